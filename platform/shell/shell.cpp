@@ -1,0 +1,117 @@
+#include "platform/shell/shell.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+std::string& CommandLineStore() {
+    static std::string text;
+    return text;
+}
+
+std::string& Argv0() {
+    static std::string path;
+    return path;
+}
+
+ShellHost& Host() {
+    static ShellHost host;
+    return host;
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+std::string StripTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+} // namespace
+
+void SetCommandLine(int argc, char** argv) {
+    if (argc > 0 && argv[0]) Argv0() = argv[0];
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i] ? argv[i] : "";
+        if (!text.empty()) text += ' ';
+        if (arg.find(' ') != std::string::npos)
+            text += '"' + arg + '"';
+        else
+            text += arg;
+    }
+    CommandLineStore() = text;
+}
+
+const std::string& CommandLine() { return CommandLineStore(); }
+
+void SetCommandLineText(const std::string& text) { CommandLineStore() = text; }
+
+std::string ProgramFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) exe = std::filesystem::absolute(Argv0(), ec);
+    return StripTrailingSlash(exe.parent_path().string());
+}
+
+std::string DataFolder() {
+    if (const char* env = std::getenv("KESTRUM_DATA"); env && *env)
+        return StripTrailingSlash(env);
+    const std::string folder = ProgramFolder();
+    const std::string beside = JoinPath(folder, "data");
+    if (IsFolder(beside)) return beside;
+    const std::filesystem::path installed =
+        std::filesystem::path(folder).parent_path() / "share" / "kestrum";
+    return StripTrailingSlash(installed.string());
+}
+
+std::string UserFolder() {
+    std::string folder;
+    if (const char* env = std::getenv("KESTRUM_HOME"); env && *env) {
+        folder = env;
+    } else {
+        const char* home = std::getenv("HOME");
+        folder = std::string(home && *home ? home : "/tmp") + "/.local/share/kestrum";
+    }
+    folder = StripTrailingSlash(folder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
+}
+
+int VersionMajor() { return 7; }
+int VersionMinor() { return 0; }
+int VersionRevision() { return 0; }
+
+std::string ProgramVersion() {
+    return std::to_string(VersionMajor()) + "." + std::to_string(VersionMinor()) + "." +
+           std::to_string(VersionRevision());
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    std::string start = name;
+    while (!start.empty() && (start.front() == '/' || start.front() == '\\')) start.erase(0, 1);
+    if (folder.back() == '/') return folder + start;
+    return folder + "/" + start;
+}
+
+bool OpenWebAddress(const std::string& address) {
+    auto& host = Host();
+    return host.openWebAddress ? host.openWebAddress(address) : false;
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    auto& host = Host();
+    return host.startProgram ? host.startProgram(program, arguments) : false;
+}
+
+void InstallShellHost(ShellHost host) { Host() = std::move(host); }
+
+} // namespace platform

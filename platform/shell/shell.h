@@ -1,0 +1,59 @@
+// The program's view of its process: command line, folders, version, and the
+// hooks through which the windowed host opens web addresses and starts programs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Records the process arguments; call once at start-up before anything asks
+/// for the command line or the program folder.
+void SetCommandLine(int argc, char** argv);
+
+/// The raw command-line text after the program name, as the programs parse it:
+/// the arguments joined by single blanks, each argument that holds a blank
+/// wrapped in double quotes. Empty when no argument was given.
+const std::string& CommandLine();
+
+/// Replaces the recorded command line (tests and batch drivers).
+void SetCommandLineText(const std::string& text);
+
+/// The folder that holds the running executable, without a trailing slash.
+std::string ProgramFolder();
+
+/// The folder of the program's tables: $KESTRUM_DATA when set, else "data"
+/// next to the executable (the build tree), else ../share/kestrum beside the
+/// executable's folder (an installed program). No trailing slash.
+std::string DataFolder();
+
+/// The per-user writable folder for session and settings files:
+/// $KESTRUM_HOME when set, else ~/.local/share/kestrum. Created on first use.
+std::string UserFolder();
+
+/// The program version as "major.minor.revision".
+std::string ProgramVersion();
+int VersionMajor();
+int VersionMinor();
+int VersionRevision();
+
+/// Joins a folder and a file name with one slash between them.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+/// Opens a web address in the user's browser. Returns false when no host is
+/// installed (headless runs) or the host could not open it.
+bool OpenWebAddress(const std::string& address);
+
+/// Starts another program with the given arguments, without a shell, so that
+/// no argument is ever interpreted. Returns false when it could not start.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+/// What the windowed host installs to serve the two calls above.
+struct ShellHost {
+    std::function<bool(const std::string&)> openWebAddress;
+    std::function<bool(const std::string&, const std::vector<std::string>&)> startProgram;
+};
+void InstallShellHost(ShellHost host);
+
+} // namespace platform

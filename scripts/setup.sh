@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Shared by ./test.sh and ./run.sh: install missing Debian packages, then
+# configure and build. Sourced, not run; sets BUILD_DIR.
+set -euo pipefail
+
+ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${KESTRUM_BUILD_DIR:-$ROOT_DIR/build}"
+
+kestrum_missing_packages() {
+  local pkg
+  while read -r pkg; do
+    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    if ! dpkg -s "$pkg" >/dev/null 2>&1 || ! dpkg -s "$pkg" 2>/dev/null | grep -q '^Status: install ok installed'; then
+      printf '%s\n' "$pkg"
+    fi
+  done < "$ROOT_DIR/scripts/packages.txt"
+}
+
+kestrum_install_packages() {
+  local missing
+  missing=$(kestrum_missing_packages | tr '\n' ' ')
+  [[ -z "${missing// /}" ]] && return 0
+  local sudo=""
+  if [[ $(id -u) -ne 0 ]]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo="sudo"
+    else
+      echo "These packages are missing and cannot be installed without root or sudo: $missing" >&2
+      exit 1
+    fi
+  fi
+  echo "Installing: $missing"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+kestrum_build() {
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja "$@"
+  else
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" "$@" >/dev/null
+  fi
+  cmake --build "$BUILD_DIR" -j "$jobs"
+}
+
+kestrum_install_packages
