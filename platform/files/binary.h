@@ -1,0 +1,91 @@
+// Little-endian binary encodings of the connection and table files: integers,
+// singles, doubles, counted and fixed-length texts, and tagged values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+/// A tagged value as the files hold it: a 16-bit type code, then the value.
+/// Type codes: 0 empty, 2 Integer, 3 Long, 4 Single, 5 Double, 8 text.
+struct Variant {
+    enum Code : int16_t { Empty = 0, Integer = 2, Long = 3, Single = 4, Double = 5, Text = 8 };
+    std::variant<std::monostate, int16_t, int32_t, float, double, std::string> value;
+
+    Code code() const;
+    bool operator==(const Variant&) const = default;
+};
+
+/// Where binary items are written: a file channel or a memory buffer.
+class BinaryOut {
+public:
+    virtual ~BinaryOut() = default;
+    virtual void PutBytes(const void* data, std::size_t size) = 0;
+
+    void PutInt16(int16_t v);
+    void PutInt32(int32_t v);
+    void PutSingle(float v);
+    void PutDouble(double v);
+    /// A 16-bit character count, then the characters in code page 1252.
+    /// Throws FileError when the text is longer than 32,767 characters.
+    void PutText(std::string_view utf8);
+    /// Exactly n bytes: the text in code page 1252, cut or blank-padded; no count.
+    void PutFixedText(std::string_view utf8, std::size_t n);
+    /// The characters only, no count.
+    void PutRawText(std::string_view utf8);
+    void PutVariant(const Variant& v);
+    /// n zero bytes (spares).
+    void PutZeros(std::size_t n);
+};
+
+/// Where binary items are read from. Every Get throws FileError 62 ("Input
+/// past end of file") when fewer bytes remain than the item needs, so a
+/// reader of a truncated file stops cleanly at the first missing item.
+class BinaryIn {
+public:
+    virtual ~BinaryIn() = default;
+    virtual void GetBytes(void* data, std::size_t size) = 0;
+    /// True when nothing is left to read.
+    virtual bool AtEnd() const = 0;
+
+    int16_t GetInt16();
+    int32_t GetInt32();
+    float GetSingle();
+    double GetDouble();
+    /// A 16-bit count, then that many code page 1252 characters, as UTF-8.
+    /// A negative count is a corrupt file and throws FileError.
+    std::string GetText();
+    /// Exactly n bytes as UTF-8, blanks kept (as the fixed-length field holds them).
+    std::string GetFixedText(std::size_t n);
+    Variant GetVariant();
+    void Skip(std::size_t n);
+};
+
+/// Binary items into a growing byte buffer.
+class MemoryOut : public BinaryOut {
+public:
+    void PutBytes(const void* data, std::size_t size) override;
+    const std::string& bytes() const { return bytes_; }
+    std::size_t size() const { return bytes_.size(); }
+
+private:
+    std::string bytes_;
+};
+
+/// Binary items out of a byte buffer that outlives the reader.
+class MemoryIn : public BinaryIn {
+public:
+    explicit MemoryIn(std::string_view bytes) : bytes_(bytes) {}
+    void GetBytes(void* data, std::size_t size) override;
+    bool AtEnd() const override { return pos_ >= bytes_.size(); }
+    std::size_t position() const { return pos_; }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,381 @@
+#include "platform/files/channels.h"
+
+#include "platform/files/codepage.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxChannel = 511;
+
+std::array<std::unique_ptr<Channel>, kMaxChannel + 1>& Table() {
+    static std::array<std::unique_ptr<Channel>, kMaxChannel + 1> table;
+    return table;
+}
+
+bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+// Numbers are written the way the files have always held them: no exponent,
+// and a Single written back exactly as short as it reads.
+std::string NumberText(double value) {
+    char buffer[512];
+    std::to_chars_result result;
+    const float asFloat = static_cast<float>(value);
+    if (std::isfinite(value) && static_cast<double>(asFloat) == value)
+        result = std::to_chars(buffer, buffer + sizeof buffer, asFloat, std::chars_format::fixed);
+    else
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc()) return "0";
+    std::string text(buffer, result.ptr);
+    if (text == "-0") text = "0";
+    return text;
+}
+
+int OpenErrorNumber(int err, const std::string& path, OpenMode mode) {
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return PathNotFound;
+    if (err == ENOENT) return mode == OpenMode::Input ? FileNotFound : PathNotFound;
+    return PathFileAccessError;
+}
+
+} // namespace
+
+Channel::Channel(std::FILE* file, std::string path, OpenMode mode, std::size_t recordLength)
+    : file_(file), path_(std::move(path)), mode_(mode), recordLength_(recordLength) {}
+
+Channel::~Channel() {
+    if (file_) std::fclose(file_);
+}
+
+void Channel::Fail(int number, const std::string& what) const {
+    throw FileError(number, what + " (" + path_ + ")");
+}
+
+void Channel::Print(std::string_view text, bool newline) {
+    std::string bytes = Utf8ToCp1252(text);
+    if (newline) bytes += "\r\n";
+    PutBytes(bytes.data(), bytes.size());
+}
+
+void Channel::Write(const std::vector<WriteItem>& items) {
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) line += ',';
+        const auto& item = items[i];
+        if (const auto* text = std::get_if<std::string>(&item))
+            line += '"' + *text + '"';
+        else if (const auto* flag = std::get_if<bool>(&item))
+            line += *flag ? "#TRUE#" : "#FALSE#";
+        else
+            line += NumberText(std::get<double>(item));
+    }
+    Print(line, true);
+}
+
+int Channel::PeekChar() const {
+    const int c = std::getc(file_);
+    if (c != EOF) std::ungetc(c, file_);
+    return c;
+}
+
+int Channel::GetChar() { return std::getc(file_); }
+
+void Channel::SkipItemDelimiter() {
+    while (IsBlank(PeekChar())) GetChar();
+    const int c = PeekChar();
+    if (c == ',') {
+        GetChar();
+    } else if (c == '\r') {
+        GetChar();
+        if (PeekChar() == '\n') GetChar();
+    } else if (c == '\n') {
+        GetChar();
+    }
+}
+
+std::string Channel::InputText() {
+    if (mode_ != OpenMode::Input) Fail(BadFileMode, "Bad file mode");
+    // Blank lines and leading blanks before an item are not part of it.
+    while (IsBlank(PeekChar()) || IsLineEnd(PeekChar())) GetChar();
+    int c = PeekChar();
+    if (c == EOF) Fail(InputPastEndOfFile, "Input past end of file");
+    std::string bytes;
+    if (c == '"') {
+        GetChar();
+        while ((c = GetChar()) != EOF && c != '"') bytes += static_cast<char>(c);
+        // Anything between the closing quote and the delimiter is dropped.
+        while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c)) GetChar();
+    } else {
+        while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c)) bytes += static_cast<char>(GetChar());
+        while (!bytes.empty() && IsBlank(static_cast<unsigned char>(bytes.back()))) bytes.pop_back();
+    }
+    SkipItemDelimiter();
+    return Cp1252ToUtf8(bytes);
+}
+
+double Channel::InputNumber() {
+    if (mode_ != OpenMode::Input) Fail(BadFileMode, "Bad file mode");
+    while (IsBlank(PeekChar()) || IsLineEnd(PeekChar())) GetChar();
+    int c = PeekChar();
+    if (c == EOF) Fail(InputPastEndOfFile, "Input past end of file");
+    std::string token;
+    if (c == '"') {
+        GetChar();
+        while ((c = GetChar()) != EOF && c != '"') token += static_cast<char>(c);
+        while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c)) GetChar();
+    } else {
+        while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c) && !IsBlank(c))
+            token += static_cast<char>(GetChar());
+    }
+    SkipItemDelimiter();
+    if (token == "#TRUE#") return -1;
+    if (token == "#FALSE#") return 0;
+    const char* first = token.data();
+    const char* last = token.data() + token.size();
+    if (first != last && *first == '+') ++first;
+    double value = 0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc()) return 0;
+    return value;
+}
+
+int16_t Channel::InputInteger() {
+    const double v = std::nearbyint(InputNumber());
+    if (v > 32767 || v < -32768) Fail(6, "Overflow");
+    return static_cast<int16_t>(v);
+}
+
+std::string Channel::LineInput() {
+    if (mode_ != OpenMode::Input) Fail(BadFileMode, "Bad file mode");
+    int c = PeekChar();
+    if (c == EOF) Fail(InputPastEndOfFile, "Input past end of file");
+    std::string bytes;
+    while ((c = GetChar()) != EOF) {
+        if (c == '\r') {
+            if (PeekChar() == '\n') GetChar();
+            break;
+        }
+        if (c == '\n') break;
+        bytes += static_cast<char>(c);
+    }
+    return Cp1252ToUtf8(bytes);
+}
+
+void Channel::PutBytes(const void* data, std::size_t size) {
+    if (mode_ == OpenMode::Input) Fail(BadFileMode, "Bad file mode");
+    if (size == 0) return;
+    // A stdio stream must be repositioned between a read and a write.
+    std::fseek(file_, 0, SEEK_CUR);
+    if (std::fwrite(data, 1, size, file_) != size) Fail(DeviceIOError, "Device I/O error");
+}
+
+void Channel::GetBytes(void* data, std::size_t size) {
+    if (mode_ == OpenMode::Output || mode_ == OpenMode::Append) Fail(BadFileMode, "Bad file mode");
+    if (size == 0) return;
+    std::fseek(file_, 0, SEEK_CUR);
+    const std::size_t got = std::fread(data, 1, size, file_);
+    if (got != size) Fail(InputPastEndOfFile, "Input past end of file");
+}
+
+bool Channel::AtEnd() const {
+    if (mode_ == OpenMode::Output || mode_ == OpenMode::Append) return true;
+    return PeekChar() == EOF;
+}
+
+int64_t Channel::Seek() const { return static_cast<int64_t>(std::ftell(file_)) + 1; }
+
+void Channel::SetSeek(int64_t position) {
+    if (position < 1) Fail(BadRecordNumber, "Bad record number");
+    std::fseek(file_, static_cast<long>(position - 1), SEEK_SET);
+}
+
+std::string Channel::GetRecord(int64_t n) {
+    if (mode_ != OpenMode::Random) Fail(BadFileMode, "Bad file mode");
+    if (n < 1) Fail(BadRecordNumber, "Bad record number");
+    std::string bytes(recordLength_, '\0');
+    std::fseek(file_, static_cast<long>((n - 1) * static_cast<int64_t>(recordLength_)), SEEK_SET);
+    std::fread(bytes.data(), 1, recordLength_, file_);
+    return bytes;
+}
+
+void Channel::PutRecord(int64_t n, std::string_view bytes) {
+    if (mode_ != OpenMode::Random) Fail(BadFileMode, "Bad file mode");
+    if (n < 1) Fail(BadRecordNumber, "Bad record number");
+    std::string record(bytes.substr(0, recordLength_));
+    record.resize(recordLength_, '\0');
+    std::fseek(file_, static_cast<long>((n - 1) * static_cast<int64_t>(recordLength_)), SEEK_SET);
+    if (std::fwrite(record.data(), 1, record.size(), file_) != record.size())
+        Fail(DeviceIOError, "Device I/O error");
+}
+
+int64_t Channel::RecordCount() const {
+    const int64_t length = Lof();
+    if (mode_ == OpenMode::Random && recordLength_ > 0)
+        return length / static_cast<int64_t>(recordLength_);
+    return length;
+}
+
+int64_t Channel::Lof() const {
+    std::fflush(file_);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path_, ec);
+    return ec ? 0 : static_cast<int64_t>(size);
+}
+
+bool Channel::CloseFile() {
+    if (!file_) return true;
+    const bool ok = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return ok;
+}
+
+void Channel::Flush() {
+    if (std::fflush(file_) != 0) Fail(DeviceIOError, "Device I/O error");
+}
+
+Channel& Open(int n, const std::string& path, OpenMode mode, std::size_t recordLength) {
+    if (n < 1 || n > kMaxChannel) throw FileError(BadFileNameOrNumber, "Bad file name or number");
+    auto& slot = Table()[n];
+    if (slot) throw FileError(FileAlreadyOpen, "File already open (" + slot->path() + ")");
+    if (path.empty()) throw FileError(BadFileNameOrNumber, "Bad file name or number");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw FileError(PathFileAccessError, "Path/File access error (" + path + ")");
+    const char* how = "rb";
+    switch (mode) {
+    case OpenMode::Input: how = "rb"; break;
+    case OpenMode::Output: how = "wb"; break;
+    case OpenMode::Append: how = "ab"; break;
+    case OpenMode::Binary:
+    case OpenMode::Random: how = std::filesystem::exists(path, ec) ? "r+b" : "w+b"; break;
+    }
+    std::FILE* file = std::fopen(path.c_str(), how);
+    if (!file) {
+        const int err = errno;
+        const int number = OpenErrorNumber(err, path, mode);
+        const char* words = number == FileNotFound  ? "File not found"
+                            : number == PathNotFound ? "Path not found"
+                                                     : "Path/File access error";
+        throw FileError(number, std::string(words) + " (" + path + ")");
+    }
+    if (mode == OpenMode::Random && recordLength == 0) recordLength = 128;
+    slot = std::make_unique<Channel>(file, path, mode, recordLength);
+    return *slot;
+}
+
+void Close(int n) {
+    if (n < 1 || n > kMaxChannel) return;
+    auto& slot = Table()[n];
+    if (!slot) return;
+    std::unique_ptr<Channel> channel = std::move(slot);
+    // Closed here, where a failure can still be reported: a save must not
+    // pass for done when its last bytes never reached the disk.
+    if (!channel->CloseFile())
+        throw FileError(DeviceIOError, "Device I/O error (" + channel->path() + ")");
+}
+
+void CloseAll() {
+    for (int n = 1; n <= kMaxChannel; ++n) {
+        try {
+            Close(n);
+        } catch (const FileError&) {
+            // Closing everything goes on past a channel that fails to flush.
+        }
+    }
+}
+
+Channel& Ch(int n) {
+    if (n < 1 || n > kMaxChannel || !Table()[n])
+        throw FileError(BadFileNameOrNumber, "Bad file name or number");
+    return *Table()[n];
+}
+
+bool IsOpen(int n) { return n >= 1 && n <= kMaxChannel && Table()[n] != nullptr; }
+
+int FreeFile() {
+    for (int n = 1; n <= kMaxChannel; ++n)
+        if (!Table()[n]) return n;
+    throw FileError(67, "Too many files");
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+void Kill(const std::string& path) {
+    std::error_code ec;
+    if (!FileExists(path) || !std::filesystem::remove(path, ec) || ec)
+        throw FileError(FileNotFound, "File not found (" + path + ")");
+}
+
+void KillIfExists(const std::string& path) {
+    std::error_code ec;
+    if (FileExists(path)) std::filesystem::remove(path, ec);
+}
+
+int64_t FileLength(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? -1 : static_cast<int64_t>(size);
+}
+
+void SaveReplacing(const std::string& path,
+                   const std::function<void(const std::string& tempPath)>& write) {
+    static std::atomic<unsigned> counter{0};
+    const std::filesystem::path target(path);
+    const std::string temp =
+        (target.parent_path() / ("." + target.filename().string() + ".saving-" +
+                                 std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+            .string();
+    auto closeChannelsOnTemp = [&] {
+        for (int n = 1; n <= kMaxChannel; ++n) {
+            if (Table()[n] && Table()[n]->path() == temp) {
+                try {
+                    Close(n);
+                } catch (const FileError&) {
+                }
+            }
+        }
+    };
+    try {
+        write(temp);
+        closeChannelsOnTemp();
+        std::error_code ec;
+        std::filesystem::rename(temp, target, ec);
+        if (ec) throw FileError(PathFileAccessError, "Path/File access error (" + path + ")");
+    } catch (...) {
+        closeChannelsOnTemp();
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        throw;
+    }
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) {
+    const int n = FreeFile();
+    Channel& ch = Open(n, path, OpenMode::Input);
+    std::vector<std::string> lines;
+    try {
+        while (!ch.Eof()) lines.push_back(ch.LineInput());
+    } catch (...) {
+        Close(n);
+        throw;
+    }
+    Close(n);
+    return lines;
+}
+
+} // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/files/channels.h"
+
+#include "test_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+
+class Channels : public ScratchFolder {
+protected:
+    void TearDown() override {
+        CloseAll();
+        ScratchFolder::TearDown();
+    }
+};
+
+TEST_F(Channels, PrintAndWriteGiveCrlfLinesInTheCodePage) {
+    Open(5, Path("scratch.123"), OpenMode::Output);
+    Ch(5).Print("1Bolt Shear \xC3\x98");
+    Ch(5).Print("part ", false);
+    Ch(5).Print("two");
+    Ch(5).Write({std::string("A36"), 36.0, 58.0f, 0.1f, -2.5, true});
+    Close(5);
+    EXPECT_EQ(ReadBytes(Path("scratch.123")),
+              "1Bolt Shear \xD8\r\npart two\r\n\"A36\",36,58,0.1,-2.5,#TRUE#\r\n");
+}
+
+TEST_F(Channels, ListInputReadsQuotedAndBareItems) {
+    WriteBytes(Path("t.txt"), "\"L4X4X1/4\", 4 ,4,.25\r\n\"A, B\",x y ,3 4\n\n  \"last\"\r\n");
+    Open(1, Path("t.txt"), OpenMode::Input);
+    Channel& ch = Ch(1);
+    EXPECT_EQ(ch.InputText(), "L4X4X1/4");
+    EXPECT_EQ(ch.InputNumber(), 4);
+    EXPECT_EQ(ch.InputSingle(), 4.0f);
+    EXPECT_EQ(ch.InputSingle(), 0.25f);
+    EXPECT_EQ(ch.InputText(), "A, B");
+    EXPECT_EQ(ch.InputText(), "x y");
+    EXPECT_EQ(ch.InputNumber(), 3); // a bare number also ends at a blank
+    EXPECT_EQ(ch.InputNumber(), 4);
+    EXPECT_EQ(ch.InputText(), "last");
+    EXPECT_TRUE(ch.Eof());
+    try {
+        ch.InputText();
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number(), 62);
+    }
+}
+
+TEST_F(Channels, LineInputTakesEitherLineEnd) {
+    WriteBytes(Path("l.txt"), "[KESTRUMWIN]\r\nA = 1\nlast");
+    EXPECT_EQ(ReadTextLines(Path("l.txt")), (std::vector<std::string>{"[KESTRUMWIN]", "A = 1", "last"}));
+}
+
+TEST_F(Channels, BinaryWritesThenReadsBackAtPositions) {
+    Open(2, Path("c.ksm"), OpenMode::Binary);
+    Ch(2).PutText("LRFD US");
+    Ch(2).PutSingle(29000.0f);
+    Close(2);
+    EXPECT_EQ(FileLength(Path("c.ksm")), 13);
+    Open(6, Path("c.ksm"), OpenMode::Binary);
+    EXPECT_EQ(Ch(6).GetText(), "LRFD US");
+    EXPECT_EQ(Ch(6).Seek(), 10);
+    EXPECT_EQ(Ch(6).GetSingle(), 29000.0f);
+    EXPECT_TRUE(Ch(6).Eof());
+    EXPECT_THROW(Ch(6).GetInt16(), FileError);
+    Ch(6).SetSeek(1);
+    EXPECT_EQ(Ch(6).GetInt16(), 7);
+}
+
+TEST_F(Channels, RandomRecordsCountFromOneAndPad) {
+    Open(1, Path("w.rnd"), OpenMode::Random, 4);
+    MemoryOut rec;
+    rec.PutSingle(1.392f);
+    Ch(1).PutRecord(3, rec.bytes());
+    Ch(1).PutRecord(1, "ab");
+    EXPECT_EQ(Ch(1).RecordCount(), 3);
+    EXPECT_EQ(Ch(1).GetRecord(1), std::string("ab\0\0", 4));
+    MemoryIn in(Ch(1).GetRecord(3));
+    EXPECT_EQ(in.GetSingle(), 1.392f);
+    EXPECT_EQ(Ch(1).GetRecord(9), std::string(4, '\0'));
+    EXPECT_THROW(Ch(1).GetRecord(0), FileError);
+}
+
+TEST_F(Channels, OpenErrorsNameTheProblem) {
+    struct Case {
+        std::function<void()> call;
+        int number;
+    };
+    Open(3, Path("open.txt"), OpenMode::Output);
+    const Case cases[] = {
+        {[&] { Open(1, Path("missing.txt"), OpenMode::Input); }, FileNotFound},
+        {[&] { Open(1, Path("no/folder/x.txt"), OpenMode::Output); }, PathNotFound},
+        {[&] { Open(3, Path("other.txt"), OpenMode::Output); }, FileAlreadyOpen},
+        {[&] { Open(0, Path("x.txt"), OpenMode::Output); }, BadFileNameOrNumber},
+        {[&] { Ch(9); }, BadFileNameOrNumber},
+        {[&] { Ch(3).LineInput(); }, BadFileMode},
+        {[&] { Open(1, folder_.string(), OpenMode::Output); }, PathFileAccessError},
+        {[&] { Kill(Path("missing.txt")); }, FileNotFound},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << "expected error " << c.number;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number(), c.number) << e.what();
+        }
+    }
+    EXPECT_EQ(FreeFile(), 1);
+    Close(3);
+    Close(3); // closing twice is harmless
+}
+
+TEST_F(Channels, SaveReplacingKeepsTheOldFileWhenWritingFails) {
+    const std::string target = Path("Newconn.ksm");
+    WriteBytes(target, "old connection");
+    EXPECT_THROW(SaveReplacing(target,
+                               [](const std::string& temp) {
+                                   Open(2, temp, OpenMode::Binary);
+                                   Ch(2).PutText("half");
+                                   throw FileError(DeviceIOError, "disk full");
+                               }),
+                 FileError);
+    EXPECT_EQ(ReadBytes(target), "old connection");
+    EXPECT_FALSE(IsOpen(2));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+
+    SaveReplacing(target, [](const std::string& temp) {
+        Open(2, temp, OpenMode::Binary);
+        Ch(2).PutRawText("new");
+        Close(2);
+    });
+    EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "platform/files/codepage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CodePageCase {
+    const char* utf8;
+    const char* cp1252;
+};
+
+// Characters the reports and tables use, and the two the files have always
+// stored in their own code page letters (216 and 223).
+const CodePageCase kCases[] = {
+    {"plain ASCII 1/2\"", "plain ASCII 1/2\""},
+    {"\xC3\x98", "\xD8"},               // 216: O with stroke
+    {"\xC3\x9F", "\xDF"},               // 223: sharp s
+    {"\xC2\xB0", "\xB0"},               // degree sign
+    {"\xC2\xB2", "\xB2"},               // superscript two
+    {"\xE2\x80\x93", "\x96"},           // en dash
+    {"\xE2\x82\xAC", "\x80"},           // euro sign
+    {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"}, // accented letters
+};
+
+TEST(CodePage, ConvertsBothWays) {
+    for (const auto& c : kCases) {
+        EXPECT_EQ(platform::Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+        EXPECT_EQ(platform::Cp1252ToUtf8(c.cp1252), c.utf8) << c.utf8;
+    }
+}
+
+TEST(CodePage, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(platform::Utf8ToCp1252(platform::Cp1252ToUtf8(all)), all);
+    EXPECT_EQ(platform::Cp1252Length(platform::Cp1252ToUtf8(all)), 256u);
+}
+
+TEST(CodePage, UnmappableCharacterBecomesQuestionMarkAndMalformedBytesPassThrough) {
+    EXPECT_EQ(platform::Utf8ToCp1252("a\xE2\x88\x9A" "b"), "a?b"); // square root sign
+    EXPECT_EQ(platform::Utf8ToCp1252("\xFF\xC3"), "\xFF\xC3");
+}
+
+} // namespace
