@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -84,13 +85,22 @@ void Channel::Write(const std::vector<WriteItem>& items) {
     Print(line, true);
 }
 
+void Channel::TurnTo(LastAccess access) const {
+    if (last_ != access && last_ != LastAccess::None) std::fseek(file_, 0, SEEK_CUR);
+    last_ = access;
+}
+
 int Channel::PeekChar() const {
+    TurnTo(LastAccess::Read);
     const int c = std::getc(file_);
     if (c != EOF) std::ungetc(c, file_);
     return c;
 }
 
-int Channel::GetChar() { return std::getc(file_); }
+int Channel::GetChar() {
+    TurnTo(LastAccess::Read);
+    return std::getc(file_);
+}
 
 void Channel::SkipItemDelimiter() {
     while (IsBlank(PeekChar())) GetChar();
@@ -176,15 +186,14 @@ std::string Channel::LineInput() {
 void Channel::PutBytes(const void* data, std::size_t size) {
     if (mode_ == OpenMode::Input) Fail(BadFileMode, "Bad file mode");
     if (size == 0) return;
-    // A stdio stream must be repositioned between a read and a write.
-    std::fseek(file_, 0, SEEK_CUR);
+    TurnTo(LastAccess::Write);
     if (std::fwrite(data, 1, size, file_) != size) Fail(DeviceIOError, "Device I/O error");
 }
 
 void Channel::GetBytes(void* data, std::size_t size) {
     if (mode_ == OpenMode::Output || mode_ == OpenMode::Append) Fail(BadFileMode, "Bad file mode");
     if (size == 0) return;
-    std::fseek(file_, 0, SEEK_CUR);
+    TurnTo(LastAccess::Read);
     const std::size_t got = std::fread(data, 1, size, file_);
     if (got != size) Fail(InputPastEndOfFile, "Input past end of file");
 }
@@ -199,6 +208,7 @@ int64_t Channel::Seek() const { return static_cast<int64_t>(std::ftell(file_)) +
 void Channel::SetSeek(int64_t position) {
     if (position < 1) Fail(BadRecordNumber, "Bad record number");
     std::fseek(file_, static_cast<long>(position - 1), SEEK_SET);
+    last_ = LastAccess::None;
 }
 
 std::string Channel::GetRecord(int64_t n) {
@@ -206,6 +216,7 @@ std::string Channel::GetRecord(int64_t n) {
     if (n < 1) Fail(BadRecordNumber, "Bad record number");
     std::string bytes(recordLength_, '\0');
     std::fseek(file_, static_cast<long>((n - 1) * static_cast<int64_t>(recordLength_)), SEEK_SET);
+    last_ = LastAccess::Read;
     std::fread(bytes.data(), 1, recordLength_, file_);
     return bytes;
 }
@@ -216,6 +227,7 @@ void Channel::PutRecord(int64_t n, std::string_view bytes) {
     std::string record(bytes.substr(0, recordLength_));
     record.resize(recordLength_, '\0');
     std::fseek(file_, static_cast<long>((n - 1) * static_cast<int64_t>(recordLength_)), SEEK_SET);
+    last_ = LastAccess::Write;
     if (std::fwrite(record.data(), 1, record.size(), file_) != record.size())
         Fail(DeviceIOError, "Device I/O error");
 }
@@ -228,10 +240,10 @@ int64_t Channel::RecordCount() const {
 }
 
 int64_t Channel::Lof() const {
-    std::fflush(file_);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path_, ec);
-    return ec ? 0 : static_cast<int64_t>(size);
+    if (last_ == LastAccess::Write) std::fflush(file_);
+    struct stat info {};
+    if (::fstat(::fileno(file_), &info) != 0) return 0;
+    return static_cast<int64_t>(info.st_size);
 }
 
 bool Channel::CloseFile() {

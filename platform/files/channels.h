@@ -83,7 +83,13 @@ private:
     void SkipItemDelimiter();
     [[noreturn]] void Fail(int number, const std::string& what) const;
 
+    // A stdio stream must be repositioned when it turns from reading to
+    // writing or back; doing it only then keeps writes buffered.
+    enum class LastAccess { None, Read, Write };
+    void TurnTo(LastAccess access) const;
+
     std::FILE* file_;
+    mutable LastAccess last_ = LastAccess::None;
     std::string path_;
     OpenMode mode_;
     std::size_t recordLength_;
