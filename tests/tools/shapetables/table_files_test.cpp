@@ -16,12 +16,17 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
 using shapetables::ShortestText;
 
-const std::string kFolder = std::string(KESTRUM_TEST_BINARY_DIR) + "/tables";
+// CTest runs each test in a process of its own, several at once: each process
+// writes its tables into a folder of its own.
+const std::string kFolder =
+    std::string(KESTRUM_TEST_BINARY_DIR) + "/tables-" + std::to_string(::getpid());
 
 const char* const kAllFiles[] = {shapetables::kShapeFile,   shapetables::kMetricShapeFile,
                                  shapetables::kChannelFile, shapetables::kMetricChannelFile,
@@ -115,6 +120,7 @@ class TableFiles : public ::testing::Test {
         shapetables::WriteShapeTables(*tables_, kFolder);
     }
     static void TearDownTestSuite() {
+        fs::remove_all(kFolder);
         delete tables_;
         delete db_;
     }
