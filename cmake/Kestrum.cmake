@@ -29,6 +29,9 @@ function(kestrum_tests library)
     KESTRUM_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "KESTRUM_HOME=${CMAKE_CURRENT_BINARY_DIR}/home;QT_QPA_PLATFORM=offscreen"
+    # One setting per property: a list in ENVIRONMENT loses all but its first
+    # entry on its way through test discovery.
+    PROPERTIES ENVIRONMENT "KESTRUM_HOME=${CMAKE_CURRENT_BINARY_DIR}/home"
+               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -125,8 +125,8 @@ std::string Channel::InputText() {
     if (c == '"') {
         GetChar();
         while ((c = GetChar()) != EOF && c != '"') bytes += static_cast<char>(c);
-        // Anything between the closing quote and the delimiter is dropped.
-        while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c)) GetChar();
+        // A blank after the closing quote ends the item as a comma would, so
+        // that files of blank-separated items read too.
     } else {
         while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c)) bytes += static_cast<char>(GetChar());
         while (!bytes.empty() && IsBlank(static_cast<unsigned char>(bytes.back()))) bytes.pop_back();
@@ -144,7 +144,6 @@ double Channel::InputNumber() {
     if (c == '"') {
         GetChar();
         while ((c = GetChar()) != EOF && c != '"') token += static_cast<char>(c);
-        while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c)) GetChar();
     } else {
         while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c) && !IsBlank(c))
             token += static_cast<char>(GetChar());

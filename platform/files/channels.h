@@ -42,8 +42,9 @@ public:
 
     // --- sequential text input (list input)
     /// The next item: leading blanks skipped; a quoted item runs to its closing
-    /// quote, an unquoted one to the next comma or line end (trailing blanks
-    /// dropped). The delimiter after the item is consumed. Throws 62 at the end.
+    /// quote (blanks after it, then a comma or line end, are its delimiter), an
+    /// unquoted one to the next comma or line end (trailing blanks dropped).
+    /// The delimiter after the item is consumed. Throws 62 at the end.
     std::string InputText();
     /// The next item as a number: an unquoted number also ends at a blank.
     /// Text that is not a number reads as 0, as the toolkit does.

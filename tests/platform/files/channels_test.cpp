@@ -28,7 +28,7 @@ TEST_F(Channels, PrintAndWriteGiveCrlfLinesInTheCodePage) {
 }
 
 TEST_F(Channels, ListInputReadsQuotedAndBareItems) {
-    WriteBytes(Path("t.txt"), "\"L4X4X1/4\", 4 ,4,.25\r\n\"A, B\",x y ,3 4\n\n  \"last\"\r\n");
+    WriteBytes(Path("t.txt"), "\"L4X4X1/4\", 4 ,4,.25\r\n\"A, B\",x y ,3 4\n\n  \"W200X46.1\" 5890 203\r\n\"last\"\r\n");
     Open(1, Path("t.txt"), OpenMode::Input);
     Channel& ch = Ch(1);
     EXPECT_EQ(ch.InputText(), "L4X4X1/4");
@@ -39,6 +39,10 @@ TEST_F(Channels, ListInputReadsQuotedAndBareItems) {
     EXPECT_EQ(ch.InputText(), "x y");
     EXPECT_EQ(ch.InputNumber(), 3); // a bare number also ends at a blank
     EXPECT_EQ(ch.InputNumber(), 4);
+    // Blank-separated items after a quoted name.
+    EXPECT_EQ(ch.InputText(), "W200X46.1");
+    EXPECT_EQ(ch.InputNumber(), 5890);
+    EXPECT_EQ(ch.InputNumber(), 203);
     EXPECT_EQ(ch.InputText(), "last");
     EXPECT_TRUE(ch.Eof());
     try {

@@ -1,0 +1,238 @@
+#include "kernel/bolt_rules.h"
+
+#include "kernel/bolt_globals.h"
+#include "kernel/globals.h"
+#include "model/globals.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+/// One row of a table keyed by "diameter up to".
+struct SizeStep {
+    float upTo;
+    float value;
+};
+
+/// The value of the first row whose limit d does not exceed; `larger` when d
+/// lies above every row.
+template <std::size_t N> float ByDiameter(const SizeStep (&rows)[N], float d, float larger) {
+    for (const SizeStep& row : rows)
+        if (d <= row.upTo) return row.value;
+    return larger;
+}
+
+bool IsShortSlot(const std::string& hole) {
+    return hole == "SSLN" || hole == "SSLP";
+}
+bool IsLongSlot(const std::string& hole) {
+    return hole == "LSLN" || hole == "LSLP";
+}
+
+// Pretension (kips) of US bolts, by diameter.
+constexpr SizeStep kPretensionA325US[] = {{0.51f, 12},  {0.626f, 19}, {0.76f, 28},
+                                          {0.876f, 39}, {1.01f, 51},  {1.126f, 56},
+                                          {1.26f, 71},  {1.376f, 85}, {1.51f, 103}};
+constexpr SizeStep kPretensionA490US[] = {{0.51f, 15},  {0.626f, 24},  {0.76f, 35},
+                                          {0.876f, 49}, {1.01f, 64},   {1.126f, 80},
+                                          {1.26f, 102}, {1.376f, 121}, {1.51f, 148}};
+// Pretension (kN) of metric bolts, by diameter.
+constexpr SizeStep kPretensionA325M[] = {{16, 91},  {20, 142}, {22, 176}, {24, 205},
+                                         {27, 267}, {30, 326}, {36, 475}};
+constexpr SizeStep kPretensionA490M[] = {{16, 114}, {20, 179}, {22, 221}, {24, 257},
+                                         {27, 334}, {30, 408}, {36, 595}};
+
+/// Nominal shear stress of a bearing bolt: threads included ("N ") or
+/// excluded, AISC13 or AISC14 values.
+float NominalShearStress(const std::string& grade, bool threadsIncluded, bool aisc14, bool metric,
+                         float nonAstmFu) {
+    struct Column {
+        float n13, n14, x13, x14;
+    };
+    Column c{};
+    if (!metric) {
+        if (grade == "A325")
+            c = {48, 54, 60, 68};
+        else if (grade == "A490")
+            c = {60, 68, 75, 84};
+    } else {
+        if (grade == "A325")
+            c = {330, 372, 414, 457};
+        else if (grade == "A490")
+            c = {414, 457, 520, 579};
+        else
+            c = {0.4f * nonAstmFu, 0.45f * nonAstmFu, 0.5f * nonAstmFu, 0.563f * nonAstmFu};
+    }
+    if (threadsIncluded) return aisc14 ? c.n14 : c.n13;
+    return aisc14 ? c.x14 : c.x13;
+}
+
+float SlipCoefficient(const std::string& surface) {
+    if (surface == "A" || surface == "C") return 0.35f;
+    if (surface == "B") return 0.50f;
+    return 0;
+}
+
+float HoleFactor(const std::string& hole) {
+    if (hole == "STD ") return 1.0f;
+    if (hole == "OVS " || IsShortSlot(hole)) return 0.85f;
+    if (IsLongSlot(hole)) return 0.70f;
+    return 0;
+}
+
+/// Standard metric hole: d + 2 below 24 mm, else d + 3.
+float MetricStandardHole(float d) {
+    return d < 24 ? d + 2 : d + 3;
+}
+
+} // namespace
+
+float BoltArea(float d) {
+    return static_cast<float>(double(d) * d * 3.1415926 / 4);
+}
+
+float BoltFv(std::string_view) {
+    BoltData& bolt = CurrentBolt;
+    const bool metric = Units == "Metric";
+    if (!metric && Units != "US") return 0;
+
+    // Step 1: factors of the method.
+    const bool serviceability = SlipLimitState == "Serviceability";
+    float bearingFactor, slipFactor;
+    if (Spec == "ASD") {
+        bearingFactor = 0.5f;
+        slipFactor = serviceability ? 0.6666667f : 0.5681818f;
+    } else {
+        bearingFactor = 0.75f;
+        slipFactor = serviceability ? 1.0f : 0.85f;
+    }
+
+    // Steps 2-3: area and pretension.
+    const float d = bolt.Diameter;
+    const float ab = BoltArea(d);
+    float nonAstmFu = 0;
+    if (!metric) {
+        bolt.Tb = bolt.Grade == "A325" ? ByDiameter(kPretensionA325US, d, 0)
+                                       : ByDiameter(kPretensionA490US, d, 0);
+    } else if (bolt.Grade == "A325") {
+        bolt.Tb = ByDiameter(kPretensionA325M, d, 0) * 1000;
+    } else if (bolt.Grade == "A490") {
+        bolt.Tb = ByDiameter(kPretensionA490M, d, 0) * 1000;
+    } else {
+        nonAstmFu = ChosenBoltGradeFu();
+        bolt.Tb = static_cast<float>(double(nonAstmFu) * ab * 0.7 * 0.75);
+    }
+
+    // Step 4: bearing bolts.
+    const bool aisc14 = AiscEdition == "AISC14";
+    if (bolt.ConnectionType == "N " || bolt.ConnectionType == "X ") {
+        const bool threadsIncluded = bolt.ConnectionType == "N ";
+        return bearingFactor *
+               NominalShearStress(bolt.Grade, threadsIncluded, aisc14, metric, nonAstmFu);
+    }
+
+    // Step 5: slip-critical bolts; the result times the area is the slip
+    // resistance of one bolt in one slip plane.
+    if (bolt.ConnectionType == "SC") {
+        if (ab <= 0) return 0;
+        const double resistance = double(SlipCoefficient(bolt.SurfaceClass)) *
+                                  (double(slipFactor) * 1.13) * HoleFactor(bolt.HoleType) * bolt.Tb;
+        return static_cast<float>(resistance / ab);
+    }
+    return 0;
+}
+
+void BoltHoleSize() {
+    BoltData& bolt = CurrentBolt;
+    const float d = bolt.Diameter;
+    const std::string& hole = bolt.HoleType;
+    if (Units == "US") {
+        const float standard = d + 1.0f / 16;
+        float length = 0, width = 0;
+        if (hole == "STD ") {
+            length = width = standard;
+        } else if (hole == "OVS ") {
+            const float add = d < 0.625f   ? 1.0f / 8
+                              : d < 1      ? 3.0f / 16
+                              : d < 1.125f ? 0.25f
+                                           : 5.0f / 16;
+            length = width = d + add;
+        } else if (IsShortSlot(hole)) {
+            const float add = d < 0.625f   ? 3.0f / 16
+                              : d < 1      ? 0.25f
+                              : d < 1.125f ? 5.0f / 16
+                                           : 3.0f / 8;
+            length = d + add;
+            width = standard;
+        } else if (IsLongSlot(hole)) {
+            length = 2.5f * d;
+            width = standard;
+        }
+        bolt.HoleLength = length;
+        bolt.HoleWidth = width;
+        bolt.StdHole = standard;
+    } else if (Units == "Metric") {
+        const float standard = MetricStandardHole(d);
+        float length = 0, width = 0;
+        if (hole == "STD ") {
+            length = width = standard;
+        } else if (hole == "OVS ") {
+            length = width = d < 22 ? d + 4 : d < 27 ? d + 6 : d + 8;
+        } else if (IsShortSlot(hole)) {
+            length = d < 22 ? d + 6 : d < 27 ? d + 8 : d + 10;
+            width = standard;
+        } else if (IsLongSlot(hole)) {
+            length = std::floor(2.5f * d);
+            width = standard;
+        }
+        bolt.HoleLength = length;
+        bolt.HoleWidth = width;
+        bolt.StdHole = standard;
+    }
+}
+
+float EdgeInc() {
+    const float d = CurrentBolt.Diameter;
+    const std::string& hole = CurrentBolt.HoleType;
+    if (Units == "US") {
+        if (hole == "OVS ") return d < 1 ? 1.0f / 16 : 1.0f / 8;
+        if (IsShortSlot(hole)) return d <= 1 ? 1.0f / 8 : 3.0f / 16;
+        if (IsLongSlot(hole)) return 0.75f * d;
+        return 0;
+    }
+    if (Units == "Metric") {
+        if (hole == "OVS ") return d <= 22 ? 2.0f : 3.0f;
+        if (IsShortSlot(hole)) return d < 27 ? 3.0f : 5.0f;
+        if (IsLongSlot(hole)) return std::ceil(0.75f * d);
+        return 0;
+    }
+    return 0;
+}
+
+float SpacingInc() {
+    return 0;
+}
+
+float MinShearedEdge(float d) {
+    static constexpr SizeStep us[] = {{0.5f, 0.875f}, {0.625f, 1.125f}, {0.75f, 1.25f},
+                                      {0.875f, 1.5f}, {1, 1.75f},       {1.125f, 2},
+                                      {1.25f, 2.25f}};
+    static constexpr SizeStep metric[] = {{16, 28}, {20, 34}, {22, 38}, {24, 42},
+                                          {27, 48}, {30, 52}, {36, 64}};
+    if (Units == "US") return ByDiameter(us, d, 1.75f * d);
+    if (Units == "Metric") return std::ceil(ByDiameter(metric, d, 1.75f * d));
+    return 0;
+}
+
+float MinrolledEdge() {
+    static constexpr SizeStep us[] = {{0.5f, 0.75f},    {0.625f, 0.875f}, {0.75f, 1},
+                                      {0.875f, 1.125f}, {1, 1.25f},       {1.125f, 1.5f},
+                                      {1.25f, 1.625f}};
+    static constexpr SizeStep metric[] = {{16, 22}, {20, 26}, {22, 28}, {24, 30},
+                                          {27, 34}, {30, 38}, {36, 46}};
+    const float d = CurrentBolt.Diameter;
+    if (Units == "US") return ByDiameter(us, d, 1.25f * d);
+    if (Units == "Metric") return std::ceil(ByDiameter(metric, d, 1.25f * d));
+    return 0;
+}

@@ -1,0 +1,50 @@
+// The Bolt Selection dialog `BoltSelection`, declared with the controls the
+// kernel and the table loads read and fill: the bolt option groups, the
+// slotted-hole check boxes, the size and spacing boxes and the non-ASTM grade
+// list. The dialog's own handlers and layout add to it.
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+/// An option-button array whose elements sit in several frames: the buttons of
+/// one frame form one option group, as the dialog's four groups need.
+class FramedOptionArray : public platform::ControlArray<platform::OptionButton> {
+  public:
+    FramedOptionArray(platform::Control* form, std::string name)
+        : ControlArray(form, std::move(name)) {}
+    /// Creates the elements `indexes` inside `frame`.
+    void Place(platform::Control* frame, std::initializer_list<int16_t> indexes) {
+        for (int16_t i : indexes)
+            Adopt(std::make_unique<platform::OptionButton>(frame, Name(), i), false);
+    }
+};
+
+struct BoltSelectionForm : platform::Form {
+    BoltSelectionForm();
+
+    /// The four option frames: 0 grade, 1 connection type, 2 surface class,
+    /// 3 hole type.
+    platform::ControlArray<platform::Frame> BoltSelOptions{this, "BoltSelOptions", {0, 1, 2, 3}};
+    /// 0 "A325", 1 "A490", 14 "Non-ASTM" (frame 0); 2 "SC", 3 "N", 4 "X"
+    /// (frame 1); 5 "A", 6 "B", 7 "C" (frame 2); 8 "STD", 9 "OVS", 10 "SSLN",
+    /// 11 "SSLP", 12 "LSLN", 13 "LSLP" (frame 3).
+    FramedOptionArray BoltProp{this, "BoltProp"};
+    /// Non-ASTM grade names; item i is entry i of BoltGradeNames and
+    /// BoltGradeFu; the last item is always "Add Bolt" (frame 0).
+    platform::ListBox NonASTMBoltList{&BoltSelOptions(0), "NonASTMBoltList"};
+    /// Bolt diameter text: "3/4", "7/8", "1 1/8" (US), "M20", "M22" (metric).
+    platform::ComboBox BoltSize{this, "BoltSize"};
+    /// Minimum spacing text: "2 2/3d", "3d", a length, or empty.
+    platform::ComboBox MinSpacing{this, "MinSpacing"};
+    /// Frame of the "Slotted/Oversize Holes" check boxes.
+    platform::Frame SlotFrame{this, "SlotFrame"};
+    /// "Slotted/Oversize Holes", one box per ply 0..3 of the component edited.
+    platform::ControlArray<platform::CheckBox> Slots{&SlotFrame, "Slots", {0, 1, 2, 3}};
+};
+
+/// The program's one Bolt Selection dialog, created on first use.
+BoltSelectionForm& BoltSelection();

@@ -1,0 +1,445 @@
+#include "kernel/bolt_tension.h"
+
+#include "kernel/bolt_globals.h"
+#include "kernel/bolt_rules.h"
+#include "kernel/globals.h"
+#include "kernel/helpers.h"
+#include "kernel/number_text.h"
+#include "kernel/report.h"
+#include "model/globals.h"
+#include "model/main_selections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::string N(float value) {
+    return f_(value);
+}
+void Print(std::string line) {
+    OKPrintToFile(line);
+}
+
+std::string TrimRight(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+/// num / den, where a zero denominator means "no capacity": an unbounded
+/// requirement for a positive numerator, none for a zero one.
+double Quotient(double num, double den) {
+    if (den != 0) return num / den;
+    return num > 0 ? std::numeric_limits<double>::infinity() : 0;
+}
+
+/// A bolt count requirement as a finite number the report can print.
+float BoundedCount(double n) {
+    if (!(n < kBoltsForTensionLimit)) return kBoltsForTensionLimit;
+    return static_cast<float>(n);
+}
+
+/// Whole number of bolts: nreq rounded up, at least 2.
+float RoundedCount(float nreq) {
+    return std::max(2.0f, std::ceil(nreq));
+}
+
+/// The stresses of the interaction for one bolt record.
+struct TensionStresses {
+    float Fnt = 0; ///< nominal tensile stress
+    float a = 0;   ///< limit of the interaction (1.3 Fnt)
+    float b = 0;   ///< slope of the interaction
+    float Fnv = 0; ///< nominal shear stress
+};
+
+TensionStresses StressesOf(const BoltData& bolts, float m) {
+    TensionStresses s;
+    const bool threadsIncluded = bolts.ConnectionType == "N ";
+    const float slope = threadsIncluded ? 2.5f * m : 2.0f * m;
+    if (bolts.Grade == "A325") {
+        s.Fnt = BoltFntA325;
+        s.a = TextToSingle(BoltFntShearA325Text);
+        s.b = slope;
+        s.Fnv = threadsIncluded ? BoltFnvA325N : BoltFnvA325X;
+    } else if (bolts.Grade == "A490") {
+        s.Fnt = BoltFntA490;
+        s.a = BoltFntShearA490;
+        s.b = slope;
+        s.Fnv = threadsIncluded ? BoltFnvA325X : BoltFnvA490X;
+    } else if (Units == "Metric") {
+        const float fu = ChosenBoltGradeFu();
+        s.Fnt = 0.75f * fu;
+        s.a = 1.25f * fu;
+        s.b = slope;
+        s.Fnv = threadsIncluded ? 0.4f * fu : 0.5f * fu;
+    }
+    // A US bolt of another grade has no stresses at all.
+    return s;
+}
+
+float BearingBolts(const BoltData& bolts, const TensionStresses& s, float ab, float T, float V,
+                   float n) {
+    const float phi = FiOmega0_75N;
+    const std::string& phiText = FiOmega0_75;
+    if (n <= 0) {
+        const float nI =
+            BoundedCount(Quotient(s.b * double(V) + Quotient(T, phi), double(s.a) * ab));
+        const float nV = BoundedCount(Quotient(V, double(ab) * s.Fnv * phi));
+        const float nT = BoundedCount(Quotient(T, double(ab) * s.Fnt * phi));
+        const float nreq = std::max({nI, nV, nT});
+        const float count = n < 0 ? -n : RoundedCount(nreq);
+        if (ReportOn != 0) {
+            Print("Number of Bolts Required = n");
+            if (nreq == nV) {
+                Print("= V/(" + phiText + " *Fv*Ab)");
+                Print("= " + N(V) + "/ (" + phiText + " *" + N(s.Fnv) + " * " + N(ab) + ")");
+            } else if (nreq == nT) {
+                Print("= T/(" + phiText + " *Ft*Ab)");
+                Print("= " + N(T) + "/ (" + phiText + " *" + N(s.Fnt) + " * " + N(ab) + ")");
+            } else {
+                Print("= (T/" + phiText + "  + b*V)/(a*Ab)");
+                Print("= (" + N(T) + "/" + phiText + "  + " + N(s.b) + " * " + N(V) + ") / (" +
+                      N(s.a) + " * " + N(ab) + ")");
+            }
+            if (n < 0)
+                Print("= " + N(nreq) + ", Use " + N(-n) + " Bolts (User Defined)");
+            else
+                Print("= " + N(nreq) + ", Use " + N(count) + " Bolts");
+            Print("");
+        }
+        return count;
+    }
+
+    // Tensile strength per bolt of n bolts under the shear.
+    const float fv = static_cast<float>(Quotient(V, double(n) * ab));
+    const float knee = static_cast<float>(s.b != 0 ? (s.a - s.Fnt) / s.b : 0);
+    float rn;
+    int rule;
+    if (fv < knee) {
+        rn = s.Fnt * ab;
+        rule = 1;
+    } else if (fv > phi * s.Fnv) {
+        rn = 0;
+        rule = 2;
+    } else {
+        rn = ab * std::min(s.a - s.b * fv, s.Fnt);
+        rule = 3;
+    }
+    if (ReportOn != 0) {
+        Print("Nominal Strength per Bolt = rn");
+        if (rule == 1) {
+            Print("= Ft * Ab = " + N(s.Fnt) + " * " + N(ab) + " = " + N(rn) + " " + ForceUnit);
+        } else if (rule == 2) {
+            Print("= 0 (Bolts fail in shear.)");
+        } else {
+            Print("= (a-b*V/(N*Ab))*Ab <_ Ft*Ab");
+            Print("= (" + N(s.a) + " - " + N(s.b) + " * " + N(V) + " / (" + N(n) + " * " + N(ab) +
+                  ")) * " + N(ab) + " <_ " + N(s.Fnt * ab));
+            Print("= " + N(rn) + " " + ForceUnit + " ");
+            Print("");
+        }
+        Print(StrengthWord + " per Bolt, " + TrimRight(PhiSymbol) + "rn = " + phiText +
+              " *rn = " + N(phi * rn) + " " + ForceUnit);
+        Print("");
+    }
+    return phi * rn;
+}
+
+float SlipCriticalBolts(const BoltData& bolts, const TensionStresses& s, float ab, float T, float V,
+                        float n) {
+    const float phi = FiOmega0_75N;
+    const std::string& phiText = FiOmega0_75;
+    // Allowable strength design takes 1.5 times the service tension against
+    // slip; the slip resistance left per bolt is an allowable value too.
+    const bool asd = FiOmega1N > 0 && FiOmega1N < 1;
+    const float tensionFactor = asd ? 1.5f : 1.0f;
+    const std::string tensionFactorText = asd ? "1.5" : FiOmega1;
+    const float tb = bolts.Tb;
+    const float rstr = bolts.BoltStrength;
+
+    if (n <= 0) {
+        const float nS =
+            BoundedCount(Quotient(V, rstr) + tensionFactor * Quotient(T, 1.13 * double(tb)));
+        const float nT = BoundedCount(Quotient(T, double(phi) * s.Fnt * ab));
+        const float count = n < 0 ? -n : RoundedCount(std::max(nS, nT));
+        if (ReportOn != 0) {
+            if (n < 0) {
+                Print("Number of Bolts Provided = " + N(-n));
+            } else if (nS >= nT) {
+                Print("Number of Bolts Required = n");
+                Print("= V/(" + PhiSymbol + "Rstr) + " + tensionFactorText +
+                      " *T/(1.13*Pretension)");
+                Print("= " + N(V) + " / " + N(rstr) + " + " + tensionFactorText + " * " + N(T) +
+                      " / (1.13*" + N(tb) + ")");
+                Print("= " + N(nS) + "  Use " + N(count) + " Bolts");
+            } else {
+                Print("Number of Bolts Required = n (Tension w/o shear controls)");
+                Print("= T/(" + phiText + " *Ft*Ab)");
+                Print("= " + N(T) + " / (" + phiText + " * " + N(s.Fnt) + " * " + N(ab) + ")");
+                Print("= " + N(nT) + "  Use " + N(count) + " Bolts");
+            }
+        }
+        return count;
+    }
+
+    const float slipFactor = asd ? FiOmega1N : 1.0f;
+    const std::string slipFactorText = asd ? FiOmega1 + " *" : "";
+    const float rnS = std::max(
+        0.0f, static_cast<float>(slipFactor * 1.13 * tb * (1 - Quotient(V, double(n) * rstr))));
+    const float rnT = phi * s.Fnt * ab;
+    if (ReportOn != 0) {
+        Print("Nominal Tensile Strength per Bolt = rn");
+        Print("= " + slipFactorText + "1.13*Pretension*(1 - V/(n * " + PhiSymbol + "Rstr))");
+        Print("= " + slipFactorText + "1.13 * " + N(tb) + " * (1 - " + N(V) + " / (" + N(n) +
+              " * " + N(rstr) + "))");
+        if (rnS <= rnT)
+            Print("= " + N(rnS) + " " + ForceUnit);
+        else
+            Print("= " + N(rnS) + " >> " + N(rnT) + ", Use " + N(rnT) + " " + ForceUnit);
+    }
+    return std::min(rnT, rnS);
+}
+
+// --- Prying -------------------------------------------------------------------
+
+/// One evaluation of the prying model for a tributary length p.
+struct Tributary {
+    float p = 0, tc = 0, delta = 0, rho = 0, alphaP = 0, Tn = 0;
+    int rule = 0; ///< 1: alpha' > 1, 2: alpha' < 0, 3: in between
+};
+
+struct Fitting {
+    float dh, Fu, t, a, b, B, bp, ap, phi;
+};
+
+/// False when the model cannot be evaluated: a root of a negative number or a
+/// division by zero.
+bool Evaluate(const Fitting& f, float p, Tributary& out) {
+    out.p = p;
+    const double den = double(f.phi) * p * f.Fu;
+    if (f.bp < 0 || f.ap == 0 || den == 0 || p == 0 || f.t == 0) return false;
+    out.rho = f.bp / f.ap;
+    const double root = 4 * double(f.B) * f.bp / den;
+    if (root < 0) return false;
+    out.tc = static_cast<float>(std::sqrt(root));
+    out.delta = 1 - f.dh / p;
+    const double spread = double(out.delta) * (1 + out.rho);
+    if (spread == 0) return false;
+    const double ratio = double(out.tc) / f.t;
+    out.alphaP = static_cast<float>((ratio * ratio - 1) / spread);
+    if (out.alphaP > 1 || out.alphaP < 0) {
+        out.rule = out.alphaP > 1 ? 1 : 2;
+    } else {
+        out.rule = 3;
+    }
+    if (out.rule != 2 && out.tc == 0) return false;
+    const double strength = out.rule == 2 ? 1.0 : (double(f.t) / out.tc) * (double(f.t) / out.tc);
+    if (out.rule == 1)
+        out.Tn = static_cast<float>(f.B * strength * (1 + out.delta));
+    else if (out.rule == 2)
+        out.Tn = f.B;
+    else
+        out.Tn = static_cast<float>(f.B * strength * (1 + double(out.delta) * out.alphaP));
+    return std::isfinite(out.Tn) && std::isfinite(out.alphaP);
+}
+
+/// Thickness needed for the tension HangerBoltTension per bolt.
+struct RequiredThickness {
+    float rut = 0, alpha2 = 1, treq = 0;
+};
+
+RequiredThickness Required(const Fitting& f, const Tributary& e) {
+    RequiredThickness r;
+    r.rut = HangerBoltTension;
+    if (r.rut <= 0) return r; // nothing to carry: no thickness needed
+    if (e.rho != 0) {
+        const double beta = (double(f.B) / r.rut - 1) / e.rho;
+        r.alpha2 =
+            beta >= 1
+                ? 1.0f
+                : static_cast<float>(std::min(1.0, (1 / double(e.delta)) * beta / (1 - beta)));
+    }
+    const double den = double(f.phi) * e.p * f.Fu * (1 + double(e.delta) * r.alpha2);
+    const double root = 4 * double(r.rut) * f.bp / den;
+    if (den > 0 && root >= 0 && std::isfinite(root)) r.treq = static_cast<float>(std::sqrt(root));
+    return r;
+}
+
+void ReportEvaluation(const Fitting& f, const Tributary& e, bool exterior) {
+    const std::string phi = TrimRight(PhiSymbol);
+    Print("a = " + N(f.a) + " " + LengthUnit + "    b = " + N(f.b) + " " + LengthUnit);
+    Print("dh = " + N(f.dh) + " " + LengthUnit + "    b' = " + N(f.bp) + " " + LengthUnit);
+    Print("a' = " + N(f.ap) + " " + LengthUnit + "     p = " + N(e.p) + " " + LengthUnit);
+    Print("");
+    Print("tc = (4/" + FiOmega0_9 + " * " + phi + "rn * b' / (p * Fu))^0.5" +
+          (exterior ? " " : ""));
+    Print("= (4/" + FiOmega0_9 + " * " + N(f.B) + " * " + N(f.bp) + "/(" + N(e.p) + " * " +
+          N(f.Fu) + "))^0.5 ");
+    Print("= " + N(e.tc) + " " + LengthUnit);
+    Print("");
+    Print("delta = 1 - dh/p ");
+    Print("= 1 - " + N(f.dh) + "/" + N(e.p));
+    Print("= " + N(e.delta));
+    Print("");
+    Print("ro = b'/a' ");
+    Print("= " + N(f.bp) + "/" + N(f.ap));
+    Print("= " + N(e.rho));
+    Print("");
+    Print("Alfa' = ((tc / t) ^ 2 - 1) / (delta * (1 + ro))");
+    Print("= ((" + N(e.tc) + "/" + N(f.t) + ")^2 - 1) / (" + N(e.delta) + " * (1 + " + N(e.rho) +
+          ")) ");
+    Print("= " + N(e.alphaP));
+    Print("");
+    if (e.rule == 1) {
+        Print(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta)");
+        Print("= " + N(f.B) + " * (" + N(f.t) + " / " + N(e.tc) + ")^2*(1 + " + N(e.delta) + ") ");
+        Print("= " + N(e.Tn) + " " + ForceUnit);
+    } else if (e.rule == 2) {
+        Print(phi + "Tn = " + phi + "rn = " + N(f.B) + " " + ForceUnit);
+    } else {
+        Print(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta * Alfa')");
+        Print("= " + N(f.B) + " * (" + N(f.t) + " / " + N(e.tc) + ")^2*(1 + " + N(e.delta) + " * " +
+              N(e.alphaP) + ") ");
+        Print("= " + N(e.Tn) + " " + ForceUnit);
+    }
+}
+
+void ReportRequired(const Fitting& f, const Tributary& e, const RequiredThickness& r) {
+    Print("Reqired Thickness:");
+    Print("treq = (4/" + FiOmega0_9 + " * rut * bp / (p * Fu * (1 + Delta * AlfaP)))^0.5");
+    Print("= (4/" + FiOmega0_9 + " * " + N(r.rut) + " * " + N(f.bp) + " / (" + N(e.p) + " * " +
+          N(f.Fu) + " * (1 + " + N(e.delta) + " * " + N(r.alpha2) + ")))^0.5");
+}
+
+} // namespace
+
+float BoltsForTension(const BoltData& bolts, float T, float V, float n) {
+    T = std::fabs(T);
+    V = std::fabs(V);
+    const float ab = BoltArea(bolts.Diameter);
+    const float m = Spec == "ASD" ? 1.5f : 1.0f;
+    const TensionStresses s = StressesOf(bolts, m);
+    if (bolts.ConnectionType == "SC") return SlipCriticalBolts(bolts, s, ab, T, V, n);
+    return BearingBolts(bolts, s, ab, T, V, n);
+}
+
+float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a, float b, float B,
+                     const std::string& context) {
+    const float d = bolts.Diameter;
+    Fitting f{dh, Fu, t, std::min(a, 1.25f * b), b, B, 0, 0, FiOmega0_9N};
+    f.bp = b - d / 2;
+    f.ap = f.a + d / 2;
+
+    const bool connectionPlate = context == "ConnectionPlate";
+    const bool flangeAngle = context == "OslBoltsOnFlangeAngle";
+    const int boltCount = bolts.NumberOfBolts;
+    const bool interior = Beam.p != 0;
+
+    // Step 3: interior bolts.
+    Tributary in, ex;
+    bool ok = true;
+    if (interior) {
+        const float p = connectionPlate ? EndPlate.sv
+                        : flangeAngle   ? (FlangeAngle.SupportGage + FlangeAngle.SupportGage2) / 2
+                                        : bolts.SpacingLong;
+        ok = Evaluate(f, p, in);
+    }
+    // Step 4: exterior bolts and the prying force.
+    if (ok) {
+        float p;
+        if (connectionPlate)
+            p = EndPlate.sv;
+        else if (flangeAngle)
+            p = (bolts.NumberOfBolts < 3 ? FlangeAngle.SupportGage : FlangeAngle.SupportGage2) / 2 +
+                bolts.EdgeLong;
+        else
+            p = bolts.EdgeLong + bolts.SpacingLong / 2;
+        ok = Evaluate(f, p, ex);
+    }
+    if (!ok) {
+        PryingForce = 0;
+        if (ReportOn != 0) {
+            if (DesignMode == "Design") Print("Angle was not designed.");
+            Print(" tension strength not computed. Check bolt gage. (NG)");
+        }
+        return 0;
+    }
+    const double ratio = double(ex.tc) / t;
+    const float alpha =
+        B == 0 ? 0.0f
+               : std::max(0.0f, static_cast<float>((1 / double(ex.delta)) *
+                                                   ((double(ex.Tn) / B) * ratio * ratio - 1)));
+    PryingForce = alpha > 0 ? static_cast<float>(B * double(ex.delta) * alpha * ex.rho *
+                                                 (t / double(ex.tc)) * (t / double(ex.tc)))
+                            : 0.0f;
+
+    // Step 5.
+    const bool averaged = boltCount > 2 && interior;
+    const float result =
+        averaged ? static_cast<float>((2.0 * ex.Tn + double(boltCount - 2) * in.Tn) / boltCount)
+                 : ex.Tn;
+
+    // Steps 6-7: the required thickness and the report.
+    if (ReportOn != 0) {
+        const bool withRequired = Beam.ShearKind == "Tee" && context == "FlangeBoltsOnWebTee";
+        if (averaged) {
+            Print("");
+            Print("3" + StrengthAdjective +
+                  (connectionPlate
+                       ? " Tension Strength per Tributary Area for Each Bolt:"
+                       : " Tension Strength per Tributary Area for Each Interior Bolt:"));
+            Print("");
+            ReportEvaluation(f, in, false);
+            Print("");
+            if (withRequired) {
+                const RequiredThickness r = Required(f, in);
+                ReportRequired(f, in, r);
+                Print("= " + N(r.treq) + " " + LengthUnit);
+                Print("");
+            }
+        }
+        if (boltCount > 2)
+            Print("3" + StrengthAdjective +
+                  " Tension Strength per Tributary Area for Each Exterior Bolt:");
+        else if (ConnectionTypeCode == -1)
+            Print("3" + StrengthAdjective +
+                  " Tension Strength of Plate per Tributary Area for Each Bolt:");
+        else
+            Print("3" + StrengthAdjective + " Tension Strength per Tributary Area for Each Bolt:");
+        Print("");
+        ReportEvaluation(f, ex, true);
+        Print("");
+        Print("3Prying Force:");
+        Print("");
+        const std::string phi = TrimRight(PhiSymbol);
+        Print("Alfa = max[0; (1 / Delta) * (rut / " + phi + "Rn * (tc / t)^2 - 1)]");
+        Print("= max(0; (1 / " + N(ex.delta) + ") * (" + N(ex.Tn) + " / " + N(B) + " * (" +
+              N(ex.tc) + " / " + N(t) + ")^2 - 1))");
+        Print("= " + N(alpha));
+        Print("");
+        Print("qu = " + phi + "Rn * Delta * alfa * ro * (t / tc)^2");
+        Print("= " + N(B) + " * " + N(ex.delta) + " * " + N(alpha) + " * " + N(ex.rho) + " * (" +
+              N(t) + " / " + N(ex.tc) + ")^2");
+        Print("= " + N(PryingForce) + " " + ForceUnit + "/bolt");
+        Print("");
+        if (withRequired) {
+            const RequiredThickness r = Required(f, ex);
+            ReportRequired(f, ex, r);
+            if (r.treq <= t)
+                Print("= " + N(r.treq) + " <_ " + N(t) + " " + LengthUnit + " (OK)");
+            else
+                Print("= " + N(r.treq) + " >> " + N(t) + " " + LengthUnit + " (NG)");
+            Print("");
+        }
+        if (averaged) {
+            Print("Average " + phi + "Tn:");
+            Print("=  (2 * " + phi + "Tn_Ext + (N - 2) * " + phi + "Tn_Int) / N");
+            Print("=(2 * " + N(ex.Tn) + " + (" + N(float(boltCount)) + " - 2) * " + N(in.Tn) +
+                  ") / " + N(float(boltCount)));
+            Print("= " + N(result) + " " + ForceUnit);
+        }
+    }
+    return result;
+}

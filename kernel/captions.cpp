@@ -1,0 +1,181 @@
+// SetCaptions: the unit words in the captions of the input windows.
+#include "kernel/conversions.h"
+
+#include "kernel/forms.h"
+#include "kernel/globals.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+using platform::Control;
+constexpr std::size_t npos = std::string::npos;
+
+// Labels that size themselves to their caption grow to the left, so that the
+// box beside them stays where it is; not every forms layer offers the two
+// properties, and then the caption is only replaced.
+template <class L> void SetAutoSize(L& label) {
+    if constexpr (requires { label.SetAutoSize(true); }) label.SetAutoSize(true);
+}
+template <class L> void SetWordWrap(L& label) {
+    if constexpr (requires { label.SetWordWrap(true); }) label.SetWordWrap(true);
+}
+
+/// Replaces a caption while keeping the control's right edge in place.
+void SetCaptionKeepingRightEdge(Control& c, const std::string& caption) {
+    const float right = c.Left() + c.Width();
+    if (auto* label = dynamic_cast<platform::Label*>(&c)) {
+        SetAutoSize(*label);
+        if (c.Height() > 400) SetWordWrap(*label);
+    }
+    c.SetCaption(caption);
+    if (c.Left() + c.Width() != right) c.SetLeft(right - c.Width());
+}
+
+/// The caption up to and including its "(" at `open`, then unit and "):".
+std::string UnitCaption(const std::string& caption, std::size_t open, std::string_view unit) {
+    std::string text = caption.substr(0, open + 1);
+    text += unit;
+    text += "):";
+    return text;
+}
+
+/// The bare unit-word labels beside the boxes ("in.", "mm ", "in.X" ...).
+void RewriteUnitWordLabel(Control& c, bool moreAttachments) {
+    if (c.Caption() == " " + LengthUnit) c.SetCaption(LengthUnit);
+    const std::string caption = c.Caption();
+    if (Units != "US") {
+        if (caption == "in.X")
+            c.SetCaption(LengthUnit + "X");
+        else if (caption == "in.")
+            c.SetCaption(LengthUnit);
+    } else {
+        if (caption == "mm X")
+            c.SetCaption(LengthUnit + "X");
+        else if (caption == "mm ")
+            c.SetCaption(LengthUnit);
+    }
+    if (moreAttachments) {
+        const std::string now = c.Caption();
+        if (now == "in. ")
+            c.SetCaption(LengthUnit);
+        else if (now == "in. X")
+            c.SetCaption(LengthUnit + "X");
+    }
+}
+
+/// One control of Attachments or MoreAttachments.
+void RewriteAttachmentCaption(Control& c, bool moreAttachments) {
+    if (!c.HasCaption()) return;
+    const std::string caption = c.Caption();
+    const std::size_t inch = caption.find("(in.)");
+    const std::size_t sixteenths = caption.find("(1/16 in.)");
+    const std::size_t mm = caption.find("(mm )");
+    const std::size_t weldSize = caption.find("Weld Size");
+    if (Units == "Metric" && sixteenths != npos) {
+        c.SetCaption(UnitCaption(caption, sixteenths, LengthUnit));
+    } else if (Units == "US" && weldSize != npos) {
+        // Weld sizes are typed in sixteenths in US units.
+        const std::size_t open = caption.find('(');
+        if (open != npos) c.SetCaption(caption.substr(0, open + 1) + "1/16 in.)");
+    } else if (inch != npos || mm != npos) {
+        SetCaptionKeepingRightEdge(c, UnitCaption(caption, inch != npos ? inch : mm, LengthUnit));
+    }
+    // Both windows carry bare unit-word labels; each must turn back as well as
+    // forth, or a box typed in inches would stay labelled in millimetres.
+    RewriteUnitWordLabel(c, moreAttachments);
+}
+
+/// The first of two texts in a caption.
+std::size_t FindEither(const std::string& caption, std::string_view a, std::string_view b) {
+    const std::size_t at = caption.find(a);
+    return at != npos ? at : caption.find(b);
+}
+
+/// One control of Utilities (the steel shapes table).
+void RewriteUtilitiesCaption(Control& c) {
+    if (!c.HasCaption()) return;
+    const std::string caption = c.Caption();
+    const std::size_t length = FindEither(caption, "(in.", "(mm ");
+    const std::size_t area = FindEither(caption, "(in^2", "(mm^2");
+    const std::size_t modulus = FindEither(caption, "(in^3", "(cm^3");
+    if (length != npos) {
+        SetCaptionKeepingRightEdge(c, UnitCaption(caption, length, LengthUnit));
+    } else if (area != npos) {
+        SetCaptionKeepingRightEdge(c, UnitCaption(caption, area, AreaUnit));
+    } else if (modulus != npos) {
+        // The table shows section moduli in cm^3 in metric units (mm^3 / 1000);
+        // back in US units the caption must say in^3 again.
+        SetCaptionKeepingRightEdge(
+            c, UnitCaption(caption, modulus, Units == "Metric" ? "cm^3" : SectionModulusUnit));
+    }
+}
+
+void SetCaption(platform::Form* form, const std::string& name, int16_t index,
+                const std::string& caption) {
+    if (!form) return;
+    Control* c = nullptr;
+    if (index < 0) {
+        c = form->FindControl(name);
+    } else if (platform::ControlArrayBase* array = form->FindArray(name)) {
+        c = array->At(index);
+    }
+    if (c && c->HasCaption()) c->SetCaption(caption);
+}
+
+void SetFixedCaptions() {
+    const bool metric = Units == "Metric";
+
+    KestrumWinForm& main = KestrumWin();
+    static constexpr int16_t kFemaLabels[6] = {0, 1, 2, 3, 4, 9};
+    static constexpr const char* kFemaUs[6] = {"L (ft)",    "H (ft)",  "Wg (k/ft)",
+                                               "Pg (kips)", "Lp (ft)", "Shf (in.)"};
+    static constexpr const char* kFemaMetric[6] = {"L (m)",   "H (m)",  "Wg (kN/m)",
+                                                   "Pg (kN)", "Lp (m)", "Shf (mm)"};
+    for (int i = 0; i < 6; ++i)
+        SetCaption(&main, "FemaParameters", kFemaLabels[i], metric ? kFemaMetric[i] : kFemaUs[i]);
+
+    for (int16_t i = 0; i <= 4; ++i) {
+        platform::Label& label = main.BeamLabels(i);
+        std::string caption = label.Caption();
+        const std::size_t at = caption.find(metric ? "in." : " mm");
+        if (at == npos) continue;
+        caption.replace(at, 3, metric ? " mm" : "in.");
+        label.SetCaption(caption);
+    }
+
+    const bool lrfd = Spec == "LRFD";
+    ShearLoadSymbol = lrfd ? "Vu" : "Va";
+    MomentLoadSymbol = lrfd ? "Mu" : "Ma";
+    AxialLoadSymbol = lrfd ? "Pu" : "Pa";
+
+    platform::Form* seismic = platform::FindForm("SeismicDesign2005");
+    SetCaption(seismic, "LengthofBeams", -1,
+               metric ? "ClearSpan of Beams (m)" : "ClearSpan of Beams (Feet)");
+    SetCaption(seismic, "Label2", 1,
+               metric ? "Total Gravity Load (kN)" : "Total Gravity Load (kips)");
+    SetCaption(seismic, "Label2", 2,
+               metric
+                   ? "Distance from Column Face to Center of Gravity of Total Gravity Load(m)"
+                   : "Distance from Column Face to Center of Gravity of Total Gravity Load(Feet)");
+}
+
+/// Every control of a window that exists, in the window's own order; the list
+/// is copied because a caption's Change handler may load or unload controls.
+template <class Visit> void ForEachControlOf(const char* formName, Visit visit) {
+    platform::Form* form = platform::FindForm(formName);
+    if (!form) return;
+    const std::vector<Control*> controls = form->Controls();
+    for (Control* c : controls)
+        visit(*c);
+}
+
+} // namespace
+
+void SetCaptions() {
+    ForEachControlOf("Attachments", [](Control& c) { RewriteAttachmentCaption(c, false); });
+    ForEachControlOf("MoreAttachments", [](Control& c) { RewriteAttachmentCaption(c, true); });
+    ForEachControlOf("Utilities", [](Control& c) { RewriteUtilitiesCaption(c); });
+    SetFixedCaptions();
+}

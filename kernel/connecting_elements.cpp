@@ -1,0 +1,336 @@
+#include "kernel/connecting_elements.h"
+
+#include "kernel/globals.h"
+#include "kernel/helpers.h"
+#include "kernel/number_text.h"
+#include "kernel/report.h"
+#include "model/globals.h"
+#include "model/materials.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+void Out(std::string text) {
+    if (ReportOn) OKPrintToFile(text);
+}
+
+/// The verdict tail of a check: " >_ Ru unit (OK)" or " << Ru unit (NG)".
+std::string Verdict(float strength, float Ru, const std::string& unit) {
+    if (strength >= Ru) return " >_ " + f_(Ru, 3, 1) + " " + unit + " (OK)";
+    return " << " + f_(Ru, 3, 1) + " " + unit + " (NG)";
+}
+
+/// Restores ReportOn on every way out of a silent computation.
+class SilentReport {
+  public:
+    SilentReport() : saved_(ReportOn) { ReportOn = 0; }
+    ~SilentReport() { ReportOn = saved_; }
+    SilentReport(const SilentReport&) = delete;
+    SilentReport& operator=(const SilentReport&) = delete;
+
+  private:
+    int16_t saved_;
+};
+
+/// One bolted part pulled by the beam's axial force.
+struct TearoutPart {
+    float Lh = 0, dh = 0, dv = 0, Fu = 0, Fy = 0, t = 0, L = 0, P = 0;
+};
+
+TearoutPart TearoutData(std::string_view part) {
+    TearoutPart d;
+    if (part == "Beam") {
+        d = {Beam.Lh, Beam.WebHoleHoriz, Beam.WebHoleVert, Beam.Fu,
+             Beam.Fy, Beam.tw,           Beam.Tclear,      Beam.p};
+    } else if (part == "Angle") {
+        // A record without angles counts as one, so the force is never divided by 0.
+        const float angles = ClipAngle.NumberOfAngles > 0 ? ClipAngle.NumberOfAngles : 1;
+        d = {ClipWebBolts.EdgeTrans,
+             ClipAngle.BeamLegHoleHorizontal,
+             ClipAngle.BeamLegHoleVertical,
+             ClipAngle.Fu,
+             ClipAngle.Fy,
+             ClipAngle.Thickness,
+             ClipAngle.Length,
+             Beam.p / angles};
+    } else if (part == "WebTee") {
+        d = {WebTeeStemBolts.EdgeTrans,
+             WebTee.StemHoleHoriz,
+             WebTee.StemHoleVert,
+             WebTee.Fu,
+             WebTee.Fy,
+             WebTee.tw,
+             WebTee.Length,
+             Beam.p};
+    } else if (part == "Single Plate") {
+        d = {ShearPlateBolts.EdgeTrans,
+             WebPlate.HoleLongitudinal,
+             WebPlate.HoleLateral,
+             WebPlate.Fu,
+             WebPlate.Fy,
+             WebPlate.Thickness,
+             WebPlate.Length,
+             Beam.p};
+    }
+    return d;
+}
+
+const char* BlockShearHeading(std::string_view part) {
+    if (part == "Beam") return "1Beam Web Block Shear under Axial Load:";
+    if (part == "WebTee") return "1Tee Stem Block Shear under Beam Axial Load:";
+    if (part == "Single Plate") return "1Plate Block Shear under Beam Axial Load:";
+    return "1Angle Block Shear under Beam Axial Load:";
+}
+
+} // namespace
+
+float GrossShearStrength(float length, float t, float Fy, float A, float spare) {
+    const float Rn = 0.6f * Fy * A;
+    const float result = FiOmega1N * Rn;
+    Out("");
+    Out("3" + StrengthAdjective + " Shear Yield Strength:");
+    Out("");
+    Out("Rn = 0.6*Fy*A");
+    Out("= 0.6 * " + f_(Fy, 2, 1) + " * " + f_(A, 2, 2));
+    Out("= " + f_(Rn, 3, 1) + " " + ForceUnit);
+    Out("");
+    Out("");
+    Out(PhiSymbol + "Rn = " + FiOmega1 + "*" + f_(Rn, 3, 1) + " = " + f_(result, 3, 1) + " " +
+        ForceUnit);
+    return result;
+}
+
+float NetShearStrength(float length, float t, float Fu, float Anv, float spare) {
+    const float Rn = 0.6f * Fu * Anv;
+    const float result = FiOmega0_75N * Rn;
+    Out("");
+    Out("3" + StrengthAdjective + " Shear Rupture Strength:");
+    Out("");
+    Out("Rn = 0.6*Fu*Anv");
+    Out("= 0.6 * " + f_(Fu, 2, 1) + " * " + f_(Anv, 2, 2));
+    Out("= " + f_(Rn, 3, 1) + " " + ForceUnit);
+    Out("");
+    Out(PhiSymbol + "Rn = " + FiOmega0_75 + "*" + f_(Rn, 3, 1) + " = " + f_(result, 3, 1) + " " +
+        ForceUnit);
+    return result;
+}
+
+float BlockShearNew(float Fu, float Lnv, float& Ubs, float Lnt, float Lgv, float Fy, float t,
+                    float Ru) {
+    // Step 1: the smaller of rupture and yielding on the shear planes.
+    float result =
+        FiOmega0_75N * Min(0.6f * Fu * Lnv + Ubs * Fu * Lnt, 0.6f * Fy * Lgv + Ubs * Fu * Lnt);
+    if (t != 0) result *= t;
+
+    // Steps 2-3: the formula in its length or its area form.
+    const std::string numbers = "= " + FiOmega0_75 + "* Min((0.6 * " + f_(Fu, 2, 2) + " * " +
+                                f_(Lnv, 2, 2) + " + " + f_(Ubs, 2, 2) + " * " + f_(Fu, 2, 2) +
+                                " * " + f_(Lnt, 2, 2) + "); (0.6 * " + f_(Fy, 2, 2) + " * " +
+                                f_(Lgv, 2, 2) + " + " + f_(Ubs, 2, 2) + " * " + f_(Fu, 2, 2) +
+                                " * " + f_(Lnt, 2, 2) + "))";
+    if (t != 0) {
+        Out(PhiSymbol + "Rn = " + FiOmega0_75 +
+            " * Min((0.6 * Fu * Lnv + Ubs * Fu * Lnt); (0.6 * Fy * Lgv + Ubs * Fu * Lnt)) * t");
+        Out(numbers + " * " + f_(t, 1, 4));
+    } else {
+        Out(PhiSymbol + "Rn = " + FiOmega0_75 +
+            " * Min((0.6 * Fu * Anv + Ubs * Fu * Ant); (0.6 * Fy * Agv + Ubs * Fu * Ant)) ");
+        Out(numbers);
+    }
+
+    // Step 4: the verdict, only against a force.
+    if (Ru > 0) Out("= " + f_(result, 3, 1) + Verdict(result, Ru, ForceUnit));
+
+    // Step 5: callers rely on Ubs being back at 1.
+    Ubs = 1;
+    return result;
+}
+
+void BlockShearForWelded(float& strength, std::string_view part) {
+    const bool clip = part == "ClipAngle";
+    const float partLength = clip ? ClipAngle.Length : WebTee.Length;
+    const float centreLevel = clip ? ClipAngle.DrawRef2 : WebTee.CentreLevel;
+    const float dnet = Beam.d - Beam.DT - Beam.DB;
+    const std::string& LU = LengthUnit;
+
+    // Step 1.
+    Out("");
+    Out("3Block Shear: ");
+    Out("");
+
+    float Rbs = 0;
+    if (Beam.TopCope) {
+        // Step 2: block shear of the web around the weld, from the drawn levels.
+        const float Lv = Beam.Layout2 + Beam.d / 2 - Beam.DT - (centreLevel + partLength / 2);
+        const float leg = clip ? ClipAngle.BeamLeg : WebTee.d;
+        const float Lnt = leg - Beam.EndOffset;
+        const float Lgt = Lnt;
+        const float Lnv = Lv + partLength;
+        const float Lgv = Lnv;
+        Out("Net Length with Tension resistance, Lnt");
+        Out("= al - ec = " + f_(leg, 1, 1) + " - " + f_(Beam.EndOffset, 1, 3) + " = " +
+            f_(Lnt, 2, 3) + " " + LU);
+        Out("");
+        Out("Gross Length with Tension resistance, Lgt = Lnt = " + f_(Lgt, 2, 3) + " " + LU);
+        Out("");
+        Out("Net Length with Shear resistance, Lnv");
+        Out("= La + Lv");
+        Out("= " + f_(partLength, 2, 2) + " + " + f_(Lv, 2, 2) + " = " + f_(Lnv, 2, 3) + " " + LU);
+        Out("");
+        Out("Gross Length with Shear resistance, Lgv = Lnv = " + f_(Lgv, 2, 3) + " " + LU);
+        Out("");
+        if (Beam.BotCope) {
+            Out("Net Length with Shear resistance (no tensile area), Lnv' = " + f_(dnet, 2, 3) +
+                " " + LU);
+            Out("");
+        }
+        float Ubs = 1;
+        Rbs = BlockShearNew(Beam.Fu, Lnv, Ubs, Lnt, Lgv, Beam.Fy, Beam.tw, 0);
+        Out("= " + f_(Rbs, 3, 1) + " " + ForceUnit);
+    } else {
+        // Step 3: without a top cope the net-area shear takes block shear's place.
+        Rbs = Beam.Fu * 0.6f * FiOmega0_75N * Beam.tw * dnet;
+        Out(" Shear Strength on Net Area, " + PhiSymbol + "Rn");
+        Out("= d*tw*" + FiOmega0_75 + " *0.6*Fu");
+        Out("= " + f_(dnet, 2, 3) + " * " + f_(Beam.tw, 1, 3) + " * " + FiOmega0_75 + " *0.6 * " +
+            f_(Beam.Fu, 2, 1));
+        Out("= " + f_(Rbs, 3, 1) + " " + ForceUnit);
+    }
+
+    // Steps 4-5: gross yielding and net rupture of the web between the copes.
+    Out("");
+    const float area = Beam.tw * dnet;
+    const float Ry = GrossShearStrength(dnet, Beam.tw, Beam.Fy, area);
+    const float Rr = NetShearStrength(dnet, Beam.tw, Beam.Fu, area);
+    Out("");
+    strength = Min(Rr, Min(Rbs, Ry));
+
+    // Step 6.
+    Out("Beam " + std::string(" Shear Strength = Min(") + PhiSymbol + "Rn_rupture , " + PhiSymbol +
+        "Rn_yield , " + PhiSymbol + "Rn_block_shear) = " + f_(strength, 3, 1) +
+        Verdict(strength, Beam.V, ForceUnit));
+}
+
+float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view part,
+                     std::string_view check) {
+    // Step 1: the part's geometry and material.
+    const TearoutPart d = TearoutData(part);
+    CurrentFu = d.Fu;
+    CurrentFy = d.Fy;
+
+    // Step 2: the lengths of the block around the bolts.
+    const float h = FractionofinchN(1);
+    const float Lnv = 2 * (d.Lh + sh * (nh - 1) - (d.dh + h) * (nh - 0.5f));
+    const float Lgv = 2 * (d.Lh + sh * (nh - 1));
+    const float Lnt = (nv - 1) * (sv - (d.dv + h));
+    const float Lgt = (nv - 1) * sv;
+    const std::string& LU = LengthUnit;
+
+    if (check == "TearOut") {
+        // Step 3: a beam tears out only when both flanges are coped away.
+        if (part == "Beam" && !(Beam.TopCope && Beam.BotCope)) return 0;
+        const float Rn = FiOmega0_75N * (d.L - nv * (d.dv + h)) * d.t * d.Fu;
+        Out(PhiSymbol + "Rn = " + FiOmega0_75 + " * (L - nv * (dv + " + Fractionofinch(1) +
+            ") * t * Fu");
+        Out("= " + FiOmega0_75 + " * (" + f_(d.L, 2, 2) + " - " + f_(nv, 2, 0) + " * " +
+            f_(d.dv + h, 1, 4) + ") * " + f_(d.t, 1, 3) + " * " + f_(d.Fu, 2, 1));
+        Out("= " + f_(Rn, 4, 1) + Verdict(Rn, d.P, ForceUnit));
+        return Rn;
+    }
+    if (check != "BlockShear") return 0;
+
+    // Step 4: computed silently, then reported with its lengths.
+    float Ubs = 1;
+    float result = 0;
+    {
+        SilentReport silent;
+        result = BlockShearNew(d.Fu, Lnv, Ubs, Lnt, Lgv, d.Fy, d.t, d.P);
+    }
+    if (!ReportOn) return result;
+    const std::string F1 = Fractionofinch(1);
+    Out(BlockShearHeading(part));
+    Out("");
+    Out("Shear Area Length (net), Lnv = 2*(Lh+sh*(nh-1)-(dh+" + F1 + ")*(nh-0.5))");
+    Out("= 2*(" + f_(d.Lh, 2, 3) + " + " + f_(sh, 1, 3) + " *(" + f_(nh, 2, 0) + " -1) - " +
+        f_(d.dh + h, 1, 4) + " * (" + f_(nh, 2, 0) + " - 0.5))");
+    Out("= " + f_(Lnv, 2, 3) + " " + LU);
+    Out("");
+    Out("Shear Area Length (gross), Lgv = 2*(Lh+sh*(nh-1))");
+    Out("= 2*(" + f_(d.Lh, 2, 3) + " + " + f_(sh, 1, 3) + " *(" + f_(nh, 2, 0) + " -1))");
+    Out("= " + f_(Lgv, 2, 3) + " " + LU);
+    Out("");
+    Out("Tension Area Length (net), Lnt = (nv - 1)*(sv - (dv+" + F1 + "))");
+    Out("= (" + f_(nv, 2, 0) + " - 1) * (" + f_(sv, 1, 3) + " - " + f_(d.dv + h, 1, 3) + ")");
+    Out("= " + f_(Lnt, 2, 3) + " " + LU);
+    Out("");
+    Out("Tension Area Length (gross), Lgt = (nv - 1)*sv");
+    Out("= (" + f_(nv, 2, 0) + " - 1) * " + f_(sv, 1, 3));
+    Out("= " + f_(Lgt, 2, 3) + " " + LU);
+    Out("");
+    Ubs = 1;
+    return BlockShearNew(d.Fu, Lnv, Ubs, Lnt, Lgv, d.Fy, d.t, d.P);
+}
+
+float BucklingStress(float kLr, float Fy) {
+    // Step 1: a stocky strip yields.
+    if (kLr <= 25) {
+        Out("");
+        Out("kL/r <_ 25");
+        Out("Fcr = Fy = " + f_(Fy, 3, 1) + " " + StressUnit);
+        return Fy;
+    }
+    // Step 2: the elastic buckling stress.
+    const float pi = 3.1415926f;
+    const float Fe = pi * pi * ElasticModulus / (kLr * kLr);
+    const float limit = 0.44f * Fy;
+    Out("Fe = pi^2 *E / (kL/r)^2 = 3.14^2 *" + f_(ElasticModulus, 2, 1) + " / " + f_(kLr, 3, 2) +
+        "^2");
+    Out("= " + f_(Fe, 3, 1) + (Fe >= limit ? " >_ 0.44*Fy = 0.44*" : " << 0.44*Fy = 0.44*") +
+        f_(Fy, 3, 1) + " = " + f_(limit, 3, 1) + " " + StressUnit);
+    // Steps 3-4: inelastic or elastic buckling.
+    if (Fe >= limit) {
+        const float ratio = Fy / Fe;
+        const float Fcr = std::pow(0.658f, ratio) * Fy;
+        Out("");
+        Out("Fy/Fe = " + f_(Fy, 3, 1) + " / " + f_(Fe, 4, 1) + " = " + f_(ratio, 2, 5));
+        Out("Fcr = 0.658^" + f_(ratio, 2, 5) + " * Fy = 0.658^" + f_(ratio, 2, 5) + " * " +
+            f_(Fy, 2, 1) + " = " + f_(Fcr, 2, 2) + " " + StressUnit);
+        return Fcr;
+    }
+    const float Fcr = 0.877f * Fe;
+    Out("");
+    Out("Fcr =  0.877 * Fe = 0.877 * " + f_(Fe, 4, 1) + " = " + f_(Fcr, 2, 2) + " " + StressUnit);
+    return Fcr;
+}
+
+float K_Factor(float c, float ho) {
+    // A plate without depth has no meaningful ratio; it takes the last row.
+    if (!(ho > 0)) return 0.425f;
+    const float ratio = 2 * c / ho;
+    struct Row {
+        float limit;
+        float K;
+    };
+    static constexpr Row kRows[] = {{0.25f, 16},  {0.3f, 13},    {0.4f, 10}, {0.5f, 6},
+                                    {0.6f, 4.5f}, {0.75f, 2.5f}, {1, 1.3f},  {1.5f, 0.8f},
+                                    {2, 0.6f},    {3, 0.5f}};
+    for (const Row& row : kRows) {
+        if (ratio <= row.limit) return row.K;
+    }
+    return 0.425f;
+}
+
+float LateralPlateBuckling(float c, float ho, float Fy) {
+    const float K = K_Factor(c, ho);
+    const float root = std::sqrt(K * ElasticModulus);
+    const float tMin = root > 0 ? ho * std::sqrt(Fy) / (1.37f * root) : 0;
+    const float result = max(ceyrekinchn, tMin);
+    const float ratio = ho > 0 ? 2 * c / ho : 0;
+    Out("c = " + f_(c, 2, 3) + " " + LengthUnit + " ,    ho = L = " + f_(ho, 2, 2) + " " +
+        LengthUnit + " ,   2c/ho = " + f_(ratio, 2, 3) + ",   K = " + f_(K, 2, 3));
+    Out("t_min = L*(Fy^0.5) /(1.37*(" + ESymbol + "*K)^0.5) = " + f_(ho, 2, 2) + " * " +
+        f_(std::sqrt(Fy), 2, 2) + " / (1.37 * " + f_(root, 2, 2) + ") >_ " + ceyrekinch);
+    return result;
+}

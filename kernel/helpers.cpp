@@ -1,0 +1,213 @@
+#include "kernel/helpers.h"
+
+#include "kernel/globals.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+float PlateThickness(float t) {
+    if (Units == "Metric") return std::ceil(t);
+    const float n = t <= 0.375f ? 16.0f : (t <= 1.0f ? 8.0f : 4.0f);
+    return std::ceil(t * n) / n;
+}
+
+float ConvertInteger(float x, float n) {
+    if (Units == "US") return std::ceil(x * n) / n;
+    if (Units == "Metric") return std::ceil(x);
+    return 0;
+}
+
+int16_t RoundToInteger(float x) {
+    float whole = 0;
+    if (x > 0) {
+        whole = std::floor(x);
+        if (x - whole >= 0.5f) whole += 1;
+    } else if (x < 0) {
+        whole = std::floor(x);
+        if (x - whole > 0.5f) whole += 1;
+    }
+    // NaN fails both comparisons and lands here too.
+    if (!(whole >= -32768.0f && whole <= 32767.0f)) throw std::overflow_error("Overflow");
+    return static_cast<int16_t>(whole);
+}
+
+namespace {
+
+/// A cursor over typed text that skips blanks, tabs and line feeds wherever
+/// they stand, and sees the text's decimal comma (if any) as a point.
+class ValCursor {
+  public:
+    ValCursor(std::string_view text, std::size_t comma) : text_(text), comma_(comma) {}
+
+    /// The next significant character, or 0 at the end.
+    char Peek() {
+        while (pos_ < text_.size() && IsSkipped(text_[pos_]))
+            ++pos_;
+        if (pos_ >= text_.size()) return 0;
+        return pos_ == comma_ ? '.' : text_[pos_];
+    }
+    void Advance() { ++pos_; }
+
+  private:
+    static bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+    std::string_view text_;
+    std::size_t comma_;
+    std::size_t pos_ = 0;
+};
+
+int DigitValue(char c, int base) {
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    return v >= 0 && v < base ? v : -1;
+}
+
+/// "&H" and "&O" integers: 16-bit when the digits fit 16 bits, 32-bit when
+/// they fit 32, read as the toolkit reads such literals (&HFFFF is -1).
+double ReadRadixInteger(ValCursor& in, int base) {
+    unsigned long long v = 0;
+    bool huge = false;
+    double hugeValue = 0;
+    for (int d; (d = DigitValue(in.Peek(), base)) >= 0; in.Advance()) {
+        if (!huge && v > (std::numeric_limits<unsigned long long>::max() >> 4)) {
+            huge = true;
+            hugeValue = static_cast<double>(v);
+        }
+        if (huge)
+            hugeValue = hugeValue * base + d;
+        else
+            v = v * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+    }
+    if (huge) return hugeValue;
+    if (v <= 0xFFFFull) return static_cast<int16_t>(static_cast<uint16_t>(v));
+    if (v <= 0xFFFFFFFFull) return static_cast<int32_t>(static_cast<uint32_t>(v));
+    return static_cast<double>(v);
+}
+
+} // namespace
+
+float TextToSingle(std::string_view text) {
+    if (text.empty()) return 0;
+    const std::size_t comma =
+        text.find('.') == std::string_view::npos ? text.find(',') : std::string_view::npos;
+    ValCursor in(text, comma);
+
+    double value = 0;
+    if (in.Peek() == '&') {
+        in.Advance();
+        const char kind = in.Peek();
+        if (kind == 'H' || kind == 'h') {
+            in.Advance();
+            value = ReadRadixInteger(in, 16);
+        } else if (kind == 'O' || kind == 'o') {
+            in.Advance();
+            value = ReadRadixInteger(in, 8);
+        }
+    } else {
+        // Gather the number as plain text and let from_chars round it, so that
+        // the result never depends on the machine's locale.
+        char buffer[96];
+        std::size_t n = 0;
+        char c = in.Peek();
+        if (c == '+' || c == '-') {
+            if (c == '-') buffer[n++] = '-';
+            in.Advance();
+        }
+        int digits = 0;
+        int droppedIntegerDigits = 0;
+        bool point = false;
+        for (c = in.Peek(); (c >= '0' && c <= '9') || (c == '.' && !point); c = in.Peek()) {
+            in.Advance();
+            if (c == '.') {
+                point = true;
+                if (n < 60) buffer[n++] = '.';
+                continue;
+            }
+            ++digits;
+            if (n < 60) {
+                buffer[n++] = c;
+            } else if (!point) {
+                ++droppedIntegerDigits; // far beyond float precision: keep the magnitude only
+            }
+        }
+        if (digits == 0) return 0;
+        long exponent = droppedIntegerDigits;
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+            in.Advance();
+            bool negativeExponent = false;
+            c = in.Peek();
+            if (c == '+' || c == '-') {
+                negativeExponent = c == '-';
+                in.Advance();
+            }
+            long e = 0;
+            for (c = in.Peek(); c >= '0' && c <= '9'; c = in.Peek()) {
+                in.Advance();
+                if (e < 100000) e = e * 10 + (c - '0');
+            }
+            exponent += negativeExponent ? -e : e;
+        }
+        if (exponent != 0) {
+            buffer[n++] = 'e';
+            n = static_cast<std::size_t>(
+                std::to_chars(buffer + n, buffer + sizeof buffer, exponent).ptr - buffer);
+        }
+        const auto r = std::from_chars(buffer, buffer + n, value);
+        if (r.ec == std::errc::result_out_of_range) {
+            // Underflow reads as 0 like any other tiny number; overflow as no number.
+            return 0;
+        }
+    }
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return 0;
+    return static_cast<float>(value);
+}
+
+namespace {
+IShapeCountFunction gShapeCount = nullptr;
+IShapeNameFunction gShapeName = nullptr;
+} // namespace
+
+void ConnectIShapeTable(IShapeCountFunction count, IShapeNameFunction nameAt) {
+    gShapeCount = count;
+    gShapeName = nameAt;
+}
+
+int16_t ShapeIndex(std::string_view name) {
+    if (!gShapeCount || !gShapeName) return 0;
+    const int16_t count = gShapeCount();
+    for (int16_t i = 1; i <= count; ++i) {
+        if (gShapeName(i) == name) return static_cast<int16_t>(count - i + 1);
+    }
+    return 0;
+}
+
+float WeldBetaFactor(float L, float w) {
+    // A zero size would give an infinite (or undefined) factor that poisons
+    // every strength it multiplies; such a weld has no strength to reduce.
+    if (w == 0) return 1;
+    return Min(1.0f, 1.2f - 0.002f * L / w);
+}
+
+double ExpYieldStr(double Fy) {
+    if (Units == "US") {
+        if (Fy < 36) return 1.4;
+        if (Fy < 40) return 1.5;
+        if (Fy < 48) return 1.3;
+        return 1.1;
+    }
+    if (Units == "Metric") {
+        if (Fy < 250) return 1.4;
+        if (Fy < 280) return 1.5;
+        if (Fy < 330) return 1.3;
+        return 1.1;
+    }
+    return 0;
+}

@@ -1,0 +1,64 @@
+// Small helpers every designer uses: larger and smaller of two values, rounding
+// of plate sizes and lengths, reading typed numbers, table and list look-ups,
+// and two engineering factors.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+/// The larger of a and b; ties give b. Same-typed arguments keep their type.
+template <class A, class B> constexpr std::common_type_t<A, B> max(A a, B b) {
+    return a > b ? a : b;
+}
+
+/// The smaller of a and b; ties give b. Same-typed arguments keep their type.
+template <class A, class B> constexpr std::common_type_t<A, B> Min(A a, B b) {
+    return a < b ? a : b;
+}
+
+/// t rounded up to a standard plate thickness: sixteenths up to 3/8 in.,
+/// eighths up to 1 in., quarters above; the next whole millimetre when Units
+/// is "Metric".
+float PlateThickness(float t);
+
+/// x rounded up to the next 1/n inch (Units "US") or the next whole millimetre
+/// ("Metric", n ignored); 0 for any other Units.
+float ConvertInteger(float x, float n);
+
+/// x rounded to the nearest whole number, halves away from zero (2.5 -> 3,
+/// -2.5 -> -3). Throws std::overflow_error when the result does not fit 16 bits.
+int16_t RoundToInteger(float x);
+
+/// The number at the start of a typed text, as the toolkit's Val reads it:
+/// blanks, tabs and line feeds are skipped anywhere, then an optional sign,
+/// digits, one point and an E or D exponent, or &H / &O integers; reading stops
+/// at the first character that cannot continue the number; no number gives 0.
+/// A text without "." takes its first "," as the decimal point ("12,5" -> 12.5;
+/// "1,234.5" -> 1; "3 1/2" -> 31). A number beyond the float range reads as 0.
+float TextToSingle(std::string_view text);
+
+/// Position of a section name in the I-shape table counted from the end (the
+/// last entry gives 1, the first the table's count); 0 when it is not there.
+/// Reads the table connected with ConnectIShapeTable.
+int16_t ShapeIndex(std::string_view name);
+
+/// What the section tables give the kernel: their I-shape count and the name of
+/// entry i (1-based). The tables connect themselves when they are loaded; with
+/// nothing connected every name is absent.
+using IShapeCountFunction = int16_t (*)();
+using IShapeNameFunction = std::string_view (*)(int16_t entry);
+void ConnectIShapeTable(IShapeCountFunction count, IShapeNameFunction nameAt);
+
+/// 0-based index of the first entry of KestrumWin.MaterialList(0) equal to
+/// name; 0 when none matches.
+float GetMaterialListIndex(std::string_view name);
+
+/// Length reduction factor of an end-loaded weld of length L and size w:
+/// Min(1, 1.2 - 0.002 L / w), no lower bound. A weld without size gives 1.
+float WeldBetaFactor(float L, float w);
+
+/// Ratio Ry of expected to specified yield stress for Fy in ksi (US) or N/mm^2
+/// (Metric); 0 for any other Units.
+double ExpYieldStr(double Fy);

@@ -1,0 +1,259 @@
+#include "kernel/number_text.h"
+
+#include "kernel/globals.h"
+#include "kernel/helpers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Room for the fixed-notation digits of any double: the result text itself is
+// short, but a tiny value written in full takes a few hundred characters.
+constexpr std::size_t kDigitRoom = 400;
+
+/// Writes |m| rounded half away from zero to `decimals` places: no leading
+/// zeros but a single "0" before the point, trailing zeros of the decimals
+/// dropped, the point kept whenever decimals > 0. Rounds the shortest decimal
+/// text of the value (of the float it came in as, when `single`), so that
+/// 2.675 rounds as the 2.675 the user sees. Returns the end of the text.
+char* WriteRounded(double m, bool single, int decimals, char* out) {
+    char digits[kDigitRoom];
+    const double a = std::fabs(m);
+    const std::to_chars_result r =
+        single ? std::to_chars(digits, digits + kDigitRoom, static_cast<float>(a),
+                               std::chars_format::fixed)
+               : std::to_chars(digits, digits + kDigitRoom, a, std::chars_format::fixed);
+    const char* end = r.ptr;
+    const char* point = std::find(static_cast<const char*>(digits), end, '.');
+    const char* fracBegin = point == end ? end : point + 1;
+
+    // The kept digits: all integer digits, then exactly `decimals` fraction digits.
+    char kept[kDigitRoom + 2];
+    std::size_t n = 0;
+    kept[n++] = '0'; // room for a carry out of the top digit
+    for (const char* p = digits; p != point; ++p)
+        kept[n++] = *p;
+    const std::size_t intCount = n;
+    for (int i = 0; i < decimals; ++i) {
+        const char* p = fracBegin + i;
+        kept[n++] = p < end ? *p : '0';
+    }
+    const char* next = fracBegin + decimals;
+    if (next < end && *next >= '5') {
+        std::size_t i = n;
+        while (i > 0) {
+            --i;
+            if (kept[i] == '9') {
+                kept[i] = '0';
+            } else {
+                ++kept[i];
+                break;
+            }
+        }
+    }
+
+    // Integer part without leading zeros, "0" when nothing is left.
+    std::size_t first = 0;
+    while (first + 1 < intCount && kept[first] == '0')
+        ++first;
+    for (std::size_t i = first; i < intCount; ++i)
+        *out++ = kept[i];
+    if (decimals > 0) {
+        *out++ = '.';
+        std::size_t last = n;
+        while (last > intCount && kept[last - 1] == '0')
+            --last;
+        for (std::size_t i = intCount; i < last; ++i)
+            *out++ = kept[i];
+    }
+    return out;
+}
+
+/// Number of decimal digits of a whole number >= 1.
+int DigitCount(double whole) {
+    int count = 1;
+    double limit = 10;
+    while (whole >= limit) {
+        ++count;
+        limit *= 10;
+    }
+    return count;
+}
+
+char* WriteInteger(long long v, char* out) {
+    return std::to_chars(out, out + 24, v).ptr;
+}
+
+std::string WithFraction(std::string text, int numerator, int denominator) {
+    char buffer[64];
+    char* p = WriteInteger(numerator, buffer);
+    *p++ = '/';
+    p = WriteInteger(denominator, p);
+    text.append(buffer, p);
+    return text;
+}
+
+} // namespace
+
+namespace kernel_detail {
+
+std::string FormatGeneralNumber(double value, bool single, int16_t& intDigits, int16_t& decDigits) {
+    const double a = std::fabs(value);
+    const double ip = std::floor(a);
+    const double frac = a - ip;
+
+    // Places by magnitude; whole numbers up to 10000 are written in full.
+    int places = 0;
+    int decimals = 0;
+    int exponent = 0;
+    bool scientific = false;
+    double m = value;
+    if (frac > 0 || ip > 10000) {
+        if (ip < 10) {
+            places = 1, decimals = 4;
+        } else if (ip < 100) {
+            places = 2, decimals = 3;
+        } else if (ip < 1000) {
+            places = 3, decimals = 1;
+        } else if (ip < 10000) {
+            places = 4, decimals = 0;
+        } else {
+            // Counted digits rather than a logarithm, so that exact powers of
+            // ten never slip into the lower decade.
+            const int e = DigitCount(ip) - 1;
+            exponent = e - 2;
+            m = value / std::pow(10.0, exponent);
+            places = 3, decimals = 1;
+            scientific = true;
+        }
+    } else {
+        places = DigitCount(std::fmax(ip, 1));
+        decimals = 0;
+    }
+    if (std::fabs(m - std::trunc(m)) < std::pow(10.0, -decimals)) decimals = 0;
+    intDigits = static_cast<int16_t>(places);
+    decDigits = static_cast<int16_t>(decimals);
+
+    if (m == 0) return "0";
+
+    char text[kDigitRoom + 40];
+    char* p = text;
+    const bool negative = value < 0;
+    if (negative) {
+        *p++ = '(';
+        *p++ = '-';
+    }
+    p = WriteRounded(m, single && !scientific, decimals, p);
+    if (scientific) {
+        std::memcpy(p, "x10^", 4);
+        p = WriteInteger(exponent, p + 4);
+    }
+    if (negative) *p++ = ')';
+    return std::string(text, p);
+}
+
+} // namespace kernel_detail
+
+std::string weldsize_(float size) {
+    if (Units == "Metric") {
+        // The next whole millimetre; written through the float form so that
+        // -0 and sizes beyond any integer type still give plain digits.
+        return PlainNumberText(std::ceil(size) + 0.0f);
+    }
+    if (size == 0) return "0";
+    static constexpr const char* kSixteenths[15] = {"1/16",  "1/8",  "3/16",  "1/4",  "5/16",
+                                                    "3/8",   "7/16", "1/2",   "9/16", "5/8",
+                                                    "11/16", "3/4",  "13/16", "7/8",  "15/16"};
+    for (int k = 1; k <= 15; ++k) {
+        if (size <= k / 16.0) return kSixteenths[k - 1];
+    }
+    return " " + PlainNumberText(size);
+}
+
+std::string ftin_(float length) {
+    if (Units == "Metric") return PlainNumberText(length);
+
+    // Feet, then the rest rounded to the nearest sixteenth; a rest that rounds
+    // up to a whole foot moves into the feet.
+    float feet = std::floor(length / 12.0f);
+    float rest = length - 12.0f * feet;
+    rest = std::floor(16.0f * rest + 0.5f) / 16.0f;
+    if (rest == 12.0f) {
+        feet += 1;
+        rest = 0;
+    }
+    const int inches = static_cast<int>(std::floor(rest));
+    int numerator = static_cast<int>(std::lround((rest - static_cast<float>(inches)) * 16.0f));
+    int denominator = 16;
+    while (numerator > 0 && numerator % 2 == 0) {
+        numerator /= 2;
+        denominator /= 2;
+    }
+
+    const bool hasFeet = feet > 0;
+    char buffer[48];
+    std::string text;
+    if (hasFeet) {
+        char* p = WriteInteger(static_cast<long long>(feet), buffer);
+        *p++ = '\'';
+        *p++ = '-';
+        if (inches == 0 && numerator == 0) *p++ = '0';
+        text.assign(buffer, p);
+    }
+    if (inches != 0) {
+        if (hasFeet) text += ' ';
+        text.append(buffer, WriteInteger(inches, buffer));
+    }
+    if (numerator != 0) {
+        if (hasFeet || inches != 0) text += ' ';
+        text = WithFraction(std::move(text), numerator, denominator);
+    }
+    if (!text.empty()) text += '"';
+    return text;
+}
+
+float FractionofinchN(int16_t n) {
+    if (Units == "US") return static_cast<float>(n) / 16.0f;
+    if (Units == "Metric") return RoundToInteger(25.4f * static_cast<float>(n) / 16.0f);
+    return 0;
+}
+
+std::string Fractionofinch(int16_t n) {
+    if (Units != "US" && Units != "Metric") return {};
+    const float value = FractionofinchN(n);
+    return value >= 0 ? " " + PlainNumberText(value) : PlainNumberText(value);
+}
+
+namespace {
+
+std::string StrStyle(char* begin, char* end) {
+    // The toolkit writes exponents in capitals and drops the zero before the point.
+    for (char* p = begin; p != end; ++p) {
+        if (*p == 'e') *p = 'E';
+    }
+    char* digits = begin + (*begin == '-' ? 1 : 0);
+    if (end - digits >= 2 && digits[0] == '0' && digits[1] == '.') {
+        std::memmove(digits, digits + 1, static_cast<std::size_t>(end - digits - 1));
+        --end;
+    }
+    return std::string(begin, end);
+}
+
+} // namespace
+
+std::string PlainNumberText(float value) {
+    char buffer[64];
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    return StrStyle(buffer, r.ptr);
+}
+
+std::string PlainNumberText(double value) {
+    char buffer[64];
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return StrStyle(buffer, r.ptr);
+}

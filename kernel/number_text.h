@@ -1,0 +1,71 @@
+// Numbers as report text: the general number f_, weld sizes, feet-and-inches
+// lengths and sixteenths of an inch. Locale-independent; Units is read.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+
+namespace kernel_detail {
+/// Shared body of the f_ overloads; `single` says the value came in as a float,
+/// so that it rounds as the decimal number the float stands for.
+std::string FormatGeneralNumber(double value, bool single, int16_t& intDigits, int16_t& decDigits);
+
+template <class T> std::string FormatGeneral(T value, int16_t& intDigits, int16_t& decDigits) {
+    static_assert(std::is_arithmetic_v<T>, "f_ formats numbers");
+    return FormatGeneralNumber(static_cast<double>(value), std::is_same_v<T, float>, intDigits,
+                               decDigits);
+}
+} // namespace kernel_detail
+
+/// The general report number: precision follows magnitude (4 decimals below 10,
+/// 3 below 100, 1 below 1000, none below 10000, else "ddd" + "x10^e"), trailing
+/// zeros dropped, the point kept when decimals were chosen ("10."), negatives
+/// as "(-2.5)". Examples: 3.14159 -> "3.1416", 10000.5 -> "100x10^2".
+/// The digit arguments are outputs only: they receive the integer and decimal
+/// places chosen; what the caller passes never changes the text.
+template <class T> std::string f_(T value, int16_t& intDigits, int16_t& decDigits) {
+    return kernel_detail::FormatGeneral(value, intDigits, decDigits);
+}
+/// As above, for callers that keep the counts in int variables.
+template <class T> std::string f_(T value, int& intDigits, int& decDigits) {
+    int16_t i = 0, d = 0;
+    std::string text = kernel_detail::FormatGeneral(value, i, d);
+    intDigits = i;
+    decDigits = d;
+    return text;
+}
+/// As above, for callers that pass digit counts by habit (literals): ignored.
+template <class T> std::string f_(T value, const int&, const int&) {
+    int16_t i = 0, d = 0;
+    return kernel_detail::FormatGeneral(value, i, d);
+}
+/// The general report number without digit arguments.
+template <class T> std::string f_(T value) {
+    int16_t i = 0, d = 0;
+    return kernel_detail::FormatGeneral(value, i, d);
+}
+
+/// A weld size as report text. Metric (mm): the next whole millimetre ("6").
+/// Otherwise (in.): "0" for 0, the first sixteenth fraction not below the size
+/// ("1/16" .. "15/16"; negatives "1/16"), above 15/16 the number with one
+/// leading blank (" 1.25").
+std::string weldsize_(float size);
+
+/// A length as feet, inches and sixteenths (12'- 6 1/2"), rounded to the nearest
+/// sixteenth; metric units: the number of millimetres as plain text.
+std::string ftin_(float length);
+
+/// n sixteenths of an inch as a length: n/16 in. (US), 25.4 n/16 rounded to
+/// whole millimetres (Metric), 0 for any other Units.
+float FractionofinchN(int16_t n);
+
+/// FractionofinchN(n) as text with one leading blank when not negative
+/// (" .3125", " 8"); empty for any other Units.
+std::string Fractionofinch(int16_t n);
+
+/// A number as the toolkit's Str writes it, without the leading blank: up to 7
+/// significant digits for a float (15 for a double), no leading zero before
+/// the point (".5", "-.25"), exponent form for very large or small values.
+std::string PlainNumberText(float value);
+std::string PlainNumberText(double value);

@@ -1,0 +1,143 @@
+#include "kernel/report.h"
+
+#include "kernel/forms.h"
+#include "kernel/globals.h"
+#include "kernel/helpers.h"
+#include "platform/files/channels.h"
+#include "platform/shell/shell.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Drops every run of blanks that touches a "^", so that an exponent stays
+/// attached to its base: "(d/tw) ^ 2" -> "(d/tw)^2". Works in place.
+void JoinExponents(std::string& text) {
+    if (text.find('^') == std::string::npos) return;
+    const std::size_t n = text.size();
+    std::size_t out = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        if (text[i] != ' ') {
+            text[out++] = text[i++];
+            continue;
+        }
+        std::size_t runEnd = i;
+        while (runEnd < n && text[runEnd] == ' ')
+            ++runEnd;
+        const bool touchesExponent =
+            (out > 0 && text[out - 1] == '^') || (runEnd < n && text[runEnd] == '^');
+        if (!touchesExponent) {
+            for (; i < runEnd; ++i)
+                text[out++] = ' ';
+        }
+        i = runEnd;
+    }
+    text.resize(out);
+}
+
+/// The text after a point counts as a fraction when it begins with a digit
+/// below 9 or is exactly "9" (it then lies between "0" and "9" as text).
+bool FollowsAsFraction(std::string_view after) {
+    if (after.empty()) return false;
+    const char c = after[0];
+    return (c >= '0' && c <= '8') || after == "9";
+}
+
+/// Metric reports write decimal commas: a point after a digit or before a
+/// fraction becomes ",", a fraction that reads as 0 gets one "0" more
+/// ("25." -> "25,0", "x = 0.0" -> "x = 0,00"), a point at the very start gets
+/// a "0" in front. Sentence points and "in." after a letter stay.
+void MetricDecimalCommas(std::string& text) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t point = text.find('.', start);
+        if (point == std::string::npos) return;
+        if (point == 0) {
+            text.insert(0, 1, '0');
+            point = 1;
+        }
+        const char before = text[point - 1];
+        const std::string_view after = std::string_view(text).substr(point + 1);
+        if (IsDigit(before) || FollowsAsFraction(after)) {
+            const bool zeroFraction = TextToSingle(after) == 0;
+            text[point] = ',';
+            if (zeroFraction) text.insert(point + 1, 1, '0');
+        }
+        start = point + 1;
+    }
+}
+
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+/// One line with CRLF. Plain ASCII (nearly every report line) goes out in one
+/// write from a buffer that is reused from line to line; anything else through
+/// the channel's code page conversion.
+void WriteLine(platform::Channel& channel, const std::string& text) {
+    if (!IsAscii(text)) {
+        channel.Print(text);
+        return;
+    }
+    static std::string line;
+    line.assign(text);
+    line.append("\r\n");
+    channel.PutBytes(line.data(), line.size());
+}
+
+} // namespace
+
+void OKPrintToFile(std::string& text) {
+    text.push_back(' ');
+    JoinExponents(text);
+    if (Units == "Metric") MetricDecimalCommas(text);
+
+    platform::Channel& channel = platform::Ch(kReportChannel);
+    if (ReportLineCount >= kReportLineCapacity) throw std::overflow_error("Overflow");
+    const bool failed = text.find("(NG)") != std::string::npos;
+    if (failed && NGCount >= kReportLineCapacity) throw std::overflow_error("Overflow");
+
+    ++ReportLineCount;
+    LineOffset[ReportLineCount] = static_cast<int32_t>(channel.Seek());
+    WriteLine(channel, text);
+    if (failed) {
+        ++NGCount;
+        NGLine[NGCount] = ReportLineCount;
+    }
+}
+
+std::string ReportFilePath() {
+    return platform::JoinPath(platform::UserFolder(), "scratch." + SessionNumber);
+}
+
+void ResetReportCounters() {
+    ReportLineCount = 0;
+    NGCount = 0;
+    HeadingCount = 0;
+}
+
+void OpenReportFile() {
+    platform::Close(kReportChannel);
+    platform::Open(kReportChannel, ReportFilePath(), platform::OpenMode::Output);
+    ResetReportCounters();
+    Report().HeadingList.Clear();
+    Report().HeadingList.AddItem("Scan NGs");
+}
+
+void BeginReportHeading(const std::string& title) {
+    std::string blank;
+    OKPrintToFile(blank);
+    if (HeadingCount >= kReportLineCapacity) throw std::overflow_error("Overflow");
+    ++HeadingCount;
+    HeadingLine[HeadingCount] = ReportLineCount;
+    Report().HeadingList.AddItem(title);
+}

@@ -1,0 +1,35 @@
+// The calculation report: the session's report file on channel 5, the one
+// writer every designer hands its lines to, and the heading protocol.
+#pragma once
+
+#include <string>
+
+/// Channel number of the report file.
+inline constexpr int kReportChannel = 5;
+
+/// Writes one report line to channel 5 and records it: appends one blank,
+/// removes blanks on both sides of "^", and in metric Units turns decimal
+/// points between digits into commas (".25" -> "0,25", "25." -> "25,0").
+/// Increments ReportLineCount, stores the line's 1-based byte position in
+/// LineOffset, and when the line holds "(NG)" (exactly that, once per line)
+/// increments NGCount and stores the line number in NGLine. On return `text`
+/// holds the line as written. Throws platform::FileError when channel 5 is not
+/// open, std::overflow_error when the 16-bit counters are full.
+void OKPrintToFile(std::string& text);
+
+/// The session's report file: "scratch." + SessionNumber in the user folder.
+std::string ReportFilePath();
+
+/// Sets ReportLineCount, NGCount and HeadingCount to 0.
+void ResetReportCounters();
+
+/// Starts a report run's file: closes channel 5, opens the report file on it
+/// for output (truncating it), resets the counters and leaves
+/// Report.HeadingList holding the single item "Scan NGs". ReportOn is the
+/// caller's to set.
+void OpenReportFile();
+
+/// The heading protocol at the start of a report section: writes an empty line,
+/// records it as heading HeadingCount + 1 in HeadingLine and adds `title` to
+/// Report.HeadingList. The caller writes the section's "1" line next.
+void BeginReportHeading(const std::string& title);

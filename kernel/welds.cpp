@@ -1,0 +1,406 @@
+#include "kernel/welds.h"
+
+#include "kernel/drawing_flags.h"
+#include "kernel/globals.h"
+#include "kernel/helpers.h"
+#include "kernel/number_text.h"
+#include "kernel/report.h"
+#include "model/globals.h"
+#include "model/main_selections.h"
+#include "model/materials.h"
+#include "platform/files/channels.h"
+#include "platform/shell/shell.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+int16_t PrintWeldCoefficient = 0;
+
+void ResetWeldFlags() {
+    PrintWeldCoefficient = 0;
+}
+
+namespace {
+
+void Out(std::string text) {
+    OKPrintToFile(text);
+}
+
+std::string TrimRight(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// --- coefficient tables -----------------------------------------------------
+
+constexpr int kTableRows = 16;    // k rows per angle block
+constexpr int kTableColumns = 23; // a columns per row
+constexpr int kRightAngleBlock = 6;
+
+/// The a axis of both tables.
+constexpr std::array<float, kTableColumns> kWeldA = {
+    0.0f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f,
+    1.0f, 1.2f, 1.4f,  1.6f, 1.8f,  2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f};
+
+using TableRow = std::array<float, kTableColumns>;
+
+/// Row r (1..15) of the k axis whose k is the lower bracket of k (0..2).
+int LowerRow(float k) {
+    if (k <= 1.0f) return std::min(1 + static_cast<int>(std::floor(10.0f * k)), 11);
+    if (k <= 1.2f) return 11;
+    if (k <= 1.4f) return 12;
+    if (k <= 1.6f) return 13;
+    if (k <= 1.8f) return 14;
+    return 15;
+}
+
+/// k of row r and the step to row r + 1.
+void RowK(int r, float& lowerK, float& step) {
+    if (r <= 10) {
+        lowerK = 0.1f * static_cast<float>(r - 1);
+        step = 0.1f;
+    } else {
+        lowerK = 1.0f + 0.2f * static_cast<float>(r - 11);
+        step = 0.2f;
+    }
+}
+
+/// C of one row at a, linear between the first column whose a is not below
+/// it and the column before.
+float InterpolateInA(const TableRow& row, float a) {
+    int m = 1;
+    while (m < kTableColumns - 1 && a > kWeldA[m])
+        ++m;
+    return row[m] + (row[m - 1] - row[m]) * (a - kWeldA[m]) / (kWeldA[m - 1] - kWeldA[m]);
+}
+
+/// Rows r and r + 1 of angle block g from the open table: records
+/// 23 (16 g + r - 1) + 1 onwards, 46 singles in a row.
+void ReadRows(platform::Channel& table, int g, int r, TableRow& lower, TableRow& upper) {
+    const int64_t firstRecord = kTableColumns * (kTableRows * g + r - 1) + 1;
+    table.SetSeek((firstRecord - 1) * 4 + 1);
+    for (float& v : lower)
+        v = table.GetSingle();
+    for (float& v : upper)
+        v = table.GetSingle();
+}
+
+/// C of one angle block, before EccentricWeldFactor.
+float BlockCoefficient(platform::Channel* table, int g, float k, float a) {
+    if (g == kRightAngleBlock) return 2.09f + 2.78f * k;
+    const int r = LowerRow(k);
+    TableRow lower{}, upper{};
+    ReadRows(*table, g, r, lower, upper);
+    const float cLower = InterpolateInA(lower, a);
+    const float cUpper = InterpolateInA(upper, a);
+    float lowerK = 0, step = 0;
+    RowK(r, lowerK, step);
+    return cLower + (cUpper - cLower) * (k - lowerK) / step;
+}
+
+/// The two angle blocks that bracket an angle in degrees (equal when the
+/// angle is a multiple of 15 or at least 90).
+void BracketAngle(float angle, int& lowerBlock, int& upperBlock) {
+    if (angle >= 90.0f) {
+        lowerBlock = upperBlock = kRightAngleBlock;
+        return;
+    }
+    if (angle < 15.0f) {
+        lowerBlock = 0;
+        upperBlock = angle == 0.0f ? 0 : 1;
+        return;
+    }
+    const int j = std::min(static_cast<int>(std::floor(angle / 15.0f)), 5);
+    lowerBlock = j;
+    upperBlock = angle == 15.0f * static_cast<float>(j) ? j : j + 1;
+}
+
+/// Closes the table channel however the lookup ends.
+struct TableChannelGuard {
+    ~TableChannelGuard() {
+        try {
+            platform::Close(kWeldTableChannel);
+        } catch (const platform::FileError&) {
+            // A table opened for reading has nothing to flush.
+        }
+    }
+};
+
+std::string TablePath(std::string_view shape) {
+    if (shape == "C")
+        return platform::JoinPath(platform::DataFolder(), std::string(kCWeldTableName));
+    if (shape == "L")
+        return platform::JoinPath(platform::DataFolder(), std::string(kLWeldTableName));
+    throw std::invalid_argument("weld group shape must be \"C\" or \"L\"");
+}
+
+// --- report texts of OslWeld --------------------------------------------------
+
+struct OslFactorTexts {
+    const char* t1;
+    const char* t2;
+    const char* t3;
+    const char* t4;
+};
+
+OslFactorTexts OslTexts(bool flare) {
+    if (flare)
+        return {" * 0.6 * Fexx*L)", " * 0.6 *", "* 0.6 *Fexx*w*L/(1+12.96*e^2/L^2)^0.5", "* 0.6 *"};
+    return {" * 0.4242 * Fexx*L)", " * 0.4242 *", "* 0.4242 *Fexx*w*L/(1+12.96*e^2/L^2)^0.5",
+            "* 0.4242 *"};
+}
+
+} // namespace
+
+void EccentricWeld(float k, float a, float& C, float theta, std::string_view shape) {
+    // Step 1: the table of the shape on channel 1, closed again whatever happens.
+    platform::Close(kWeldTableChannel);
+    const std::string path = TablePath(shape);
+
+    // Steps 2-3: snap the angle to a 15-degree block and find its brackets.
+    const float degrees = 180.0f * theta / 3.1415926f;
+    float angle = degrees;
+    for (int j = 0; j <= 6; ++j) {
+        if (std::fabs(15.0f * static_cast<float>(j) - angle) <= 1.0f) {
+            angle = 15.0f * static_cast<float>(j);
+            break;
+        }
+    }
+    int lowerBlock = 0, upperBlock = 0;
+    BracketAngle(angle, lowerBlock, upperBlock);
+
+    // The tables hold k = 0..2 and a = 0..3; a value outside would read
+    // beyond a row, so it is held at the table's edge.
+    const float kTable = std::clamp(k, 0.0f, 2.0f);
+    const float aTable = std::clamp(a, 0.0f, 3.0f);
+
+    // Steps 4-8: one pass per bracketing block; the smaller C governs.
+    TableChannelGuard guard;
+    platform::Channel* table = nullptr;
+    if (lowerBlock != kRightAngleBlock || upperBlock != kRightAngleBlock) {
+        if (!platform::FileExists(path))
+            throw platform::FileError(platform::FileNotFound, "File not found (" + path + ")");
+        table = &platform::Open(kWeldTableChannel, path, platform::OpenMode::Input);
+    }
+    C = BlockCoefficient(table, lowerBlock, kTable, aTable) * EccentricWeldFactor;
+    if (upperBlock != lowerBlock)
+        C = Min(C, BlockCoefficient(table, upperBlock, kTable, aTable) * EccentricWeldFactor);
+
+    // Step 9: the coefficient lines, on request only.
+    if (ReportOn && PrintWeldCoefficient) {
+        Out("k = " + f_(k, 1, 3) + ",  a = " + f_(a, 1, 3) +
+            ",  Theta = " + f_(180.0f * theta / 3.141593f, 2, 2));
+        Out(PhiSymbol + "C = " + f_(C, 2, 3));
+        Out("");
+    }
+    PrintWeldCoefficient = 0;
+}
+
+void ClipWelds(MemberData& member, ClipAngleData& clip, float& strength, int16_t teeIndex) {
+    // Step 1: the leg, length, thickness, weld and number of welded parts.
+    const bool tee = member.ShearKind == "Tee";
+    float leg = 0, L = 0, t = 0, D = 0, n = 1;
+    if (tee) {
+        if (teeIndex < 0 || teeIndex >= static_cast<int>(Tees.size())) {
+            strength = 0;
+            return;
+        }
+        leg = Tees[teeIndex].d;
+        L = WebTee.Length;
+        t = Tees[teeIndex].tw;
+        D = WebTee.BeamWeld;
+    } else {
+        leg = clip.BeamLeg;
+        L = clip.Length;
+        t = clip.Thickness;
+        D = clip.BeamWeld;
+        n = clip.NumberOfAngles == 2 ? 2.0f : 1.0f;
+    }
+    // A weld without length carries nothing (and k would divide by zero).
+    if (L <= 0) {
+        strength = 0;
+        return;
+    }
+
+    // Steps 2-4: the group's geometry about its centroid and the load angle.
+    float k = (leg - member.EndOffset) / L;
+    if (k < 0) {
+        strength = 0;
+        return;
+    }
+    float a = (leg - k * k * L / (1 + 2 * k)) / L;
+    const float theta = member.V == 0 ? 1.5707963f : std::atan(std::fabs(member.p / member.V));
+
+    // Step 5: the coefficient and the electrode ratio.
+    k = Min(k, 2.0f);
+    a = Min(a, 3.0f);
+    float C = 0;
+    EccentricWeld(k, a, C, theta, "C");
+    const float C1 = weldtyperatio();
+
+    // Step 6: each weld group takes its share of the resultant: half of it for
+    // two angles, all of it for one angle or a tee.
+    const float R = std::sqrt(member.p * member.p + member.V * member.V) / n;
+    const float perSixteenth = C1 * L * C;
+    const float Dmax = t < ceyrekinchn ? t : t - FractionofinchN(1);
+
+    // Steps 7-8: size in Design mode, then store what is used.
+    if (DesignMode == "Design") {
+        const float Dreq = perSixteenth > 0 ? std::ceil(R / perSixteenth) / 16.0f : Dmax;
+        D = max(MinimumWeld(t, member.tw), Dreq);
+        D = Min(D, Dmax);
+    }
+    if (tee)
+        WebTee.BeamWeld = D;
+    else
+        clip.BeamWeld = D;
+
+    // Steps 9-10: the beam web limits the weld it can develop.
+    const float Dweb = Fexx > 0 ? member.tw * member.Fu / (n * 0.707f * Fexx) : 0;
+    const float Deff = Min(D, Dweb);
+    strength = Deff * 16 * C1 * L * C * n;
+
+    if (!ReportOn) return;
+    const std::string N = n == 2 ? "2*" : "";
+    const float Rw = 16 * D * C1 * L * C * n;
+    Out("k = " + f_(k, 1, 4));
+    Out("a = " + f_(a, 2, 4));
+    Out("L = " + f_(L, 2, 4) + " " + LengthUnit + "   ");
+    Out("Theta = " + f_(theta * 180.0f / 3.1415926f, 2, 2) + " Degrees ");
+    Out(PhiSymbol + "C = " + f_(C, 2, 4));
+    Out("C1 = " + f_(C1, 1, 3));
+    Out("");
+    Out("Weld Strength (Before Beam Web Check):");
+    Out("= " + N + "C*L*C1*D");
+    Out("= " + N + f_(C, 2, 3) + " * " + f_(L, 2, 3) + " * " + f_(C1, 1, 3) + " * " +
+        f_(16 * D, 2, 0));
+    Out("= " + f_(Rw, 3, 1) + " " + ForceUnit);
+    Out("");
+    Out("Reduction Factor for Beam Web Thickness, Rtw:");
+    const std::string factor = n == 2 ? "0.707" : "1.414";
+    Out("= " + factor + "*fu*tw/((D/16)*Fexx)");
+    Out("= " + factor + " * " + f_(member.Fu, 2, 1) + " * " + f_(member.tw, 1, 4) + "/((" +
+        f_(16 * D, 2, 0) + "/16)*" + f_(Fexx, 3, 0) + ")");
+    const float Rtw =
+        D * Fexx > 0 ? (n == 2 ? 0.707f : 1.414f) * member.Fu * member.tw / (D * Fexx) : 0;
+    if (Rtw > 1) {
+        Out("= " + f_(Rtw, 1, 4) + " >_ 1 No Reduction");
+        Out("");
+        Out("Weld " + StrengthWord + " = " + f_(strength, 3, 1) + " " + ForceUnit);
+    } else {
+        Out("= " + f_(Rtw, 1, 4));
+        Out("");
+        Out("Weld " + StrengthWord + " = " + f_(Rtw, 1, 4) + " * " + f_(Rw, 3, 1) + " = " +
+            f_(strength, 3, 1) + " " + ForceUnit);
+    }
+}
+
+float OslWeld(float Pu) {
+    // Step 1: the support-side weld of the angles or of the tee.
+    float L = 0, e = 0, w = 0;
+    int n = 0;
+    if (Beam.ShearKind == "Tee") {
+        L = WebTee.Length;
+        w = WebTee.SupportWeld;
+        n = 2;
+    } else {
+        L = ClipAngle.Length;
+        e = ClipAngle.OslLeg;
+        w = ClipAngle.SupportWeld;
+        n = ClipAngle.NumberOfAngles;
+    }
+    // A weld without length has neither a size nor a strength.
+    if (L <= 0 || (n != 1 && n != 2)) return 0;
+    const float C1 = weldtyperatio();
+    const std::string phi = TrimRight(PhiSymbol);
+
+    if (n == 2) {
+        // Step 2: one straight line per angle or tee flange edge.
+        const bool flare = LastWeldSymbolFlare != 0;
+        const float c = flare ? 0.6f : 0.4242f;
+        const OslFactorTexts texts = OslTexts(flare);
+        const float f = std::sqrt(1 + 12.96f * e * e / (L * L));
+        const float base = FiOmega0_75N * c * Fexx * L;
+        if (Pu > 0) {
+            const float wReq = base > 0 ? Pu * f / base : 0;
+            const float result = ConvertInteger(wReq, 16);
+            if (ReportOn) {
+                Out("Required Weld Size, w:");
+                Out("= Pu*(1+12.96*e^2/L^2)^0.5/(" + FiOmega0_75 + texts.t1);
+                Out("= " + f_(Pu, 3, 1) + " * (1 + 12.96 * " + f_(e, 1, 2) + "^2/" + f_(L, 2, 2) +
+                    "^2)^0.5/(" + FiOmega0_75 + texts.t2 + f_(Fexx, 3, 1) + " * " + f_(L, 1, 2) +
+                    ")");
+                Out("= " + f_(wReq, 1, 4) + " " + LengthUnit);
+            }
+            return result;
+        }
+        const float result = FiOmega0_75N * c * Fexx * w * L / f;
+        if (ReportOn) {
+            Out("Weld " + StrengthWord + " (One Line), " + phi + "Rn:");
+            Out("= " + FiOmega0_75 + texts.t3);
+            Out("= " + FiOmega0_75 + texts.t4 + f_(Fexx, 3, 1) + " * " + f_(w, 1, 4) + " * " +
+                f_(L, 1, 2) + " /(1 + 12.96 * " + f_(e, 1, 2) + "^2 /" + f_(L, 2, 2) + "^2)^0.5");
+            Out("= " + f_(result, 3, 1) + " " + ForceUnit);
+        }
+        return result;
+    }
+
+    // Step 3: a single angle: the vertical weld and its return form an L.
+    const float k = e / L;
+    const float a = k * (k + 2) / (2 * (k + 1));
+    float C = 0;
+    EccentricWeld(k, a, C, 0, "L");
+    if (Pu > 0) {
+        const float per = 16 * C * C1 * L;
+        const float wReq = per > 0 ? Pu / per : 0;
+        const float result = ConvertInteger(wReq, 16);
+        if (ReportOn) {
+            Out("Required Weld Size, w:");
+            Out("= Pu/(16*C*C1*L)");
+            Out("= " + f_(Pu, 3, 1) + "/(16 * " + f_(C, 1, 3) + " * " + f_(C1, 1, 3) + " * " +
+                f_(L, 2, 2) + ")");
+            Out("= " + f_(wReq, 1, 4) + " " + LengthUnit);
+        }
+        return result;
+    }
+    const float result = 16 * w * C * C1 * L;
+    if (ReportOn) {
+        Out("Weld " + StrengthWord + ", " + phi + "Rn:");
+        Out("= 16*w*C*c1*L");
+        Out("= 16 * " + f_(w, 1, 4) + " * " + f_(C, 1, 3) + " * " + f_(C1, 1, 3) + " * " +
+            f_(L, 2, 2));
+        Out("= " + f_(result, 3, 1) + " " + ForceUnit);
+    }
+    return result;
+}
+
+float MinimumWeld(float t1, float t2) {
+    const float t = Min(t1, t2);
+    float size = 0;
+    if (t <= ceyrekinchn)
+        size = FractionofinchN(2);
+    else if (t <= YarimInchN)
+        size = FractionofinchN(3);
+    else if (t <= FractionofinchN(12))
+        size = ceyrekinchn;
+    else
+        size = FractionofinchN(5);
+    return max(size, 0.1875f);
+}
+
+float weldtyperatio() {
+    if (Units == "US") {
+        if (Fexx <= 70) return Fexx / 70;
+        if (Fexx <= 90) return 0.9f * Fexx / 70;
+        return 0.85f * Fexx / 70;
+    }
+    if (Units == "Metric") {
+        if (Fexx <= 480) return Fexx / 480;
+        if (Fexx <= 620) return 0.9f * Fexx / 480;
+        return 0.85f * Fexx / 480;
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+#include "model/main_selections.h"
+
+int16_t ConnectionTypeCode = 0;
+int16_t HssColumn = 0;
+std::string SeismicLoading;
+int16_t FileJustRead = 0;
+int16_t BatchMode = 0;
+std::string DesignMode;
+std::string CurrentFileName;
+std::string CurrentFilePath;
+
+void ResetMainSelections() {
+    ConnectionTypeCode = 0;
+    HssColumn = 0;
+    SeismicLoading.clear();
+    FileJustRead = 0;
+    BatchMode = 0;
+    DesignMode.clear();
+    CurrentFileName.clear();
+    CurrentFilePath.clear();
+}

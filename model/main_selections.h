@@ -1,0 +1,29 @@
+// The main window's selection globals that the data model reads and writes:
+// connection type, HSS column, seismic level, mode, file names, batch flag.
+// The main window and the batch run set them; they live here because the
+// model, below those windows, reads them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// -1 beam to HSS column, 0 beam to column flange, 1 beam to column web,
+/// 2 column splice, 3 beam to girder, 4 beam splice, 5 FEMA-350.
+extern int16_t ConnectionTypeCode;
+/// -1 when the column is an HSS (beam to HSS column).
+extern int16_t HssColumn;
+/// Seismic level of the joint ("High" restricts some grades).
+extern std::string SeismicLoading;
+/// -1 while a connection file's data are being applied to the windows.
+extern int16_t FileJustRead;
+/// -1 during a command-line batch run.
+extern int16_t BatchMode;
+/// "Design" or "Check".
+extern std::string DesignMode;
+/// Title of the open connection ("Newconn.ksm" for a new one).
+extern std::string CurrentFileName;
+/// Full path the connection file writer and reader work on.
+extern std::string CurrentFilePath;
+
+/// Puts the globals above back to their start values (0 and empty texts).
+void ResetMainSelections();

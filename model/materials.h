@@ -1,0 +1,81 @@
+// Steel grades, non-ASTM bolt grades and weld electrodes: the built-in tables,
+// the user's grade, bolt and electrode files, the grade and electrode lists of
+// every window, and the start-up material and bolt defaults.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// Grade list positions 0..29: built-in grades, then the user's.
+inline constexpr int kMaterialCapacity = 30;
+/// Non-ASTM bolt grades a bolt file may give (the list's "Add Bolt" follows them).
+inline constexpr int kBoltGradeCapacity = 100;
+// The non-ASTM bolt grades BoltGradeNames and BoltGradeFu are the kernel's
+// (kernel/bolt_globals.h); LoadWeldsandMaterials fills them.
+/// Electrode list positions: six built-in, then the user's (metric units).
+inline constexpr int kElectrodeCapacity = 50;
+
+/// Fy and Fu of the grade at the same position of every steel grade list.
+extern std::array<float, kMaterialCapacity> MaterialFy;
+extern std::array<float, kMaterialCapacity> MaterialFu;
+/// Electrodes read from the metric electrode file, at their list positions;
+/// built-in electrodes leave their entries empty and 0.
+extern std::array<std::string, kElectrodeCapacity> ElectrodeNames;
+extern std::array<float, kElectrodeCapacity> ElectrodeStrengths;
+/// The grade last chosen anywhere and its strengths.
+extern std::string CurrentMaterial;
+extern float CurrentFy;
+extern float CurrentFu;
+/// Position last chosen in an attachment grade list.
+extern int16_t AttachmentMaterialIndex;
+/// Electrode of the connection and its strength (ksi or N/mm^2).
+extern std::string ElectrodeName;
+extern float Fexx;
+
+/// A built-in steel grade.
+struct SteelGrade {
+    const char* name;
+    float Fy;
+    float Fu;
+};
+
+/// The 16 US grades (ksi), list positions 0..15.
+const std::array<SteelGrade, 16>& USSteelGrades();
+/// The 14 metric grades (N/mm^2), list positions 0..13.
+const std::array<SteelGrade, 14>& MetricSteelGrades();
+/// The six built-in electrodes of each unit system, positions 0..5.
+const std::array<const char*, 6>& USElectrodes();
+const std::array<const char*, 6>& MetricElectrodes();
+
+/// One entry of a user grade, bolt or electrode file.
+struct NamedStrengths {
+    std::string name;
+    float first = 0;  ///< Fy, Fu of a bolt, or FEXX
+    float second = 0; ///< Fu of a grade (0 otherwise)
+};
+
+/// The grades of a user material file ("name", Fy, Fu per entry), trimmed,
+/// empty names skipped, at most `room` of them. A missing file gives none;
+/// reading stops at the end of the file or at an entry cut short.
+std::vector<NamedStrengths> ReadUserMaterials(const std::string& path, int room);
+/// The grades of a non-ASTM bolt file ("name", Fu), up to an empty name or
+/// "Add Bolt", at most kBoltGradeCapacity. `opened` tells whether the file opened.
+std::vector<NamedStrengths> ReadBoltGrades(const std::string& path, bool& opened);
+/// The electrodes of a metric electrode file ("name", FEXX), up to an empty
+/// name, at most `room` of them.
+std::vector<NamedStrengths> ReadElectrodes(const std::string& path, int room);
+
+/// Loads the grades, bolts and electrodes of the current Units into their
+/// tables and into every grade, electrode and bolt list of the windows; sets
+/// the members' and clip angles' default materials and the clip angle and
+/// web tee bolt groups to DefaultBolt; hides the start-up dialog, reloads the
+/// Bolt Selection form and writes the clean-state snapshot "Init." +
+/// SessionNumber (user folder) through the connection file writer. Reads
+/// Units and the non-US file names; each file is optional.
+void LoadWeldsandMaterials();
+
+/// Empties the tables and puts the current grade and electrode globals back
+/// to their start values.
+void ResetMaterials();

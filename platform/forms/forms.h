@@ -1,0 +1,11 @@
+// Everything of the forms layer: controls, control arrays, forms, picture
+// boxes, the host interface and the headless driver.
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/driver.h"
+#include "platform/forms/form.h"
+#include "platform/forms/host.h"
+#include "platform/forms/picture_box.h"

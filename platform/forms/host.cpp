@@ -1,0 +1,47 @@
+#include "platform/forms/host.h"
+
+#include "platform/forms/driver.h"
+
+#include <chrono>
+
+namespace platform {
+
+namespace {
+
+FormHost*& Installed() {
+    static FormHost* host = nullptr;
+    return host;
+}
+
+} // namespace
+
+bool FormHost::WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) {
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMilliseconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        DoEvents();
+    }
+    return true;
+}
+
+FormHost& CurrentFormHost() {
+    FormHost* host = Installed();
+    return host ? *host : Headless();
+}
+
+FormHost* InstallFormHost(FormHost* host) {
+    FormHost* previous = Installed();
+    Installed() = host;
+    return previous;
+}
+
+void DoEvents() {
+    CurrentFormHost().DoEvents();
+}
+
+bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) {
+    return CurrentFormHost().WaitUntil(done, maxMilliseconds);
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+// The interface through which forms reach whatever shows them: the Qt host for
+// people, the headless host for tests and batch runs. Also the event-loop
+// yield and the bounded wait for a flag.
+#pragma once
+
+#include "platform/forms/control.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class Form;
+
+/// What a form tells its host. Every call has an empty default, so a host
+/// overrides only what it renders.
+class FormHost {
+  public:
+    virtual ~FormHost() = default;
+    virtual void FormLoaded(Form&) {}
+    /// The form became visible (modeless, or just before RunModal).
+    virtual void FormShown(Form&) {}
+    /// Runs until the form is no longer visible (the Qt host: a nested event
+    /// loop). May return earlier; Show then leaves the form visible.
+    virtual void RunModal(Form&) {}
+    virtual void FormHidden(Form&) {}
+    virtual void FormUnloaded(Form&) {}
+    /// The form object is being destroyed (forget everything about it).
+    virtual void FormDestroyed(Form&) {}
+    /// A property of a control (or form) changed.
+    virtual void PropertyChanged(Control&, Property) {}
+    /// A control array element was loaded or unloaded at run time.
+    virtual void ControlAdded(Control&) {}
+    virtual void ControlRemoved(Control&) {}
+    /// The focus moved to the control (of its form).
+    virtual void FocusMoved(Control&) {}
+    /// Lets pending events run once.
+    virtual void DoEvents() {}
+    /// Yields to events until done() holds or maxMilliseconds pass; true when
+    /// done() held. The default loops over DoEvents with the time bound.
+    virtual bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);
+};
+
+/// The installed host (the built-in headless one until another is installed).
+FormHost& CurrentFormHost();
+/// Installs a host (null: back to the built-in headless one); returns the previous.
+FormHost* InstallFormHost(FormHost* host);
+
+/// Yields once to the event loop.
+void DoEvents();
+/// Yields to the event loop until done() holds, for at most maxMilliseconds
+/// (the bound keeps a wait for a flag that never changes from hanging).
+bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);
+
+} // namespace platform

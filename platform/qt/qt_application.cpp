@@ -1,0 +1,65 @@
+// The windowed program's start: QApplication, the host, prompts, shell hooks
+// and the printer.
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_prompts.h"
+#include "platform/shell/shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+namespace platform::qt {
+
+namespace {
+
+// Only web and mail addresses open: an address from a file or a setting must
+// not be able to start a local program or open a local file.
+bool OpenAddress(const std::string& address) {
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid()) return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != "http" && scheme != "https" && scheme != "mailto") return false;
+    return QDesktopServices::openUrl(url);
+}
+
+bool Start(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& a : arguments)
+        list << QString::fromStdString(a);
+    // Started directly, never through a shell.
+    return QProcess::startDetached(QString::fromStdString(program), list);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) {
+    if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
+    host_ = std::make_unique<Host>();
+    previousHost_ = InstallFormHost(host_.get());
+    prompts_ = std::make_unique<Prompts>();
+    previousPrompts_ = InstallPrompts(prompts_.get());
+    InstallShellHost({OpenAddress, Start});
+    UsePrinter({"", JoinPath(UserFolder(), "printout.pdf"), 1, 1});
+}
+
+Application::~Application() {
+    Printer().SetCanvas(nullptr); // ends a document still open
+    Printer().UsePageOfCanvas();
+    InstallShellHost({});
+    InstallPrompts(previousPrompts_);
+    InstallFormHost(previousHost_);
+    host_.reset();
+}
+
+int Application::Exec() {
+    if (LoadedForms().empty()) return 0;
+    host_->quitWhenNoForms_ = true;
+    const int code = QApplication::exec();
+    host_->quitWhenNoForms_ = false;
+    return code;
+}
+
+} // namespace platform::qt

@@ -1,0 +1,326 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::qt {
+
+namespace {
+
+Qt::PenStyle PenStyleOf(int16_t drawStyle, int16_t drawWidth) {
+    // Broken lines exist only one pixel wide; wider ones draw solid.
+    if (drawStyle == kInvisible) return Qt::NoPen;
+    if (drawWidth > 1) return Qt::SolidLine;
+    switch (drawStyle) {
+    case kDash:
+        return Qt::DashLine;
+    case kDot:
+        return Qt::DotLine;
+    case kDashDot:
+        return Qt::DashDotLine;
+    case kDashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+QBrush FillOf(const DrawState& s) {
+    switch (s.fillStyle) {
+    case kFillSolid:
+        return QBrush(ToQColor(s.fillColor));
+    case 2:
+        return QBrush(ToQColor(s.fillColor), Qt::HorPattern);
+    case 3:
+        return QBrush(ToQColor(s.fillColor), Qt::VerPattern);
+    case 4:
+        return QBrush(ToQColor(s.fillColor), Qt::FDiagPattern);
+    case 5:
+        return QBrush(ToQColor(s.fillColor), Qt::BDiagPattern);
+    case 6:
+        return QBrush(ToQColor(s.fillColor), Qt::CrossPattern);
+    case 7:
+        return QBrush(ToQColor(s.fillColor), Qt::DiagCrossPattern);
+    default:
+        return Qt::NoBrush;
+    }
+}
+
+int SixteenthsOfDegree(double radians) {
+    return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
+}
+
+void PaintCircle(QPainter& g, const Primitive& p, double k) {
+    const QPointF centre(p.dx1 * k, p.dy1 * k);
+    const QRectF rect(centre.x() - p.dRadiusX * k, centre.y() - p.dRadiusY * k, 2 * p.dRadiusX * k,
+                      2 * p.dRadiusY * k);
+    if (!p.start && !p.end) {
+        g.setBrush(FillOf(p.state));
+        g.drawEllipse(rect);
+        return;
+    }
+    // A negative angle also draws the radius to that end of the arc.
+    double start = p.start.value_or(0.0f), end = p.end.value_or(2 * std::numbers::pi);
+    const bool lineAtStart = start < 0 || std::signbit(start);
+    const bool lineAtEnd = end < 0 || std::signbit(end);
+    start = std::fabs(start);
+    end = std::fabs(end);
+    double span = end - start;
+    if (span <= 0) span += 2 * std::numbers::pi;
+    const double startDegrees = start * 180.0 / std::numbers::pi;
+    const double spanDegrees = span * 180.0 / std::numbers::pi;
+    if (lineAtStart && lineAtEnd) {
+        g.setBrush(FillOf(p.state));
+        g.drawPie(rect, SixteenthsOfDegree(start), SixteenthsOfDegree(span));
+        return;
+    }
+    QPainterPath path;
+    if (lineAtStart) {
+        path.moveTo(centre);
+        path.arcTo(rect, startDegrees, spanDegrees);
+    } else {
+        path.arcMoveTo(rect, startDegrees);
+        path.arcTo(rect, startDegrees, spanDegrees);
+    }
+    if (lineAtEnd) path.lineTo(centre);
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(path);
+}
+
+} // namespace
+
+QFont ToQFont(const Font& font, double dotsPerInch) {
+    QFont f(QString::fromStdString(font.name));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * dotsPerInch / 72.0))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethrough);
+    return f;
+}
+
+QColor ToQColor(int32_t color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+int32_t FromQColor(const QColor& color) {
+    return RGB(color.red(), color.green(), color.blue());
+}
+
+void PaintPrimitive(QPainter& g, const Primitive& p, double k, double dotsPerInch) {
+    g.save();
+    QColor color = ToQColor(p.color);
+    switch (p.state.drawMode) {
+    case kXorPen:
+        g.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    case kInvert:
+        g.setCompositionMode(QPainter::RasterOp_NotDestination);
+        break;
+    case kBlackness:
+        color = Qt::black;
+        break;
+    case kWhiteness:
+        color = Qt::white;
+        break;
+    default:
+        break;
+    }
+    QPen pen(color);
+    pen.setWidthF(std::max<int16_t>(1, p.state.drawWidth));
+    pen.setStyle(PenStyleOf(p.state.drawStyle, p.state.drawWidth));
+    pen.setCapStyle(Qt::RoundCap);
+    g.setPen(pen);
+    g.setBrush(Qt::NoBrush);
+    const QPointF a(p.dx1 * k, p.dy1 * k), b(p.dx2 * k, p.dy2 * k);
+    switch (p.kind) {
+    case PrimitiveKind::Line:
+        g.drawLine(a, b);
+        break;
+    case PrimitiveKind::Box:
+        g.setBrush(FillOf(p.state));
+        g.drawRect(QRectF(a, b).normalized());
+        break;
+    case PrimitiveKind::FilledBox:
+        g.setBrush(QBrush(color));
+        g.drawRect(QRectF(a, b).normalized());
+        break;
+    case PrimitiveKind::Circle:
+        PaintCircle(g, p, k);
+        break;
+    case PrimitiveKind::Point:
+        g.drawPoint(a);
+        break;
+    case PrimitiveKind::Text: {
+        const QFont font = ToQFont(p.state.font, dotsPerInch);
+        g.setFont(font);
+        const QFontMetricsF metrics(font, g.device());
+        g.drawText(QPointF(a.x(), a.y() + metrics.ascent()), QString::fromStdString(p.text));
+        break;
+    }
+    }
+    g.restore();
+}
+
+// Screen ---------------------------------------------------------------------
+
+ScreenCanvas::ScreenCanvas(float widthTwips, float heightTwips) {
+    Resize(widthTwips, heightTwips);
+}
+
+void ScreenCanvas::Changed() {
+    if (onChanged) onChanged();
+}
+
+void ScreenCanvas::Draw(const Primitive& primitive) {
+    if (image_.isNull()) return;
+    QPainter g(&image_);
+    PaintPrimitive(g, primitive, 1.0 / kTwipsPerPixel, 1440.0 / kTwipsPerPixel);
+    g.end();
+    Changed();
+}
+
+void ScreenCanvas::Clear(int32_t backColor) {
+    backColor_ = backColor;
+    image_.fill(ToQColor(backColor));
+    Changed();
+}
+
+float ScreenCanvas::TextWidthTwips(std::string_view line, const Font& font) const {
+    const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return static_cast<float>(metrics.horizontalAdvance(text) * kTwipsPerPixel);
+}
+
+float ScreenCanvas::LineHeightTwips(const Font& font) const {
+    const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
+    return static_cast<float>(metrics.height() * kTwipsPerPixel);
+}
+
+void ScreenCanvas::Refresh() {
+    Changed();
+}
+
+void ScreenCanvas::Resize(float widthTwips, float heightTwips) {
+    const int w = std::max(1, static_cast<int>(std::ceil(widthTwips / kTwipsPerPixel)));
+    const int h = std::max(1, static_cast<int>(std::ceil(heightTwips / kTwipsPerPixel)));
+    if (!image_.isNull() && image_.width() == w && image_.height() == h) return;
+    QImage next(w, h, QImage::Format_RGB32);
+    next.fill(ToQColor(backColor_));
+    if (!image_.isNull()) {
+        QPainter g(&next);
+        g.drawImage(0, 0, image_);
+    }
+    image_ = std::move(next);
+    Changed();
+}
+
+// Printer --------------------------------------------------------------------
+
+PrinterCanvas::PrinterCanvas(const PrinterTarget& target)
+    : printer_(QPrinter::HighResolution), pdfPath_(target.pdfPath) {
+    if (target.printerName.empty()) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(QString::fromStdString(target.pdfPath));
+        printer_.setPageSize(QPageSize(QPageSize::Letter));
+    } else {
+        printer_.setPrinterName(QString::fromStdString(target.printerName));
+    }
+    printer_.setCopyCount(std::max<int16_t>(1, target.copies));
+    SetOrientation(target.orientation);
+}
+
+PrinterCanvas::~PrinterCanvas() {
+    EndDoc();
+}
+
+bool PrinterCanvas::Begin() {
+    if (painter_.isActive()) return true;
+    if (!painter_.begin(&printer_)) return false;
+    pagesInDocument_ = 1;
+    return true;
+}
+
+void PrinterCanvas::Draw(const Primitive& primitive) {
+    if (!Begin()) return;
+    const double dpi = printer_.resolution();
+    PaintPrimitive(painter_, primitive, dpi / 1440.0, dpi);
+}
+
+float PrinterCanvas::TextWidthTwips(std::string_view line, const Font& font) const {
+    const double dpi = printer_.resolution();
+    auto* device = const_cast<QPrinter*>(&printer_);
+    const QFontMetricsF metrics(ToQFont(font, dpi), device);
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return static_cast<float>(metrics.horizontalAdvance(text) * 1440.0 / dpi);
+}
+
+float PrinterCanvas::LineHeightTwips(const Font& font) const {
+    const double dpi = printer_.resolution();
+    auto* device = const_cast<QPrinter*>(&printer_);
+    const QFontMetricsF metrics(ToQFont(font, dpi), device);
+    return static_cast<float>(metrics.height() * 1440.0 / dpi);
+}
+
+float PrinterCanvas::TwipsPerPixel() const {
+    return static_cast<float>(1440.0 / std::max(1, printer_.resolution()));
+}
+
+void PrinterCanvas::NewPage() {
+    if (!Begin()) return;
+    if (printer_.newPage()) ++pagesInDocument_;
+}
+
+void PrinterCanvas::EndDoc() {
+    if (!painter_.isActive()) return;
+    painter_.end();
+    pagesPrinted_ += pagesInDocument_;
+    pagesInDocument_ = 0;
+}
+
+void PrinterCanvas::KillDoc() {
+    if (!painter_.isActive()) return;
+    printer_.abort();
+    painter_.end();
+    pagesInDocument_ = 0;
+    // An abandoned PDF is not a document anyone should find.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !pdfPath_.empty())
+        QFile::remove(QString::fromStdString(pdfPath_));
+}
+
+PageMetrics PrinterCanvas::Paper() const {
+    const QPageLayout layout = printer_.pageLayout();
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    PageMetrics page;
+    page.paperWidth = static_cast<float>(full.width() * 20);
+    page.paperHeight = static_cast<float>(full.height() * 20);
+    page.printableLeft = static_cast<float>(paint.left() * 20);
+    page.printableTop = static_cast<float>(paint.top() * 20);
+    page.printableWidth = static_cast<float>(paint.width() * 20);
+    page.printableHeight = static_cast<float>(paint.height() * 20);
+    return page;
+}
+
+void PrinterCanvas::SetOrientation(int16_t orientation) {
+    if (painter_.isActive()) return; // the paper of a running document stays
+    printer_.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void UsePrinter(const PrinterTarget& target) {
+    PrinterSurface& printer = Printer();
+    printer.SetCanvas(std::make_unique<PrinterCanvas>(target));
+    printer.SetOrientation(target.orientation);
+    printer.SetCopies(target.copies);
+    printer.SetDeviceName(target.printerName.empty() ? "PDF" : target.printerName);
+    printer.UsePageOfCanvas();
+}
+
+} // namespace platform::qt

@@ -1,0 +1,93 @@
+// Surfaces painted by Qt: a picture box's backing image shown on screen, and
+// the printer (a real printer, or a PDF file when none is chosen).
+#pragma once
+
+#include "platform/surface/surface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform::qt {
+
+/// Screen twips per pixel: the program lays out at 96 dots per inch.
+constexpr double kTwipsPerPixel = 15.0;
+
+/// The font a Font means on a device of `dotsPerInch`.
+QFont ToQFont(const Font& font, double dotsPerInch);
+/// 0x00BBGGRR -> QColor.
+QColor ToQColor(int32_t color);
+/// QColor -> 0x00BBGGRR.
+int32_t FromQColor(const QColor& color);
+
+/// Paints one primitive; `pixelsPerTwip` converts the device twips.
+void PaintPrimitive(QPainter& painter, const Primitive& p, double pixelsPerTwip,
+                    double dotsPerInch);
+
+/// A picture box's canvas: paints into a backing image the widget shows.
+class ScreenCanvas : public Canvas {
+  public:
+    ScreenCanvas(float widthTwips, float heightTwips);
+    void Draw(const Primitive& primitive) override;
+    void Clear(int32_t backColor) override;
+    float TextWidthTwips(std::string_view line, const Font& font) const override;
+    float LineHeightTwips(const Font& font) const override;
+    float TwipsPerPixel() const override { return static_cast<float>(kTwipsPerPixel); }
+    void Refresh() override;
+    void Resize(float widthTwips, float heightTwips) override;
+
+    const QImage& Image() const { return image_; }
+    /// Called after every change, so that the widget repaints.
+    std::function<void()> onChanged;
+
+  private:
+    void Changed();
+    QImage image_;
+    int32_t backColor_ = 0xFFFFFF;
+};
+
+/// Where the printer's pages go.
+struct PrinterTarget {
+    std::string printerName; // empty: PDF
+    std::string pdfPath;
+    int16_t copies = 1;
+    int16_t orientation = 1;
+};
+
+/// The printer's canvas: pages painted through a QPrinter.
+class PrinterCanvas : public Canvas {
+  public:
+    explicit PrinterCanvas(const PrinterTarget& target);
+    ~PrinterCanvas() override;
+    void Draw(const Primitive& primitive) override;
+    void Clear(int32_t) override {}
+    float TextWidthTwips(std::string_view line, const Font& font) const override;
+    float LineHeightTwips(const Font& font) const override;
+    float TwipsPerPixel() const override;
+    void NewPage() override;
+    void EndDoc() override;
+    void KillDoc() override;
+    PageMetrics Paper() const override;
+    void SetOrientation(int16_t orientation) override;
+
+    /// Pages finished in the documents ended so far (for checks).
+    int PagesPrinted() const { return pagesPrinted_; }
+    QPrinter& Device() { return printer_; }
+
+  private:
+    bool Begin();
+    QPrinter printer_;
+    QPainter painter_;
+    std::string pdfPath_;
+    int pagesInDocument_ = 0;
+    int pagesPrinted_ = 0;
+};
+
+/// Installs a printer canvas for the target into the program's printer.
+void UsePrinter(const PrinterTarget& target);
+
+} // namespace platform::qt

@@ -1,0 +1,521 @@
+// The Qt host's life cycle of windows, a person's keys, mouse, focus and
+// window actions, modal loops and waits.
+#include "platform/qt/qt_host.h"
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <cmath>
+
+namespace platform::qt {
+
+int ToPixels(float twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+float ToTwips(int pixels) {
+    return static_cast<float>(pixels * kTwipsPerPixel);
+}
+
+namespace {
+
+template <class Base> class FormWindow : public Base {
+  public:
+    FormWindow(Host* host, Form* form) : host_(host), form_(form) {}
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (host_->WindowClosing(*form_))
+            event->accept();
+        else
+            event->ignore();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        Base::resizeEvent(event);
+        host_->WindowResized(*form_);
+    }
+    void moveEvent(QMoveEvent* event) override {
+        Base::moveEvent(event);
+        host_->WindowResized(*form_);
+    }
+
+    Host* host_;
+    Form* form_;
+};
+
+class MainWindow : public FormWindow<QMainWindow> {
+  public:
+    using FormWindow::FormWindow;
+};
+
+class DialogWindow : public FormWindow<QDialog> {
+  public:
+    using FormWindow::FormWindow;
+
+  protected:
+    // Escape belongs to the form (its cancel button), not to QDialog.
+    void reject() override {}
+};
+
+int16_t KeyCodeOf(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<int16_t>(key);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<int16_t>(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return static_cast<int16_t>(kKeyF1 + (key - Qt::Key_F1));
+    switch (key) {
+    case Qt::Key_Backspace:
+        return kKeyBack;
+    case Qt::Key_Tab:
+        return kKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kKeyReturn;
+    case Qt::Key_Escape:
+        return kKeyEscape;
+    case Qt::Key_Space:
+        return kKeySpace;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return kKeyLeft;
+    case Qt::Key_Up:
+        return kKeyUp;
+    case Qt::Key_Right:
+        return kKeyRight;
+    case Qt::Key_Down:
+        return kKeyDown;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return kKeyDelete;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    default:
+        return 0;
+    }
+}
+
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
+    int16_t shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= kShiftMask;
+    if (modifiers & Qt::ControlModifier) shift |= kCtrlMask;
+    if (modifiers & Qt::AltModifier) shift |= kAltMask;
+    return shift;
+}
+
+int16_t ButtonsOf(Qt::MouseButtons buttons) {
+    int16_t b = 0;
+    if (buttons & Qt::LeftButton) b |= kLeftButton;
+    if (buttons & Qt::RightButton) b |= kRightButton;
+    if (buttons & Qt::MiddleButton) b |= kMiddleButton;
+    return b;
+}
+
+bool ClickedByMouse(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::PictureBox:
+    case ControlKind::Form:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Host::Host() : relay_(std::make_unique<Relay>(this)) {
+    QObject::connect(qApp, &QApplication::focusChanged, relay_.get(),
+                     [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+Host::~Host() {
+    std::vector<Form*> forms;
+    for (auto& [form, view] : views_)
+        forms.push_back(view->form);
+    for (Form* form : forms) {
+        Destroy(*form);
+        // The controls outlive this host; their pictures go back to recording.
+        for (Control* c : form->Controls())
+            if (c->Kind() == ControlKind::PictureBox)
+                static_cast<PictureBox*>(c)->SetCanvas(nullptr);
+    }
+}
+
+View* Host::ViewOf(const Form& form) const {
+    auto it = views_.find(&form);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+Control* Host::ControlOf(QObject* object) const {
+    auto it = owners_.find(object);
+    return it == owners_.end() ? nullptr : it->second;
+}
+
+QWidget* Host::WindowOf(const Form& form) const {
+    View* view = ViewOf(form);
+    return view ? view->window : nullptr;
+}
+
+QWidget* Host::WidgetOf(const Control& control) const {
+    View* view = ViewOf(control.GetForm());
+    if (!view) return nullptr;
+    auto it = view->widgets.find(&control);
+    return it == view->widgets.end() ? nullptr : it->second;
+}
+
+QAction* Host::ActionOf(const Menu& menu) const {
+    View* view = ViewOf(menu.GetForm());
+    if (!view) return nullptr;
+    auto it = view->actions.find(&menu);
+    return it == view->actions.end() ? nullptr : it->second;
+}
+
+void Host::FormLoaded(Form& form) {
+    if (ViewOf(form)) return;
+    auto view = std::make_unique<View>();
+    View& v = *view;
+    v.form = &form;
+    views_[&form] = std::move(view);
+    Syncing syncing(v);
+    const bool main = !form.Menus().empty() || form.BorderStyle() == kBorderSizable;
+    if (main) {
+        auto* window = new MainWindow(this, &form);
+        v.main = window;
+        v.window = window;
+        v.client = new QWidget(window);
+        window->setCentralWidget(v.client);
+        window->menuBar()->setVisible(!form.Menus().empty());
+    } else {
+        auto* window = new DialogWindow(this, &form);
+        v.window = window;
+        v.client = window;
+    }
+    owners_[v.window] = &form;
+    owners_[v.client] = &form;
+    v.window->installEventFilter(relay_.get());
+    if (v.client != v.window) v.client->installEventFilter(relay_.get());
+    form.hostData = &v;
+    for (Control* c : form.Controls())
+        Build(v, *c);
+    for (Property p : {Property::Caption, Property::Font, Property::BackColor, Property::Enabled,
+                       Property::Geometry})
+        ApplyForm(v, p);
+}
+
+void Host::FormShown(Form& form) {
+    if (!ViewOf(form)) FormLoaded(form);
+    View& v = *ViewOf(form);
+    {
+        Syncing syncing(v);
+        v.window->setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+        ApplyForm(v, Property::Geometry);
+        if (form.WindowState() == kWindowMaximized)
+            v.window->showMaximized();
+        else if (form.WindowState() == kWindowMinimized)
+            v.window->showMinimized();
+        else
+            v.window->show();
+    }
+    v.window->raise();
+    v.window->activateWindow();
+}
+
+void Host::RunModal(Form& form) {
+    View* v = ViewOf(form);
+    if (!v || !form.Shown()) return;
+    if (v->window->windowModality() != Qt::ApplicationModal) {
+        // Shown modeless first: Qt takes a new modality only while hidden.
+        Syncing syncing(*v);
+        v->window->hide();
+        v->window->setWindowModality(Qt::ApplicationModal);
+        v->window->show();
+    }
+    QEventLoop loop;
+    v->modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (View* again = ViewOf(form); again && again->modalLoop == &loop) again->modalLoop = nullptr;
+}
+
+void Host::FormHidden(Form& form) {
+    View* v = ViewOf(form);
+    if (!v) return;
+    {
+        Syncing syncing(*v);
+        v->window->hide();
+        v->window->setWindowModality(Qt::NonModal);
+    }
+    if (v->modalLoop) {
+        v->modalLoop->quit();
+        v->modalLoop = nullptr;
+    }
+}
+
+void Host::FormUnloaded(Form& form) {
+    Destroy(form);
+    for (Control* c : form.Controls())
+        if (c->Kind() == ControlKind::PictureBox) static_cast<PictureBox*>(c)->SetCanvas(nullptr);
+    if (quitWhenNoForms_ && LoadedForms().empty()) QCoreApplication::quit();
+}
+
+void Host::FormDestroyed(Form& form) {
+    // The controls are gone already: only the widgets are left to drop.
+    Destroy(form);
+}
+
+void Host::Destroy(Form& form) {
+    auto it = views_.find(&form);
+    if (it == views_.end()) return;
+    std::unique_ptr<View> view = std::move(it->second);
+    views_.erase(it);
+    if (view->modalLoop) view->modalLoop->quit();
+    form.hostData = nullptr;
+    for (auto i = owners_.begin(); i != owners_.end();) {
+        Control* owner = i->second;
+        const bool mine =
+            owner == &form || view->widgets.count(owner) || view->actions.count(owner);
+        if (mine) {
+            QObject* object = const_cast<QObject*>(i->first);
+            object->removeEventFilter(relay_.get());
+            QObject::disconnect(object, nullptr, relay_.get(), nullptr);
+            i = owners_.erase(i);
+        } else {
+            ++i;
+        }
+    }
+    for (auto& [control, menu] : view->menus)
+        QObject::disconnect(menu, nullptr, relay_.get(), nullptr);
+    ++view->syncing;
+    view->window->hide();
+    // Later: this may run inside one of the window's own event handlers.
+    view->window->deleteLater();
+}
+
+void Host::Forget(View& view, Control& control) {
+    auto it = view.widgets.find(&control);
+    if (it != view.widgets.end()) {
+        QWidget* w = it->second;
+        for (auto i = owners_.begin(); i != owners_.end();) {
+            if (i->second == &control) {
+                const_cast<QObject*>(i->first)->removeEventFilter(relay_.get());
+                QObject::disconnect(i->first, nullptr, relay_.get(), nullptr);
+                i = owners_.erase(i);
+            } else {
+                ++i;
+            }
+        }
+        view.widgets.erase(it);
+        w->hide();
+        w->deleteLater();
+    }
+    auto action = view.actions.find(&control);
+    if (action != view.actions.end()) {
+        owners_.erase(action->second);
+        QObject::disconnect(action->second, nullptr, relay_.get(), nullptr);
+        auto menu = view.menus.find(&control);
+        if (menu != view.menus.end()) {
+            menu->second->deleteLater();
+            view.menus.erase(menu);
+        } else {
+            action->second->deleteLater();
+        }
+        view.actions.erase(action);
+    }
+}
+
+void Host::PropertyChanged(Control& control, Property what) {
+    View* v = ViewOf(control.GetForm());
+    if (!v) return;
+    Apply(*v, control, what);
+}
+
+void Host::ControlAdded(Control& control) {
+    if (View* v = ViewOf(control.GetForm())) Build(*v, control);
+}
+
+void Host::ControlRemoved(Control& control) {
+    if (View* v = ViewOf(control.GetForm())) Forget(*v, control);
+    if (control.Kind() == ControlKind::PictureBox)
+        static_cast<PictureBox&>(control).SetCanvas(nullptr);
+}
+
+void Host::FocusMoved(Control& control) {
+    View* v = ViewOf(control.GetForm());
+    QWidget* w = WidgetOf(control);
+    if (!v || !w || w->hasFocus()) return;
+    if (auto* box = qobject_cast<QComboBox*>(w);
+        box && box->lineEdit() && box->lineEdit()->hasFocus())
+        return;
+    Syncing syncing(*v);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void Host::FocusChanged(QWidget* now) {
+    QWidget* w = now;
+    while (w && !owners_.count(w))
+        w = w->parentWidget();
+    if (!w) return;
+    Control* c = ControlOf(w);
+    if (!c || c->Kind() == ControlKind::Form || c->Kind() == ControlKind::Menu) return;
+    View* v = ViewOf(c->GetForm());
+    if (!v || v->syncing) return;
+    c->SetFocus();
+}
+
+bool Host::WindowClosing(Form& form) {
+    View* v = ViewOf(form);
+    if (!v || v->syncing) return true;
+    return Close(form);
+}
+
+void Host::WindowResized(Form& form) {
+    View* v = ViewOf(form);
+    if (!v || v->syncing || !v->window->isVisible()) return;
+    const float left = ToTwips(v->window->x()), top = ToTwips(v->window->y());
+    const float insideWidth = ToTwips(v->client->width());
+    const float insideHeight = ToTwips(v->client->height());
+    const float frameWidth = form.Width() - form.ScaleWidth();
+    const float frameHeight = form.Height() - form.ScaleHeight();
+    Syncing syncing(*v);
+    form.Move(left, top, insideWidth + frameWidth, insideHeight + frameHeight);
+}
+
+Control* Host::OwnerAbove(QWidget* w) const {
+    while (w && !owners_.count(w))
+        w = w->parentWidget();
+    return w ? ControlOf(w) : nullptr;
+}
+
+bool Host::HandleEvent(QObject* watched, QEvent* event) {
+    Control* c = ControlOf(watched);
+    if (!c) return false;
+    View* v = ViewOf(c->GetForm());
+    if (!v || v->syncing) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        // Qt hands a key a widget left alone on to its parents; the control
+        // that had the focus has seen it already.
+        if (auto* box = qobject_cast<QComboBox*>(watched); box && box->lineEdit()) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != widget && widget && widget->isAncestorOf(focus) &&
+            OwnerAbove(focus) != c)
+            return false;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+        type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove) {
+        // Likewise a click on a child control that it did not take.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QWidget* under = widget ? widget->childAt(mouse->position().toPoint()) : nullptr;
+        if (under && OwnerAbove(under) != c) return false;
+    }
+    switch (type) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        int16_t code = KeyCodeOf(key->key());
+        if (code == 0) return false;
+        const int16_t shift = ShiftOf(key->modifiers());
+        if ((code == kKeyReturn || code == kKeyEscape) && PressDialogButton(*c, code)) return true;
+        DeliverKeyDown(*c, code, shift);
+        const QString text = key->text();
+        if (text.size() != 1 || text[0].unicode() >= 128) return false;
+        const auto typed = static_cast<int16_t>(text[0].unicode());
+        int16_t ascii = typed;
+        DeliverKeyPress(*c, ascii);
+        if (ascii == 0) return true; // cancelled by a handler
+        if (ascii == typed) return false;
+        // A handler changed the key: the box gets the new character instead.
+        if (ascii < 32 || ascii >= 128) return true;
+        const QString replaced(QChar(static_cast<char16_t>(ascii)));
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+            if (!line->isReadOnly()) {
+                line->insert(replaced);
+                emit line->textEdited(line->text());
+            }
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(watched)) {
+            if (!edit->isReadOnly()) edit->insertPlainText(replaced);
+        }
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat()) return false;
+        int16_t code = KeyCodeOf(key->key());
+        if (code != 0) DeliverKeyUp(*c, code, ShiftOf(key->modifiers()));
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        if (watched == v->window && v->window != v->client) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        float x = static_cast<float>(mouse->position().x() * kTwipsPerPixel);
+        float y = static_cast<float>(mouse->position().y() * kTwipsPerPixel);
+        if (c->Kind() == ControlKind::PictureBox) {
+            auto* picture = static_cast<PictureBox*>(c);
+            x = picture->FromDeviceX(x);
+            y = picture->FromDeviceY(y);
+        }
+        const int16_t shift = ShiftOf(mouse->modifiers());
+        if (event->type() == QEvent::MouseMove) {
+            c->RaiseMouseMove(ButtonsOf(mouse->buttons()), shift, x, y);
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            c->RaiseMouseDown(ButtonsOf(mouse->button()), shift, x, y);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            c->RaiseMouseUp(ButtonsOf(mouse->button()), shift, x, y);
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (ClickedByMouse(c->Kind()) && w && w->rect().contains(mouse->position().toPoint()))
+                c->RaiseClick();
+        } else if (ClickedByMouse(c->Kind())) {
+            c->RaiseDblClick();
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void Host::DoEvents() {
+    QCoreApplication::processEvents();
+}
+
+bool Host::WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) {
+    if (done()) return true;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() >= maxMilliseconds) loop.quit();
+    });
+    clock.start();
+    tick.start();
+    loop.exec();
+    return done();
+}
+
+} // namespace platform::qt

@@ -1,0 +1,186 @@
+#include "platform/qt/qt_prompts.h"
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/shell/shell.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace platform::qt {
+
+namespace {
+
+QString TitleOr(const std::string& title) {
+    return title.empty() ? QApplication::applicationName() : QString::fromStdString(title);
+}
+
+QMessageBox::StandardButton ButtonOf(int16_t answer) {
+    switch (answer) {
+    case kAnswerOK:
+        return QMessageBox::Ok;
+    case kAnswerCancel:
+        return QMessageBox::Cancel;
+    case kAnswerAbort:
+        return QMessageBox::Abort;
+    case kAnswerRetry:
+        return QMessageBox::Retry;
+    case kAnswerIgnore:
+        return QMessageBox::Ignore;
+    case kAnswerYes:
+        return QMessageBox::Yes;
+    default:
+        return QMessageBox::No;
+    }
+}
+
+QMessageBox::Icon IconOf(int16_t style) {
+    switch (style & 0x70) {
+    case kCritical:
+        return QMessageBox::Critical;
+    case kQuestion:
+        return QMessageBox::Question;
+    case kExclamation:
+        return QMessageBox::Warning;
+    case kInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+FileChoice RunFileDialog(const FileDialogOptions& options, bool save) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(options.title),
+                       QString::fromStdString(options.initialFolder));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !options.fileMustExist ? QFileDialog::AnyFile
+                                                      : QFileDialog::ExistingFile);
+    if (save && !options.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = NameFilters(options.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp<int>(options.filterIndex - 1, 0, filters.size() - 1);
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!options.defaultExt.empty()) {
+        QString ext = QString::fromStdString(options.defaultExt);
+        if (ext.startsWith('.')) ext.remove(0, 1);
+        dialog.setDefaultSuffix(ext);
+    }
+    if (!options.fileName.empty()) dialog.selectFile(QString::fromStdString(options.fileName));
+    FileChoice choice;
+    choice.filterIndex = options.filterIndex;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
+    choice.cancelled = false;
+    choice.path = dialog.selectedFiles().front().toStdString();
+    const int chosen = filters.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0) choice.filterIndex = static_cast<int16_t>(chosen + 1);
+    return choice;
+}
+
+} // namespace
+
+QStringList NameFilters(const std::string& filter) {
+    QStringList list;
+    for (const auto& [description, patterns] : ParseFilter(filter)) {
+        QString qtPatterns = QString::fromStdString(patterns);
+        qtPatterns.replace(';', ' ');
+        QString text = QString::fromStdString(description);
+        // Qt reads the patterns from the last parentheses of the text.
+        if (!text.endsWith("(" + qtPatterns + ")")) text += " (" + qtPatterns + ")";
+        list << text;
+    }
+    return list;
+}
+
+int16_t Prompts::Message(const std::string& prompt, int16_t style, const std::string& title) {
+    QMessageBox box(IconOf(style), TitleOr(title), QString::fromStdString(prompt),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    for (int16_t answer : MessageButtons(style))
+        box.addButton(ButtonOf(answer));
+    box.setDefaultButton(ButtonOf(DefaultAnswer(style)));
+    box.setEscapeButton(box.button(ButtonOf(EscapeAnswer(style))));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (int16_t answer : MessageButtons(style))
+        if (clicked && clicked == box.button(ButtonOf(answer))) return answer;
+    return EscapeAnswer(style);
+}
+
+std::optional<std::string> Prompts::Input(const std::string& prompt, const std::string& title,
+                                          const std::string& defaultText) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), TitleOr(title),
+                                               QString::fromStdString(prompt), QLineEdit::Normal,
+                                               QString::fromStdString(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
+
+FileChoice Prompts::Open(const FileDialogOptions& options) {
+    return RunFileDialog(options, false);
+}
+FileChoice Prompts::Save(const FileDialogOptions& options) {
+    return RunFileDialog(options, true);
+}
+
+FontChoice Prompts::ChooseFont(const Font& initial, int32_t color) {
+    bool ok = false;
+    QFont start(QString::fromStdString(initial.name));
+    start.setPointSizeF(initial.size);
+    start.setBold(initial.bold);
+    start.setItalic(initial.italic);
+    start.setUnderline(initial.underline);
+    start.setStrikeOut(initial.strikethrough);
+    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok) return {true, initial, color};
+    Font font;
+    font.name = chosen.family().toStdString();
+    font.size = static_cast<float>(chosen.pointSizeF() > 0 ? chosen.pointSizeF()
+                                                           : chosen.pixelSize() * 72.0 / 96.0);
+    font.bold = chosen.bold();
+    font.italic = chosen.italic();
+    font.underline = chosen.underline();
+    font.strikethrough = chosen.strikeOut();
+    return {false, font, color};
+}
+
+ColorChoice Prompts::ChooseColor(int32_t initial) {
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), QApplication::activeWindow());
+    if (!chosen.isValid()) return {true, initial};
+    return {false, FromQColor(chosen)};
+}
+
+PrinterChoice Prompts::ChoosePrinter(const PrinterChoice& initial) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!initial.printerName.empty())
+        printer.setPrinterName(QString::fromStdString(initial.printerName));
+    printer.setCopyCount(std::max<int16_t>(1, initial.copies));
+    printer.setPageOrientation(initial.orientation == 2 ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    PrinterChoice choice = initial;
+    if (dialog.exec() != QDialog::Accepted) {
+        choice.cancelled = true;
+        return choice;
+    }
+    choice.cancelled = false;
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    choice.printerName = toFile ? std::string() : printer.printerName().toStdString();
+    choice.pdfPath = toFile ? printer.outputFileName().toStdString() : std::string();
+    if (toFile && choice.pdfPath.empty()) choice.pdfPath = JoinPath(UserFolder(), "printout.pdf");
+    choice.copies = static_cast<int16_t>(printer.copyCount());
+    choice.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    choice.fromPage = static_cast<int16_t>(printer.fromPage());
+    choice.toPage = static_cast<int16_t>(printer.toPage());
+    UsePrinter({choice.printerName, choice.pdfPath, choice.copies, choice.orientation});
+    return choice;
+}
+
+} // namespace platform::qt

@@ -1,0 +1,69 @@
+// Private to the Qt host: what it keeps per shown form, and small helpers
+// shared by its files.
+#pragma once
+
+#include "platform/qt/qt_host.h"
+
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMenu>
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <unordered_map>
+
+namespace platform::qt {
+
+/// Hands the events of every watched widget to the host.
+class Relay : public QObject {
+  public:
+    explicit Relay(Host* host) : host_(host) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return host_->HandleEvent(watched, event) || QObject::eventFilter(watched, event);
+    }
+
+  private:
+    Host* host_;
+};
+
+/// The widgets of one loaded form.
+struct View {
+    Form* form = nullptr;
+    QWidget* window = nullptr;
+    QWidget* client = nullptr;   // where the controls sit
+    QMainWindow* main = nullptr; // the window when it is a main window
+    std::unordered_map<const Control*, QWidget*> widgets;
+    std::unordered_map<const Control*, QAction*> actions;
+    std::unordered_map<const Control*, QMenu*> menus;
+    QEventLoop* modalLoop = nullptr;
+    int syncing = 0; // above 0 while the host writes the model into widgets
+};
+
+/// Marks a stretch in which widget signals come from the host, not a person.
+class Syncing {
+  public:
+    explicit Syncing(View& view) : view_(view) { ++view_.syncing; }
+    ~Syncing() { --view_.syncing; }
+    Syncing(const Syncing&) = delete;
+    Syncing& operator=(const Syncing&) = delete;
+
+  private:
+    View& view_;
+};
+
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline std::string S(const QString& text) {
+    return text.toStdString();
+}
+
+/// Multi-line boxes keep CR LF line ends in the model, as the files expect;
+/// the widget shows plain line feeds.
+QString ToWidgetText(const std::string& text);
+std::string FromWidgetText(const QString& text);
+/// A label's caption marks its access key with '&' ("&&" is one '&').
+QString LabelText(const std::string& caption);
+
+} // namespace platform::qt

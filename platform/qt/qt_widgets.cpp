@@ -1,0 +1,539 @@
+// Building a form's widgets and writing model properties into them.
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+QString ToWidgetText(const std::string& text) {
+    QString q = Q(text);
+    q.remove(QChar('\r'));
+    return q;
+}
+
+std::string FromWidgetText(const QString& text) {
+    std::string plain = S(text), out;
+    out.reserve(plain.size());
+    for (char c : plain) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+QString LabelText(const std::string& caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            out += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+            out += '&';
+            ++i;
+        }
+    }
+    return Q(out);
+}
+
+namespace {
+
+/// Shows a picture box's backing image.
+class PictureWidget : public QWidget {
+  public:
+    PictureWidget(QWidget* parent, PictureBox* picture) : QWidget(parent), picture_(picture) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        if (auto* canvas = dynamic_cast<ScreenCanvas*>(&picture_->GetCanvas()))
+            g.drawImage(0, 0, canvas->Image());
+    }
+
+  private:
+    PictureBox* picture_;
+};
+
+bool EditKind(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::PictureBox:
+    case ControlKind::DirList:
+    case ControlKind::FileList:
+    case ControlKind::DriveList:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Qt::Alignment AlignmentOf(int16_t alignment) {
+    switch (alignment) {
+    case kAlignRight:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case kAlignCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+void SetColors(QWidget* w, const Control& c) {
+    const int32_t defaultBack = EditKind(c.Kind()) ? 0xFFFFFF : 0xF0F0F0;
+    QPalette palette = w->palette();
+    bool changed = false;
+    if (c.ForeColor() != 0) {
+        palette.setColor(QPalette::WindowText, ToQColor(c.ForeColor()));
+        palette.setColor(QPalette::Text, ToQColor(c.ForeColor()));
+        palette.setColor(QPalette::ButtonText, ToQColor(c.ForeColor()));
+        changed = true;
+    }
+    if (c.BackColor() != defaultBack) {
+        palette.setColor(QPalette::Window, ToQColor(c.BackColor()));
+        palette.setColor(QPalette::Base, ToQColor(c.BackColor()));
+        palette.setColor(QPalette::Button, ToQColor(c.BackColor()));
+        w->setAutoFillBackground(true);
+        changed = true;
+    }
+    if (changed) w->setPalette(palette);
+}
+
+void FillList(QComboBox* box, const ListControl& list) {
+    box->clear();
+    for (const std::string& item : list.Items())
+        box->addItem(Q(item));
+    box->setCurrentIndex(list.ListIndex());
+}
+
+void FillList(QListWidget* box, const ListControl& list) {
+    box->clear();
+    for (const std::string& item : list.Items())
+        box->addItem(Q(item));
+    box->setCurrentRow(list.ListIndex());
+}
+
+void SelectRow(QListWidget* box, int16_t row) {
+    if (row < 0) {
+        box->setCurrentRow(-1);
+        box->clearSelection();
+    } else {
+        box->setCurrentRow(row);
+    }
+}
+
+void ApplyScrollRange(QScrollBar* bar, const ScrollBar& model) {
+    // A bar may run backwards (Min above Max); Qt's runs one way, shown inverted.
+    const bool inverted = model.Min() > model.Max();
+    bar->setInvertedAppearance(inverted);
+    bar->setRange(std::min(model.Min(), model.Max()), std::max(model.Min(), model.Max()));
+    bar->setSingleStep(model.SmallChange());
+    bar->setPageStep(model.LargeChange());
+}
+
+} // namespace
+
+QWidget* Host::ParentFor(View& view, Control& control) {
+    Control* container = control.Container();
+    if (!container || container->Kind() == ControlKind::Form) return view.client;
+    if (!view.widgets.count(container)) Build(view, *container);
+    auto it = view.widgets.find(container);
+    if (it == view.widgets.end()) return view.client;
+    if (auto* tabs = qobject_cast<QTabWidget*>(it->second)) {
+        if (tabs->count() == 0) return view.client;
+        const int page = std::clamp<int>(control.TabPage(), 0, tabs->count() - 1);
+        return tabs->widget(page);
+    }
+    return it->second;
+}
+
+void Host::Build(View& view, Control& control) {
+    if (control.Kind() == ControlKind::Form || view.widgets.count(&control)) return;
+    if (control.Kind() == ControlKind::Menu) {
+        BuildMenu(view, static_cast<Menu&>(control));
+        return;
+    }
+    QWidget* parent = ParentFor(view, control);
+    QWidget* w = nullptr;
+    switch (control.Kind()) {
+    case ControlKind::Frame:
+        w = new QGroupBox(parent);
+        break;
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setWordWrap(true);
+        w = label;
+        break;
+    }
+    case ControlKind::TextBox:
+        if (static_cast<TextBox&>(control).MultiLine())
+            w = new QPlainTextEdit(parent);
+        else
+            w = new QLineEdit(parent);
+        break;
+    case ControlKind::ComboBox:
+    case ControlKind::DriveList: {
+        auto* box = new QComboBox(parent);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        w = box;
+        break;
+    }
+    case ControlKind::ListBox:
+    case ControlKind::DirList:
+    case ControlKind::FileList:
+        w = new QListWidget(parent);
+        break;
+    case ControlKind::CheckBox:
+        w = new QCheckBox(parent);
+        break;
+    case ControlKind::OptionButton: {
+        auto* option = new QRadioButton(parent);
+        option->setAutoExclusive(false); // the model keeps the groups
+        w = option;
+        break;
+    }
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        w = button;
+        break;
+    }
+    case ControlKind::PictureBox: {
+        auto& picture = static_cast<PictureBox&>(control);
+        w = new PictureWidget(parent, &picture);
+        auto canvas =
+            std::make_unique<ScreenCanvas>(picture.DeviceWidthTwips(), picture.DeviceHeightTwips());
+        canvas->Clear(picture.BackColor());
+        // What was drawn before the window existed is drawn again.
+        if (auto* recorded = dynamic_cast<RecordingCanvas*>(&picture.GetCanvas()))
+            for (const Primitive& p : recorded->Primitives())
+                canvas->Draw(p);
+        canvas->onChanged = [w] { w->update(); };
+        picture.SetCanvas(std::move(canvas));
+        break;
+    }
+    case ControlKind::HScrollBar:
+        w = new QScrollBar(Qt::Horizontal, parent);
+        break;
+    case ControlKind::VScrollBar:
+        w = new QScrollBar(Qt::Vertical, parent);
+        break;
+    case ControlKind::TabStrip:
+        w = new QTabWidget(parent);
+        break;
+    default:
+        return;
+    }
+    view.widgets[&control] = w;
+    owners_[w] = &control;
+    w->installEventFilter(relay_.get());
+    if (auto* box = qobject_cast<QComboBox*>(w)) {
+        box->setEditable(control.Kind() == ControlKind::ComboBox &&
+                         static_cast<ComboBox&>(control).Style() != kDropDownList);
+        if (box->lineEdit()) {
+            owners_[box->lineEdit()] = &control;
+            box->lineEdit()->installEventFilter(relay_.get());
+        }
+    }
+    ApplyAll(view, control);
+    Connect(view, control, w);
+}
+
+void Host::BuildMenu(View& view, Menu& menu) {
+    if (!view.main || view.actions.count(&menu)) return;
+    Control* container = menu.Container();
+    QMenu* parentMenu = nullptr;
+    if (container && container->Kind() == ControlKind::Menu) {
+        if (!view.menus.count(container)) {
+            // An item that has sub-items shows as a sub-menu.
+            BuildMenu(view, static_cast<Menu&>(*container));
+        }
+        auto it = view.menus.find(container);
+        if (it == view.menus.end()) return;
+        parentMenu = it->second;
+    }
+    // Keep the creation order among the siblings (run-time elements go in place).
+    QAction* before = nullptr;
+    const auto& siblings = container ? container->Children() : std::vector<Control*>{};
+    auto self = std::find(siblings.begin(), siblings.end(), &menu);
+    for (auto next = self == siblings.end() ? self : self + 1; next != siblings.end(); ++next) {
+        auto found = view.actions.find(*next);
+        if (found != view.actions.end()) {
+            before = found->second;
+            break;
+        }
+    }
+    QAction* action = nullptr;
+    if (!menu.Items().empty() || !parentMenu) {
+        auto* sub = new QMenu(Q(menu.Caption()), view.window);
+        view.menus[&menu] = sub;
+        action = sub->menuAction();
+        if (parentMenu)
+            parentMenu->insertMenu(before, sub);
+        else
+            view.main->menuBar()->insertMenu(before, sub);
+        Menu* target = &menu;
+        QObject::connect(sub, &QMenu::aboutToShow, relay_.get(), [target] {
+            if (target->Reachable()) target->RaiseClick();
+        });
+    } else {
+        action = new QAction(Q(menu.Caption()), view.window);
+        parentMenu->insertAction(before, action);
+        Menu* target = &menu;
+        View* v = &view;
+        QObject::connect(action, &QAction::triggered, relay_.get(), [this, target, v] {
+            if (v->syncing) return;
+            target->RaiseClick();
+            // A checkable action toggles itself; the model says what stands.
+            if (ViewOf(target->GetForm()) == v) Apply(*v, *target, Property::Checked);
+        });
+    }
+    view.actions[&menu] = action;
+    owners_[action] = &menu;
+    for (Menu* item : menu.Items())
+        BuildMenu(view, *item);
+    ApplyAll(view, menu);
+}
+
+void Host::ApplyAll(View& view, Control& control) {
+    static const Property all[] = {Property::Style,     Property::Range,       Property::Tab,
+                                   Property::List,      Property::Caption,     Property::Text,
+                                   Property::ListIndex, Property::Value,       Property::Enabled,
+                                   Property::Geometry,  Property::ForeColor,   Property::Font,
+                                   Property::Checked,   Property::ToolTipText, Property::Visible};
+    for (Property p : all)
+        Apply(view, control, p);
+}
+
+void Host::ApplyForm(View& view, Property what) {
+    Form& form = *view.form;
+    Syncing syncing(view);
+    QWidget* window = view.window;
+    switch (what) {
+    case Property::Caption:
+        window->setWindowTitle(Q(form.Caption()));
+        break;
+    case Property::Enabled:
+        window->setEnabled(form.Enabled());
+        break;
+    case Property::BackColor:
+    case Property::ForeColor:
+        SetColors(view.client, form);
+        break;
+    case Property::Font:
+        if (!(form.GetFont() == Font{})) window->setFont(ToQFont(form.GetFont(), 96));
+        break;
+    case Property::Geometry:
+    case Property::Style: {
+        const int w = ToPixels(form.ScaleWidth());
+        int h = ToPixels(form.ScaleHeight());
+        if (view.main && view.main->menuBar()->isVisible())
+            h += view.main->menuBar()->sizeHint().height();
+        if (form.Left() != 0 || form.Top() != 0)
+            window->move(ToPixels(form.Left()), ToPixels(form.Top()));
+        const bool fixed = form.BorderStyle() != kBorderSizable && form.BorderStyle() != 5;
+        if (fixed)
+            window->setFixedSize(w, h);
+        else {
+            window->setMinimumSize(0, 0);
+            window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            window->resize(w, h);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Host::Apply(View& view, Control& control, Property what) {
+    if (control.Kind() == ControlKind::Form) {
+        ApplyForm(view, what);
+        return;
+    }
+    Syncing syncing(view);
+    if (control.Kind() == ControlKind::Menu) {
+        auto it = view.actions.find(&control);
+        if (it == view.actions.end()) return;
+        QAction* action = it->second;
+        auto& menu = static_cast<Menu&>(control);
+        switch (what) {
+        case Property::Caption:
+            action->setSeparator(menu.Caption() == "-");
+            action->setText(Q(menu.Caption()));
+            break;
+        case Property::Enabled:
+            action->setEnabled(menu.Enabled());
+            break;
+        case Property::Visible:
+            action->setVisible(menu.Visible());
+            break;
+        case Property::Checked:
+            if (menu.Checked()) action->setCheckable(true);
+            action->setChecked(menu.Checked());
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    auto it = view.widgets.find(&control);
+    if (it == view.widgets.end()) return;
+    QWidget* w = it->second;
+    const QSignalBlocker block(w);
+    switch (what) {
+    case Property::Caption:
+        if (auto* label = qobject_cast<QLabel*>(w)) label->setText(LabelText(control.Caption()));
+        if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(Q(control.Caption()));
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Q(control.Caption()));
+        break;
+    case Property::Text:
+        if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            if (line->text() != Q(control.Text())) line->setText(Q(control.Text()));
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+            if (edit->toPlainText() != ToWidgetText(control.Text()))
+                edit->setPlainText(ToWidgetText(control.Text()));
+        } else if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit()) {
+            const QSignalBlocker blockLine(box->lineEdit());
+            if (box->lineEdit()->text() != Q(control.Text()))
+                box->lineEdit()->setText(Q(control.Text()));
+        }
+        break;
+    case Property::Value:
+        if (control.Kind() == ControlKind::CheckBox) {
+            const int16_t value = static_cast<CheckBox&>(control).Value();
+            qobject_cast<QCheckBox*>(w)->setCheckState(value == kChecked  ? Qt::Checked
+                                                       : value == kGrayed ? Qt::PartiallyChecked
+                                                                          : Qt::Unchecked);
+        } else if (control.Kind() == ControlKind::OptionButton) {
+            qobject_cast<QRadioButton*>(w)->setChecked(
+                static_cast<OptionButton&>(control).Value() != 0);
+        } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+            bar->setValue(static_cast<ScrollBar&>(control).Value());
+        }
+        break;
+    case Property::List:
+    case Property::Path:
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            FillList(box, static_cast<ListControl&>(control));
+            if (box->lineEdit()) box->lineEdit()->setText(Q(control.Text()));
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            FillList(list, static_cast<ListControl&>(control));
+        }
+        break;
+    case Property::ListIndex:
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            box->setCurrentIndex(static_cast<ListControl&>(control).ListIndex());
+            if (box->lineEdit()) {
+                const QSignalBlocker blockLine(box->lineEdit());
+                box->lineEdit()->setText(Q(control.Text()));
+            }
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            SelectRow(list, static_cast<ListControl&>(control).ListIndex());
+        }
+        break;
+    case Property::Enabled:
+        w->setEnabled(control.Enabled());
+        break;
+    case Property::Visible:
+        w->setVisible(control.Visible());
+        break;
+    case Property::Geometry: {
+        QWidget* parent = ParentFor(view, control);
+        if (w->parentWidget() != parent) {
+            w->setParent(parent);
+            w->setVisible(control.Visible());
+        }
+        w->setGeometry(ToPixels(control.Left()), ToPixels(control.Top()), ToPixels(control.Width()),
+                       ToPixels(control.Height()));
+        break;
+    }
+    case Property::ForeColor:
+    case Property::BackColor:
+        SetColors(w, control);
+        break;
+    case Property::Font:
+        if (!(control.GetFont() == Font{})) w->setFont(ToQFont(control.GetFont(), 96));
+        break;
+    case Property::ToolTipText:
+        w->setToolTip(Q(control.ToolTipText()));
+        break;
+    case Property::Style:
+        if (control.Kind() == ControlKind::TextBox) {
+            auto& box = static_cast<TextBox&>(control);
+            if (auto* line = qobject_cast<QLineEdit*>(w)) {
+                line->setReadOnly(box.Locked());
+                line->setAlignment(AlignmentOf(box.Alignment()));
+            }
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->setReadOnly(box.Locked());
+        } else if (control.Kind() == ControlKind::Label) {
+            qobject_cast<QLabel*>(w)->setAlignment(
+                AlignmentOf(static_cast<Label&>(control).Alignment()));
+        } else if (control.Kind() == ControlKind::CommandButton) {
+            qobject_cast<QPushButton*>(w)->setDefault(
+                static_cast<CommandButton&>(control).Default());
+        }
+        break;
+    case Property::Range:
+        if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+            ApplyScrollRange(bar, static_cast<ScrollBar&>(control));
+            bar->setValue(static_cast<ScrollBar&>(control).Value());
+        }
+        break;
+    case Property::Tab:
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            auto& model = static_cast<TabStrip&>(control);
+            while (tabs->count() < model.Tabs())
+                tabs->addTab(new QWidget, QString());
+            while (tabs->count() > model.Tabs()) {
+                QWidget* page = tabs->widget(tabs->count() - 1);
+                tabs->removeTab(tabs->count() - 1);
+                page->deleteLater();
+            }
+            for (int16_t i = 0; i < model.Tabs(); ++i) {
+                tabs->setTabText(i, Q(model.TabCaption(i)));
+                tabs->setTabEnabled(i, model.TabEnabled(i));
+            }
+            tabs->setCurrentIndex(model.Tab());
+        }
+        break;
+    case Property::Selection:
+        if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            auto& box = static_cast<TextBox&>(control);
+            // The model counts bytes of UTF-8; the widget counts UTF-16 units.
+            const std::string& text = box.Text();
+            const int start = QString::fromUtf8(text.data(), box.SelStart()).size();
+            const int length =
+                QString::fromUtf8(text.data() + box.SelStart(), box.SelLength()).size();
+            if (line->selectionStart() != start || line->selectedText().size() != length)
+                line->setSelection(start, length);
+        }
+        break;
+    case Property::Picture:
+        w->update();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace platform::qt

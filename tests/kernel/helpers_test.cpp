@@ -1,0 +1,124 @@
+#include "kernel/helpers.h"
+
+#include "kernel/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+class Helpers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetKernelGlobals();
+        Units = "US";
+    }
+};
+
+TEST_F(Helpers, MaxAndMinKeepTheTypeAndGiveTheSecondOnTies) {
+    static_assert(std::is_same_v<decltype(max(int16_t{1}, int16_t{2})), int16_t>);
+    static_assert(std::is_same_v<decltype(Min(1.0f, 2.0f)), float>);
+    EXPECT_EQ(max(3, 7), 7);
+    EXPECT_EQ(Min(3, 7), 3);
+    EXPECT_EQ(max(-0.5f, -1.5f), -0.5f);
+    // Ties give b: -0.0 and 0.0 compare equal, so the sign tells which came back.
+    EXPECT_TRUE(std::signbit(max(0.0f, -0.0f)));
+    EXPECT_TRUE(std::signbit(Min(0.0f, -0.0f)));
+    EXPECT_FALSE(std::signbit(max(-0.0f, 0.0f)));
+}
+
+TEST_F(Helpers, PlateThicknessSteps) {
+    const std::pair<float, float> us[] = {{0.375f, 0.375f}, {0.38f, 0.5f},   {0.3f, 0.3125f},
+                                          {1.0f, 1.0f},     {0.9f, 1.0f},    {1.01f, 1.25f},
+                                          {1.3f, 1.5f},     {0.05f, 0.0625f}};
+    for (const auto& [t, expected] : us)
+        EXPECT_FLOAT_EQ(PlateThickness(t), expected) << t;
+    Units = "Metric";
+    EXPECT_FLOAT_EQ(PlateThickness(12.1f), 13);
+    EXPECT_FLOAT_EQ(PlateThickness(12.0f), 12);
+    Units = "";
+    EXPECT_FLOAT_EQ(PlateThickness(0.38f), 0.5f); // anything but metric rounds in inches
+}
+
+TEST_F(Helpers, ConvertIntegerRoundsUp) {
+    EXPECT_FLOAT_EQ(ConvertInteger(2.001f, 16), 2.0625f);
+    EXPECT_FLOAT_EQ(ConvertInteger(2, 16), 2);
+    EXPECT_FLOAT_EQ(ConvertInteger(2.1f, 4), 2.25f);
+    Units = "Metric";
+    EXPECT_FLOAT_EQ(ConvertInteger(2.001f, 16), 3);
+    Units = "";
+    EXPECT_FLOAT_EQ(ConvertInteger(2.001f, 16), 0);
+}
+
+TEST_F(Helpers, RoundToIntegerHalvesAwayFromZero) {
+    const std::pair<float, int16_t> cases[] = {
+        {2.5f, 3}, {-2.5f, -3}, {-2.4f, -2}, {-2.6f, -3},    {2.49f, 2},
+        {0, 0},    {0.5f, 1},   {-0.5f, -1}, {32767, 32767}, {-32768, -32768}};
+    for (const auto& [x, expected] : cases)
+        EXPECT_EQ(RoundToInteger(x), expected) << x;
+    EXPECT_THROW(RoundToInteger(32767.5f), std::overflow_error);
+    EXPECT_THROW(RoundToInteger(-40000), std::overflow_error);
+}
+
+TEST_F(Helpers, TextToSingleReadsAsTyped) {
+    const std::pair<const char*, float> cases[] = {
+        {"12,5", 12.5f},    {"0,75", 0.75f}, {"1,234.5", 1},  {"3 1/2", 31},
+        {"7/8", 7},         {"", 0},         {"abc", 0},      {" 12 ", 12},
+        {"-3.5", -3.5f},    {"+2", 2},       {"1.5E2", 150},  {"1.5d-1", 0.15f},
+        {"2e", 2},          {".5", 0.5f},    {"1.2.3", 1.2f}, {"\t1\n2", 12},
+        {"1 2 . 5", 12.5f}, {"&H1F", 31},    {"&hFFFF", -1},  {"&O17", 15},
+        {"&H10000", 65536}, {"&", 0},        {"1e999", 0},    {"-", 0},
+        {"12,5,6", 12.5f},  {"3\r4", 3},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_FLOAT_EQ(TextToSingle(text), expected) << text;
+}
+
+std::vector<std::string> gNames;
+int16_t NameCount() {
+    return static_cast<int16_t>(gNames.size());
+}
+std::string_view NameAt(int16_t i) {
+    return gNames[static_cast<std::size_t>(i - 1)];
+}
+
+TEST_F(Helpers, ShapeIndexCountsFromTheEnd) {
+    ConnectIShapeTable(nullptr, nullptr);
+    EXPECT_EQ(ShapeIndex("W14X90"), 0);
+    gNames = {"W44X335", "W14X90", "W14X90", "W8X31"};
+    ConnectIShapeTable(&NameCount, &NameAt);
+    EXPECT_EQ(ShapeIndex("W8X31"), 1);
+    EXPECT_EQ(ShapeIndex("W44X335"), 4);
+    EXPECT_EQ(ShapeIndex("W14X90"), 3); // the first of equal names
+    EXPECT_EQ(ShapeIndex("w8x31"), 0);  // names compare exactly
+    EXPECT_EQ(ShapeIndex("W10X33"), 0);
+    ConnectIShapeTable(nullptr, nullptr);
+}
+
+TEST_F(Helpers, WeldBetaFactor) {
+    EXPECT_FLOAT_EQ(WeldBetaFactor(100, 1), 1);
+    EXPECT_FLOAT_EQ(WeldBetaFactor(400, 1), 0.4f);
+    EXPECT_FLOAT_EQ(WeldBetaFactor(1000, 1), -0.8f); // no lower bound
+    EXPECT_FLOAT_EQ(WeldBetaFactor(10, 0), 1);       // no size: nothing to reduce, no infinity
+}
+
+TEST_F(Helpers, ExpectedYieldRatio) {
+    const std::pair<double, double> us[] = {{30, 1.4}, {36, 1.5}, {39.9, 1.5}, {40, 1.3},
+                                            {47, 1.3}, {48, 1.1}, {50, 1.1}};
+    for (const auto& [fy, ry] : us)
+        EXPECT_DOUBLE_EQ(ExpYieldStr(fy), ry) << fy;
+    Units = "Metric";
+    const std::pair<double, double> metric[] = {
+        {240, 1.4}, {250, 1.5}, {280, 1.3}, {330, 1.1}, {345, 1.1}};
+    for (const auto& [fy, ry] : metric)
+        EXPECT_DOUBLE_EQ(ExpYieldStr(fy), ry) << fy;
+    Units = "";
+    EXPECT_DOUBLE_EQ(ExpYieldStr(50), 0);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "kernel/number_text.h"
+
+#include "kernel/globals.h"
+#include "kernel/helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+
+class NumberText : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetKernelGlobals();
+        Units = "US";
+    }
+};
+
+struct GeneralCase {
+    double value;
+    const char* text;
+    int16_t intDigits;
+    int16_t decDigits;
+};
+
+TEST_F(NumberText, GeneralNumberFollowsMagnitude) {
+    const GeneralCase cases[] = {
+        {0, "0", 1, 0},
+        {-0.0, "0", 1, 0},
+        {7, "7", 1, 0},
+        {0.00002, "0", 1, 0}, // no decimal survives: the whole number, no point
+        {3.14159, "3.1416", 1, 4},
+        {0.5, "0.5", 1, 4},
+        {45.678, "45.678", 2, 3},
+        {345.67, "345.7", 3, 1},
+        {4567.8, "4568", 4, 0},
+        {10000, "10000", 5, 0},
+        {10000.5, "100x10^2", 3, 0},
+        {123456.7, "123.5x10^3", 3, 1},
+        {1000000, "100x10^4", 3, 0},
+        {9.99996, "10.", 1, 4}, // rounding leaves no decimal: the point stays
+        {12.9999, "13.", 2, 3},
+        {-12.5, "(-12.5)", 2, 3},
+        {-0.25, "(-0.25)", 1, 4},
+        {-20000, "(-200x10^2)", 3, 0},
+        {2.675, "2.675", 1, 4},
+        {0.00015, "0.0002", 1, 4}, // halves go away from zero
+        {-2.00015, "(-2.0002)", 1, 4},
+    };
+    for (const auto& c : cases) {
+        int16_t i = 99, d = 99;
+        EXPECT_EQ(f_(c.value, i, d), c.text) << c.value;
+        EXPECT_EQ(i, c.intDigits) << c.value;
+        EXPECT_EQ(d, c.decDigits) << c.value;
+    }
+}
+
+TEST_F(NumberText, SinglesRoundAsTheDecimalTheyStandFor) {
+    // 2.675f is 2.67499995 in binary; the report shows what the user typed.
+    EXPECT_EQ(f_(2.675f), "2.675");
+    EXPECT_EQ(f_(0.1f), "0.1");
+    EXPECT_EQ(f_(3.14159f), "3.1416");
+    EXPECT_EQ(f_(9.99996f), "10.");
+    EXPECT_EQ(f_(12.3455f), "12.346"); // 12.34549999 in binary
+    EXPECT_EQ(f_(static_cast<int16_t>(-20000)), "(-200x10^2)");
+    EXPECT_EQ(f_(static_cast<int16_t>(12)), "12");
+}
+
+TEST_F(NumberText, DigitArgumentsAreOutputsOnly) {
+    EXPECT_EQ(f_(2.5f, 5, 5), "2.5");
+    EXPECT_EQ(f_(2.5f, 1, 0), "2.5");
+    int16_t i = 5, d = 5;
+    EXPECT_EQ(f_(2.5f, i, d), "2.5");
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(d, 4);
+    int ii = 0, dd = 0;
+    EXPECT_EQ(f_(345.67, ii, dd), "345.7");
+    EXPECT_EQ(ii, 3);
+    EXPECT_EQ(dd, 1);
+}
+
+TEST_F(NumberText, NumbersIgnoreTheMachineLocale) {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+    EXPECT_EQ(f_(3.14159), "3.1416");
+    EXPECT_EQ(PlainNumberText(1.25f), "1.25");
+    EXPECT_FLOAT_EQ(TextToSingle("3.25"), 3.25f);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST_F(NumberText, WeldSizeInSixteenths) {
+    const std::pair<float, const char*> cases[] = {
+        {0, "0"},        {0.2f, "1/4"},     {0.1875f, "3/16"}, {0.0625f, "1/16"},
+        {-0.3f, "1/16"}, {0.3125f, "5/16"}, {0.5f, "1/2"},     {0.9375f, "15/16"},
+        {0.94f, " .94"}, {1.25f, " 1.25"},  {0.06f, "1/16"},   {0.07f, "1/8"},
+    };
+    for (const auto& [size, text] : cases)
+        EXPECT_EQ(weldsize_(size), text) << size;
+}
+
+TEST_F(NumberText, WeldSizeInMetricIsTheNextWholeMillimetre) {
+    Units = "Metric";
+    EXPECT_EQ(weldsize_(5.2f), "6");
+    EXPECT_EQ(weldsize_(6.0f), "6");
+    EXPECT_EQ(weldsize_(0.0f), "0");
+    EXPECT_EQ(weldsize_(-0.4f), "0");
+}
+
+TEST_F(NumberText, FeetAndInches) {
+    const std::pair<float, const char*> cases[] = {
+        {150.5f, "12'- 6 1/2\""},
+        {143.99f, "12'-0\""}, // the rest rounds up to a whole foot
+        {0, ""},
+        {0.375f, "3/8\""},
+        {5, "5\""},
+        {5.375f, "5 3/8\""},
+        {120, "10'-0\""},
+        {120.375f, "10'- 3/8\""},
+        {125, "10'- 5\""},
+        {125.375f, "10'- 5 3/8\""},
+        {0.75f, "3/4\""},
+        {0.875f, "7/8\""},
+        {1.125f, "1 1/8\""},
+        {11.99f, "1'-0\""},
+    };
+    for (const auto& [length, text] : cases)
+        EXPECT_EQ(ftin_(length), text) << length;
+}
+
+TEST_F(NumberText, FeetAndInchesInMetricIsThePlainNumber) {
+    Units = "Metric";
+    EXPECT_EQ(ftin_(150.5f), "150.5");
+    EXPECT_EQ(ftin_(20), "20");
+}
+
+TEST_F(NumberText, SixteenthsOfAnInch) {
+    EXPECT_FLOAT_EQ(FractionofinchN(5), 0.3125f);
+    EXPECT_EQ(Fractionofinch(5), " .3125");
+    EXPECT_EQ(Fractionofinch(16), " 1");
+    EXPECT_EQ(Fractionofinch(-8), "-.5");
+    Units = "Metric";
+    EXPECT_EQ(FractionofinchN(5), 8);
+    EXPECT_EQ(FractionofinchN(3), 5);
+    EXPECT_EQ(FractionofinchN(4), 6);
+    EXPECT_EQ(Fractionofinch(5), " 8");
+    Units = "";
+    EXPECT_EQ(FractionofinchN(5), 0);
+    EXPECT_EQ(Fractionofinch(5), "");
+}
+
+TEST_F(NumberText, PlainNumberTextWritesLikeStr) {
+    EXPECT_EQ(PlainNumberText(0.5f), ".5");
+    EXPECT_EQ(PlainNumberText(-0.25f), "-.25");
+    EXPECT_EQ(PlainNumberText(1.0f / 3.0f), ".3333333");
+    EXPECT_EQ(PlainNumberText(150.5f), "150.5");
+    EXPECT_EQ(PlainNumberText(0.0f), "0");
+    EXPECT_EQ(PlainNumberText(1e20f), "1E+20");
+}
+
+} // namespace

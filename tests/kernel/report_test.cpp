@@ -1,0 +1,257 @@
+#include "kernel/report.h"
+
+#include "kernel/forms.h"
+#include "kernel/globals.h"
+#include "platform/files/channels.h"
+#include "platform/files/file_error.h"
+#include "platform/shell/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string Golden(const std::string& name) {
+    return ReadBytes(std::string(KESTRUM_TEST_SOURCE_DIR) + "/golden/" + name);
+}
+
+/// 1-based byte positions at which each CRLF-ended line of `bytes` begins.
+std::vector<int32_t> LineStarts(const std::string& bytes) {
+    std::vector<int32_t> starts;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        starts.push_back(static_cast<int32_t>(pos + 1));
+        pos = bytes.find("\r\n", pos) + 2;
+    }
+    return starts;
+}
+
+class ReportWriter : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetKernelGlobals();
+        platform::CloseAll();
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("kestrum-report-" + std::to_string(::getpid()) + ".txt"))
+                    .string();
+        platform::Open(kReportChannel, path_, platform::OpenMode::Output);
+    }
+    void TearDown() override {
+        platform::CloseAll();
+        std::filesystem::remove(path_);
+    }
+
+    /// Writes each line through the writer and returns the lines as written.
+    std::vector<std::string> Write(const std::vector<std::string>& lines) {
+        std::vector<std::string> written;
+        for (std::string text : lines) {
+            OKPrintToFile(text);
+            written.push_back(text);
+        }
+        platform::Close(kReportChannel);
+        return written;
+    }
+
+    std::string path_;
+};
+
+TEST_F(ReportWriter, UsScriptMatchesGoldenFile) {
+    Units = "US";
+    const auto written = Write({
+        "",
+        "1Shear Connection Using End Plate: ",
+        "Fy ^ 0.5 = 7.07",
+        "(d/tw) ^ 2 = 4.5",
+        "Bolt Shear = 15.9 kips >= 12.0 kips (OK)",
+        "Bearing = 10.2 kips < 12.0 kips (NG)",
+        "WarniNG: The Tee Flange is too narrow to allow",
+        "Check (ng) in lower case",
+        "Two failures (NG) and (NG)",
+        "Rn = \u00D8 x 0.75",
+        "Shear (NG) ^",
+    });
+    const std::string golden = Golden("report_us.txt");
+    EXPECT_EQ(ReadBytes(path_), golden);
+
+    // The caller's text holds the line as written.
+    EXPECT_EQ(written[0], " ");
+    EXPECT_EQ(written[2], "Fy^0.5 = 7.07 ");
+    EXPECT_EQ(written[9], "Rn = \u00D8 x 0.75 ");
+
+    ASSERT_EQ(ReportLineCount, 11);
+    const auto starts = LineStarts(golden);
+    ASSERT_EQ(starts.size(), 11u);
+    for (int16_t n = 1; n <= ReportLineCount; ++n)
+        EXPECT_EQ(LineOffset[n], starts[n - 1]) << n;
+
+    // Exactly the lines holding "(NG)", once each: not "WarniNG", not "(ng)".
+    ASSERT_EQ(NGCount, 3);
+    EXPECT_EQ(NGLine[1], 6);
+    EXPECT_EQ(NGLine[2], 9);
+    EXPECT_EQ(NGLine[3], 11);
+}
+
+TEST_F(ReportWriter, MetricScriptMatchesGoldenFile) {
+    Units = "Metric";
+    const auto written = Write({
+        "Rn = (1/1.67) x 345",
+        "t = 1.00",
+        "x = 0.0",
+        ".25 mm",
+        "L = 25. mm",
+        "Weld.",
+        "Fy ^ 0.5 = 18.6 in. long",
+        "Use 12.5 mm plate.",
+        "Bearing = 1.2 kN < 3.4 kN (NG)",
+    });
+    const std::string golden = Golden("report_metric.txt");
+    EXPECT_EQ(ReadBytes(path_), golden);
+    EXPECT_EQ(written[0], "Rn = (1/1,67) x 345 ");
+    const auto starts = LineStarts(golden);
+    ASSERT_EQ(ReportLineCount, 9);
+    for (int16_t n = 1; n <= ReportLineCount; ++n)
+        EXPECT_EQ(LineOffset[n], starts[n - 1]) << n;
+    ASSERT_EQ(NGCount, 1);
+    EXPECT_EQ(NGLine[1], 9);
+}
+
+TEST_F(ReportWriter, UsUnitsKeepDecimalPoints) {
+    Units = "US";
+    std::string text = ".25 and 1.00";
+    OKPrintToFile(text);
+    EXPECT_EQ(text, ".25 and 1.00 ");
+}
+
+TEST_F(ReportWriter, CountersContinueAcrossCallsUntilReset) {
+    Units = "US";
+    std::string a = "a (NG)", b = "b";
+    OKPrintToFile(a);
+    OKPrintToFile(b);
+    EXPECT_EQ(ReportLineCount, 2);
+    EXPECT_EQ(NGCount, 1);
+    HeadingCount = 4;
+    ResetReportCounters();
+    EXPECT_EQ(ReportLineCount, 0);
+    EXPECT_EQ(NGCount, 0);
+    EXPECT_EQ(HeadingCount, 0);
+}
+
+TEST_F(ReportWriter, ClosedChannelFailsWithoutCountingTheLine) {
+    platform::Close(kReportChannel);
+    std::string text = "lost (NG)";
+    try {
+        OKPrintToFile(text);
+        FAIL() << "a closed report channel must fail";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.number(), platform::BadFileNameOrNumber);
+    }
+    EXPECT_EQ(ReportLineCount, 0);
+    EXPECT_EQ(NGCount, 0);
+}
+
+TEST_F(ReportWriter, FullCountersFailInsteadOfWrapping) {
+    ReportLineCount = kReportLineCapacity;
+    std::string text = "one too many";
+    EXPECT_THROW(OKPrintToFile(text), std::overflow_error);
+    EXPECT_EQ(ReportLineCount, kReportLineCapacity);
+}
+
+/// Points the user folder at a fresh temporary folder for one test.
+class SessionFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetKernelGlobals();
+        platform::CloseAll();
+        const char* old = std::getenv("KESTRUM_HOME");
+        saved_ = old ? old : "";
+        hadHome_ = old != nullptr;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kestrum-session-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        setenv("KESTRUM_HOME", folder_.c_str(), 1);
+    }
+    void TearDown() override {
+        platform::CloseAll();
+        std::filesystem::remove_all(folder_);
+        if (hadHome_)
+            setenv("KESTRUM_HOME", saved_.c_str(), 1);
+        else
+            unsetenv("KESTRUM_HOME");
+    }
+    std::filesystem::path folder_;
+    std::string saved_;
+    bool hadHome_ = false;
+};
+
+TEST_F(SessionFolder, ReportRunWritesHeadingsIntoTheSessionReportFile) {
+    Units = "US";
+    SessionNumber = "512";
+    // Leftovers of an earlier run: the file, the counters and the heading list.
+    {
+        std::ofstream old(folder_ / "scratch.512", std::ios::binary);
+        old << "an old report that must go\r\n";
+    }
+    ReportLineCount = 40;
+    NGCount = 2;
+    HeadingCount = 3;
+    Report().HeadingList.AddItem("old heading");
+
+    OpenReportFile();
+    EXPECT_EQ(ReportLineCount, 0);
+    EXPECT_EQ(NGCount, 0);
+    EXPECT_EQ(HeadingCount, 0);
+    ASSERT_EQ(Report().HeadingList.ListCount(), 1);
+    EXPECT_EQ(Report().HeadingList.List(0), "Scan NGs");
+
+    ReportOn = -1;
+    BeginReportHeading("W16X26 Shear Connection - Right Side");
+    std::string line = "1Shear Connection Using End Plate: ";
+    OKPrintToFile(line);
+    line = "Bolt Bearing = 12.5 kips < 14.0 kips (NG)";
+    OKPrintToFile(line);
+    BeginReportHeading("W16X26 Shear Connection - Left Side");
+    line = "1Shear Connection Using Single Plate: ";
+    OKPrintToFile(line);
+    platform::Close(kReportChannel);
+
+    const std::string golden = Golden("report_headings.txt");
+    EXPECT_EQ(ReadBytes((folder_ / "scratch.512").string()), golden);
+    ASSERT_EQ(HeadingCount, 2);
+    EXPECT_EQ(HeadingLine[1], 1);
+    EXPECT_EQ(HeadingLine[2], 4);
+    ASSERT_EQ(Report().HeadingList.ListCount(), 3);
+    EXPECT_EQ(Report().HeadingList.List(1), "W16X26 Shear Connection - Right Side");
+    EXPECT_EQ(Report().HeadingList.List(2), "W16X26 Shear Connection - Left Side");
+    ASSERT_EQ(NGCount, 1);
+    EXPECT_EQ(NGLine[1], 3);
+    const auto starts = LineStarts(golden);
+    for (int16_t n = 1; n <= ReportLineCount; ++n)
+        EXPECT_EQ(LineOffset[n], starts[n - 1]) << n;
+    Report().HeadingList.Clear();
+}
+
+TEST(ReportFile, IsScratchAndTheSessionNumberInTheUserFolder) {
+    ResetKernelGlobals();
+    SessionNumber = "512";
+    const std::filesystem::path path = ReportFilePath();
+    EXPECT_EQ(path.filename(), "scratch.512");
+    EXPECT_EQ(path.parent_path(), std::filesystem::path(platform::UserFolder()));
+}
+
+} // namespace

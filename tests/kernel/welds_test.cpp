@@ -1,0 +1,311 @@
+#include "kernel/welds.h"
+
+#include "limit_state_fixture.h"
+#include "platform/files/file_error.h"
+
+#include <cmath>
+
+namespace {
+
+using limit_state_test::LimitStateTest;
+using limit_state_test::WriteTestTable;
+
+constexpr float kDegree = 3.1415926f / 180.0f;
+
+float Coefficient(float k, float a, float degrees, const char* shape = "C") {
+    float C = -1;
+    EccentricWeld(k, a, C, degrees * kDegree, shape);
+    return C;
+}
+
+class Welds : public LimitStateTest {};
+
+// The test tables hold base(block) + 0.5 k^2 - a^2/4, so every expected value
+// below is that curve's chord over the interval the lookup must use.
+TEST_F(Welds, EccentricWeldInterpolatesInAAndK) {
+    struct Case {
+        float k, a, expected;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 3.0f},         // a = 0: the first column exactly
+        {0.35f, 0.35f, 3.03125f},   // both chords of the 0.1 intervals
+        {0.0f, 0.125f, 2.9959375f}, // a between 0.1 and 0.15
+        {0.0f, 2.5f, 1.435f},       // a between 2.4 and 2.6
+        {1.0f, 0.0f, 3.5f},         // rows 11 and 12 give row 11
+        {1.1f, 0.0f, 3.61f},        // the 0.2 step above k = 1
+        {1.9f, 0.0f, 4.81f},        // rows 15 and 16
+        {2.0f, 0.0f, 5.0f},         // k = 2 gives row 16
+        {2.5f, 0.0f, 5.0f},         // beyond the table: held at its edge
+        {0.0f, 3.5f, 0.75f},        // a beyond 3 held at 3
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Coefficient(c.k, c.a, 0), c.expected, 2e-5) << "k " << c.k << " a " << c.a;
+    }
+}
+
+TEST_F(Welds, EccentricWeldSnapsAndBracketsTheAngle) {
+    struct Case {
+        float degrees, k, expected;
+    };
+    const Case cases[] = {
+        {44.5f, 0, 2.5f},  // snapped to 45: that block alone
+        {46.5f, 0, 2.4f},  // 45 (2.5) and 60 (2.4): the smaller
+        {20.0f, 0, 2.6f},  // 15 (2.6) and 30 (2.8): the lower block is smaller
+        {50.0f, 0, 2.4f},  // 45 (2.5) and 60 (2.4): the upper block is smaller
+        {14.5f, 0, 2.6f},  // snapped to 15
+        {13.9f, 0, 2.6f},  // 0 (3.0) and 15 (2.6)
+        {0.9f, 0, 3.0f},   // snapped to 0
+        {80.0f, 0, 2.09f}, // 75 (2.2) against the 90-degree rule 2.09
+        {80.0f, 0.5f, 2.325f}, {90.0f, 0.5f, 3.48f}, // 2.09 + 2.78 k, a ignored
+        {120.0f, 1.0f, 4.87f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Coefficient(c.k, 0, c.degrees), c.expected, 2e-5) << c.degrees << " degrees";
+    }
+}
+
+TEST_F(Welds, EccentricWeldReadsTheLTableAndAppliesTheMethodFactor) {
+    EXPECT_NEAR(Coefficient(0.35f, 0.35f, 0, "L"), 2.03125f, 2e-5);
+    Use("ASD", "US");
+    EXPECT_NEAR(Coefficient(1.0f, 0, 0), 3.5f * 0.6666667f, 2e-5);
+    FemaMode = -1;
+    Use("ASD", "US");
+    EXPECT_NEAR(Coefficient(1.0f, 0, 0), 3.5f, 2e-5);
+    FemaMode = 0;
+    Use("LRFD", "Metric");
+    EXPECT_NEAR(Coefficient(1.0f, 0, 0), 3.5f * 6.85625f, 1e-4);
+}
+
+TEST_F(Welds, EccentricWeldFailsLoudlyOnAMissingOrShortTable) {
+    std::filesystem::remove(DataPath("Cweld.rnd"));
+    try {
+        Coefficient(0.5f, 0.5f, 0);
+        ADD_FAILURE() << "a missing table must raise a file error";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.number(), platform::FileNotFound);
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataPath("Cweld.rnd"))) << "no empty table is created";
+    EXPECT_FALSE(platform::IsOpen(kWeldTableChannel));
+    // The 90-degree rule needs no table.
+    EXPECT_NEAR(Coefficient(0.5f, 0.5f, 90), 3.48f, 2e-5);
+
+    WriteTestTable(DataPath("Cweld.rnd"), 'C', 23 * 16 * 2); // blocks 0 and 1 only
+    EXPECT_NEAR(Coefficient(0, 0, 15), 2.6f, 2e-5);
+    try {
+        Coefficient(0, 0, 45);
+        ADD_FAILURE() << "a short table must raise a file error";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.number(), platform::InputPastEndOfFile);
+    }
+    EXPECT_FALSE(platform::IsOpen(kWeldTableChannel));
+    float C = 0;
+    EXPECT_THROW(EccentricWeld(0, 0, C, 0, "X"), std::invalid_argument);
+}
+
+TEST_F(Welds, EccentricWeldPrintsOnlyOnRequestAndClearsTheRequest) {
+    PrintWeldCoefficient = -1;
+    const std::string silent = ReportOf([] {
+        ReportOn = 0;
+        Coefficient(0.35f, 0.35f, 0);
+    });
+    EXPECT_EQ(silent, "");
+    EXPECT_EQ(PrintWeldCoefficient, 0);
+
+    const std::string unasked = ReportOf([] { Coefficient(0.35f, 0.35f, 0); });
+    EXPECT_EQ(unasked, "");
+
+    const std::string asked = ReportOf([] {
+        PrintWeldCoefficient = -1;
+        Coefficient(0.35f, 0.35f, 44.5f);
+    });
+    // The angle is printed as given, before it is snapped to 45 degrees.
+    EXPECT_EQ(asked, "k = 0.35,  a = 0.35,  Theta = 44.5 \r\n\xD8"
+                     "C = 2.5313 \r\n \r\n");
+    EXPECT_EQ(PrintWeldCoefficient, 0);
+}
+
+// ---------------------------------------------------------------------------
+
+class ClipWeldsTest : public LimitStateTest {
+  protected:
+    void SetUp() override {
+        LimitStateTest::SetUp();
+        Beam.ShearKind = "Clip Angles";
+        Beam.tw = 0.355f;
+        Beam.Fu = 65;
+        Beam.EndOffset = 0.5f;
+        Beam.V = 60;
+        ClipAngle.BeamLeg = 3;
+        ClipAngle.Length = 8.5f;
+        ClipAngle.Thickness = 0.375f;
+        ClipAngle.NumberOfAngles = 2;
+    }
+    // k = 2.5/8.5, a = 0.298475 about the centroid, theta = 0: C = 3.0212391.
+    static constexpr float kC = 3.0212391f;
+};
+
+TEST_F(ClipWeldsTest, DoubleAnglesSizeForHalfTheForceAndReport) {
+    float strength = 0;
+    const std::string report = ReportOf([&] { ClipWelds(Beam, ClipAngle, strength, 0); });
+    // 30 kips per angle needs 2/16; the minimum for the 0.355 in. web is 3/16.
+    EXPECT_FLOAT_EQ(ClipAngle.BeamWeld, 0.1875f);
+    EXPECT_NEAR(strength, 0.1875f * 16 * 8.5f * kC * 2, 1e-3); // 154.083 kips
+    ExpectGolden("welds_clip_double_lrfd_us.txt", report);
+}
+
+TEST_F(ClipWeldsTest, SingleAngleAndTeeCarryTheWholeForce) {
+    Beam.V = 120;
+    ClipAngle.NumberOfAngles = 1;
+    float strength = 0;
+    ClipWelds(Beam, ClipAngle, strength, 0);
+    // 120 kips on one group needs 5/16 (half the force would give 3/16 and fail).
+    EXPECT_FLOAT_EQ(ClipAngle.BeamWeld, 0.3125f);
+    EXPECT_NEAR(strength, 0.3125f * 16 * 8.5f * kC, 1e-3); // 128.40 kips
+    EXPECT_GE(strength, Beam.V);
+
+    Beam.ShearKind = "Tee";
+    Tees[5].d = 3;
+    Tees[5].tw = 0.375f;
+    WebTee.Length = 8.5f;
+    WebTee.BeamWeld = 0;
+    ClipAngle.BeamWeld = 0;
+    float teeStrength = 0;
+    const std::string report = ReportOf([&] { ClipWelds(Beam, ClipAngle, teeStrength, 5); });
+    EXPECT_FLOAT_EQ(WebTee.BeamWeld, 0.3125f);
+    EXPECT_FLOAT_EQ(ClipAngle.BeamWeld, 0);
+    EXPECT_NEAR(teeStrength, strength, 1e-3);
+    ExpectGolden("welds_clip_tee_lrfd_us.txt", report);
+}
+
+TEST_F(ClipWeldsTest, DesignSizeIsCappedAndTheWebLimitsTheStrength) {
+    Beam.V = 400; // needs 8/16 on each angle
+    float strength = 0;
+    ClipWelds(Beam, ClipAngle, strength, 0);
+    EXPECT_FLOAT_EQ(ClipAngle.BeamWeld, 0.3125f); // 3/8 angle: at most 3/8 - 1/16
+    const float webLimit = 0.355f * 65 / (2 * 0.707f * 70);
+    EXPECT_NEAR(strength, webLimit * 16 * 8.5f * kC * 2, 1e-2);
+
+    // Check mode keeps the typed size and still stores it.
+    DesignMode = "Check";
+    ClipAngle.BeamWeld = 0.125f;
+    ClipWelds(Beam, ClipAngle, strength, 0);
+    EXPECT_FLOAT_EQ(ClipAngle.BeamWeld, 0.125f);
+    EXPECT_NEAR(strength, 0.125f * 16 * 8.5f * kC * 2, 1e-3);
+}
+
+TEST_F(ClipWeldsTest, WeldBeyondTheLegOrWithoutLengthGivesNothing) {
+    ClipAngle.BeamLeg = 0.4f; // k < 0
+    ClipAngle.BeamWeld = 0.25f;
+    float strength = 99;
+    const std::string report = ReportOf([&] { ClipWelds(Beam, ClipAngle, strength, 0); });
+    EXPECT_EQ(strength, 0);
+    EXPECT_FLOAT_EQ(ClipAngle.BeamWeld, 0.25f);
+    EXPECT_EQ(report, "");
+
+    ClipAngle.BeamLeg = 3;
+    ClipAngle.Length = 0;
+    strength = 99;
+    ClipWelds(Beam, ClipAngle, strength, 0);
+    EXPECT_EQ(strength, 0);
+}
+
+// ---------------------------------------------------------------------------
+
+class OslWeldTest : public LimitStateTest {
+  protected:
+    void SetUp() override {
+        LimitStateTest::SetUp();
+        Beam.ShearKind = "Clip Angles";
+        ClipAngle.Length = 8.5f;
+        ClipAngle.OslLeg = 3;
+        ClipAngle.SupportWeld = 0.25f;
+        ClipAngle.NumberOfAngles = 2;
+    }
+};
+
+TEST_F(OslWeldTest, TwoLinesUseTheFilletOrTheFlareFactor) {
+    // f = (1 + 12.96 * 9 / 72.25)^0.5 = 1.616909
+    EXPECT_FLOAT_EQ(OslWeld(30), 0.3125f); // 0.2562 in. rounded up
+    EXPECT_NEAR(OslWeld(0), 29.2687f, 1e-3);
+    LastWeldSymbolFlare = -1;
+    EXPECT_FLOAT_EQ(OslWeld(30), 0.1875f); // 0.1812 in. rounded up
+    EXPECT_NEAR(OslWeld(0), 41.3984f, 1e-3);
+}
+
+TEST_F(OslWeldTest, SingleAngleUsesTheLShapedGroup) {
+    ClipAngle.NumberOfAngles = 1;
+    // k = 3/8.5, a = k(k+2)/(2(k+1)) = 0.306905: C = 2.0398210 from the L table.
+    EXPECT_FLOAT_EQ(OslWeld(30), 0.125f); // 0.1081 in. rounded up
+    EXPECT_NEAR(OslWeld(0), 16 * 0.25f * 2.039821f * 8.5f, 1e-3);
+    ClipAngle.NumberOfAngles = 3;
+    EXPECT_EQ(OslWeld(30), 0);
+    ClipAngle.NumberOfAngles = 2;
+    ClipAngle.Length = 0;
+    EXPECT_EQ(OslWeld(30), 0);
+}
+
+TEST_F(OslWeldTest, ReportLinesOfEveryForm) {
+    const std::string report = ReportOf([] {
+        OslWeld(30);
+        OslWeld(0);
+        Beam.ShearKind = "Tee";
+        WebTee.Length = 10;
+        WebTee.SupportWeld = 0.3125f;
+        LastWeldSymbolFlare = -1;
+        OslWeld(0);
+        Beam.ShearKind = "Clip Angles";
+        LastWeldSymbolFlare = 0;
+        ClipAngle.NumberOfAngles = 1;
+        OslWeld(30);
+        OslWeld(0);
+    });
+    ExpectGolden("welds_osl_lrfd_us.txt", report);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST_F(Welds, MinimumWeldFollowsTheThinnerPly) {
+    struct Case {
+        const char* units;
+        float t1, t2, expected;
+    };
+    const Case cases[] = {
+        {"US", 0.1875f, 0.1875f, 0.1875f}, // 1/8 raised to the 3/16 floor
+        {"US", 1, 0.5f, 0.1875f},
+        {"US", 0.6f, 0.7f, 0.25f},
+        {"US", 0.75f, 1, 0.25f},
+        {"US", 1, 1, 0.3125f},
+        {"Metric", 6, 10, 3}, // the 0.1875 floor never applies in mm
+        {"Metric", 10, 12, 5},
+        {"Metric", 13, 20, 5},
+        {"Metric", 15, 20, 6},
+        {"Metric", 19, 20, 6},
+        {"Metric", 20, 25, 8},
+    };
+    for (const Case& c : cases) {
+        Use("LRFD", c.units);
+        EXPECT_FLOAT_EQ(MinimumWeld(c.t1, c.t2), c.expected) << c.units << " " << c.t1;
+    }
+}
+
+TEST_F(Welds, ElectrodeRatio) {
+    struct Case {
+        const char* units;
+        float fexx, expected;
+    };
+    const Case cases[] = {
+        {"US", 60, 0.857143f},      {"US", 70, 1},
+        {"US", 80, 1.0285714f},     {"US", 100, 1.2142857f},
+        {"Metric", 480, 1},         {"Metric", 550, 1.03125f},
+        {"Metric", 700, 1.239583f}, {"Metric", 410, 0.854167f},
+    };
+    for (const Case& c : cases) {
+        Units = c.units;
+        Fexx = c.fexx;
+        EXPECT_NEAR(weldtyperatio(), c.expected, 1e-5) << c.units << " " << c.fexx;
+    }
+    Units = "Imperial";
+    EXPECT_EQ(weldtyperatio(), 0);
+}
+
+} // namespace

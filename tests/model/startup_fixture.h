@@ -1,0 +1,99 @@
+// A fixture for the start-up and table tests: a scratch user folder per test,
+// every global at its start value, the windows back at their design state and
+// scripted prompts.
+#pragma once
+
+#include "kernel/bolt_globals.h"
+#include "kernel/bolt_selection_form.h"
+#include "kernel/forms.h"
+#include "kernel/globals.h"
+#include "model/data_file_names.h"
+#include "model/globals.h"
+#include "model/main_selections.h"
+#include "model/materials.h"
+#include "model/startup_options.h"
+#include "model/table_windows.h"
+#include "platform/files/channels.h"
+#include "platform/prompts/scripted.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::path(KESTRUM_TEST_BINARY_DIR) / "startup-scratch" /
+                  (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "home");
+        std::filesystem::create_directories(folder_ / "data");
+        setenv("KESTRUM_HOME", (folder_ / "home").c_str(), 1);
+        // The tables made by the build, beside the test program.
+        unsetenv("KESTRUM_DATA");
+        ResetEverything();
+        platform::InstallPrompts(&prompts_);
+    }
+
+    void TearDown() override {
+        platform::InstallPrompts(nullptr);
+        platform::CloseAll();
+        ResetEverything();
+        std::filesystem::remove_all(folder_);
+    }
+
+    static void ResetEverything() {
+        ResetModel();
+        ResetKernelGlobals();
+        ResetBoltGlobals();
+        ResetMaterials();
+        ResetMainSelections();
+        ResetDataFileNames();
+        ResetStartupOptions();
+        for (platform::Form* f : std::vector<platform::Form*>{
+                 &SpecAndUSorMetric(), &KestrumWin(), &Attachments(), &MoreAttachments(),
+                 &Utilities(), &SeismicDesign2005(), &BoltSelection()}) {
+            // The first load takes the form's design as built, before any test
+            // touched it; unloading puts it back there.
+            f->Load();
+            f->Unload();
+        }
+    }
+
+    /// Reads the tables from the test's own data folder instead of the build's.
+    void UseOwnDataFolder() { setenv("KESTRUM_DATA", DataPath("").c_str(), 1); }
+
+    std::string HomePath(const std::string& name) const {
+        return (folder_ / "home" / name).string();
+    }
+    std::string DataPath(const std::string& name) const {
+        return (folder_ / "data" / name).string();
+    }
+
+    static void WriteText(const std::string& path, const std::string& text) {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+    }
+
+    /// The entries of a list control.
+    static std::vector<std::string> Items(const platform::ListControl& list) {
+        return list.Items();
+    }
+
+    /// Ticks exactly the given shape boxes of the start-up dialog.
+    static void TickShapeSets(std::initializer_list<int16_t> boxes) {
+        SpecAndUSorMetricForm& d = SpecAndUSorMetric();
+        for (int16_t i = 0; i < 4; ++i)
+            d.ShapeSelection(i).SetValue(platform::kUnchecked);
+        for (int16_t i : boxes)
+            d.ShapeSelection(i).SetValue(platform::kChecked);
+    }
+
+    platform::ScriptedPrompts prompts_;
+    std::filesystem::path folder_;
+};

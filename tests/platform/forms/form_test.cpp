@@ -1,0 +1,230 @@
+// Forms: the registry by name, control arrays with gaps, load/show/hide/unload
+// with their events, the design state restored on unload, modal shows under
+// the headless host and the bounded wait.
+#include "platform/forms/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+struct PanelForm : Form {
+    PanelForm() : Form("Panel") {
+        Title.SetCaption("Member");
+        Material.AddItem("A992");
+        MemProp(0).Move(100, 100, 1200, 285);
+        MemProp(3).SetText("W14X90");
+    }
+    Label Title{this, "Title"};
+    ComboBox Material{this, "Material"};
+    ControlArray<TextBox> MemProp{this, "MemProp", {0, 1, 3}};
+    Frame Options{this, "Options"};
+    ControlArray<OptionButton> ShearOptions{&Options, "ShearOptions", {0, 1, 2, 3, 4}};
+    Menu FileMenu{this, "FileMenu"};
+    Menu ExitItem{&FileMenu, "ExitItem"};
+};
+
+struct DialogForm : Form {
+    DialogForm() : Form("Dialog") {
+        Ok.SetDefault(true);
+        Ok.onClick = [this] { Hide(); };
+    }
+    TextBox Value{this, "Value"};
+    CommandButton Ok{this, "Ok"};
+};
+
+class Forms : public ::testing::Test {
+  protected:
+    void SetUp() override { Headless().Reset(); }
+    void TearDown() override { Headless().Reset(); }
+};
+
+TEST_F(Forms, RegistryFindsFormsAndControlsByName) {
+    PanelForm panel;
+    DialogForm dialog;
+    EXPECT_EQ(FindForm("Panel"), &panel);
+    EXPECT_EQ(FindForm("dialog"), &dialog); // names are not case-sensitive
+    EXPECT_EQ(FindForm("Nothing"), nullptr);
+    EXPECT_EQ(panel.Find<ComboBox>("Material"), &panel.Material);
+    EXPECT_EQ(panel.Find<TextBox>("MemProp", 3), &panel.MemProp(3));
+    EXPECT_EQ(panel.FindControl("MemProp"), &panel.MemProp(0)); // lowest element
+    EXPECT_EQ(panel.FindControl("MemProp", 2), nullptr);
+    EXPECT_EQ(panel.Find<ListBox>("Material"), nullptr); // wrong kind
+    EXPECT_EQ(panel.MemProp(3).Index(), 3);
+    EXPECT_EQ(&panel.ShearOptions(2).GetForm(), &panel);
+}
+
+TEST_F(Forms, WalkOverEveryFormRewritesCaptions) {
+    PanelForm panel;
+    DialogForm dialog;
+    dialog.Ok.SetCaption("OK");
+    int captions = 0;
+    for (Form* form : AllForms())
+        for (Control* c : form->Controls())
+            if (c->HasCaption() && c->Caption() == "OK") {
+                c->SetCaption("Accept");
+                ++captions;
+            }
+    EXPECT_EQ(captions, 1);
+    EXPECT_EQ(dialog.Ok.Caption(), "Accept");
+    EXPECT_FALSE(panel.MemProp(0).HasCaption());
+}
+
+TEST_F(Forms, ControlArraysHaveGapsAndIndexedHandlers) {
+    PanelForm panel;
+    EXPECT_EQ(panel.MemProp.Count(), 3);
+    EXPECT_EQ(panel.MemProp.LBound(), 0);
+    EXPECT_EQ(panel.MemProp.UBound(), 3);
+    EXPECT_FALSE(panel.MemProp.Exists(2));
+    EXPECT_THROW(panel.MemProp(2), std::out_of_range);
+
+    std::vector<int16_t> changed;
+    panel.MemProp.onChange = [&](int16_t i) { changed.push_back(i); };
+    int own = 0;
+    panel.MemProp(1).onChange = [&] { ++own; }; // an element's own handler wins
+    panel.MemProp(0).SetText("a");
+    panel.MemProp(1).SetText("b");
+    panel.MemProp(3).SetText("c");
+    EXPECT_EQ(changed, (std::vector<int16_t>{0, 3}));
+    EXPECT_EQ(own, 1);
+
+    // The array of options in a frame is one group.
+    std::vector<int16_t> clicked;
+    panel.ShearOptions.onClick = [&](int16_t i) { clicked.push_back(i); };
+    panel.ShearOptions(4).SetValue(true);
+    panel.ShearOptions(0).SetValue(true);
+    EXPECT_EQ(clicked, (std::vector<int16_t>{4, 0}));
+    EXPECT_EQ(panel.ShearOptions(4).Value(), 0);
+}
+
+TEST_F(Forms, RunTimeElementsCopyTheFirstAndGoOnUnload) {
+    PanelForm panel;
+    panel.Load();
+    TextBox& made = panel.MemProp.Load(7);
+    EXPECT_EQ(made.Width(), 1200);
+    EXPECT_FALSE(made.Visible());
+    EXPECT_EQ(panel.MemProp.UBound(), 7);
+    EXPECT_FALSE(panel.MemProp.Unload(1)); // declared with the form
+    EXPECT_TRUE(panel.Unload());
+    EXPECT_FALSE(panel.MemProp.Exists(7));
+    EXPECT_TRUE(panel.MemProp.Exists(1));
+}
+
+TEST_F(Forms, UnloadRestoresTheDesignAndLoadFiresAgain) {
+    PanelForm panel;
+    int loads = 0;
+    panel.onLoad = [&] {
+        ++loads;
+        panel.Material.AddItem("A36"); // what a load handler typically does
+    };
+    panel.Show();
+    panel.MemProp(3).SetText("W24X55");
+    panel.Title.SetCaption("Beam");
+    EXPECT_EQ(panel.Material.ListCount(), 2);
+    EXPECT_TRUE(panel.Unload());
+    EXPECT_FALSE(panel.Loaded());
+    EXPECT_EQ(panel.MemProp(3).Text(), "W14X90");
+    EXPECT_EQ(panel.Title.Caption(), "Member");
+    panel.Show();
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(panel.Material.ListCount(), 2); // not doubled by the second load
+}
+
+TEST_F(Forms, QueryUnloadAndUnloadMayCancel) {
+    DialogForm dialog;
+    std::vector<std::string> events;
+    int16_t refuse = -1;
+    dialog.onQueryUnload = [&](int16_t& cancel, int16_t mode) {
+        events.push_back("QueryUnload " + std::to_string(mode));
+        cancel = refuse;
+    };
+    dialog.onUnload = [&](int16_t&) { events.push_back("Unload"); };
+    dialog.Show();
+    EXPECT_FALSE(Close(dialog));
+    EXPECT_TRUE(dialog.Shown());
+    refuse = 0;
+    EXPECT_TRUE(dialog.Unload());
+    EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload 0", "QueryUnload 1", "Unload"}));
+    EXPECT_FALSE(dialog.Shown());
+}
+
+TEST_F(Forms, ModalShowRunsTheQueuedScriptAndReturnsWhenHidden) {
+    PanelForm panel;
+    DialogForm dialog;
+    std::vector<std::string> events;
+    panel.onActivate = [&] { events.push_back("Panel.Activate"); };
+    panel.onDeactivate = [&] { events.push_back("Panel.Deactivate"); };
+    dialog.onLoad = [&] { events.push_back("Dialog.Load"); };
+    dialog.onActivate = [&] { events.push_back("Dialog.Activate"); };
+    panel.Show();
+    Headless().QueueModal("Dialog", [&](Form& f) {
+        EXPECT_TRUE(f.Shown());
+        EXPECT_TRUE(f.Modal());
+        EXPECT_EQ(ActiveForm(), &dialog);
+        Type(dialog.Value, "12.5");
+        PressKey(dialog.Value, kKeyReturn); // the default button hides it: Panel is active again
+        events.push_back("script done");
+    });
+    dialog.Show(kModal);
+    EXPECT_FALSE(dialog.Shown());
+    EXPECT_TRUE(dialog.Loaded());
+    EXPECT_EQ(dialog.Value.Text(), "12.5");
+    EXPECT_EQ(Headless().ModalShows(), (std::vector<std::string>{"Dialog"}));
+    EXPECT_EQ(Headless().Pending("Dialog"), 0u);
+    EXPECT_EQ(ActiveForm(), &panel);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Panel.Activate", "Dialog.Load", "Panel.Deactivate",
+                                        "Dialog.Activate", "Panel.Activate", "script done"}));
+}
+
+TEST_F(Forms, ModalShowWithoutScriptReturnsAtOnce) {
+    DialogForm dialog;
+    dialog.Show(kModal);
+    EXPECT_TRUE(dialog.Shown());
+    EXPECT_FALSE(dialog.Modal());
+    dialog.Unload();
+}
+
+TEST_F(Forms, NestedModalShowsRunInOrder) {
+    DialogForm first;
+    PanelForm second;
+    std::vector<std::string> order;
+    Headless().onModal = [&](Form& f) {
+        order.push_back(f.Name());
+        if (&f == &first) second.Show(kModal);
+        f.Hide();
+    };
+    first.Show(kModal);
+    EXPECT_EQ(order, (std::vector<std::string>{"Dialog", "Panel"}));
+}
+
+TEST_F(Forms, WaitUntilIsBoundedAndSeesDoEvents) {
+    bool flag = false;
+    // Nothing can change the flag headless: the wait answers at once.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(WaitUntil([&] { return flag; }, 10000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    int yields = 0;
+    Headless().onDoEvents = [&] { flag = ++yields == 3; };
+    EXPECT_TRUE(WaitUntil([&] { return flag; }, 10000));
+    EXPECT_EQ(yields, 3);
+    Headless().onDoEvents = [] {};
+    flag = false;
+    EXPECT_FALSE(WaitUntil([&] { return flag; }, 20)); // the bound ends it
+}
+
+TEST_F(Forms, InsideSizeAccountsForFrameAndMenu) {
+    PanelForm panel; // has a menu
+    panel.SetInsideSize(6000, 4000);
+    EXPECT_EQ(panel.ScaleWidth(), 6000);
+    EXPECT_EQ(panel.ScaleHeight(), 4000);
+    EXPECT_EQ(panel.Menus().size(), 1u);
+    EXPECT_EQ(panel.FileMenu.Items().size(), 1u);
+}
+
+} // namespace

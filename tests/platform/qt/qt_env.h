@@ -1,0 +1,71 @@
+// One Qt application for the whole test program, and helpers that send the
+// events a person's keyboard and mouse would.
+#pragma once
+
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace kestrum_test {
+
+inline platform::qt::Application*& App() {
+    static platform::qt::Application* app = nullptr;
+    return app;
+}
+
+class QtEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "test_platform_qt";
+        static char* argv[] = {name, nullptr};
+        // These tests never need a display, whoever starts them.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        App() = new platform::qt::Application(argc, argv);
+    }
+    void TearDown() override {
+        delete App();
+        App() = nullptr;
+    }
+};
+
+inline platform::qt::Host& QtHost() {
+    return App()->FormsHost();
+}
+
+/// Types text into a widget one key at a time, as the keyboard would.
+inline void TypeKeys(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        const int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+inline void PressKey(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+/// A left click in the middle of the widget.
+inline void ClickWidget(QWidget* w, QPointF at = QPointF(-1, -1)) {
+    if (at.x() < 0) at = QPointF(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace kestrum_test

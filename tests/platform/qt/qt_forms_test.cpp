@@ -1,0 +1,284 @@
+// The Qt host under the offscreen platform: a form with one control of each
+// kind becomes widgets, what a person does reaches the model and its handlers
+// once, model changes reach the widgets, modal shows and waits run loops.
+#include "qt_env.h"
+
+#include "platform/prompts/prompts.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+using namespace kestrum_test;
+
+namespace {
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+struct SampleForm : Form {
+    SampleForm() : Form("Sample") {
+        SetCaption("Every control");
+        SetInsideSize(9000, 6000);
+        FileMenu.SetCaption("&File");
+        ExitItem.SetCaption("E&xit");
+        Grid.SetCaption("&Show grid");
+        Frame1.SetCaption("Connection");
+        Frame1.Move(120, 120, 3000, 1500);
+        Opt1.SetCaption("Clip angle");
+        Opt1.Move(120, 300, 2500, 285);
+        Opt2.SetCaption("Single plate");
+        Opt2.Move(120, 700, 2500, 285);
+        Title.SetCaption("Beam &size");
+        Title.Move(3300, 120, 1500, 285);
+        Box.Move(4900, 120, 1500, 285);
+        Notes.SetMultiLine(true);
+        Notes.Move(6500, 120, 2300, 900);
+        Material.AddItem("A36");
+        Material.AddItem("A992");
+        Material.Move(3300, 600, 1500, 315);
+        Bolts.SetStyle(kDropDownList);
+        Bolts.AddItem("3/4");
+        Bolts.AddItem("7/8");
+        Bolts.Move(4900, 600, 1500, 315);
+        Headings.AddItem("Bolt shear");
+        Headings.AddItem("Bearing");
+        Headings.Move(120, 1800, 3000, 1200);
+        Check.SetCaption("Seismic");
+        Check.Move(3300, 1100, 1500, 285);
+        Ok.SetCaption("OK");
+        Ok.SetDefault(true);
+        Ok.Move(7400, 5300, 1400, 420);
+        Picture.Move(3300, 1800, 3000, 2000);
+        Bar.Move(120, 3200, 3000, 255);
+        Tabs.SetTabs(2);
+        Tabs.SetTabCaption(0, "Bolts");
+        Tabs.SetTabCaption(1, "Welds");
+        Tabs.Move(6500, 1200, 2300, 2000);
+        OnWelds.SetTabPage(1);
+        OnWelds.SetCaption("Fillet");
+        OnWelds.Move(100, 100, 1500, 285);
+        Files.Move(120, 3600, 3000, 1500);
+    }
+    Menu FileMenu{this, "FileMenu"};
+    Menu ExitItem{&FileMenu, "ExitItem"};
+    Menu Grid{&FileMenu, "Grid"};
+    Frame Frame1{this, "Frame1"};
+    OptionButton Opt1{&Frame1, "Opt1"};
+    OptionButton Opt2{&Frame1, "Opt2"};
+    Label Title{this, "Title"};
+    TextBox Box{this, "Box"};
+    TextBox Notes{this, "Notes"};
+    ComboBox Material{this, "Material"};
+    ComboBox Bolts{this, "Bolts"};
+    ListBox Headings{this, "Headings"};
+    CheckBox Check{this, "Check"};
+    CommandButton Ok{this, "Ok"};
+    PictureBox Picture{this, "Picture"};
+    HScrollBar Bar{this, "Bar"};
+    TabStrip Tabs{this, "Tabs"};
+    CheckBox OnWelds{&Tabs, "OnWelds"};
+    FileList Files{this, "Files"};
+};
+
+template <class W> W* As(const Control& c) {
+    return qobject_cast<W*>(QtHost().WidgetOf(c));
+}
+
+TEST(QtHost, RendersEveryKindAndWritesAGrab) {
+    SampleForm form;
+    form.Picture.SetFillStyle(kFillSolid);
+    form.Picture.SetFillColor(RGB(0, 128, 255));
+    form.Picture.Circle(1500, 1000, 600); // drawn before the window exists
+    form.Show();
+    auto* window = qobject_cast<QMainWindow*>(QtHost().WindowOf(form));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Every control");
+    EXPECT_EQ(window->centralWidget()->width(), 600); // 9000 twips
+    ASSERT_NE(As<QGroupBox>(form.Frame1), nullptr);
+    EXPECT_EQ(As<QLabel>(form.Title)->text(), "Beam size");
+    EXPECT_NE(As<QLineEdit>(form.Box), nullptr);
+    EXPECT_NE(As<QPlainTextEdit>(form.Notes), nullptr);
+    EXPECT_TRUE(As<QComboBox>(form.Material)->isEditable());
+    EXPECT_FALSE(As<QComboBox>(form.Bolts)->isEditable());
+    EXPECT_EQ(As<QListWidget>(form.Headings)->count(), 2);
+    EXPECT_FALSE(As<QRadioButton>(form.Opt1)->autoExclusive());
+    EXPECT_NE(As<QScrollBar>(form.Bar), nullptr);
+    EXPECT_EQ(As<QTabWidget>(form.Tabs)->tabText(1), "Welds");
+    EXPECT_EQ(As<QCheckBox>(form.OnWelds)->parentWidget(), As<QTabWidget>(form.Tabs)->widget(1));
+    EXPECT_EQ(As<QLineEdit>(form.Box)->geometry(), QRect(327, 8, 100, 19));
+    ASSERT_NE(QtHost().ActionOf(form.ExitItem), nullptr);
+    EXPECT_EQ(window->menuBar()->actions().size(), 1);
+
+    QApplication::processEvents();
+    const QString path = QDir(KESTRUM_TEST_BINARY_DIR).filePath("sample_form.png");
+    const QPixmap grab = window->grab();
+    ASSERT_TRUE(grab.save(path));
+    const QImage image(path);
+    EXPECT_GE(image.width(), 600);
+    // The circle drawn before the window existed shows in the picture box.
+    const QPoint centre = As<QWidget>(form.Picture)->mapTo(window, QPoint(100, 66));
+    EXPECT_EQ(image.pixelColor(centre), QColor(0, 128, 255));
+    form.Unload();
+    EXPECT_EQ(QtHost().WindowOf(form), nullptr);
+}
+
+TEST(QtHost, PersonsActionsReachTheModelOnce) {
+    SampleForm form;
+    std::vector<std::string> events;
+    form.Box.onKeyPress = [&](int16_t& key) {
+        if (key == 'x') key = 0;
+        if (key == 'b') key = 'B';
+    };
+    form.Box.onChange = [&] { events.push_back("Change " + form.Box.Text()); };
+    form.Material.onClick = [&] { events.push_back("Material.Click"); };
+    form.Check.onClick = [&] { events.push_back("Check.Click"); };
+    form.Opt2.onClick = [&] { events.push_back("Opt2.Click"); };
+    form.Ok.onClick = [&] { events.push_back("Ok.Click"); };
+    form.ExitItem.onClick = [&] { events.push_back("Exit.Click"); };
+    form.Title.onClick = [&] { events.push_back("Title.Click"); };
+    form.onClick = [&] { events.push_back("Form.Click"); }; // must not see the label's click
+    form.SetKeyPreview(true);
+    int previewed = 0;
+    form.onKeyDown = [&](int16_t&, int16_t) { ++previewed; };
+    form.Show();
+
+    TypeKeys(As<QLineEdit>(form.Box), "axb");
+    EXPECT_EQ(form.Box.Text(), "aB");
+    EXPECT_EQ(As<QLineEdit>(form.Box)->text(), "aB");
+    emit As<QComboBox>(form.Material)->activated(1);
+    EXPECT_EQ(form.Material.Text(), "A992");
+    ClickWidget(As<QCheckBox>(form.Check));
+    EXPECT_EQ(form.Check.Value(), kChecked);
+    ClickWidget(As<QRadioButton>(form.Opt2));
+    ClickWidget(As<QRadioButton>(form.Opt2)); // again: stays selected, no second Click
+    EXPECT_EQ(form.Opt2.Value(), -1);
+    EXPECT_TRUE(As<QRadioButton>(form.Opt2)->isChecked());
+    ClickWidget(As<QPushButton>(form.Ok));
+    QtHost().ActionOf(form.ExitItem)->trigger();
+    ClickWidget(As<QLabel>(form.Title));
+    PressKey(As<QLineEdit>(form.Box), Qt::Key_Return); // the default button
+    TypeKeys(As<QPlainTextEdit>(form.Notes), "a");
+    PressKey(As<QPlainTextEdit>(form.Notes), Qt::Key_Return);
+    TypeKeys(As<QPlainTextEdit>(form.Notes), "b");
+    EXPECT_EQ(form.Notes.Text(), "a\r\nb");
+    EXPECT_EQ(previewed, 6); // once per key, not again as it bubbles up
+    EXPECT_EQ(events, (std::vector<std::string>{"Change a", "Change aB", "Material.Click",
+                                                "Check.Click", "Opt2.Click", "Ok.Click",
+                                                "Exit.Click", "Title.Click", "Ok.Click"}));
+    form.Unload();
+}
+
+TEST(QtHost, ModelChangesReachTheWidgetsWithoutEcho) {
+    SampleForm form;
+    int changes = 0, clicks = 0;
+    form.Box.onChange = [&] { ++changes; };
+    form.Headings.onClick = [&] { ++clicks; };
+    form.Show();
+    form.Box.SetText("W14X90");
+    form.Headings.AddItem("Weld");
+    form.Headings.SetListIndex(2);
+    form.Bolts.SetListIndex(1);
+    form.Check.SetValue(kGrayed);
+    form.Opt1.SetValue(true);
+    form.Ok.SetEnabled(false);
+    form.Title.SetVisible(false);
+    form.Title.SetCaption("Girder");
+    form.Bar.SetMax(100);
+    form.Bar.SetValue(40);
+    form.Grid.SetChecked(true);
+    form.Tabs.SetTab(1);
+    form.SetCaption("Renamed");
+    EXPECT_EQ(As<QLineEdit>(form.Box)->text(), "W14X90");
+    EXPECT_EQ(As<QListWidget>(form.Headings)->count(), 3);
+    EXPECT_EQ(As<QListWidget>(form.Headings)->currentRow(), 2);
+    EXPECT_EQ(As<QComboBox>(form.Bolts)->currentText(), "7/8");
+    EXPECT_EQ(As<QCheckBox>(form.Check)->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(As<QRadioButton>(form.Opt1)->isChecked());
+    EXPECT_FALSE(As<QPushButton>(form.Ok)->isEnabled());
+    EXPECT_TRUE(As<QLabel>(form.Title)->isHidden());
+    EXPECT_EQ(As<QLabel>(form.Title)->text(), "Girder");
+    EXPECT_EQ(As<QScrollBar>(form.Bar)->value(), 40);
+    EXPECT_TRUE(QtHost().ActionOf(form.Grid)->isChecked());
+    EXPECT_EQ(As<QTabWidget>(form.Tabs)->currentIndex(), 1);
+    EXPECT_EQ(QtHost().WindowOf(form)->windowTitle(), "Renamed");
+    EXPECT_EQ(changes, 1); // the widget's own signal did not echo back
+    EXPECT_EQ(clicks, 1);
+    form.Unload();
+}
+
+TEST(QtHost, ModalShowRunsANestedLoopUntilHidden) {
+    SampleForm form;
+    form.Ok.onClick = [&] { form.Hide(); };
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        EXPECT_TRUE(QtHost().WindowOf(form)->isModal());
+        TypeKeys(As<QLineEdit>(form.Box), "12");
+        ClickWidget(As<QPushButton>(form.Ok));
+    });
+    form.Show(kModal);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(form.Shown());
+    EXPECT_EQ(form.Box.Text(), "12");
+    EXPECT_FALSE(QtHost().WindowOf(form)->isVisible());
+    form.Unload();
+}
+
+TEST(QtHost, ClosingTheWindowAsksTheForm) {
+    SampleForm form;
+    int16_t refuse = -1;
+    form.onQueryUnload = [&](int16_t& cancel, int16_t mode) {
+        EXPECT_EQ(mode, kFormControlMenu);
+        cancel = refuse;
+    };
+    form.Show();
+    QtHost().WindowOf(form)->close();
+    EXPECT_TRUE(form.Shown());
+    refuse = 0;
+    QtHost().WindowOf(form)->close();
+    EXPECT_FALSE(form.Loaded());
+}
+
+TEST(QtHost, WaitUntilYieldsToEventsWithinItsBound) {
+    bool flag = false;
+    QTimer::singleShot(30, [&] { flag = true; });
+    EXPECT_TRUE(WaitUntil([&] { return flag; }, 5000));
+    bool never = false;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(WaitUntil([&] { return never; }, 80));
+    EXPECT_GE(clock.elapsed(), 70);
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST(QtPrompts, MessageBoxAnswersWithTheButtonPressed) {
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "Save File Before Exiting ?");
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(MsgBox("Save File Before Exiting ?", kYesNoCancel | kQuestion), kAnswerNo);
+}
+
+} // namespace
