@@ -1,5 +1,7 @@
 #include "kernel/bolt_globals.h"
 
+#include "platform/shell/globals_reset.h"
+
 std::string BoltComponent;
 int16_t BoltGradeIndex = 0;
 std::string SlipLimitState;
@@ -21,3 +23,7 @@ void ResetBoltGlobals() {
     BoltGradeFu.clear();
     PryingForce = 0;
 }
+
+namespace {
+const bool kResetBoltGlobalsRegistered = platform::RegisterGlobalsReset(&ResetBoltGlobals);
+} // namespace

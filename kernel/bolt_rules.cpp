@@ -2,7 +2,7 @@
 
 #include "kernel/bolt_globals.h"
 #include "kernel/globals.h"
-#include "model/globals.h"
+#include "model/records/globals.h"
 
 #include <cmath>
 #include <string>

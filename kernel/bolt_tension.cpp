@@ -6,8 +6,8 @@
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "kernel/report.h"
-#include "model/globals.h"
-#include "model/main_selections.h"
+#include "model/records/globals.h"
+#include "model/records/main_selections.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "kernel/design_sides.h"
 
+#include "platform/shell/globals_reset.h"
+
 int16_t RightSideActive = 0;
 int16_t LeftSideActive = 0;
 
@@ -7,3 +9,7 @@ void ResetDesignSides() {
     RightSideActive = 0;
     LeftSideActive = 0;
 }
+
+namespace {
+const bool kResetDesignSidesRegistered = platform::RegisterGlobalsReset(&ResetDesignSides);
+} // namespace

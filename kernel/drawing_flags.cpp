@@ -1,7 +1,13 @@
 #include "kernel/drawing_flags.h"
 
+#include "platform/shell/globals_reset.h"
+
 int16_t LastWeldSymbolFlare = 0;
 
 void ResetDrawingFlags() {
     LastWeldSymbolFlare = 0;
 }
+
+namespace {
+const bool kResetDrawingFlagsRegistered = platform::RegisterGlobalsReset(&ResetDrawingFlags);
+} // namespace

@@ -1,5 +1,7 @@
 #include "kernel/globals.h"
 
+#include "platform/shell/globals_reset.h"
+
 namespace {
 using Text = std::string;
 using Single = float;
@@ -111,3 +113,7 @@ void ResetKernelGlobals() {
     KERNEL_GLOBALS(RESET_GLOBAL)
 #undef RESET_GLOBAL
 }
+
+namespace {
+const bool kResetKernelGlobalsRegistered = platform::RegisterGlobalsReset(&ResetKernelGlobals);
+} // namespace

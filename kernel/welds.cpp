@@ -1,13 +1,15 @@
 #include "kernel/welds.h"
 
+#include "platform/shell/globals_reset.h"
+
 #include "kernel/drawing_flags.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "kernel/report.h"
-#include "model/globals.h"
-#include "model/main_selections.h"
-#include "model/materials.h"
+#include "model/records/globals.h"
+#include "model/records/main_selections.h"
+#include "model/records/material_globals.h"
 #include "platform/files/channels.h"
 #include "platform/shell/shell.h"
 
@@ -404,3 +406,7 @@ float weldtyperatio() {
     }
     return 0;
 }
+
+namespace {
+const bool kResetWeldFlagsRegistered = platform::RegisterGlobalsReset(&ResetWeldFlags);
+} // namespace

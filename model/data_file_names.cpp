@@ -1,7 +1,9 @@
 #include "model/data_file_names.h"
 
+#include "platform/shell/globals_reset.h"
+
 #include "kernel/globals.h"
-#include "model/main_selections.h"
+#include "model/records/main_selections.h"
 #include "platform/files/channels.h"
 #include "platform/shell/shell.h"
 
@@ -118,3 +120,7 @@ void ResetDataFileNames() {
     for (const DataFileNameEntry& e : DataFileNameEntries())
         e.name->clear();
 }
+
+namespace {
+const bool kResetDataFileNamesRegistered = platform::RegisterGlobalsReset(&ResetDataFileNames);
+} // namespace

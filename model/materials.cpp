@@ -7,25 +7,14 @@
 #include "kernel/helpers.h"
 #include "model/connection_file.h"
 #include "model/data_file_names.h"
-#include "model/globals.h"
-#include "model/main_selections.h"
+#include "model/records/globals.h"
+#include "model/records/main_selections.h"
 #include "model/startup_options.h"
 #include "model/table_text.h"
 #include "model/table_windows.h"
 
 #include <exception>
 #include <vector>
-
-std::array<float, kMaterialCapacity> MaterialFy{};
-std::array<float, kMaterialCapacity> MaterialFu{};
-std::array<std::string, kElectrodeCapacity> ElectrodeNames{};
-std::array<float, kElectrodeCapacity> ElectrodeStrengths{};
-std::string CurrentMaterial;
-float CurrentFy = 0;
-float CurrentFu = 0;
-int16_t AttachmentMaterialIndex = 0;
-std::string ElectrodeName;
-float Fexx = 0;
 
 const std::array<SteelGrade, 16>& USSteelGrades() {
     static const std::array<SteelGrade, 16> grades{{
@@ -367,17 +356,4 @@ void LoadWeldsandMaterials() {
         CurrentFilePath = UserDataPath("Init." + SessionNumber);
         Save_File();
     });
-}
-
-void ResetMaterials() {
-    MaterialFy.fill(0);
-    MaterialFu.fill(0);
-    ElectrodeNames.fill(std::string());
-    ElectrodeStrengths.fill(0);
-    CurrentMaterial.clear();
-    CurrentFy = 0;
-    CurrentFu = 0;
-    AttachmentMaterialIndex = 0;
-    ElectrodeName.clear();
-    Fexx = 0;
 }

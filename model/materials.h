@@ -3,36 +3,17 @@
 // every window, and the start-up material and bolt defaults.
 #pragma once
 
+#include "model/records/material_globals.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-/// Grade list positions 0..29: built-in grades, then the user's.
-inline constexpr int kMaterialCapacity = 30;
 /// Non-ASTM bolt grades a bolt file may give (the list's "Add Bolt" follows them).
 inline constexpr int kBoltGradeCapacity = 100;
 // The non-ASTM bolt grades BoltGradeNames and BoltGradeFu are the kernel's
 // (kernel/bolt_globals.h); LoadWeldsandMaterials fills them.
-/// Electrode list positions: six built-in, then the user's (metric units).
-inline constexpr int kElectrodeCapacity = 50;
-
-/// Fy and Fu of the grade at the same position of every steel grade list.
-extern std::array<float, kMaterialCapacity> MaterialFy;
-extern std::array<float, kMaterialCapacity> MaterialFu;
-/// Electrodes read from the metric electrode file, at their list positions;
-/// built-in electrodes leave their entries empty and 0.
-extern std::array<std::string, kElectrodeCapacity> ElectrodeNames;
-extern std::array<float, kElectrodeCapacity> ElectrodeStrengths;
-/// The grade last chosen anywhere and its strengths.
-extern std::string CurrentMaterial;
-extern float CurrentFy;
-extern float CurrentFu;
-/// Position last chosen in an attachment grade list.
-extern int16_t AttachmentMaterialIndex;
-/// Electrode of the connection and its strength (ksi or N/mm^2).
-extern std::string ElectrodeName;
-extern float Fexx;
 
 /// A built-in steel grade.
 struct SteelGrade {
@@ -76,6 +57,3 @@ std::vector<NamedStrengths> ReadElectrodes(const std::string& path, int room);
 /// Units and the non-US file names; each file is optional.
 void LoadWeldsandMaterials();
 
-/// Empties the tables and puts the current grade and electrode globals back
-/// to their start values.
-void ResetMaterials();

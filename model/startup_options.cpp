@@ -1,11 +1,13 @@
 #include "model/startup_options.h"
 
+#include "platform/shell/globals_reset.h"
+
 #include "kernel/bolt_selection_form.h"
 #include "kernel/conversions.h"
 #include "kernel/forms.h"
 #include "kernel/globals.h"
 #include "model/data_file_names.h"
-#include "model/main_selections.h"
+#include "model/records/main_selections.h"
 #include "model/shape_tables.h"
 #include "model/shut_down.h"
 #include "model/table_text.h"
@@ -300,3 +302,7 @@ std::string RestartFilePath() {
 void ResetStartupOptions() {
     ProgramTitle.clear();
 }
+
+namespace {
+const bool kResetStartupOptionsRegistered = platform::RegisterGlobalsReset(&ResetStartupOptions);
+} // namespace

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "kernel/bolt_globals.h"
+#include "platform/shell/globals_reset.h"
 #include "kernel/conversions.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/report.h"
-#include "model/globals.h"
-#include "model/main_selections.h"
+#include "model/records/globals.h"
+#include "model/records/main_selections.h"
 #include "platform/files/channels.h"
 
 #include <filesystem>
@@ -23,11 +24,7 @@ namespace bolt_test {
 /// Every global back to its start, then the constants of spec/units/edition.
 inline void Start(const char* spec = "LRFD", const char* units = "US",
                   const char* edition = "AISC13") {
-    ResetKernelGlobals();
-    ResetBoltGlobals();
-    ResetModel();
-    ResetMainSelections();
-    ResetDesignSides();
+    platform::ResetAllGlobals();
     Spec = spec;
     Units = units;
     AiscEdition = edition;

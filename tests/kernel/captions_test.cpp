@@ -1,4 +1,5 @@
 #include "kernel/conversions.h"
+#include "platform/shell/globals_reset.h"
 #include "kernel/forms.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -60,7 +61,7 @@ struct SeismicForm : platform::Form {
 class Captions : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetKernelGlobals();
+        platform::ResetAllGlobals();
         Spec = "LRFD";
         AiscEdition = "AISC13";
         KestrumWinForm& main = KestrumWin();

@@ -1,4 +1,5 @@
 #include "kernel/conversions.h"
+#include "platform/shell/globals_reset.h"
 
 #include "kernel/globals.h"
 
@@ -146,13 +147,13 @@ void ExpectBolts(const float (&bolts)[7]) {
 
 class ConversionsTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetKernelGlobals(); }
+    void SetUp() override { platform::ResetAllGlobals(); }
 };
 
 TEST_F(ConversionsTest, EveryCombinationOfSpecUnitsAndEdition) {
     for (const auto& c : kCombinations) {
         const std::string context = std::string(c.spec) + " " + c.units + " " + c.edition;
-        ResetKernelGlobals();
+        platform::ResetAllGlobals();
         Spec = c.spec;
         Units = c.units;
         AiscEdition = c.edition;

@@ -1,4 +1,5 @@
 #include "kernel/helpers.h"
+#include "platform/shell/globals_reset.h"
 
 #include "kernel/globals.h"
 
@@ -15,7 +16,7 @@ namespace {
 class Helpers : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetKernelGlobals();
+        platform::ResetAllGlobals();
         Units = "US";
     }
 };

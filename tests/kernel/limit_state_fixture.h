@@ -4,14 +4,15 @@
 #pragma once
 
 #include "kernel/conversions.h"
+#include "platform/shell/globals_reset.h"
 #include "kernel/drawing_flags.h"
 #include "kernel/forms.h"
 #include "kernel/globals.h"
 #include "kernel/report.h"
 #include "kernel/welds.h"
-#include "model/globals.h"
-#include "model/main_selections.h"
-#include "model/materials.h"
+#include "model/records/globals.h"
+#include "model/records/main_selections.h"
+#include "model/records/material_globals.h"
 #include "platform/files/channels.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,7 @@ class LimitStateTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::CloseAll();
-        ResetKernelGlobals();
-        ResetModel();
-        ResetMaterials();
-        ResetMainSelections();
-        ResetWeldFlags();
-        ResetDrawingFlags();
+        platform::ResetAllGlobals();
         folder_ = std::filesystem::temp_directory_path() /
                   ("kestrum-limit-states-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);

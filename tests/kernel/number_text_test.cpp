@@ -1,4 +1,5 @@
 #include "kernel/number_text.h"
+#include "platform/shell/globals_reset.h"
 
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -12,7 +13,7 @@ namespace {
 class NumberText : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetKernelGlobals();
+        platform::ResetAllGlobals();
         Units = "US";
     }
 };

@@ -1,4 +1,5 @@
 #include "kernel/report.h"
+#include "platform/shell/globals_reset.h"
 
 #include "kernel/forms.h"
 #include "kernel/globals.h"
@@ -45,7 +46,7 @@ std::vector<int32_t> LineStarts(const std::string& bytes) {
 class ReportWriter : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetKernelGlobals();
+        platform::ResetAllGlobals();
         platform::CloseAll();
         path_ = (std::filesystem::temp_directory_path() /
                  ("kestrum-report-" + std::to_string(::getpid()) + ".txt"))
@@ -176,7 +177,7 @@ TEST_F(ReportWriter, FullCountersFailInsteadOfWrapping) {
 class SessionFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetKernelGlobals();
+        platform::ResetAllGlobals();
         platform::CloseAll();
         const char* old = std::getenv("KESTRUM_HOME");
         saved_ = old ? old : "";
@@ -247,7 +248,7 @@ TEST_F(SessionFolder, ReportRunWritesHeadingsIntoTheSessionReportFile) {
 }
 
 TEST(ReportFile, IsScratchAndTheSessionNumberInTheUserFolder) {
-    ResetKernelGlobals();
+    platform::ResetAllGlobals();
     SessionNumber = "512";
     const std::filesystem::path path = ReportFilePath();
     EXPECT_EQ(path.filename(), "scratch.512");

@@ -1,6 +1,7 @@
 // The eight non-US data file names: defaults, the saved file
 // MetricDataFileNames, and its precedence against names already given.
 #include "model/data_file_names.h"
+#include "platform/shell/globals_reset.h"
 #include "tests/model/startup_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 TEST_F(StartupTest, EmptyNamesTakeTheirDefaultsInEveryMode) {
     for (const char* units : {"US", "Metric"}) {
-        ResetDataFileNames();
+        platform::ResetAllGlobals();
         Units = units;
         VerifyFileNames();
         EXPECT_EQ(MetricIShapesFile, HomePath("User Metric I-Shapes.txt"));
@@ -37,7 +38,7 @@ TEST_F(StartupTest, SavedNamesComeBackAfterARestartInMetricUnits) {
     EXPECT_EQ(lines[4], "MetricChannelsShapeFile = /steel/3 file.txt");
     EXPECT_EQ(lines[7], "MetricWeldFile = /steel/7 file.txt");
 
-    ResetDataFileNames();
+    platform::ResetAllGlobals();
     Units = "Metric";
     VerifyFileNames();
     i = 0;
@@ -46,7 +47,7 @@ TEST_F(StartupTest, SavedNamesComeBackAfterARestartInMetricUnits) {
 
     // Batch runs and US units do not read the file.
     for (const auto& [units, batch] : {std::pair{"Metric", -1}, std::pair{"US", 0}}) {
-        ResetDataFileNames();
+        platform::ResetAllGlobals();
         Units = units;
         BatchMode = static_cast<int16_t>(batch);
         VerifyFileNames();

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "kernel/bolt_globals.h"
+#include "platform/shell/globals_reset.h"
 #include "kernel/bolt_selection_form.h"
 #include "kernel/forms.h"
 #include "kernel/globals.h"
 #include "model/data_file_names.h"
-#include "model/globals.h"
-#include "model/main_selections.h"
+#include "model/records/globals.h"
+#include "model/records/main_selections.h"
 #include "model/materials.h"
 #include "model/startup_options.h"
 #include "model/table_windows.h"
@@ -48,13 +49,7 @@ class StartupTest : public ::testing::Test {
     }
 
     static void ResetEverything() {
-        ResetModel();
-        ResetKernelGlobals();
-        ResetBoltGlobals();
-        ResetMaterials();
-        ResetMainSelections();
-        ResetDataFileNames();
-        ResetStartupOptions();
+        platform::ResetAllGlobals();
         for (platform::Form* f : std::vector<platform::Form*>{
                  &SpecAndUSorMetric(), &KestrumWin(), &Attachments(), &MoreAttachments(),
                  &Utilities(), &SeismicDesign2005(), &BoltSelection()}) {

@@ -1,4 +1,4 @@
-#include "model/stiffener_records.h"
+#include "model/records/stiffener_records.h"
 
 void Put(platform::BinaryOut& out, const StiffenerData& r) {
     model_detail::PutFields(out, r);

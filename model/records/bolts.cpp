@@ -1,4 +1,4 @@
-#include "model/bolts.h"
+#include "model/records/bolts.h"
 
 void Put(platform::BinaryOut& out, const BoltData& r) {
     model_detail::PutFields(out, r);

@@ -1,4 +1,6 @@
-#include "model/globals.h"
+#include "model/records/globals.h"
+
+#include "platform/shell/globals_reset.h"
 
 #include <memory>
 #include <utility>
@@ -572,3 +574,7 @@ void ResetModel() {
     auto fresh = std::make_unique<ModelState>();
     state = std::move(*fresh);
 }
+
+namespace {
+const bool kResetModelRegistered = platform::RegisterGlobalsReset(&ResetModel);
+} // namespace

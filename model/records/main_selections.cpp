@@ -1,4 +1,6 @@
-#include "model/main_selections.h"
+#include "model/records/main_selections.h"
+
+#include "platform/shell/globals_reset.h"
 
 int16_t ConnectionTypeCode = 0;
 int16_t HssColumn = 0;
@@ -19,3 +21,7 @@ void ResetMainSelections() {
     CurrentFileName.clear();
     CurrentFilePath.clear();
 }
+
+namespace {
+const bool kResetMainSelectionsRegistered = platform::RegisterGlobalsReset(&ResetMainSelections);
+} // namespace

@@ -1,4 +1,4 @@
-#include "model/shapes.h"
+#include "model/records/shapes.h"
 
 void Put(platform::BinaryOut& out, const ShapeData& r) {
     model_detail::PutFields(out, r);

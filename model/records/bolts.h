@@ -2,7 +2,7 @@
 // with their file encodings.
 #pragma once
 
-#include "model/record_codec.h"
+#include "model/records/record_codec.h"
 #include "platform/files/binary.h"
 
 #include <cstdint>

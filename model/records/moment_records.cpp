@@ -1,4 +1,4 @@
-#include "model/moment_records.h"
+#include "model/records/moment_records.h"
 
 #include <array>
 

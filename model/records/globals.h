@@ -2,14 +2,14 @@
 // that travel with them, and the reset that gives them their start values.
 #pragma once
 
-#include "model/bolts.h"
-#include "model/member.h"
-#include "model/moment_records.h"
-#include "model/seismic_records.h"
-#include "model/shapes.h"
-#include "model/shear_records.h"
-#include "model/splice_records.h"
-#include "model/stiffener_records.h"
+#include "model/records/bolts.h"
+#include "model/records/member.h"
+#include "model/records/moment_records.h"
+#include "model/records/seismic_records.h"
+#include "model/records/shapes.h"
+#include "model/records/shear_records.h"
+#include "model/records/splice_records.h"
+#include "model/records/stiffener_records.h"
 
 #include <array>
 #include <cstdint>

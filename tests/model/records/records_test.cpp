@@ -1,15 +1,15 @@
 // Every record against its file layout: field count, fixed bytes, texts and
 // tagged texts, round trips with every field set, and reads cut short.
-#include "model/bolts.h"
-#include "model/member.h"
-#include "model/moment_records.h"
-#include "model/seismic_records.h"
-#include "model/shapes.h"
-#include "model/shear_records.h"
-#include "model/splice_records.h"
-#include "model/stiffener_records.h"
+#include "model/records/bolts.h"
+#include "model/records/member.h"
+#include "model/records/moment_records.h"
+#include "model/records/seismic_records.h"
+#include "model/records/shapes.h"
+#include "model/records/shear_records.h"
+#include "model/records/splice_records.h"
+#include "model/records/stiffener_records.h"
 #include "platform/files/file_error.h"
-#include "tests/model/record_sampler.h"
+#include "tests/model/records/record_sampler.h"
 
 #include <gtest/gtest.h>
 

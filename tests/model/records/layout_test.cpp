@@ -1,14 +1,14 @@
 // Field positions on disk, the older layouts and their conversion, and the
 // data that travels with the records (usual angle gages, FEMA type codes).
-#include "model/bolts.h"
-#include "model/member.h"
-#include "model/moment_records.h"
-#include "model/seismic_records.h"
-#include "model/shapes.h"
-#include "model/shear_records.h"
-#include "model/splice_records.h"
-#include "model/stiffener_records.h"
-#include "tests/model/record_sampler.h"
+#include "model/records/bolts.h"
+#include "model/records/member.h"
+#include "model/records/moment_records.h"
+#include "model/records/seismic_records.h"
+#include "model/records/shapes.h"
+#include "model/records/shear_records.h"
+#include "model/records/splice_records.h"
+#include "model/records/stiffener_records.h"
+#include "tests/model/records/record_sampler.h"
 
 #include <gtest/gtest.h>
 
