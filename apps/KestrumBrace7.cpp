@@ -1,13 +1,7 @@
 // Entry point of KestrumBrace7.
-#include "platform/forms/form.h"
-#include "platform/shell/shell.h"
+#include "apps/program_start.h"
 
-#ifdef KESTRUM_WITH_QT
-#include "platform/qt/qt_host.h"
-#endif
-
-#include <cstdio>
-#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -22,20 +16,5 @@ struct KesBraceForm : platform::Form {
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::SetCommandLine(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("KestrumBrace7 %s\n", platform::ProgramVersion().c_str());
-            return 0;
-        }
-    }
-#ifdef KESTRUM_WITH_QT
-    platform::qt::Application app(argc, argv);
-    KesBraceForm main;
-    main.Show();
-    return app.Exec();
-#else
-    std::printf("KestrumBrace7 %s started\n", platform::ProgramVersion().c_str());
-    return 0;
-#endif
+    return RunProgram(argc, argv, "KestrumBrace7", [] { return std::make_unique<KesBraceForm>(); });
 }

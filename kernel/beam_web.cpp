@@ -1,7 +1,6 @@
 #include "kernel/beam_web.h"
 
 #include "kernel/connecting_elements.h"
-#include "kernel/forms.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
@@ -13,16 +12,6 @@
 #include <string>
 
 namespace {
-
-void Out(std::string text) {
-    if (ReportOn) OKPrintToFile(text);
-}
-
-std::string TrimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
 
 /// What BlockShear reads of the web connection of one kind.
 struct WebConnection {
@@ -145,82 +134,85 @@ void BlockShear(std::string_view kind, float& strength, float unused) {
 
     // Report part (step 7): the same values, with their lines.
     BeginReportHeading("  " + StrengthAdjective + " Shear Strength of the Beam");
-    Out("1" + StrengthAdjective + " Shear Strength of the Beam: ");
-    Out("");
+    ReportOut("1" + StrengthAdjective + " Shear Strength of the Beam: ");
+    ReportOut("");
     WebShear w;
     if (Beam.TopCope) {
         w = BlockLengths(c, twoLines);
-        Out("3Block Shear:");
-        Out("");
+        ReportOut("3Block Shear:");
+        ReportOut("");
         if (twoLines) {
-            Out("Gross Length with Tension resistance, Lgt = lh-" + ceyrekinch + "+(Nh-1)*sh");
-            Out("= " + f_(Beam.Lh - q) + "+(" + f_(c.Nh) + "-1)*" + f_(c.sh) + " = " + f_(w.Lgt) +
-                " " + LU);
-            Out("");
-            Out("Net Length with Tension resistance, Lnt");
-            Out("= Lgt - (Nh-0.5)*(dh+" + F1 + ") = " + f_(w.Lgt) + " - (" + f_(c.Nh) + "-0.5)*(" +
-                f_(dh) + ") = " + f_(w.Lnt) + " " + LU);
-            Out("");
+            ReportOut("Gross Length with Tension resistance, Lgt = lh-" + ceyrekinch +
+                      "+(Nh-1)*sh");
+            ReportOut("= " + f_(Beam.Lh - q) + "+(" + f_(c.Nh) + "-1)*" + f_(c.sh) + " = " +
+                      f_(w.Lgt) + " " + LU);
+            ReportOut("");
+            ReportOut("Net Length with Tension resistance, Lnt");
+            ReportOut("= Lgt - (Nh-0.5)*(dh+" + F1 + ") = " + f_(w.Lgt) + " - (" + f_(c.Nh) +
+                      "-0.5)*(" + f_(dh) + ") = " + f_(w.Lnt) + " " + LU);
+            ReportOut("");
         } else {
             const char* lh = splice ? "= lh-" : "= lh - ";
             const char* lgt = splice ? "Gross Length with Tension resistance, Lgt = lh-"
                                      : "Gross Length with Tension resistance, Lgt = Lh - ";
-            Out("Net Length with Tension resistance, Lnt");
-            Out(lh + ceyrekinch + " - (dh+" + F1 + ")/2 = " + f_(Beam.Lh - q) + " - " + f_(dh) +
-                " / 2 = " + f_(w.Lnt) + " " + LU);
-            Out("");
-            Out(lgt + ceyrekinch + " = " + f_(w.Lgt) + " " + LU);
-            Out("");
+            ReportOut("Net Length with Tension resistance, Lnt");
+            ReportOut(lh + ceyrekinch + " - (dh+" + F1 + ")/2 = " + f_(Beam.Lh - q) + " - " +
+                      f_(dh) + " / 2 = " + f_(w.Lnt) + " " + LU);
+            ReportOut("");
+            ReportOut(lgt + ceyrekinch + " = " + f_(w.Lgt) + " " + LU);
+            ReportOut("");
         }
-        Out("Net Length with Shear resistance, Lnv");
-        Out("= ((n - 1)*(s - (dv+" + F1 + ")) + Lv - (dv+" + F1 +
-            (kind == "SplWoMoment" ? ")/2)" : ")/2) "));
-        Out("= ((" + f_(n) + " - 1) * (" + f_(s) + " - " + f_(dv) + ") + " + f_(w.Lev) + " - " +
-            f_(dv) + "/2) ");
-        Out("= " + f_(w.Lnv) + " " + LU);
-        Out("");
-        Out("Gross Length with Shear resistance, Lgv");
-        Out("= (n - 1)*s + Lv");
-        Out("= (" + f_(n) + " - 1) * " + f_(s) + " + " + f_(w.Lev) + " = " + f_(w.Lgv) + " " + LU);
-        Out("");
+        ReportOut("Net Length with Shear resistance, Lnv");
+        ReportOut("= ((n - 1)*(s - (dv+" + F1 + ")) + Lv - (dv+" + F1 +
+                  (kind == "SplWoMoment" ? ")/2)" : ")/2) "));
+        ReportOut("= ((" + f_(n) + " - 1) * (" + f_(s) + " - " + f_(dv) + ") + " + f_(w.Lev) +
+                  " - " + f_(dv) + "/2) ");
+        ReportOut("= " + f_(w.Lnv) + " " + LU);
+        ReportOut("");
+        ReportOut("Gross Length with Shear resistance, Lgv");
+        ReportOut("= (n - 1)*s + Lv");
+        ReportOut("= (" + f_(n) + " - 1) * " + f_(s) + " + " + f_(w.Lev) + " = " + f_(w.Lgv) + " " +
+                  LU);
+        ReportOut("");
         if (Beam.BotCope) {
-            Out("Net Length with Shear resistance (no tensile area), Lnv'");
-            Out("= h-n*(dh+" + F1 + ") = " + f_(ho) + " - " + f_(n) + " * " + f_(dv));
-            Out("= " + f_(ho - n * dv) + " " + LU);
-            Out("");
+            ReportOut("Net Length with Shear resistance (no tensile area), Lnv'");
+            ReportOut("= h-n*(dh+" + F1 + ") = " + f_(ho) + " - " + f_(n) + " * " + f_(dv));
+            ReportOut("= " + f_(ho - n * dv) + " " + LU);
+            ReportOut("");
         }
         float Ubs = c.Ubs;
         w.Rbs = BlockShearNew(Beam.Fu, w.Lnv, Ubs, w.Lnt, w.Lgv, Beam.Fy, Beam.tw, 0);
-        Out("= " + f_(w.Rbs) + " " + ForceUnit);
+        ReportOut("= " + f_(w.Rbs) + " " + ForceUnit);
     }
     w.Rnr = NetRupture(n, ho);
     if (!Beam.TopCope) {
-        Out(StrengthAdjective + " Shear Rupture Strength, " + TrimRight(PhiSymbol) + "Rn");
-        Out("= (d - n*(dh+" + F1 + "))*tw*" + FiOmega0_75 + " *0.6*Fu");
-        Out("= (" + f_(ho) + " - " + f_(n) + " * " + f_(dv) + ") * " + f_(Beam.tw) + " * " +
-            FiOmega0_75 + " *0.6 * " + f_(Beam.Fu));
-        Out("= " + f_(w.Rnr) + " " + ForceUnit);
+        ReportOut(StrengthAdjective + " Shear Rupture Strength, " + TrimRight(PhiSymbol) + "Rn");
+        ReportOut("= (d - n*(dh+" + F1 + "))*tw*" + FiOmega0_75 + " *0.6*Fu");
+        ReportOut("= (" + f_(ho) + " - " + f_(n) + " * " + f_(dv) + ") * " + f_(Beam.tw) + " * " +
+                  FiOmega0_75 + " *0.6 * " + f_(Beam.Fu));
+        ReportOut("= " + f_(w.Rnr) + " " + ForceUnit);
     }
-    Out("");
-    Out("A = dw*tw = " + f_(ho) + " * " + f_(Beam.tw) + " = " + f_(Beam.tw * ho) + " " + AreaUnit);
+    ReportOut("");
+    ReportOut("A = dw*tw = " + f_(ho) + " * " + f_(Beam.tw) + " = " + f_(Beam.tw * ho) + " " +
+              AreaUnit);
     w.Rgy = GrossShearStrength(ho, Beam.tw, Beam.Fy, Beam.tw * ho);
-    Out("");
+    ReportOut("");
     const float Anv = Beam.tw * (ho - n * dv);
-    Out("Anv = (dw - N*(dh + " + F1 + ")) * tw");
-    Out("= (" + f_(ho) + " - " + f_(n) + " * (" + f_(Beam.WebHoleVert) + " + " + F1 + ")) * " +
-        f_(Beam.tw));
-    Out("= " + f_(Anv) + AreaUnit);
+    ReportOut("Anv = (dw - N*(dh + " + F1 + ")) * tw");
+    ReportOut("= (" + f_(ho) + " - " + f_(n) + " * (" + f_(Beam.WebHoleVert) + " + " + F1 +
+              ")) * " + f_(Beam.tw));
+    ReportOut("= " + f_(Anv) + AreaUnit);
     NetShearStrength(ho, Beam.tw, Beam.Fu, Anv);
-    Out("");
+    ReportOut("");
 
     strength = Least(w);
     const std::string P = TrimRight(PhiSymbol);
-    Out("Beam " + StrengthAdjective + " Shear Strength:");
-    Out("= Min(" + P + "Rn_block_shear, " + P + "Rn_yielding, " + P + "Rn_rupture)");
+    ReportOut("Beam " + StrengthAdjective + " Shear Strength:");
+    ReportOut("= Min(" + P + "Rn_block_shear, " + P + "Rn_yielding, " + P + "Rn_rupture)");
     if (strength >= Beam.V)
-        Out("= " + f_(strength) + " >_ " + f_(Beam.V) + " " + ForceUnit + " (OK)");
+        ReportOut("= " + f_(strength) + " >_ " + f_(Beam.V) + " " + ForceUnit + " (OK)");
     else
-        Out("= " + f_(strength) + " << " + f_(Beam.V) + " " + ForceUnit + " (NG)");
+        ReportOut("= " + f_(strength) + " << " + f_(Beam.V) + " " + ForceUnit + " (NG)");
     ReportOn = savedReportOn;
 }
 
@@ -228,14 +220,11 @@ void BeamCheck() {
     if (!ReportOn) return;
 
     // Step 1: the heading, without an empty line of its own.
-    if (HeadingCount >= kReportLineCapacity) throw std::overflow_error("Overflow");
-    ++HeadingCount;
-    HeadingLine[HeadingCount] = ReportLineCount;
-    Report().HeadingList.AddItem("  Check Beam");
-    Out("1Check Beam:");
-    Out("");
-    Out("Beam Flange Effective Area:");
-    Out("");
+    AddReportHeading("  Check Beam");
+    ReportOut("1Check Beam:");
+    ReportOut("");
+    ReportOut("Beam Flange Effective Area:");
+    ReportOut("");
 
     // Nt: bolts across each flange, from the moment carrier.
     float Nt = 0;
@@ -252,35 +241,35 @@ void BeamCheck() {
     const std::string F1 = Fractionofinch(1);
     const float Afg = tf * BF;
     const float Afn = tf * (BF - Nt * (Beam.FlangeHoleTrans + h));
-    Out("Afg = tf*bf = " + f_(tf) + "*" + f_(BF) + " = " + f_(Afg) + " " + AreaUnit);
-    Out("Afn = tf*(bf-Nt*(dh+" + F1 + ")) = " + f_(tf) + " *(" + f_(BF) + " -(" + f_(Nt) + " * (" +
-        f_(Beam.FlangeHoleTrans) + " + " + F1 + "))) = " + f_(Afn) + " " + AreaUnit);
+    ReportOut("Afg = tf*bf = " + f_(tf) + "*" + f_(BF) + " = " + f_(Afg) + " " + AreaUnit);
+    ReportOut("Afn = tf*(bf-Nt*(dh+" + F1 + ")) = " + f_(tf) + " *(" + f_(BF) + " -(" + f_(Nt) +
+              " * (" + f_(Beam.FlangeHoleTrans) + " + " + F1 + "))) = " + f_(Afn) + " " + AreaUnit);
 
     // Step 4: tension rupture of the flange holes governs only for high Fy/Fu.
     float Yt = 1;
     if (Fu > 0 && Fy / Fu <= 0.8f) {
-        Out("Fy/Fu <_ 0.8 ---- Yt=1");
+        ReportOut("Fy/Fu <_ 0.8 ---- Yt=1");
     } else {
         Yt = 1.1f;
-        Out("Fy/Fu >> 0.8 ---- Yt=1.1");
+        ReportOut("Fy/Fu >> 0.8 ---- Yt=1.1");
     }
 
     // Steps 5-6.
     const float rupture = Fu * Afn;
     const float yielding = Yt * Fy * Afg;
-    Out("Fu*Afn = " + f_(Fu) + " * " + f_(Afn) + " = " + f_(rupture) + " " + ForceUnit);
-    Out("Yt*Fy*Afg = " + f_(Yt) + "*" + f_(Fy) + " * " + f_(Afg) + " = " + f_(yielding) + " " +
-        ForceUnit);
+    ReportOut("Fu*Afn = " + f_(Fu) + " * " + f_(Afn) + " = " + f_(rupture) + " " + ForceUnit);
+    ReportOut("Yt*Fy*Afg = " + f_(Yt) + "*" + f_(Fy) + " * " + f_(Afg) + " = " + f_(yielding) +
+              " " + ForceUnit);
     float Mn = 0;
     // A flange without area leaves the plastic moment, never a division by 0.
     if (rupture < yielding && Afg > 0) {
         Mn = Fu * Afn * Beam.Sx / Afg;
-        Out("Mn = Fu*Afn*Sx/Afg = " + f_(Fu) + " * " + f_(Afn) + " * " + f_(Beam.Sx) + " / " +
-            f_(Afg));
-        Out("= " + f_(Mn) + " " + MomentUnit);
+        ReportOut("Mn = Fu*Afn*Sx/Afg = " + f_(Fu) + " * " + f_(Afn) + " * " + f_(Beam.Sx) + " / " +
+                  f_(Afg));
+        ReportOut("= " + f_(Mn) + " " + MomentUnit);
     } else {
         Mn = Fy * Beam.Zx;
-        Out("Mn = Fy*Zx = " + f_(Fy) + "*" + f_(Beam.Zx) + " = " + f_(Mn) + " " + MomentUnit);
+        ReportOut("Mn = Fy*Zx = " + f_(Fy) + "*" + f_(Beam.Zx) + " = " + f_(Mn) + " " + MomentUnit);
     }
 
     // Step 7: the design moment against the beam moment.
@@ -289,15 +278,15 @@ void BeamCheck() {
     const std::string head =
         TrimRight(PhiSymbol) + "Mn = " + FiOmega0_9 + "  *Mn = " + f_(design / factor);
     if (design >= Beam.M)
-        Out(head + " >_ " + f_(Beam.M / factor) + " " + MomentUnitLarge + " (OK)");
+        ReportOut(head + " >_ " + f_(Beam.M / factor) + " " + MomentUnitLarge + " (OK)");
     else
-        Out(head + " << " + f_(Beam.M / factor) + " " + MomentUnitLarge + " (NG)");
+        ReportOut(head + " << " + f_(Beam.M / factor) + " " + MomentUnitLarge + " (NG)");
 
     // Step 8.
     if (Beam.p != 0) {
-        Out("(The effect of the beam axial force is not");
-        Out("included in the Beam Bending Strength check.");
-        Out("The user must check this condition outside the program.)");
+        ReportOut("(The effect of the beam axial force is not");
+        ReportOut("included in the Beam Bending Strength check.");
+        ReportOut("The user must check this condition outside the program.)");
     }
-    Out("");
+    ReportOut("");
 }

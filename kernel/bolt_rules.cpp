@@ -2,26 +2,13 @@
 
 #include "kernel/bolt_globals.h"
 #include "kernel/globals.h"
+#include "kernel/helpers.h"
 #include "model/records/globals.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
-
-/// One row of a table keyed by "diameter up to".
-struct SizeStep {
-    float upTo;
-    float value;
-};
-
-/// The value of the first row whose limit d does not exceed; `larger` when d
-/// lies above every row.
-template <std::size_t N> float ByDiameter(const SizeStep (&rows)[N], float d, float larger) {
-    for (const SizeStep& row : rows)
-        if (d <= row.upTo) return row.value;
-    return larger;
-}
 
 bool IsShortSlot(const std::string& hole) {
     return hole == "SSLN" || hole == "SSLP";

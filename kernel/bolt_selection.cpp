@@ -106,32 +106,36 @@ std::array<HolePair, 4> PlyHoles() {
     return plies;
 }
 
+/// The working beam and the active side beams, in that order.
+std::vector<MemberData*> ActiveBeams() {
+    std::vector<MemberData*> beams = {&Beam};
+    if (LeftSideActive != 0) beams.push_back(&LBeam);
+    if (RightSideActive != 0) beams.push_back(&RBeam);
+    return beams;
+}
+
 /// Beam web holes: the working beam and the active side beams.
-void SetBeamWebHoles(float vert, float horiz) {
-    for (MemberData* beam :
-         {&Beam, LeftSideActive != 0 ? &LBeam : nullptr, RightSideActive != 0 ? &RBeam : nullptr}) {
-        if (!beam) continue;
-        beam->WebHoleVert = vert;
-        beam->WebHoleHoriz = horiz;
+void SetBeamWebHoles(const HolePair& h) {
+    for (MemberData* beam : ActiveBeams()) {
+        beam->WebHoleVert = h.along;
+        beam->WebHoleHoriz = h.across;
     }
 }
 
 /// Beam flange holes: the working beam and the active side beams.
-void SetBeamFlangeHoles(float trans, float along) {
-    for (MemberData* beam :
-         {&Beam, LeftSideActive != 0 ? &LBeam : nullptr, RightSideActive != 0 ? &RBeam : nullptr}) {
-        if (!beam) continue;
-        beam->FlangeHoleTrans = trans;
-        beam->FlangeHoleLong = along;
+void SetBeamFlangeHoles(const HolePair& h) {
+    for (MemberData* beam : ActiveBeams()) {
+        beam->FlangeHoleTrans = h.across;
+        beam->FlangeHoleLong = h.along;
     }
 }
 
 enum SupportRecords { kShear = 1, kMoment = 2 };
 
 /// Support holes: SupportHoles, then the active sides' shear and/or moment copies.
-void SetSupportHoles(float vert, float horiz, int records) {
-    SupportHoles.HoleVert = vert;
-    SupportHoles.HoleHoriz = horiz;
+void SetSupportHoles(const HolePair& h, int records) {
+    SupportHoles.HoleVert = h.along;
+    SupportHoles.HoleHoriz = h.across;
     if (LeftSideActive != 0) {
         if (records & kShear) LShearSupportHoles = SupportHoles;
         if (records & kMoment) LMomentSupportHoles = SupportHoles;
@@ -148,28 +152,80 @@ void SetFlangePlateHoles(PlateData& plate, const HolePair& h) {
     plate.HoleLongitudinal = h.along;
 }
 
+/// What the ply a component bolts to takes of the next ply's hole.
+enum class Partner { BeamWeb, BeamFlange, ShearSupport, MomentSupport, MomentSupportTurned };
+
+/// A component whose bolts join one of its plies to the next one: the word, the
+/// bolt record that takes the dialog's bolt, the component's two hole fields
+/// (along and across the load) and the partner of its ply.
+struct PlyPairRoute {
+    std::string_view word;
+    BoltData* bolts;
+    float* along;
+    float* across;
+    int16_t ply;
+    Partner partner;
+};
+
+/// The ply-pair component named by `word`; nullptr for any other word.
+const PlyPairRoute* FindPlyPairRoute(const std::string& word) {
+    // The records are references into the model's state: the table is made on
+    // first use, not at start-up.
+    static const PlyPairRoute routes[] = {
+        {"Clip Angles Web", &ClipWebBoltsEdit, &ClipAngle.BeamLegHoleVertical,
+         &ClipAngle.BeamLegHoleHorizontal, 0, Partner::BeamWeb},
+        {"Clip Angles Osl", &ClipOslBoltsEdit, &ClipAngle.OslHoleVertical,
+         &ClipAngle.OslHoleHorizontal, 2, Partner::ShearSupport},
+        {"Web Tee Stem", &WebTeeStemBoltsEdit, &WebTee.StemHoleVert, &WebTee.StemHoleHoriz, 0,
+         Partner::BeamWeb},
+        {"Web Tee Flange", &WebTeeFlangeBoltsEdit, &WebTee.FlangeHoleVert, &WebTee.FlangeHoleHoriz,
+         2, Partner::ShearSupport},
+        {"Web Plate", &ShearPlateBolts, &WebPlate.HoleLateral, &WebPlate.HoleLongitudinal, 0,
+         Partner::BeamWeb},
+        {"Flange Angle F", &FlangeAngleBeamBolts, &FlangeAngle.BeamLegHoleLongitudinal,
+         &FlangeAngle.BeamLegHoleTransverse, 0, Partner::BeamFlange},
+        {"Flange Angle Osl", &FlangeAngleColumnBolts, &FlangeAngle.OslHoleVertical,
+         &FlangeAngle.OslHoleHorizontal, 2, Partner::MomentSupport},
+        {"Flange Tee Stem", &TeeStemBolts, &FlangeTee.StemHoleLongitudinal,
+         &FlangeTee.StemHoleLateral, 0, Partner::BeamFlange},
+        // The tee's flange lies turned on the support: the horizontal fields,
+        // the tee's and the support's, take the hole along the load.
+        {"Flange Tee Flange", &TeeFlangeBolts, &FlangeTee.FlangeHoleHorizontal,
+         &FlangeTee.FlangeHoleVertical, 0, Partner::MomentSupportTurned},
+    };
+    for (const PlyPairRoute& route : routes)
+        if (word == route.word) return &route;
+    return nullptr;
+}
+
+void RoutePlyPair(const PlyPairRoute& route, const std::array<HolePair, 4>& ply) {
+    *route.bolts = CurrentBolt;
+    *route.along = ply[route.ply].along;
+    *route.across = ply[route.ply].across;
+    const HolePair& next = ply[route.ply + 1];
+    switch (route.partner) {
+    case Partner::BeamWeb:
+        SetBeamWebHoles(next);
+        break;
+    case Partner::BeamFlange:
+        SetBeamFlangeHoles(next);
+        break;
+    case Partner::ShearSupport:
+        SetSupportHoles(next, kShear);
+        break;
+    case Partner::MomentSupport:
+        SetSupportHoles(next, kMoment);
+        break;
+    case Partner::MomentSupportTurned:
+        SetSupportHoles({next.across, next.along}, kMoment);
+        break;
+    }
+}
+
 void RouteToComponent(const std::string& word) {
     const std::array<HolePair, 4> ply = PlyHoles();
-    if (word == "Clip Angles Web") {
-        ClipWebBoltsEdit = CurrentBolt;
-        ClipAngle.BeamLegHoleVertical = ply[0].along;
-        ClipAngle.BeamLegHoleHorizontal = ply[0].across;
-        SetBeamWebHoles(ply[1].along, ply[1].across);
-    } else if (word == "Clip Angles Osl") {
-        ClipOslBoltsEdit = CurrentBolt;
-        ClipAngle.OslHoleVertical = ply[2].along;
-        ClipAngle.OslHoleHorizontal = ply[2].across;
-        SetSupportHoles(ply[3].along, ply[3].across, kShear);
-    } else if (word == "Web Tee Stem") {
-        WebTeeStemBoltsEdit = CurrentBolt;
-        WebTee.StemHoleVert = ply[0].along;
-        WebTee.StemHoleHoriz = ply[0].across;
-        SetBeamWebHoles(ply[1].along, ply[1].across);
-    } else if (word == "Web Tee Flange") {
-        WebTeeFlangeBoltsEdit = CurrentBolt;
-        WebTee.FlangeHoleVert = ply[2].along;
-        WebTee.FlangeHoleHoriz = ply[2].across;
-        SetSupportHoles(ply[3].along, ply[3].across, kShear);
+    if (const PlyPairRoute* route = FindPlyPairRoute(word)) {
+        RoutePlyPair(*route, ply);
     } else if (word == "End Plate" || word == "Shear End Plate") {
         EndPlateBolts = CurrentBolt;
         ShearEndPlateBolts = CurrentBolt;
@@ -177,33 +233,7 @@ void RouteToComponent(const std::string& word) {
         EndPlate.HoleHorizontal = ply[0].across;
         ShearEndPlate.HoleLateral = ply[0].along;
         ShearEndPlate.HoleLongitudinal = ply[0].across;
-        SetSupportHoles(ply[1].along, ply[1].across,
-                        word == "End Plate" ? kShear | kMoment : kShear);
-    } else if (word == "Web Plate") {
-        ShearPlateBolts = CurrentBolt;
-        WebPlate.HoleLateral = ply[0].along;
-        WebPlate.HoleLongitudinal = ply[0].across;
-        SetBeamWebHoles(ply[1].along, ply[1].across);
-    } else if (word == "Flange Angle F") {
-        FlangeAngleBeamBolts = CurrentBolt;
-        FlangeAngle.BeamLegHoleTransverse = ply[0].across;
-        FlangeAngle.BeamLegHoleLongitudinal = ply[0].along;
-        SetBeamFlangeHoles(ply[1].across, ply[1].along);
-    } else if (word == "Flange Angle Osl") {
-        FlangeAngleColumnBolts = CurrentBolt;
-        FlangeAngle.OslHoleVertical = ply[2].along;
-        FlangeAngle.OslHoleHorizontal = ply[2].across;
-        SetSupportHoles(ply[3].along, ply[3].across, kMoment);
-    } else if (word == "Flange Tee Stem") {
-        TeeStemBolts = CurrentBolt;
-        FlangeTee.StemHoleLongitudinal = ply[0].along;
-        FlangeTee.StemHoleLateral = ply[0].across;
-        SetBeamFlangeHoles(ply[1].across, ply[1].along);
-    } else if (word == "Flange Tee Flange") {
-        TeeFlangeBolts = CurrentBolt;
-        FlangeTee.FlangeHoleHorizontal = ply[0].along;
-        FlangeTee.FlangeHoleVertical = ply[0].across;
-        SetSupportHoles(ply[1].across, ply[1].along, kMoment);
+        SetSupportHoles(ply[1], word == "End Plate" ? kShear | kMoment : kShear);
     } else if (word == "Flange Plate" || word == "MomenttoWeb") {
         TopPlateBolts = CurrentBolt;
         BotPlateBolts = CurrentBolt;
@@ -216,17 +246,17 @@ void RouteToComponent(const std::string& word) {
                 plate->HoleLongitudinal = ply[0].along;
             }
         }
-        SetBeamFlangeHoles(ply[1].across, ply[1].along);
+        SetBeamFlangeHoles(ply[1]);
     } else if (word == "Seat Angle") {
         SeatBolts = CurrentBolt;
         Seat.BeamLegHoleA = ply[0].across;
         Seat.BeamLegHoleB = ply[0].along;
         // The side beams take the flange holes too: the working beam alone is
         // replaced from them at the start of the next design run.
-        SetBeamFlangeHoles(ply[1].across, ply[1].along);
+        SetBeamFlangeHoles(ply[1]);
         Seat.SupportLegHoleA = ply[2].along;
         Seat.SupportLegHoleB = ply[2].across;
-        SetSupportHoles(ply[3].along, ply[3].across, kShear);
+        SetSupportHoles(ply[3], kShear);
     } else if (word == "Column Splice") {
         ColSpliceBolts = CurrentBolt;
         ColSplice.HoleVertUPL = ColSplice.WebHoleVertUPL = ply[0].along;

@@ -5,23 +5,7 @@
 #pragma once
 
 #include "platform/forms/form.h"
-
-#include <initializer_list>
-#include <memory>
-#include <string>
-
-/// An option-button array whose elements sit in several frames: the buttons of
-/// one frame form one option group, as the dialog's four groups need.
-class FramedOptionArray : public platform::ControlArray<platform::OptionButton> {
-  public:
-    FramedOptionArray(platform::Control* form, std::string name)
-        : ControlArray(form, std::move(name)) {}
-    /// Creates the elements `indexes` inside `frame`.
-    void Place(platform::Control* frame, std::initializer_list<int16_t> indexes) {
-        for (int16_t i : indexes)
-            Adopt(std::make_unique<platform::OptionButton>(frame, Name(), i), false);
-    }
-};
+#include "platform/forms/framed_option_array.h"
 
 struct BoltSelectionForm : platform::Form {
     BoltSelectionForm();
@@ -32,7 +16,7 @@ struct BoltSelectionForm : platform::Form {
     /// 0 "A325", 1 "A490", 14 "Non-ASTM" (frame 0); 2 "SC", 3 "N", 4 "X"
     /// (frame 1); 5 "A", 6 "B", 7 "C" (frame 2); 8 "STD", 9 "OVS", 10 "SSLN",
     /// 11 "SSLP", 12 "LSLN", 13 "LSLP" (frame 3).
-    FramedOptionArray BoltProp{this, "BoltProp"};
+    platform::FramedOptionArray BoltProp{this, "BoltProp"};
     /// Non-ASTM grade names; item i is entry i of BoltGradeNames and
     /// BoltGradeFu; the last item is always "Add Bolt" (frame 0).
     platform::ListBox NonASTMBoltList{&BoltSelOptions(0), "NonASTMBoltList"};

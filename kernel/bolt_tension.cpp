@@ -22,12 +22,6 @@ void Print(std::string line) {
     OKPrintToFile(line);
 }
 
-std::string TrimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 /// num / den, where a zero denominator means "no capacity": an unbounded
 /// requirement for a positive numerator, none for a zero one.
 double Quotient(double num, double den) {

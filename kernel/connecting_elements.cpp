@@ -12,10 +12,6 @@
 
 namespace {
 
-void Out(std::string text) {
-    if (ReportOn) OKPrintToFile(text);
-}
-
 /// The verdict tail of a check: " >_ Ru unit (OK)" or " << Ru unit (NG)".
 std::string Verdict(float strength, float Ru, const std::string& unit) {
     if (strength >= Ru) return " >_ " + f_(Ru, 3, 1) + " " + unit + " (OK)";
@@ -84,37 +80,34 @@ const char* BlockShearHeading(std::string_view part) {
     return "1Angle Block Shear under Beam Axial Load:";
 }
 
-} // namespace
-
-float GrossShearStrength(float length, float t, float Fy, float A, float spare) {
-    const float Rn = 0.6f * Fy * A;
-    const float result = FiOmega1N * Rn;
-    Out("");
-    Out("3" + StrengthAdjective + " Shear Yield Strength:");
-    Out("");
-    Out("Rn = 0.6*Fy*A");
-    Out("= 0.6 * " + f_(Fy, 2, 1) + " * " + f_(A, 2, 2));
-    Out("= " + f_(Rn, 3, 1) + " " + ForceUnit);
-    Out("");
-    Out("");
-    Out(PhiSymbol + "Rn = " + FiOmega1 + "*" + f_(Rn, 3, 1) + " = " + f_(result, 3, 1) + " " +
-        ForceUnit);
+/// The shear strength report shared by yielding and rupture: the factor pair
+/// of the limit state, the stress and area symbols of its formula, and the
+/// empty lines before the result line.
+float ShearStrength(const char* limitState, const char* stress, const char* area, float F, float A,
+                    float factor, const std::string& factorText, int gapLines) {
+    const float Rn = 0.6f * F * A;
+    const float result = factor * Rn;
+    ReportOut("");
+    ReportOut("3" + StrengthAdjective + " Shear " + limitState + " Strength:");
+    ReportOut("");
+    ReportOut(std::string("Rn = 0.6*") + stress + "*" + area);
+    ReportOut("= 0.6 * " + f_(F, 2, 1) + " * " + f_(A, 2, 2));
+    ReportOut("= " + f_(Rn, 3, 1) + " " + ForceUnit);
+    for (int i = 0; i < gapLines; ++i)
+        ReportOut("");
+    ReportOut(PhiSymbol + "Rn = " + factorText + "*" + f_(Rn, 3, 1) + " = " + f_(result, 3, 1) +
+              " " + ForceUnit);
     return result;
 }
 
+} // namespace
+
+float GrossShearStrength(float length, float t, float Fy, float A, float spare) {
+    return ShearStrength("Yield", "Fy", "A", Fy, A, FiOmega1N, FiOmega1, 2);
+}
+
 float NetShearStrength(float length, float t, float Fu, float Anv, float spare) {
-    const float Rn = 0.6f * Fu * Anv;
-    const float result = FiOmega0_75N * Rn;
-    Out("");
-    Out("3" + StrengthAdjective + " Shear Rupture Strength:");
-    Out("");
-    Out("Rn = 0.6*Fu*Anv");
-    Out("= 0.6 * " + f_(Fu, 2, 1) + " * " + f_(Anv, 2, 2));
-    Out("= " + f_(Rn, 3, 1) + " " + ForceUnit);
-    Out("");
-    Out(PhiSymbol + "Rn = " + FiOmega0_75 + "*" + f_(Rn, 3, 1) + " = " + f_(result, 3, 1) + " " +
-        ForceUnit);
-    return result;
+    return ShearStrength("Rupture", "Fu", "Anv", Fu, Anv, FiOmega0_75N, FiOmega0_75, 1);
 }
 
 float BlockShearNew(float Fu, float Lnv, float& Ubs, float Lnt, float Lgv, float Fy, float t,
@@ -131,17 +124,18 @@ float BlockShearNew(float Fu, float Lnv, float& Ubs, float Lnt, float Lgv, float
                                 f_(Lgv, 2, 2) + " + " + f_(Ubs, 2, 2) + " * " + f_(Fu, 2, 2) +
                                 " * " + f_(Lnt, 2, 2) + "))";
     if (t != 0) {
-        Out(PhiSymbol + "Rn = " + FiOmega0_75 +
+        ReportOut(
+            PhiSymbol + "Rn = " + FiOmega0_75 +
             " * Min((0.6 * Fu * Lnv + Ubs * Fu * Lnt); (0.6 * Fy * Lgv + Ubs * Fu * Lnt)) * t");
-        Out(numbers + " * " + f_(t, 1, 4));
+        ReportOut(numbers + " * " + f_(t, 1, 4));
     } else {
-        Out(PhiSymbol + "Rn = " + FiOmega0_75 +
-            " * Min((0.6 * Fu * Anv + Ubs * Fu * Ant); (0.6 * Fy * Agv + Ubs * Fu * Ant)) ");
-        Out(numbers);
+        ReportOut(PhiSymbol + "Rn = " + FiOmega0_75 +
+                  " * Min((0.6 * Fu * Anv + Ubs * Fu * Ant); (0.6 * Fy * Agv + Ubs * Fu * Ant)) ");
+        ReportOut(numbers);
     }
 
     // Step 4: the verdict, only against a force.
-    if (Ru > 0) Out("= " + f_(result, 3, 1) + Verdict(result, Ru, ForceUnit));
+    if (Ru > 0) ReportOut("= " + f_(result, 3, 1) + Verdict(result, Ru, ForceUnit));
 
     // Step 5: callers rely on Ubs being back at 1.
     Ubs = 1;
@@ -156,9 +150,9 @@ void BlockShearForWelded(float& strength, std::string_view part) {
     const std::string& LU = LengthUnit;
 
     // Step 1.
-    Out("");
-    Out("3Block Shear: ");
-    Out("");
+    ReportOut("");
+    ReportOut("3Block Shear: ");
+    ReportOut("");
 
     float Rbs = 0;
     if (Beam.TopCope) {
@@ -169,48 +163,49 @@ void BlockShearForWelded(float& strength, std::string_view part) {
         const float Lgt = Lnt;
         const float Lnv = Lv + partLength;
         const float Lgv = Lnv;
-        Out("Net Length with Tension resistance, Lnt");
-        Out("= al - ec = " + f_(leg, 1, 1) + " - " + f_(Beam.EndOffset, 1, 3) + " = " +
-            f_(Lnt, 2, 3) + " " + LU);
-        Out("");
-        Out("Gross Length with Tension resistance, Lgt = Lnt = " + f_(Lgt, 2, 3) + " " + LU);
-        Out("");
-        Out("Net Length with Shear resistance, Lnv");
-        Out("= La + Lv");
-        Out("= " + f_(partLength, 2, 2) + " + " + f_(Lv, 2, 2) + " = " + f_(Lnv, 2, 3) + " " + LU);
-        Out("");
-        Out("Gross Length with Shear resistance, Lgv = Lnv = " + f_(Lgv, 2, 3) + " " + LU);
-        Out("");
+        ReportOut("Net Length with Tension resistance, Lnt");
+        ReportOut("= al - ec = " + f_(leg, 1, 1) + " - " + f_(Beam.EndOffset, 1, 3) + " = " +
+                  f_(Lnt, 2, 3) + " " + LU);
+        ReportOut("");
+        ReportOut("Gross Length with Tension resistance, Lgt = Lnt = " + f_(Lgt, 2, 3) + " " + LU);
+        ReportOut("");
+        ReportOut("Net Length with Shear resistance, Lnv");
+        ReportOut("= La + Lv");
+        ReportOut("= " + f_(partLength, 2, 2) + " + " + f_(Lv, 2, 2) + " = " + f_(Lnv, 2, 3) + " " +
+                  LU);
+        ReportOut("");
+        ReportOut("Gross Length with Shear resistance, Lgv = Lnv = " + f_(Lgv, 2, 3) + " " + LU);
+        ReportOut("");
         if (Beam.BotCope) {
-            Out("Net Length with Shear resistance (no tensile area), Lnv' = " + f_(dnet, 2, 3) +
-                " " + LU);
-            Out("");
+            ReportOut("Net Length with Shear resistance (no tensile area), Lnv' = " +
+                      f_(dnet, 2, 3) + " " + LU);
+            ReportOut("");
         }
         float Ubs = 1;
         Rbs = BlockShearNew(Beam.Fu, Lnv, Ubs, Lnt, Lgv, Beam.Fy, Beam.tw, 0);
-        Out("= " + f_(Rbs, 3, 1) + " " + ForceUnit);
+        ReportOut("= " + f_(Rbs, 3, 1) + " " + ForceUnit);
     } else {
         // Step 3: without a top cope the net-area shear takes block shear's place.
         Rbs = Beam.Fu * 0.6f * FiOmega0_75N * Beam.tw * dnet;
-        Out(" Shear Strength on Net Area, " + PhiSymbol + "Rn");
-        Out("= d*tw*" + FiOmega0_75 + " *0.6*Fu");
-        Out("= " + f_(dnet, 2, 3) + " * " + f_(Beam.tw, 1, 3) + " * " + FiOmega0_75 + " *0.6 * " +
-            f_(Beam.Fu, 2, 1));
-        Out("= " + f_(Rbs, 3, 1) + " " + ForceUnit);
+        ReportOut(" Shear Strength on Net Area, " + PhiSymbol + "Rn");
+        ReportOut("= d*tw*" + FiOmega0_75 + " *0.6*Fu");
+        ReportOut("= " + f_(dnet, 2, 3) + " * " + f_(Beam.tw, 1, 3) + " * " + FiOmega0_75 +
+                  " *0.6 * " + f_(Beam.Fu, 2, 1));
+        ReportOut("= " + f_(Rbs, 3, 1) + " " + ForceUnit);
     }
 
     // Steps 4-5: gross yielding and net rupture of the web between the copes.
-    Out("");
+    ReportOut("");
     const float area = Beam.tw * dnet;
     const float Ry = GrossShearStrength(dnet, Beam.tw, Beam.Fy, area);
     const float Rr = NetShearStrength(dnet, Beam.tw, Beam.Fu, area);
-    Out("");
+    ReportOut("");
     strength = Min(Rr, Min(Rbs, Ry));
 
     // Step 6.
-    Out("Beam " + std::string(" Shear Strength = Min(") + PhiSymbol + "Rn_rupture , " + PhiSymbol +
-        "Rn_yield , " + PhiSymbol + "Rn_block_shear) = " + f_(strength, 3, 1) +
-        Verdict(strength, Beam.V, ForceUnit));
+    ReportOut("Beam " + std::string(" Shear Strength = Min(") + PhiSymbol + "Rn_rupture , " +
+              PhiSymbol + "Rn_yield , " + PhiSymbol + "Rn_block_shear) = " + f_(strength, 3, 1) +
+              Verdict(strength, Beam.V, ForceUnit));
 }
 
 float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view part,
@@ -232,11 +227,11 @@ float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view pa
         // Step 3: a beam tears out only when both flanges are coped away.
         if (part == "Beam" && !(Beam.TopCope && Beam.BotCope)) return 0;
         const float Rn = FiOmega0_75N * (d.L - nv * (d.dv + h)) * d.t * d.Fu;
-        Out(PhiSymbol + "Rn = " + FiOmega0_75 + " * (L - nv * (dv + " + Fractionofinch(1) +
-            ") * t * Fu");
-        Out("= " + FiOmega0_75 + " * (" + f_(d.L, 2, 2) + " - " + f_(nv, 2, 0) + " * " +
-            f_(d.dv + h, 1, 4) + ") * " + f_(d.t, 1, 3) + " * " + f_(d.Fu, 2, 1));
-        Out("= " + f_(Rn, 4, 1) + Verdict(Rn, d.P, ForceUnit));
+        ReportOut(PhiSymbol + "Rn = " + FiOmega0_75 + " * (L - nv * (dv + " + Fractionofinch(1) +
+                  ") * t * Fu");
+        ReportOut("= " + FiOmega0_75 + " * (" + f_(d.L, 2, 2) + " - " + f_(nv, 2, 0) + " * " +
+                  f_(d.dv + h, 1, 4) + ") * " + f_(d.t, 1, 3) + " * " + f_(d.Fu, 2, 1));
+        ReportOut("= " + f_(Rn, 4, 1) + Verdict(Rn, d.P, ForceUnit));
         return Rn;
     }
     if (check != "BlockShear") return 0;
@@ -250,25 +245,25 @@ float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view pa
     }
     if (!ReportOn) return result;
     const std::string F1 = Fractionofinch(1);
-    Out(BlockShearHeading(part));
-    Out("");
-    Out("Shear Area Length (net), Lnv = 2*(Lh+sh*(nh-1)-(dh+" + F1 + ")*(nh-0.5))");
-    Out("= 2*(" + f_(d.Lh, 2, 3) + " + " + f_(sh, 1, 3) + " *(" + f_(nh, 2, 0) + " -1) - " +
-        f_(d.dh + h, 1, 4) + " * (" + f_(nh, 2, 0) + " - 0.5))");
-    Out("= " + f_(Lnv, 2, 3) + " " + LU);
-    Out("");
-    Out("Shear Area Length (gross), Lgv = 2*(Lh+sh*(nh-1))");
-    Out("= 2*(" + f_(d.Lh, 2, 3) + " + " + f_(sh, 1, 3) + " *(" + f_(nh, 2, 0) + " -1))");
-    Out("= " + f_(Lgv, 2, 3) + " " + LU);
-    Out("");
-    Out("Tension Area Length (net), Lnt = (nv - 1)*(sv - (dv+" + F1 + "))");
-    Out("= (" + f_(nv, 2, 0) + " - 1) * (" + f_(sv, 1, 3) + " - " + f_(d.dv + h, 1, 3) + ")");
-    Out("= " + f_(Lnt, 2, 3) + " " + LU);
-    Out("");
-    Out("Tension Area Length (gross), Lgt = (nv - 1)*sv");
-    Out("= (" + f_(nv, 2, 0) + " - 1) * " + f_(sv, 1, 3));
-    Out("= " + f_(Lgt, 2, 3) + " " + LU);
-    Out("");
+    ReportOut(BlockShearHeading(part));
+    ReportOut("");
+    ReportOut("Shear Area Length (net), Lnv = 2*(Lh+sh*(nh-1)-(dh+" + F1 + ")*(nh-0.5))");
+    ReportOut("= 2*(" + f_(d.Lh, 2, 3) + " + " + f_(sh, 1, 3) + " *(" + f_(nh, 2, 0) + " -1) - " +
+              f_(d.dh + h, 1, 4) + " * (" + f_(nh, 2, 0) + " - 0.5))");
+    ReportOut("= " + f_(Lnv, 2, 3) + " " + LU);
+    ReportOut("");
+    ReportOut("Shear Area Length (gross), Lgv = 2*(Lh+sh*(nh-1))");
+    ReportOut("= 2*(" + f_(d.Lh, 2, 3) + " + " + f_(sh, 1, 3) + " *(" + f_(nh, 2, 0) + " -1))");
+    ReportOut("= " + f_(Lgv, 2, 3) + " " + LU);
+    ReportOut("");
+    ReportOut("Tension Area Length (net), Lnt = (nv - 1)*(sv - (dv+" + F1 + "))");
+    ReportOut("= (" + f_(nv, 2, 0) + " - 1) * (" + f_(sv, 1, 3) + " - " + f_(d.dv + h, 1, 3) + ")");
+    ReportOut("= " + f_(Lnt, 2, 3) + " " + LU);
+    ReportOut("");
+    ReportOut("Tension Area Length (gross), Lgt = (nv - 1)*sv");
+    ReportOut("= (" + f_(nv, 2, 0) + " - 1) * " + f_(sv, 1, 3));
+    ReportOut("= " + f_(Lgt, 2, 3) + " " + LU);
+    ReportOut("");
     Ubs = 1;
     return BlockShearNew(d.Fu, Lnv, Ubs, Lnt, Lgv, d.Fy, d.t, d.P);
 }
@@ -276,32 +271,33 @@ float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view pa
 float BucklingStress(float kLr, float Fy) {
     // Step 1: a stocky strip yields.
     if (kLr <= 25) {
-        Out("");
-        Out("kL/r <_ 25");
-        Out("Fcr = Fy = " + f_(Fy, 3, 1) + " " + StressUnit);
+        ReportOut("");
+        ReportOut("kL/r <_ 25");
+        ReportOut("Fcr = Fy = " + f_(Fy, 3, 1) + " " + StressUnit);
         return Fy;
     }
     // Step 2: the elastic buckling stress.
     const float pi = 3.1415926f;
     const float Fe = pi * pi * ElasticModulus / (kLr * kLr);
     const float limit = 0.44f * Fy;
-    Out("Fe = pi^2 *E / (kL/r)^2 = 3.14^2 *" + f_(ElasticModulus, 2, 1) + " / " + f_(kLr, 3, 2) +
-        "^2");
-    Out("= " + f_(Fe, 3, 1) + (Fe >= limit ? " >_ 0.44*Fy = 0.44*" : " << 0.44*Fy = 0.44*") +
-        f_(Fy, 3, 1) + " = " + f_(limit, 3, 1) + " " + StressUnit);
+    ReportOut("Fe = pi^2 *E / (kL/r)^2 = 3.14^2 *" + f_(ElasticModulus, 2, 1) + " / " +
+              f_(kLr, 3, 2) + "^2");
+    ReportOut("= " + f_(Fe, 3, 1) + (Fe >= limit ? " >_ 0.44*Fy = 0.44*" : " << 0.44*Fy = 0.44*") +
+              f_(Fy, 3, 1) + " = " + f_(limit, 3, 1) + " " + StressUnit);
     // Steps 3-4: inelastic or elastic buckling.
     if (Fe >= limit) {
         const float ratio = Fy / Fe;
         const float Fcr = std::pow(0.658f, ratio) * Fy;
-        Out("");
-        Out("Fy/Fe = " + f_(Fy, 3, 1) + " / " + f_(Fe, 4, 1) + " = " + f_(ratio, 2, 5));
-        Out("Fcr = 0.658^" + f_(ratio, 2, 5) + " * Fy = 0.658^" + f_(ratio, 2, 5) + " * " +
-            f_(Fy, 2, 1) + " = " + f_(Fcr, 2, 2) + " " + StressUnit);
+        ReportOut("");
+        ReportOut("Fy/Fe = " + f_(Fy, 3, 1) + " / " + f_(Fe, 4, 1) + " = " + f_(ratio, 2, 5));
+        ReportOut("Fcr = 0.658^" + f_(ratio, 2, 5) + " * Fy = 0.658^" + f_(ratio, 2, 5) + " * " +
+                  f_(Fy, 2, 1) + " = " + f_(Fcr, 2, 2) + " " + StressUnit);
         return Fcr;
     }
     const float Fcr = 0.877f * Fe;
-    Out("");
-    Out("Fcr =  0.877 * Fe = 0.877 * " + f_(Fe, 4, 1) + " = " + f_(Fcr, 2, 2) + " " + StressUnit);
+    ReportOut("");
+    ReportOut("Fcr =  0.877 * Fe = 0.877 * " + f_(Fe, 4, 1) + " = " + f_(Fcr, 2, 2) + " " +
+              StressUnit);
     return Fcr;
 }
 
@@ -328,9 +324,9 @@ float LateralPlateBuckling(float c, float ho, float Fy) {
     const float tMin = root > 0 ? ho * std::sqrt(Fy) / (1.37f * root) : 0;
     const float result = max(ceyrekinchn, tMin);
     const float ratio = ho > 0 ? 2 * c / ho : 0;
-    Out("c = " + f_(c, 2, 3) + " " + LengthUnit + " ,    ho = L = " + f_(ho, 2, 2) + " " +
-        LengthUnit + " ,   2c/ho = " + f_(ratio, 2, 3) + ",   K = " + f_(K, 2, 3));
-    Out("t_min = L*(Fy^0.5) /(1.37*(" + ESymbol + "*K)^0.5) = " + f_(ho, 2, 2) + " * " +
-        f_(std::sqrt(Fy), 2, 2) + " / (1.37 * " + f_(root, 2, 2) + ") >_ " + ceyrekinch);
+    ReportOut("c = " + f_(c, 2, 3) + " " + LengthUnit + " ,    ho = L = " + f_(ho, 2, 2) + " " +
+              LengthUnit + " ,   2c/ho = " + f_(ratio, 2, 3) + ",   K = " + f_(K, 2, 3));
+    ReportOut("t_min = L*(Fy^0.5) /(1.37*(" + ESymbol + "*K)^0.5) = " + f_(ho, 2, 2) + " * " +
+              f_(std::sqrt(Fy), 2, 2) + " / (1.37 * " + f_(root, 2, 2) + ") >_ " + ceyrekinch);
     return result;
 }

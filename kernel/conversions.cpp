@@ -2,120 +2,199 @@
 
 #include "kernel/globals.h"
 
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <type_traits>
+#include <utility>
+
 namespace {
 
-void SetAsdFactors() {
-    // 1/1.67, 1/2, 1/1.5, 1/1.58, 1/1.76 as the files and reports have always held them.
-    FiOmega0_9N = 0.5988024f;
-    FiOmega0_75N = 0.5f;
-    FiOmega1N = 0.6666667f;
-    FiOmega0_95N = 0.6329114f;
-    FiOmega0_85N = 0.5681818f;
-    FiOmega0_9 = "(1/1.67)";
-    FiOmega0_75 = "(1/2)";
-    FiOmega1 = "(1/1.5)";
-    FiOmega0_95 = "(1/1.58)";
-    FiOmega0_85 = "(1/1.76)";
-    PhiSymbol = "(1/FS)";
-    StrengthWord = "Allowable Strength";
-    StrengthAdjective = "Allowable";
+/// The resistance factors and method words of one design method.
+struct MethodFactors {
+    float n0_9, n0_75, n1, n0_95, n0_85;
+    const char *t0_9, *t0_75, *t1, *t0_95, *t0_85;
+    const char *phi, *strengthWord, *strengthAdjective;
+};
+
+// ASD: 1/1.67, 1/2, 1/1.5, 1/1.58, 1/1.76 as the files and reports have always held them.
+constexpr MethodFactors kAsdFactors{.n0_9 = 0.5988024f,
+                                    .n0_75 = 0.5f,
+                                    .n1 = 0.6666667f,
+                                    .n0_95 = 0.6329114f,
+                                    .n0_85 = 0.5681818f,
+                                    .t0_9 = "(1/1.67)",
+                                    .t0_75 = "(1/2)",
+                                    .t1 = "(1/1.5)",
+                                    .t0_95 = "(1/1.58)",
+                                    .t0_85 = "(1/1.76)",
+                                    .phi = "(1/FS)",
+                                    .strengthWord = "Allowable Strength",
+                                    .strengthAdjective = "Allowable"};
+constexpr MethodFactors kLrfdFactors{.n0_9 = 0.9f,
+                                     .n0_75 = 0.75f,
+                                     .n1 = 1.0f,
+                                     .n0_95 = 0.95f,
+                                     .n0_85 = 0.85f,
+                                     .t0_9 = "0.9",
+                                     .t0_75 = "0.75",
+                                     .t1 = "1",
+                                     .t0_95 = "0.95",
+                                     .t0_85 = "0.85",
+                                     // phi in report formulas: code page 1252 character 216
+                                     .phi = "\u00D8",
+                                     .strengthWord = "Design Strength",
+                                     .strengthAdjective = "Design"};
+
+void SetFactors(const MethodFactors& m) {
+    FiOmega0_9N = m.n0_9;
+    FiOmega0_75N = m.n0_75;
+    FiOmega1N = m.n1;
+    FiOmega0_95N = m.n0_95;
+    FiOmega0_85N = m.n0_85;
+    FiOmega0_9 = m.t0_9;
+    FiOmega0_75 = m.t0_75;
+    FiOmega1 = m.t1;
+    FiOmega0_95 = m.t0_95;
+    FiOmega0_85 = m.t0_85;
+    PhiSymbol = m.phi;
+    StrengthWord = m.strengthWord;
+    StrengthAdjective = m.strengthAdjective;
 }
 
-void SetLrfdFactors() {
-    FiOmega0_9N = 0.9f;
-    FiOmega0_75N = 0.75f;
-    FiOmega1N = 1.0f;
-    FiOmega0_95N = 0.95f;
-    FiOmega0_85N = 0.85f;
-    FiOmega0_9 = "0.9";
-    FiOmega0_75 = "0.75";
-    FiOmega1 = "1";
-    FiOmega0_95 = "0.95";
-    FiOmega0_85 = "0.85";
-    PhiSymbol = "\u00D8"; // phi in report formulas: code page 1252 character 216
-    StrengthWord = "Design Strength";
-    StrengthAdjective = "Design";
-}
+/// The unit words, factors and standard dimensions of one unit system; each
+/// dimension is a number and its printed form.
+struct UnitSystem {
+    const char *length, *force, *forceK, *momentLarge, *moment, *stress, *area, *sectionModulus,
+        *inertia, *forcePerLength, *plateMaterial, *weldSizeUnit;
+    int16_t weldSizeDivisor;
+    const char *metricSuffix, *eSymbol;
+    float elasticModulus, forceFactor;
+    const char* forceFactorText;
+    float momentUnitFactor;
+    const char* momentUnitFactorText;
+    float momentScale;
+    struct Dimension {
+        float number;
+        const char* text;
+    };
+    // 1, 1/4, 1/2 in., edge distance, 2, 2 1/2 in., spacing, 3 1/2, 4, 5, 5 1/2,
+    // 7 1/2 in., heavy column area.
+    Dimension dimensions[13];
+};
 
-/// One standard dimension: its number and its printed form.
-void SetDimension(float& number, std::string& text, float value, const char* printed) {
-    number = value;
-    text = printed;
-}
+constexpr UnitSystem kUsUnits{.length = "in.",
+                              .force = "kips",
+                              .forceK = "kips",
+                              .momentLarge = "k-ft",
+                              .moment = "k-in.",
+                              .stress = "ksi",
+                              .area = "in^2",
+                              .sectionModulus = "in^3",
+                              .inertia = "in^4",
+                              .forcePerLength = " kips/in.",
+                              .plateMaterial = "A36",
+                              .weldSizeUnit = "1/16 in.",
+                              .weldSizeDivisor = 16,
+                              .metricSuffix = "",
+                              .eSymbol = "E",
+                              .elasticModulus = 29000,
+                              .forceFactor = 1,
+                              .forceFactorText = "",
+                              .momentUnitFactor = 12,
+                              .momentUnitFactorText = "12",
+                              .momentScale = 1,
+                              .dimensions = {{1, "1"},
+                                             {0.25f, "0.25"},
+                                             {0.5f, "0.5"},
+                                             {1.5f, "1.5"},
+                                             {2, "2"},
+                                             {2.5f, "2.5"},
+                                             {3, "3"},
+                                             {3.5f, "3.5"},
+                                             {4, "4"},
+                                             {5, "5"},
+                                             {5.5f, "5.5"},
+                                             {7.5f, "7.5"},
+                                             {29.38f, "29.38"}}};
 
-void SetUsUnits() {
-    LengthUnit = "in.";
-    ForceUnit = "kips";
-    ForceUnitK = "kips";
-    MomentUnitLarge = "k-ft";
-    MomentUnit = "k-in.";
-    StressUnit = "ksi";
-    AreaUnit = "in^2";
-    SectionModulusUnit = "in^3";
-    InertiaUnit = "in^4";
-    ForcePerLengthUnit = " kips/in.";
-    DefaultPlateMaterial = "A36";
-    WeldSizeUnitText = "1/16 in.";
-    WeldSizeDivisor = 16;
-    MetricSuffix = "";
-    ESymbol = "E";
-    ElasticModulus = 29000;
-    ForceFactor = 1;
-    ForceFactorText = "";
-    MomentUnitFactor = 12;
-    MomentUnitFactorText = "12";
-    MomentScale = 1;
-    SetDimension(BirInchN, BirInch, 1, "1");
-    SetDimension(ceyrekinchn, ceyrekinch, 0.25f, "0.25");
-    SetDimension(YarimInchN, YarimInch, 0.5f, "0.5");
-    SetDimension(StdEdgeDistance, StdEdgeDistanceText, 1.5f, "1.5");
-    SetDimension(TwoInchN, TwoInch, 2, "2");
-    SetDimension(TwoAndHalfInchN, TwoAndHalfInch, 2.5f, "2.5");
-    SetDimension(StdSpacing, StdSpacingText, 3, "3");
-    SetDimension(ThreeAndHalfInchN, ThreeAndHalfInch, 3.5f, "3.5");
-    SetDimension(FourInchN, FourInch, 4, "4");
-    SetDimension(FiveInchN, FiveInch, 5, "5");
-    SetDimension(FiveAndHalfInchN, FiveAndHalfInch, 5.5f, "5.5");
-    SetDimension(SevenAndHalfInchN, SevenAndHalfInch, 7.5f, "7.5");
-    SetDimension(HeavyColumnArea, HeavyColumnAreaText, 29.38f, "29.38");
-}
+constexpr UnitSystem kMetricUnits{.length = "mm ",
+                                  .force = "N",
+                                  .forceK = "kN",
+                                  .momentLarge = "kN-m",
+                                  .moment = "N-mm",
+                                  .stress = "N/mm^2",
+                                  .area = "mm^2",
+                                  .sectionModulus = "mm^3",
+                                  .inertia = "mm^4",
+                                  .forcePerLength = " N/mm",
+                                  .plateMaterial = "A36M",
+                                  .weldSizeUnit = "mm",
+                                  .weldSizeDivisor = 1,
+                                  .metricSuffix = "M",
+                                  .eSymbol = "E",
+                                  .elasticModulus = 200000,
+                                  .forceFactor = 1000,
+                                  .forceFactorText = "10^3",
+                                  .momentUnitFactor = 1000000,
+                                  .momentUnitFactorText = "10^6",
+                                  .momentScale = 1,
+                                  // Whole millimetres on a 25 mm inch, as the
+                                  // fabricators' metric sizes go.
+                                  .dimensions = {{25, "25"},
+                                                 {6, "6"},
+                                                 {13, "13"},
+                                                 {38, "38"},
+                                                 {50, "50"},
+                                                 {64, "64"},
+                                                 {75, "75"},
+                                                 {88, "88"},
+                                                 {100, "100"},
+                                                 {125, "125"},
+                                                 {140, "140"},
+                                                 {190, "190"},
+                                                 {18950, "18950"}}};
 
-void SetMetricUnits() {
-    LengthUnit = "mm ";
-    ForceUnit = "N";
-    ForceUnitK = "kN";
-    MomentUnitLarge = "kN-m";
-    MomentUnit = "N-mm";
-    StressUnit = "N/mm^2";
-    AreaUnit = "mm^2";
-    SectionModulusUnit = "mm^3";
-    InertiaUnit = "mm^4";
-    ForcePerLengthUnit = " N/mm";
-    DefaultPlateMaterial = "A36M";
-    WeldSizeUnitText = "mm";
-    WeldSizeDivisor = 1;
-    MetricSuffix = "M";
-    ESymbol = "E";
-    ElasticModulus = 200000;
-    ForceFactor = 1000;
-    ForceFactorText = "10^3";
-    MomentUnitFactor = 1000000;
-    MomentUnitFactorText = "10^6";
-    MomentScale = 1;
-    // Whole millimetres on a 25 mm inch, as the fabricators' metric sizes go.
-    SetDimension(BirInchN, BirInch, 25, "25");
-    SetDimension(ceyrekinchn, ceyrekinch, 6, "6");
-    SetDimension(YarimInchN, YarimInch, 13, "13");
-    SetDimension(StdEdgeDistance, StdEdgeDistanceText, 38, "38");
-    SetDimension(TwoInchN, TwoInch, 50, "50");
-    SetDimension(TwoAndHalfInchN, TwoAndHalfInch, 64, "64");
-    SetDimension(StdSpacing, StdSpacingText, 75, "75");
-    SetDimension(ThreeAndHalfInchN, ThreeAndHalfInch, 88, "88");
-    SetDimension(FourInchN, FourInch, 100, "100");
-    SetDimension(FiveInchN, FiveInch, 125, "125");
-    SetDimension(FiveAndHalfInchN, FiveAndHalfInch, 140, "140");
-    SetDimension(SevenAndHalfInchN, SevenAndHalfInch, 190, "190");
-    SetDimension(HeavyColumnArea, HeavyColumnAreaText, 18950, "18950");
+void SetUnits(const UnitSystem& u) {
+    LengthUnit = u.length;
+    ForceUnit = u.force;
+    ForceUnitK = u.forceK;
+    MomentUnitLarge = u.momentLarge;
+    MomentUnit = u.moment;
+    StressUnit = u.stress;
+    AreaUnit = u.area;
+    SectionModulusUnit = u.sectionModulus;
+    InertiaUnit = u.inertia;
+    ForcePerLengthUnit = u.forcePerLength;
+    DefaultPlateMaterial = u.plateMaterial;
+    WeldSizeUnitText = u.weldSizeUnit;
+    WeldSizeDivisor = u.weldSizeDivisor;
+    MetricSuffix = u.metricSuffix;
+    ESymbol = u.eSymbol;
+    ElasticModulus = u.elasticModulus;
+    ForceFactor = u.forceFactor;
+    ForceFactorText = u.forceFactorText;
+    MomentUnitFactor = u.momentUnitFactor;
+    MomentUnitFactorText = u.momentUnitFactorText;
+    MomentScale = u.momentScale;
+    const std::pair<float*, std::string*> dimensions[] = {{&BirInchN, &BirInch},
+                                                          {&ceyrekinchn, &ceyrekinch},
+                                                          {&YarimInchN, &YarimInch},
+                                                          {&StdEdgeDistance, &StdEdgeDistanceText},
+                                                          {&TwoInchN, &TwoInch},
+                                                          {&TwoAndHalfInchN, &TwoAndHalfInch},
+                                                          {&StdSpacing, &StdSpacingText},
+                                                          {&ThreeAndHalfInchN, &ThreeAndHalfInch},
+                                                          {&FourInchN, &FourInch},
+                                                          {&FiveInchN, &FiveInch},
+                                                          {&FiveAndHalfInchN, &FiveAndHalfInch},
+                                                          {&SevenAndHalfInchN, &SevenAndHalfInch},
+                                                          {&HeavyColumnArea, &HeavyColumnAreaText}};
+    static_assert(std::size(dimensions) == std::extent_v<decltype(UnitSystem::dimensions)>);
+    for (std::size_t i = 0; i < std::size(dimensions); ++i) {
+        *dimensions[i].first = u.dimensions[i].number;
+        *dimensions[i].second = u.dimensions[i].text;
+    }
 }
 
 /// The bolt stresses of one unit system and edition; each printed form is the
@@ -156,21 +235,21 @@ void SetBoltStresses(const BoltStresses& s) {
 void Conversions() {
     // 1. Resistance factors: FEMA-350 connections always take the LRFD ones.
     if (Spec == "ASD" && FemaMode == 0)
-        SetAsdFactors();
+        SetFactors(kAsdFactors);
     else if (FemaMode != 0 || Spec == "LRFD")
-        SetLrfdFactors();
+        SetFactors(kLrfdFactors);
 
     // 2.-4. Unit words, factors, dimensions and bolt stresses.
     const bool aisc14 = AiscEdition == "AISC14";
     float weldFactorLrfd = 0;
     float weldFactorAsd = 0;
     if (Units == "US") {
-        SetUsUnits();
+        SetUnits(kUsUnits);
         SetBoltStresses(aisc14 ? kUsAisc14 : kUsAisc13);
         weldFactorLrfd = 1;
         weldFactorAsd = 0.6666667f;
     } else if (Units == "Metric") {
-        SetMetricUnits();
+        SetUnits(kMetricUnits);
         SetBoltStresses(aisc14 ? kMetricAisc14 : kMetricAisc13);
         weldFactorLrfd = 6.85625f;
         weldFactorAsd = 4.570833f;

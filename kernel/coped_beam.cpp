@@ -15,16 +15,6 @@
 
 namespace {
 
-void Out(std::string text) {
-    if (ReportOn) OKPrintToFile(text);
-}
-
-std::string TrimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 /// A section modulus no plate can reach: what a web without strength needs.
 constexpr float kUnreachable = std::numeric_limits<float>::max();
 
@@ -152,15 +142,15 @@ CopeCheck Evaluate() {
 void StrengthVerdict(float R, float Sreq, float Snet, const char* requiredLine) {
     const std::string& U = ForceUnit;
     if (R >= Beam.V) {
-        Out("= " + f_(R) + " >_ " + f_(Beam.V) + " " + U + " (OK)");
+        ReportOut("= " + f_(R) + " >_ " + f_(Beam.V) + " " + U + " (OK)");
     } else {
-        Out("= " + f_(R) + " << " + f_(Beam.V) + " " + U);
-        Out("Reinforcement Required");
-        Out(requiredLine);
-        Out("= " + f_(Snet) + " * " + f_(Beam.V) + " / " + f_(R) + " = " + f_(Sreq) + " " +
-            SectionModulusUnit);
+        ReportOut("= " + f_(R) + " << " + f_(Beam.V) + " " + U);
+        ReportOut("Reinforcement Required");
+        ReportOut(requiredLine);
+        ReportOut("= " + f_(Snet) + " * " + f_(Beam.V) + " / " + f_(R) + " = " + f_(Sreq) + " " +
+                  SectionModulusUnit);
     }
-    Out("");
+    ReportOut("");
 }
 
 void ReportBuckling(const CopeCheck& r) {
@@ -168,61 +158,62 @@ void ReportBuckling(const CopeCheck& r) {
     const std::string E = f_(ElasticModulus);
     const float d = Beam.d, tw = Beam.tw, Fy = Beam.Fy;
     if (r.method == CopeMethod::ShortCope) {
-        Out("Local Web Buckling:");
-        Out("");
-        Out("fd = 3.5 - 7.5*(dc/d) ");
-        Out("= 3.5 - 7.5 * (" + f_(r.dc) + " / " + f_(d) + ")");
-        Out("= " + f_(r.fd));
-        Out("");
-        Out(P + "Fbc = " + FiOmega0_9 + " * Min[0.62*pi*" + ESymbol + "*fd*tw^2/(c*h0) , Fy]");
-        Out("= " + FiOmega0_9 + "*Min[0.62*pi*" + E + " * " + f_(r.fd) + " * " + f_(tw) +
-            " ^ 2 / (" + f_(r.c) + " * " + f_(r.ho) + ")," + f_(Fy) + "]");
-        Out("= " + f_(r.stress) + " " + StressUnit);
-        Out("");
-        Out("Buckling Strength = " + P + "Fbc * Snet/e");
+        ReportOut("Local Web Buckling:");
+        ReportOut("");
+        ReportOut("fd = 3.5 - 7.5*(dc/d) ");
+        ReportOut("= 3.5 - 7.5 * (" + f_(r.dc) + " / " + f_(d) + ")");
+        ReportOut("= " + f_(r.fd));
+        ReportOut("");
+        ReportOut(P + "Fbc = " + FiOmega0_9 + " * Min[0.62*pi*" + ESymbol +
+                  "*fd*tw^2/(c*h0) , Fy]");
+        ReportOut("= " + FiOmega0_9 + "*Min[0.62*pi*" + E + " * " + f_(r.fd) + " * " + f_(tw) +
+                  " ^ 2 / (" + f_(r.c) + " * " + f_(r.ho) + ")," + f_(Fy) + "]");
+        ReportOut("= " + f_(r.stress) + " " + StressUnit);
+        ReportOut("");
+        ReportOut("Buckling Strength = " + P + "Fbc * Snet/e");
     } else if (r.method == CopeMethod::Slenderness) {
         // No plate buckling coefficient enters this method, so none is shown.
-        Out("h0 = " + f_(r.ho) + "  c = " + f_(r.c) + "   K = ");
-        Out("Lambda = h0*Fy^0.5/(10*tw*(475+280*(h0/c)^2)^0.5)");
-        Out("= " + f_(r.ho) + "*" + f_(Fy) + "^0.5/(10*" + f_(tw) + "*(475+280*(" + f_(r.ho) + "/" +
-            f_(r.c) + ")^2)^0.5)");
-        Out("= " + f_(r.lambda));
+        ReportOut("h0 = " + f_(r.ho) + "  c = " + f_(r.c) + "   K = ");
+        ReportOut("Lambda = h0*Fy^0.5/(10*tw*(475+280*(h0/c)^2)^0.5)");
+        ReportOut("= " + f_(r.ho) + "*" + f_(Fy) + "^0.5/(10*" + f_(tw) + "*(475+280*(" + f_(r.ho) +
+                  "/" + f_(r.c) + ")^2)^0.5)");
+        ReportOut("= " + f_(r.lambda));
         if (r.lambda <= 0.7f)
-            Out("Q = 1");
+            ReportOut("Q = 1");
         else if (r.lambda <= 1.41f)
-            Out("Q = 1.34 - 0.486*Lambda = 1.34 - 0.486*" + f_(r.lambda) + " = " + f_(r.Q));
+            ReportOut("Q = 1.34 - 0.486*Lambda = 1.34 - 0.486*" + f_(r.lambda) + " = " + f_(r.Q));
         else
-            Out("Q = 1.3/(Lambda^2) = 1.3/(" + f_(r.lambda) + "^2) = " + f_(r.Q));
-        Out(P + "Fcr = " + FiOmega0_9 + "  *Fy*Q = " + FiOmega0_9 + "   * " + f_(Fy) + " * " +
-            f_(r.Q));
-        Out("Buckling Strength = " + P + "Fcr * Snet/e");
+            ReportOut("Q = 1.3/(Lambda^2) = 1.3/(" + f_(r.lambda) + "^2) = " + f_(r.Q));
+        ReportOut(P + "Fcr = " + FiOmega0_9 + "  *Fy*Q = " + FiOmega0_9 + "   * " + f_(Fy) + " * " +
+                  f_(r.Q));
+        ReportOut("Buckling Strength = " + P + "Fcr * Snet/e");
     } else {
         if (r.shortOverDepth) {
-            Out("c/h0 <_ 1, k = 2.2*(h0/c)^1.65 ");
-            Out("= 2.2 * (" + f_(r.ho) + "/" + f_(r.c) + ")^1.65 ");
+            ReportOut("c/h0 <_ 1, k = 2.2*(h0/c)^1.65 ");
+            ReportOut("= 2.2 * (" + f_(r.ho) + "/" + f_(r.c) + ")^1.65 ");
         } else {
-            Out("c/h0 >> 1, k = 2.2*(h0/c) ");
-            Out("= 2.2 * (" + f_(r.ho) + "/" + f_(r.c) + ") ");
+            ReportOut("c/h0 >> 1, k = 2.2*(h0/c) ");
+            ReportOut("= 2.2 * (" + f_(r.ho) + "/" + f_(r.c) + ") ");
         }
-        Out("= " + f_(r.k));
-        Out("");
+        ReportOut("= " + f_(r.k));
+        ReportOut("");
         if (r.shortOverBeam) {
-            Out("c/d <_ 1, f = 2*c/d ");
-            Out("= 2 * " + f_(r.c) + "/" + f_(d));
+            ReportOut("c/d <_ 1, f = 2*c/d ");
+            ReportOut("= 2 * " + f_(r.c) + "/" + f_(d));
         } else {
-            Out("c/d >> 1, f = 1 + c/d ");
-            Out("= 1 + " + f_(r.c) + "/" + f_(d));
+            ReportOut("c/d >> 1, f = 1 + c/d ");
+            ReportOut("= 1 + " + f_(r.c) + "/" + f_(d));
         }
-        Out("= " + f_(r.f));
-        Out("");
-        Out(P + "Fbc = " + FiOmega0_9 + " * Min[0.904 * E*f*k*(tw/h0)^2  , Fy]");
-        Out("= " + FiOmega0_9 + " * Min[0.904 * " + E + " * " + f_(r.f) + " * " + f_(r.k) + " * (" +
-            f_(tw) + "/" + f_(r.ho) + ")^2)  ," + f_(Fy) + "]");
-        Out("= " + f_(r.stress) + " " + StressUnit);
-        Out("");
-        Out("Buckling Strength = " + P + "Fbc * Snet/e");
+        ReportOut("= " + f_(r.f));
+        ReportOut("");
+        ReportOut(P + "Fbc = " + FiOmega0_9 + " * Min[0.904 * E*f*k*(tw/h0)^2  , Fy]");
+        ReportOut("= " + FiOmega0_9 + " * Min[0.904 * " + E + " * " + f_(r.f) + " * " + f_(r.k) +
+                  " * (" + f_(tw) + "/" + f_(r.ho) + ")^2)  ," + f_(Fy) + "]");
+        ReportOut("= " + f_(r.stress) + " " + StressUnit);
+        ReportOut("");
+        ReportOut("Buckling Strength = " + P + "Fbc * Snet/e");
     }
-    Out("= " + f_(r.stress) + " * " + f_(r.Snet) + " / " + f_(r.e));
+    ReportOut("= " + f_(r.stress) + " * " + f_(r.Snet) + " / " + f_(r.e));
     StrengthVerdict(r.Rb, r.SreqB, r.Snet,
                     "Required Section Modulus, Sreq_Buckling = Snet*Ru/Buckling Strength");
 }
@@ -233,20 +224,20 @@ void ReportCope(const CopeCheck& r) {
 
     // Steps 1-2: heading and the cope's dimensions.
     BeginReportHeading("  Coped Beam Web Strength");
-    Out("1Coped Beam Web Strength:");
-    Out("");
-    Out("Top Cope Length = " + f_(Beam.LT) + " " + LU);
-    Out("Top Cope Depth = " + f_(Beam.DT) + " " + LU);
-    Out("Bottom Cope Length = " + f_(Beam.LB) + " " + LU);
-    Out("Bottom Cope Depth = " + f_(Beam.DB) + " " + LU);
-    Out("c = " + f_(r.c) + " " + LU);
-    Out("e = " + f_(r.e) + " " + LU);
-    Out("h0 = " + f_(r.ho) + " " + LU);
-    Out("d = " + f_(Beam.d) + " " + LU);
-    Out("");
+    ReportOut("1Coped Beam Web Strength:");
+    ReportOut("");
+    ReportOut("Top Cope Length = " + f_(Beam.LT) + " " + LU);
+    ReportOut("Top Cope Depth = " + f_(Beam.DT) + " " + LU);
+    ReportOut("Bottom Cope Length = " + f_(Beam.LB) + " " + LU);
+    ReportOut("Bottom Cope Depth = " + f_(Beam.DB) + " " + LU);
+    ReportOut("c = " + f_(r.c) + " " + LU);
+    ReportOut("e = " + f_(r.e) + " " + LU);
+    ReportOut("h0 = " + f_(r.ho) + " " + LU);
+    ReportOut("d = " + f_(Beam.d) + " " + LU);
+    ReportOut("");
     if (r.method == CopeMethod::TooLong) {
-        Out("Beam Cope is too long. (NG)");
-        Out("");
+        ReportOut("Beam Cope is too long. (NG)");
+        ReportOut("");
         return;
     }
 
@@ -254,16 +245,16 @@ void ReportCope(const CopeCheck& r) {
     if (r.method != CopeMethod::BottomOnly) ReportBuckling(r);
 
     // Step 7: flexural yielding.
-    Out("Local Web Flexural Yielding, " + P + "Mn/e:");
-    Out("= " + FiOmega0_9 + "  *Fy*Snet/e = " + FiOmega0_9 + "   * " + f_(Beam.Fy) + " * " +
-        f_(r.Snet) + " / " + f_(r.e));
+    ReportOut("Local Web Flexural Yielding, " + P + "Mn/e:");
+    ReportOut("= " + FiOmega0_9 + "  *Fy*Snet/e = " + FiOmega0_9 + "   * " + f_(Beam.Fy) + " * " +
+              f_(r.Snet) + " / " + f_(r.e));
     StrengthVerdict(r.Ry, r.SreqY, r.Snet,
                     "Required Section Modulus, Sreq_Yielding = Snet*Ru/Yielding Strength");
 
     // Step 8: flexural rupture.
-    Out("Local Web Flexural Rupture, " + P + "Mn/e:");
-    Out("= " + FiOmega0_75 + " *Fu*Snet/e = " + FiOmega0_75 + "  * " + f_(Beam.Fu) + " * " +
-        f_(r.Snet) + " / " + f_(r.e));
+    ReportOut("Local Web Flexural Rupture, " + P + "Mn/e:");
+    ReportOut("= " + FiOmega0_75 + " *Fu*Snet/e = " + FiOmega0_75 + "  * " + f_(Beam.Fu) + " * " +
+              f_(r.Snet) + " / " + f_(r.e));
     StrengthVerdict(r.Rr, r.SreqR, r.Snet,
                     "Required Section Modulus, Sreq_Rupture= Snet*Ru/Rupture Strength");
 
@@ -273,23 +264,23 @@ void ReportCope(const CopeCheck& r) {
     if (r.method == CopeMethod::BottomOnly) {
         const float Rv = GrossShearStrength(r.hw, Beam.tw, Beam.Fy, r.ho * Beam.tw);
         if (Rv >= Beam.V) {
-            Out("Gross Shear Strength = " + f_(Rv) + " >_ " + f_(Beam.V) + " " + ForceUnit +
-                " (OK)");
+            ReportOut("Gross Shear Strength = " + f_(Rv) + " >_ " + f_(Beam.V) + " " + ForceUnit +
+                      " (OK)");
         } else {
-            Out("Gross Shear Strength = " + f_(Rv) + " << " + f_(Beam.V) + " " + ForceUnit +
-                " (NG)");
-            Out("Reinforcement Required");
-            Out("Required Area = tw*h0*Ru/(Gross Shear Strength) = " + f_(Beam.tw) + " * " +
-                f_(r.ho) + " * " + f_(Beam.V) + " / " + f_(Rv) + " " + LU);
+            ReportOut("Gross Shear Strength = " + f_(Rv) + " << " + f_(Beam.V) + " " + ForceUnit +
+                      " (NG)");
+            ReportOut("Reinforcement Required");
+            ReportOut("Required Area = tw*h0*Ru/(Gross Shear Strength) = " + f_(Beam.tw) + " * " +
+                      f_(r.ho) + " * " + f_(Beam.V) + " / " + f_(Rv) + " " + LU);
         }
-        Out("");
+        ReportOut("");
     }
 
     // Step 10.
     if (r.Sreq > r.Snet)
         BeamCopeReinforcement(r.Sreq, r.ho);
     else
-        Out("Web reinforcement not required for flexural strength.");
+        ReportOut("Web reinforcement not required for flexural strength.");
 }
 
 // --- reinforcement ----------------------------------------------------------
@@ -344,64 +335,65 @@ void ReportPlates(const CopeReinforcementData& cr, float b, float t) {
         const bool ok = length >= needed;
         const char* X = stocky ? (ok ? " >_  c + dc  = " : " <<  c + dc  = ")
                                : (ok ? " >_  c + c/3  = " : " <<  c + c/3  = ");
-        Out("Plate Length = " + f_(length) + X + f_(needed) + " " + LU +
-            (ok ? "  (OK)" : "  (NG)"));
+        ReportOut("Plate Length = " + f_(length) + X + f_(needed) + " " + LU +
+                  (ok ? "  (OK)" : "  (NG)"));
     };
     if (Beam.TopCope && Beam.BotCope) {
         if (cr.TopLength != cr.BottomLength) {
-            Out("Top PL " + f_(cr.TopLength) + plate);
+            ReportOut("Top PL " + f_(cr.TopLength) + plate);
             lengthCheck(cr.TopLength, Beam.LT, Beam.DT);
-            Out("Bottom PL " + f_(cr.BottomLength) + plate);
+            ReportOut("Bottom PL " + f_(cr.BottomLength) + plate);
             lengthCheck(cr.BottomLength, Beam.LB, Beam.DB);
         } else {
-            Out("Top & Bottom PL" + f_(cr.TopLength) + plate);
+            ReportOut("Top & Bottom PL" + f_(cr.TopLength) + plate);
             lengthCheck(cr.TopLength, Beam.LT, Beam.DT);
         }
     } else {
-        Out("Try: PL" + f_(Beam.TopCope ? cr.TopLength : cr.BottomLength) + plate);
+        ReportOut("Try: PL" + f_(Beam.TopCope ? cr.TopLength : cr.BottomLength) + plate);
     }
-    Out("");
+    ReportOut("");
 }
 
 void ReportSection(const Reinforced& s, float b, float t, float ho, float Sreq) {
     const std::string& SU = SectionModulusUnit;
     const float tw = Beam.tw, BF = Beam.BF, tf = Beam.tf;
     if (Beam.TopCope && Beam.BotCope) {
-        Out("Ix = 1/12 * b * (ho + 2 * t)^3 - 1/12 * (b - tw) * ho^3");
-        Out("= 1/12 * " + f_(b) + " * (" + f_(ho) + " + 2 * " + f_(t) + ")^3 - 1/12 * (" + f_(b) +
-            " - " + f_(tw) + ") * " + f_(ho) + "^3");
-        Out("= " + f_(s.Ix) + " " + InertiaUnit);
-        Out("Snet = Ix / (ho / 2 + t) = " + f_(s.Ix) + "/ (" + f_(ho) + "/ 2 + " + f_(t) + ")");
+        ReportOut("Ix = 1/12 * b * (ho + 2 * t)^3 - 1/12 * (b - tw) * ho^3");
+        ReportOut("= 1/12 * " + f_(b) + " * (" + f_(ho) + " + 2 * " + f_(t) + ")^3 - 1/12 * (" +
+                  f_(b) + " - " + f_(tw) + ") * " + f_(ho) + "^3");
+        ReportOut("= " + f_(s.Ix) + " " + InertiaUnit);
+        ReportOut("Snet = Ix / (ho / 2 + t) = " + f_(s.Ix) + "/ (" + f_(ho) + "/ 2 + " + f_(t) +
+                  ")");
         if (s.Snet >= Sreq)
-            Out("= " + f_(s.Snet) + " >_ " + f_(Sreq) + SU + " (OK)");
+            ReportOut("= " + f_(s.Snet) + " >_ " + f_(Sreq) + SU + " (OK)");
         else
-            Out("= " + f_(s.Snet) + " << " + f_(Sreq) + SU + " (NG)");
+            ReportOut("= " + f_(s.Snet) + " << " + f_(Sreq) + SU + " (NG)");
         return;
     }
-    Out("Af = bf * tf = " + f_(BF) + " * " + f_(tf) + " = " + f_(s.Af) + " " + AreaUnit);
-    Out("Aw = (ho - tf) * tw = (" + f_(ho) + " - " + f_(tf) + ") * " + f_(tw) + " = " + f_(s.Aw) +
-        " " + AreaUnit);
-    Out("d1 = (" + f_(s.Af) + "*" + f_(tf) + "/2 + " + f_(s.Aw) + "*(" + f_(tf) + " + (" + f_(ho) +
-        " - " + f_(tf) + ")/2) + " + f_(b) + "*" + f_(t) + "*(" + f_(ho) + " + " + f_(t) +
-        "/2)) / (" + f_(s.Af) + " + " + f_(s.Aw) + " + " + f_(b) + "*" + f_(t) + ")");
-    Out("= " + f_(s.d1) + " " + LengthUnit);
-    Out("Ix = 1/12 * bf * tf^3 + Af * (d1 - tf / 2) ^ 2 ");
-    Out("    + 1/12 * tw * (ho - tf) ^ 3 + Aw * (d1 - tf - (ho - tf)/2)^2");
-    Out("        + 1/12 * b * t^3 + b * t * (ho + t / 2 - d1)^2");
-    Out(" = 1/12 * " + f_(BF) + " * " + f_(tf) + "^3 + " + f_(s.Af) + " * (" + f_(s.d1) + " - " +
-        f_(tf) + " / 2)^2");
-    Out("    + 1/12 * " + f_(tw) + " * (" + f_(ho) + " - " + f_(tf) + ")^3 + " + f_(s.Aw) + " * (" +
-        f_(s.d1) + " - " + f_(tf) + " - (" + f_(ho) + " - " + f_(tf) + ") / 2)^2");
-    Out("        + 1/12 * " + f_(b) + " * " + f_(t) + "^3 + " + f_(b) + " * " + f_(t) + " * (" +
-        f_(ho) + " + " + f_(t) + " / 2 - " + f_(s.d1) + ")^2");
-    Out(" = " + f_(s.Ix) + " " + InertiaUnit);
-    Out("");
-    Out("Snet = Ix / max(d1; d + t - d1) = " + f_(s.Ix) + " / max(" + f_(s.d1) + "; " + f_(ho) +
-        " + " + f_(t) + " - " + f_(s.d1) + ")");
+    ReportOut("Af = bf * tf = " + f_(BF) + " * " + f_(tf) + " = " + f_(s.Af) + " " + AreaUnit);
+    ReportOut("Aw = (ho - tf) * tw = (" + f_(ho) + " - " + f_(tf) + ") * " + f_(tw) + " = " +
+              f_(s.Aw) + " " + AreaUnit);
+    ReportOut("d1 = (" + f_(s.Af) + "*" + f_(tf) + "/2 + " + f_(s.Aw) + "*(" + f_(tf) + " + (" +
+              f_(ho) + " - " + f_(tf) + ")/2) + " + f_(b) + "*" + f_(t) + "*(" + f_(ho) + " + " +
+              f_(t) + "/2)) / (" + f_(s.Af) + " + " + f_(s.Aw) + " + " + f_(b) + "*" + f_(t) + ")");
+    ReportOut("= " + f_(s.d1) + " " + LengthUnit);
+    ReportOut("Ix = 1/12 * bf * tf^3 + Af * (d1 - tf / 2) ^ 2 ");
+    ReportOut("    + 1/12 * tw * (ho - tf) ^ 3 + Aw * (d1 - tf - (ho - tf)/2)^2");
+    ReportOut("        + 1/12 * b * t^3 + b * t * (ho + t / 2 - d1)^2");
+    ReportOut(" = 1/12 * " + f_(BF) + " * " + f_(tf) + "^3 + " + f_(s.Af) + " * (" + f_(s.d1) +
+              " - " + f_(tf) + " / 2)^2");
+    ReportOut("    + 1/12 * " + f_(tw) + " * (" + f_(ho) + " - " + f_(tf) + ")^3 + " + f_(s.Aw) +
+              " * (" + f_(s.d1) + " - " + f_(tf) + " - (" + f_(ho) + " - " + f_(tf) + ") / 2)^2");
+    ReportOut("        + 1/12 * " + f_(b) + " * " + f_(t) + "^3 + " + f_(b) + " * " + f_(t) +
+              " * (" + f_(ho) + " + " + f_(t) + " / 2 - " + f_(s.d1) + ")^2");
+    ReportOut(" = " + f_(s.Ix) + " " + InertiaUnit);
+    ReportOut("");
+    ReportOut("Snet = Ix / max(d1; d + t - d1) = " + f_(s.Ix) + " / max(" + f_(s.d1) + "; " +
+              f_(ho) + " + " + f_(t) + " - " + f_(s.d1) + ")");
     if (s.Snet >= Sreq)
-        Out("=" + f_(s.Snet) + " >_ " + f_(Sreq) + SU + " (OK)");
+        ReportOut("=" + f_(s.Snet) + " >_ " + f_(Sreq) + SU + " (OK)");
     else
-        Out("= " + f_(s.Snet) + " << " + f_(Sreq) + SU + " (NG)");
+        ReportOut("= " + f_(s.Snet) + " << " + f_(Sreq) + SU + " (NG)");
 }
 
 } // namespace
@@ -486,51 +478,52 @@ void BeamCopeReinforcement(float Sreq, float ho) {
 
     if (!ReportOn) return;
     const std::string& LU = LengthUnit;
-    Out("3Design Stiffeners to get Snet = " + f_(Sreq) + " " + SectionModulusUnit);
-    Out("");
+    ReportOut("3Design Stiffeners to get Snet = " + f_(Sreq) + " " + SectionModulusUnit);
+    ReportOut("");
     ReportPlates(cr, b, t);
-    Out("ho = d - dct - dcb = " + f_(Beam.d) + " - " + f_(Beam.DT) + " - " + f_(Beam.DB) + " = " +
-        f_(ho) + " " + LU);
-    Out("h = d - 2*k = " + f_(Beam.d) + " - 2 * " + f_(Beam.k_Design) + " = " + f_(h) + " " + LU);
+    ReportOut("ho = d - dct - dcb = " + f_(Beam.d) + " - " + f_(Beam.DT) + " - " + f_(Beam.DB) +
+              " = " + f_(ho) + " " + LU);
+    ReportOut("h = d - 2*k = " + f_(Beam.d) + " - 2 * " + f_(Beam.k_Design) + " = " + f_(h) + " " +
+              LU);
     ReportSection(section, b, t, ho, Sreq);
 
     const float slender = Slenderness(b, t);
-    Out("");
-    Out("Check slenderness:");
-    Out("Slenderness = (b - tw) / (2 * t) = (" + f_(b) + " - " + f_(Beam.tw) + ") / (2 * " + f_(t) +
-        ")");
+    ReportOut("");
+    ReportOut("Check slenderness:");
+    ReportOut("Slenderness = (b - tw) / (2 * t) = (" + f_(b) + " - " + f_(Beam.tw) + ") / (2 * " +
+              f_(t) + ")");
     const std::string limitText = "0.38 * (E/Fy)^0.5 = 0.38 * (" + f_(ElasticModulus) + "/" +
                                   f_(Beam.Fy) + ")^0.5 = " + f_(limit);
     if (slender <= limit)
-        Out("= " + f_(slender) + " <_  " + limitText + " (OK)");
+        ReportOut("= " + f_(slender) + " <_  " + limitText + " (OK)");
     else
-        Out("= " + f_(slender) + " >>  " + limitText + " (NG)");
+        ReportOut("= " + f_(slender) + " >>  " + limitText + " (NG)");
 
-    Out("");
-    Out("Check Welds:");
-    Out("weldForce = Ru * (be + c) / Snet * b * t");
-    Out("= " + f_(Beam.V) + " * (" + f_(Beam.EndOffset) + " + " + f_(cw) + ") / " +
-        f_(section.Snet) + " * " + f_(b) + " * " + f_(t) + " = " + f_(F) + " " + ForceUnit);
-    Out("Required weld size: ");
-    Out("w = weldForce / (2 * 0.707 * " + FiOmega0_75 + " *0.6 * Fexx * Ls)");
-    Out("= " + f_(F) + " / (2 * 0.707 * " + FiOmega0_75 + " *0.6 * " + f_(Fexx) + " * " + f_(Ls) +
-        ") = " + f_(w) + " " + LU);
-    Out("Minimum Weld Size = " + f_(minimum) + " " + LU);
-    Out("Use " + weldsize_(cr.WeldSize) + " " + LU + "  weld");
-    Out("");
+    ReportOut("");
+    ReportOut("Check Welds:");
+    ReportOut("weldForce = Ru * (be + c) / Snet * b * t");
+    ReportOut("= " + f_(Beam.V) + " * (" + f_(Beam.EndOffset) + " + " + f_(cw) + ") / " +
+              f_(section.Snet) + " * " + f_(b) + " * " + f_(t) + " = " + f_(F) + " " + ForceUnit);
+    ReportOut("Required weld size: ");
+    ReportOut("w = weldForce / (2 * 0.707 * " + FiOmega0_75 + " *0.6 * Fexx * Ls)");
+    ReportOut("= " + f_(F) + " / (2 * 0.707 * " + FiOmega0_75 + " *0.6 * " + f_(Fexx) + " * " +
+              f_(Ls) + ") = " + f_(w) + " " + LU);
+    ReportOut("Minimum Weld Size = " + f_(minimum) + " " + LU);
+    ReportOut("Use " + weldsize_(cr.WeldSize) + " " + LU + "  weld");
+    ReportOut("");
 
-    Out("Check Beam Web Thickness:");
+    ReportOut("Check Beam Web Thickness:");
     const float tmin = Beam.Fu > 0 ? Fexx * 1.414f * w / Beam.Fu : 0;
     const std::string thickness = "Minimum Thickness = Fexx*1.414*w/Fu = " + f_(Fexx) + "*1.414*" +
                                   f_(w) + "/" + f_(Beam.Fu) + " = " + f_(tmin);
     if (tmin <= Beam.tw)
-        Out(thickness + " <_ " + f_(Beam.tw) + " " + LU + "   (OK)");
+        ReportOut(thickness + " <_ " + f_(Beam.tw) + " " + LU + "   (OK)");
     else
-        Out(thickness + " >> " + f_(Beam.tw) + " " + LU + "   (NG)");
+        ReportOut(thickness + " >> " + f_(Beam.tw) + " " + LU + "   (NG)");
 
     if (!stocky) {
-        Out("");
-        Out("Beam  h/tw = " + f_(webRatio) + " >> 60");
-        Out("Use vert. stiffeners to match horiz. stiffeners");
+        ReportOut("");
+        ReportOut("Beam  h/tw = " + f_(webRatio) + " >> 60");
+        ReportOut("Use vert. stiffeners to match horiz. stiffeners");
     }
 }

@@ -10,17 +10,6 @@
 
 namespace {
 
-struct SizeStep {
-    float upTo;
-    float value;
-};
-
-template <std::size_t N> float ByDiameter(const SizeStep (&rows)[N], float d, float larger) {
-    for (const SizeStep& row : rows)
-        if (d <= row.upTo) return row.value;
-    return larger;
-}
-
 constexpr SizeStep kShearedEdgeMetric[] = {{16, 28}, {20, 34}, {22, 38}, {24, 42},
                                            {27, 48}, {30, 52}, {36, 64}};
 

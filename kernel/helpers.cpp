@@ -8,6 +8,12 @@
 #include <limits>
 #include <stdexcept>
 
+std::string TrimRight(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
 float PlateThickness(float t) {
     if (Units == "Metric") return std::ceil(t);
     const float n = t <= 0.375f ? 16.0f : (t <= 1.0f ? 8.0f : 4.0f);

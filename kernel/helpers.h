@@ -1,8 +1,9 @@
 // Small helpers every designer uses: larger and smaller of two values, rounding
-// of plate sizes and lengths, reading typed numbers, table and list look-ups,
-// and two engineering factors.
+// of plate sizes and lengths, reading typed numbers, trimming texts, table and
+// list look-ups, and two engineering factors.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,23 @@ int16_t RoundToInteger(float x);
 /// A text without "." takes its first "," as the decimal point ("12,5" -> 12.5;
 /// "1,234.5" -> 1; "3 1/2" -> 31). A number beyond the float range reads as 0.
 float TextToSingle(std::string_view text);
+
+/// text without its trailing blanks.
+std::string TrimRight(std::string text);
+
+/// One row of a table keyed by "diameter up to".
+struct SizeStep {
+    float upTo;
+    float value;
+};
+
+/// The value of the first row whose limit d does not exceed; `larger` when d
+/// lies above every row.
+template <std::size_t N> float ByDiameter(const SizeStep (&rows)[N], float d, float larger) {
+    for (const SizeStep& row : rows)
+        if (d <= row.upTo) return row.value;
+    return larger;
+}
 
 /// Position of a section name in the I-shape table counted from the end (the
 /// last entry gives 1, the first the table's count); 0 when it is not there.

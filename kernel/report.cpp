@@ -115,6 +115,10 @@ void OKPrintToFile(std::string& text) {
     }
 }
 
+void ReportOut(std::string text) {
+    if (ReportOn) OKPrintToFile(text);
+}
+
 std::string ReportFilePath() {
     return platform::JoinPath(platform::UserFolder(), "scratch." + SessionNumber);
 }
@@ -136,6 +140,10 @@ void OpenReportFile() {
 void BeginReportHeading(const std::string& title) {
     std::string blank;
     OKPrintToFile(blank);
+    AddReportHeading(title);
+}
+
+void AddReportHeading(const std::string& title) {
     if (HeadingCount >= kReportLineCapacity) throw std::overflow_error("Overflow");
     ++HeadingCount;
     HeadingLine[HeadingCount] = ReportLineCount;

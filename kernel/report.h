@@ -17,6 +17,9 @@ inline constexpr int kReportChannel = 5;
 /// open, std::overflow_error when the 16-bit counters are full.
 void OKPrintToFile(std::string& text);
 
+/// OKPrintToFile(text) when ReportOn is set; nothing otherwise.
+void ReportOut(std::string text);
+
 /// The session's report file: "scratch." + SessionNumber in the user folder.
 std::string ReportFilePath();
 
@@ -32,4 +35,10 @@ void OpenReportFile();
 /// The heading protocol at the start of a report section: writes an empty line,
 /// records it as heading HeadingCount + 1 in HeadingLine and adds `title` to
 /// Report.HeadingList. The caller writes the section's "1" line next.
+/// Throws std::overflow_error when HeadingCount is full.
 void BeginReportHeading(const std::string& title);
+
+/// BeginReportHeading without the empty line: the heading is recorded at the
+/// last line written (ReportLineCount), for a section that follows another
+/// without a gap.
+void AddReportHeading(const std::string& title);

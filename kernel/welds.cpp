@@ -30,12 +30,6 @@ void Out(std::string text) {
     OKPrintToFile(text);
 }
 
-std::string TrimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 // --- coefficient tables -----------------------------------------------------
 
 constexpr int kTableRows = 16;    // k rows per angle block

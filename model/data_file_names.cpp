@@ -95,25 +95,15 @@ void SaveMetricDataFileNames() {
     const std::string* const order[] = {
         &MetricIShapesFile,       &MetricTeeShapesFile, &MetricAnglesFile, &MetricHSSFile,
         &MetricChannelsShapeFile, &MetricMaterialFile,  &MetricBoltFile,   &MetricWeldFile};
-    platform::SaveReplacing(MetricDataFileNamesPath(), [&](const std::string& temp) {
-        const int n = platform::FreeFile();
-        platform::Channel& ch = platform::Open(n, temp, platform::OpenMode::Output);
-        try {
-            for (const std::string* name : order) {
-                for (const DataFileNameEntry& e : DataFileNameEntries()) {
-                    if (e.name == name) ch.Print(std::string(e.key) + " = " + *name);
-                }
-            }
-        } catch (...) {
-            try {
-                platform::Close(n);
-            } catch (const platform::FileError&) {
-            }
-            throw;
-        }
-        // Close reports a write that never reached the disk.
-        platform::Close(n);
-    });
+    platform::SaveReplacing(MetricDataFileNamesPath(), platform::OpenMode::Output,
+                            [&](platform::Channel& ch) {
+                                for (const std::string* name : order) {
+                                    for (const DataFileNameEntry& e : DataFileNameEntries()) {
+                                        if (e.name == name)
+                                            ch.Print(std::string(e.key) + " = " + *name);
+                                    }
+                                }
+                            });
 }
 
 void ResetDataFileNames() {

@@ -14,6 +14,7 @@
 #include "model/table_windows.h"
 
 #include <exception>
+#include <string_view>
 #include <vector>
 
 const std::array<SteelGrade, 16>& USSteelGrades() {
@@ -89,37 +90,39 @@ std::vector<NamedStrengths> ReadUserMaterials(const std::string& path, int room)
     return grades;
 }
 
-std::vector<NamedStrengths> ReadBoltGrades(const std::string& path, bool& opened) {
-    std::vector<NamedStrengths> grades;
-    auto file = TableText::Open(path);
-    opened = file.has_value();
-    if (!file) return grades;
-    while (static_cast<int>(grades.size()) < kBoltGradeCapacity) {
-        const auto name = file->Text();
+namespace {
+
+// Entries of a name and one strength, trimmed, at most `room` of them; the
+// list ends at the end of the file, at an entry cut short, at an empty name
+// and at `endName` when one is given.
+std::vector<NamedStrengths> ReadNamesAndStrengths(TableText& file, int room,
+                                                  std::string_view endName) {
+    std::vector<NamedStrengths> entries;
+    while (static_cast<int>(entries.size()) < room) {
+        const auto name = file.Text();
         if (!name) break;
         const std::string trimmed = TrimText(*name);
-        if (trimmed.empty() || trimmed == "Add Bolt") break;
-        const auto fu = file->Number();
-        if (!fu) break;
-        grades.push_back({trimmed, *fu, 0});
+        if (trimmed.empty() || trimmed == endName) break;
+        const auto strength = file.Number();
+        if (!strength) break;
+        entries.push_back({trimmed, *strength, 0});
     }
-    return grades;
+    return entries;
+}
+
+} // namespace
+
+std::vector<NamedStrengths> ReadBoltGrades(const std::string& path, bool& opened) {
+    auto file = TableText::Open(path);
+    opened = file.has_value();
+    if (!file) return {};
+    return ReadNamesAndStrengths(*file, kBoltGradeCapacity, "Add Bolt");
 }
 
 std::vector<NamedStrengths> ReadElectrodes(const std::string& path, int room) {
-    std::vector<NamedStrengths> electrodes;
     auto file = TableText::Open(path);
-    if (!file) return electrodes;
-    while (static_cast<int>(electrodes.size()) < room) {
-        const auto name = file->Text();
-        if (!name) break;
-        const std::string trimmed = TrimText(*name);
-        if (trimmed.empty()) break;
-        const auto fexx = file->Number();
-        if (!fexx) break;
-        electrodes.push_back({trimmed, *fexx, 0});
-    }
-    return electrodes;
+    if (!file) return {};
+    return ReadNamesAndStrengths(*file, room, {});
 }
 
 // --- the lists ----------------------------------------------------------------

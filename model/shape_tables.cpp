@@ -3,9 +3,9 @@
 #include "kernel/forms.h"
 #include "kernel/helpers.h"
 #include "model/data_file_names.h"
+#include "model/materials.h"
 #include "model/records/globals.h"
 #include "model/records/main_selections.h"
-#include "model/materials.h"
 #include "model/startup_options.h"
 #include "model/table_text.h"
 #include "model/table_windows.h"
@@ -13,9 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <exception>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -27,15 +25,6 @@ template <class F> void Step(F&& step) {
         step();
     } catch (const std::exception&) {
     }
-}
-
-// The shortest plain decimal text that reads back as the same Single.
-std::string ShortestText(float v) {
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
-    if (r.ec != std::errc()) return "0";
-    std::string text(buffer, r.ptr);
-    return text == "-0" ? "0" : text;
 }
 
 bool StartsWithWorS(const std::string& name) {
@@ -73,6 +62,20 @@ bool Numbers(TableText& file, std::initializer_list<float*> values) {
         if (!n) return false;
         *v = *n;
     }
+    return true;
+}
+
+// The rest of a rectangular HSS entry without a designation, after its depth
+// h: B, the wall as text, t and A; the name is made of h, B and that text.
+// False when the file ends first.
+bool ReadUndesignatedHss(TableText& file, float h, float kFactor) {
+    float b = 0, t = 0, a = 0;
+    if (!Numbers(file, {&b})) return false;
+    const auto thickness = file.Text();
+    if (!thickness || !Numbers(file, {&t, &a})) return false;
+    AppendHss("HSS" + platform::ShortestNumberText(h) + "X" + platform::ShortestNumberText(b) +
+                  "X" + TrimText(*thickness),
+              h, b, t, a, kFactor);
     return true;
 }
 
@@ -176,8 +179,8 @@ std::string TeeNameFromIShape(std::string_view name) {
     const std::string_view depth = name.substr(1, x == std::string_view::npos ? name.npos : x - 1);
     const std::string_view weight =
         x == std::string_view::npos ? std::string_view() : name.substr(x + 1);
-    return std::string(1, name[0]) + "T" + ShortestText(TextToSingle(depth) / 2) + "X" +
-           ShortestText(TextToSingle(weight) / 2);
+    return std::string(1, name[0]) + "T" + platform::ShortestNumberText(TextToSingle(depth) / 2) +
+           "X" + platform::ShortestNumberText(TextToSingle(weight) / 2);
 }
 
 ShapeData TeeFromIShape(const ShapeData& shape) {
@@ -236,12 +239,10 @@ void ReadNonUSIShapeFile(const std::string& path) {
     auto file = TableText::Open(path);
     if (!file) return;
     while (const auto name = NextName(*file)) {
-        const auto rest = file->RestOfLine();
-        if (!rest) break;
         // A comma inside a number is a decimal point; the numbers stand apart by blanks.
-        std::string line = *rest;
+        std::string line = file->RestOfLine();
         std::replace(line.begin(), line.end(), ',', '.');
-        TableText numbers({line});
+        TableText numbers(line);
         float A = 0, d = 0, tw = 0, bf = 0, tf = 0, r = 0, g = 0, S = 0, Z = 0;
         Numbers(numbers, {&A, &d, &tw, &bf, &tf, &r, &g, &S, &Z});
         ShapeData s;
@@ -326,20 +327,13 @@ void ReadHSSWithoutName(const std::string& path) {
     if (!file) return;
     while (const auto first = file->Text()) {
         const std::string item = TrimText(*first);
-        float diameter = 0, t = 0, a = 0;
-        if (item.find("PIPE") != std::string::npos) {
-            // diameter, one unused item, t, A: read past, not kept
-            if (!Numbers(*file, {&diameter}) || !file->Text() || !Numbers(*file, {&t, &a})) return;
-        } else if (item == "R") {
-            // diameter, thickness text, t, A: read past, not kept
+        if (item.find("PIPE") != std::string::npos || item == "R") {
+            // Pipes and round sections: diameter, an item of text (unused, or the
+            // thickness), t, A: read past, not kept.
+            float diameter = 0, t = 0, a = 0;
             if (!Numbers(*file, {&diameter}) || !file->Text() || !Numbers(*file, {&t, &a})) return;
         } else if (const float h = TextToSingle(item); h > 0) {
-            float b = 0;
-            if (!Numbers(*file, {&b})) return;
-            const auto thickness = file->Text();
-            if (!thickness || !Numbers(*file, {&t, &a})) return;
-            AppendHss("HSS" + ShortestText(h) + "X" + ShortestText(b) + "X" + TrimText(*thickness),
-                      h, b, t, a, 3.0f);
+            if (!ReadUndesignatedHss(*file, h, 3.0f)) return;
         }
     }
 }
@@ -362,12 +356,7 @@ void ReadMetricHSSFile(const std::string& path) {
     if (!file) return;
     while (const auto h = file->Number()) {
         if (*h <= 0) continue;
-        float b = 0, t = 0, a = 0;
-        if (!Numbers(*file, {&b})) return;
-        const auto thickness = file->Text();
-        if (!thickness || !Numbers(*file, {&t, &a})) return;
-        AppendHss("HSS" + ShortestText(*h) + "X" + ShortestText(b) + "X" + TrimText(*thickness), *h,
-                  b, t, a, 1.5f);
+        if (!ReadUndesignatedHss(*file, *h, 1.5f)) return;
     }
 }
 

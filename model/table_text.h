@@ -1,43 +1,40 @@
-// Reading the free-format text tables (sections, grades, bolts, electrodes):
-// items separated by blanks or commas, names in double quotes, line breaks
-// of no meaning except where a layout reads "the rest of the line".
+// Reading the free-format text tables (sections, grades, bolts, electrodes)
+// through the platform's list input, with what the table readers add to it:
+// an empty result at the end of the file, numbers read as typed numbers are,
+// and the rest of an item's line.
 #pragma once
 
-#include <cstddef>
+#include "platform/files/list_input.h"
+
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
-/// The items of one table file, read in order. Unlike the channels' list
-/// input, a blank after a closing quote ends the quoted item, so the
-/// blank-separated layouts of the user's metric files read item by item.
+/// The items of one table file, read in order by the list input rules (items
+/// separated by commas, blanks or line ends; names in double quotes).
 class TableText {
   public:
-    /// The file's lines (code page 1252 on disk); nullopt when the file does
-    /// not exist or cannot be read.
+    /// The whole file, read at once; nullopt when it does not exist or cannot
+    /// be read.
     static std::optional<TableText> Open(const std::string& path);
-    explicit TableText(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    /// The items of a text in memory, read as a file holding it would be.
+    explicit TableText(std::string_view text) : in_(text) {}
 
-    /// True when only blanks and line ends are left.
-    bool AtEnd();
-    /// The next item as text: a quoted item up to its closing quote; an
-    /// unquoted one up to the next comma or line end, trailing blanks dropped.
-    /// nullopt at the end of the file.
+    /// The next item as text (platform::ListIn::InputText); nullopt at the end
+    /// of the file.
     std::optional<std::string> Text();
     /// The next item as a number (an unquoted number also ends at a blank),
-    /// read as TextToSingle reads typed numbers; nullopt at the end.
+    /// read as TextToSingle reads typed numbers, so a quoted "6,5" is 6.5;
+    /// nullopt at the end.
     std::optional<float> Number();
-    /// The rest of the current line (after the item just read) and moves to
-    /// the next line; nullopt at the end of the file.
-    std::optional<std::string> RestOfLine();
+    /// The rest of the line of the item just read, after its delimiter; empty
+    /// when that item ended its line. Reading goes on at the next line.
+    std::string RestOfLine();
 
   private:
-    bool SkipToItem();
-    void SkipDelimiter();
+    explicit TableText(platform::MemoryListIn in) : in_(std::move(in)) {}
 
-    std::vector<std::string> lines_;
-    std::size_t line_ = 0;
-    std::size_t pos_ = 0;
+    platform::MemoryListIn in_;
 };
 
 /// `s` without leading and trailing blanks and tabs.

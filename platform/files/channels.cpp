@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace platform {
@@ -24,12 +24,19 @@ std::array<std::unique_ptr<Channel>, kMaxChannel + 1>& Table() {
     return table;
 }
 
-bool IsBlank(int c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+int OpenErrorNumber(int err, const std::string& path, OpenMode mode) {
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return PathNotFound;
+    if (err == ENOENT) return mode == OpenMode::Input ? FileNotFound : PathNotFound;
+    return PathFileAccessError;
+}
+
+} // namespace
 
 // Numbers are written the way the files have always held them: no exponent,
 // and a Single written back exactly as short as it reads.
-std::string NumberText(double value) {
+std::string ShortestNumberText(double value) {
     char buffer[512];
     std::to_chars_result result;
     const float asFloat = static_cast<float>(value);
@@ -42,16 +49,6 @@ std::string NumberText(double value) {
     if (text == "-0") text = "0";
     return text;
 }
-
-int OpenErrorNumber(int err, const std::string& path, OpenMode mode) {
-    std::error_code ec;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return PathNotFound;
-    if (err == ENOENT) return mode == OpenMode::Input ? FileNotFound : PathNotFound;
-    return PathFileAccessError;
-}
-
-} // namespace
 
 Channel::Channel(std::FILE* file, std::string path, OpenMode mode, std::size_t recordLength)
     : file_(file), path_(std::move(path)), mode_(mode), recordLength_(recordLength) {}
@@ -80,7 +77,7 @@ void Channel::Write(const std::vector<WriteItem>& items) {
         else if (const auto* flag = std::get_if<bool>(&item))
             line += *flag ? "#TRUE#" : "#FALSE#";
         else
-            line += NumberText(std::get<double>(item));
+            line += ShortestNumberText(std::get<double>(item));
     }
     Print(line, true);
 }
@@ -102,84 +99,8 @@ int Channel::GetChar() {
     return std::getc(file_);
 }
 
-void Channel::SkipItemDelimiter() {
-    while (IsBlank(PeekChar())) GetChar();
-    const int c = PeekChar();
-    if (c == ',') {
-        GetChar();
-    } else if (c == '\r') {
-        GetChar();
-        if (PeekChar() == '\n') GetChar();
-    } else if (c == '\n') {
-        GetChar();
-    }
-}
-
-std::string Channel::InputText() {
+void Channel::CheckTextInput() {
     if (mode_ != OpenMode::Input) Fail(BadFileMode, "Bad file mode");
-    // Blank lines and leading blanks before an item are not part of it.
-    while (IsBlank(PeekChar()) || IsLineEnd(PeekChar())) GetChar();
-    int c = PeekChar();
-    if (c == EOF) Fail(InputPastEndOfFile, "Input past end of file");
-    std::string bytes;
-    if (c == '"') {
-        GetChar();
-        while ((c = GetChar()) != EOF && c != '"') bytes += static_cast<char>(c);
-        // A blank after the closing quote ends the item as a comma would, so
-        // that files of blank-separated items read too.
-    } else {
-        while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c)) bytes += static_cast<char>(GetChar());
-        while (!bytes.empty() && IsBlank(static_cast<unsigned char>(bytes.back()))) bytes.pop_back();
-    }
-    SkipItemDelimiter();
-    return Cp1252ToUtf8(bytes);
-}
-
-double Channel::InputNumber() {
-    if (mode_ != OpenMode::Input) Fail(BadFileMode, "Bad file mode");
-    while (IsBlank(PeekChar()) || IsLineEnd(PeekChar())) GetChar();
-    int c = PeekChar();
-    if (c == EOF) Fail(InputPastEndOfFile, "Input past end of file");
-    std::string token;
-    if (c == '"') {
-        GetChar();
-        while ((c = GetChar()) != EOF && c != '"') token += static_cast<char>(c);
-    } else {
-        while ((c = PeekChar()) != EOF && c != ',' && !IsLineEnd(c) && !IsBlank(c))
-            token += static_cast<char>(GetChar());
-    }
-    SkipItemDelimiter();
-    if (token == "#TRUE#") return -1;
-    if (token == "#FALSE#") return 0;
-    const char* first = token.data();
-    const char* last = token.data() + token.size();
-    if (first != last && *first == '+') ++first;
-    double value = 0;
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec != std::errc()) return 0;
-    return value;
-}
-
-int16_t Channel::InputInteger() {
-    const double v = std::nearbyint(InputNumber());
-    if (v > 32767 || v < -32768) Fail(6, "Overflow");
-    return static_cast<int16_t>(v);
-}
-
-std::string Channel::LineInput() {
-    if (mode_ != OpenMode::Input) Fail(BadFileMode, "Bad file mode");
-    int c = PeekChar();
-    if (c == EOF) Fail(InputPastEndOfFile, "Input past end of file");
-    std::string bytes;
-    while ((c = GetChar()) != EOF) {
-        if (c == '\r') {
-            if (PeekChar() == '\n') GetChar();
-            break;
-        }
-        if (c == '\n') break;
-        bytes += static_cast<char>(c);
-    }
-    return Cp1252ToUtf8(bytes);
 }
 
 void Channel::PutBytes(const void* data, std::size_t size) {
@@ -202,7 +123,9 @@ bool Channel::AtEnd() const {
     return PeekChar() == EOF;
 }
 
-int64_t Channel::Seek() const { return static_cast<int64_t>(std::ftell(file_)) + 1; }
+int64_t Channel::Seek() const {
+    return static_cast<int64_t>(std::ftell(file_)) + 1;
+}
 
 void Channel::SetSeek(int64_t position) {
     if (position < 1) Fail(BadRecordNumber, "Bad record number");
@@ -266,17 +189,25 @@ Channel& Open(int n, const std::string& path, OpenMode mode, std::size_t recordL
         throw FileError(PathFileAccessError, "Path/File access error (" + path + ")");
     const char* how = "rb";
     switch (mode) {
-    case OpenMode::Input: how = "rb"; break;
-    case OpenMode::Output: how = "wb"; break;
-    case OpenMode::Append: how = "ab"; break;
+    case OpenMode::Input:
+        how = "rb";
+        break;
+    case OpenMode::Output:
+        how = "wb";
+        break;
+    case OpenMode::Append:
+        how = "ab";
+        break;
     case OpenMode::Binary:
-    case OpenMode::Random: how = std::filesystem::exists(path, ec) ? "r+b" : "w+b"; break;
+    case OpenMode::Random:
+        how = std::filesystem::exists(path, ec) ? "r+b" : "w+b";
+        break;
     }
     std::FILE* file = std::fopen(path.c_str(), how);
     if (!file) {
         const int err = errno;
         const int number = OpenErrorNumber(err, path, mode);
-        const char* words = number == FileNotFound  ? "File not found"
+        const char* words = number == FileNotFound   ? "File not found"
                             : number == PathNotFound ? "Path not found"
                                                      : "Path/File access error";
         throw FileError(number, std::string(words) + " (" + path + ")");
@@ -313,7 +244,9 @@ Channel& Ch(int n) {
     return *Table()[n];
 }
 
-bool IsOpen(int n) { return n >= 1 && n <= kMaxChannel && Table()[n] != nullptr; }
+bool IsOpen(int n) {
+    return n >= 1 && n <= kMaxChannel && Table()[n] != nullptr;
+}
 
 int FreeFile() {
     for (int n = 1; n <= kMaxChannel; ++n)
@@ -351,41 +284,49 @@ void SaveReplacing(const std::string& path,
         (target.parent_path() / ("." + target.filename().string() + ".saving-" +
                                  std::to_string(::getpid()) + "-" + std::to_string(counter++)))
             .string();
-    auto closeChannelsOnTemp = [&] {
+    // A channel the writer left open on the temporary file is closed here; on
+    // success a failed close fails the save, after a failure it is ignored.
+    auto closeChannelsOnTemp = [&](bool report) {
         for (int n = 1; n <= kMaxChannel; ++n) {
             if (Table()[n] && Table()[n]->path() == temp) {
                 try {
                     Close(n);
                 } catch (const FileError&) {
+                    if (report) throw;
                 }
             }
         }
     };
     try {
         write(temp);
-        closeChannelsOnTemp();
+        closeChannelsOnTemp(true);
         std::error_code ec;
         std::filesystem::rename(temp, target, ec);
         if (ec) throw FileError(PathFileAccessError, "Path/File access error (" + path + ")");
     } catch (...) {
-        closeChannelsOnTemp();
+        closeChannelsOnTemp(false);
         std::error_code ec;
         std::filesystem::remove(temp, ec);
         throw;
     }
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-    const int n = FreeFile();
-    Channel& ch = Open(n, path, OpenMode::Input);
-    std::vector<std::string> lines;
-    try {
-        while (!ch.Eof()) lines.push_back(ch.LineInput());
-    } catch (...) {
+void SaveReplacing(const std::string& path, OpenMode mode,
+                   const std::function<void(Channel& channel)>& fill, std::size_t recordLength) {
+    SaveReplacing(path, [&](const std::string& temp) {
+        const int n = FreeFile();
+        Channel& ch = Open(n, temp, mode, recordLength);
+        // When fill throws, SaveReplacing closes the channel and drops the file.
+        fill(ch);
         Close(n);
-        throw;
-    }
-    Close(n);
+    });
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) {
+    MemoryListIn in = MemoryListIn::OfFile(path);
+    std::vector<std::string> lines;
+    while (!in.Eof())
+        lines.push_back(in.LineInput());
     return lines;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/files/binary.h"
 #include "platform/files/file_error.h"
+#include "platform/files/list_input.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,13 +19,18 @@ namespace platform {
 enum class OpenMode { Input, Output, Append, Binary, Random };
 
 /// One item of a Write statement: a text is written in double quotes, a
-/// number bare, a flag as #TRUE# or #FALSE#.
+/// number bare (as ShortestNumberText writes it), a flag as #TRUE# or #FALSE#.
 using WriteItem = std::variant<std::string, double, bool>;
+
+/// A number in plain decimal form, no exponent, as short as reads back the
+/// same: a value that is exactly a Single as short as that Single reads back
+/// (304.8f -> "304.8", 12 -> "12", -0 -> "0").
+std::string ShortestNumberText(double value);
 
 /// One open file. Text is code page 1252 on disk and UTF-8 here; lines are
 /// written with CRLF and read with either ending.
-class Channel : public BinaryOut, public BinaryIn {
-public:
+class Channel : public BinaryOut, public BinaryIn, public ListIn {
+  public:
     Channel(std::FILE* file, std::string path, OpenMode mode, std::size_t recordLength);
     ~Channel() override;
     Channel(const Channel&) = delete;
@@ -40,19 +46,8 @@ public:
     /// The items separated by commas, then CRLF.
     void Write(const std::vector<WriteItem>& items);
 
-    // --- sequential text input (list input)
-    /// The next item: leading blanks skipped; a quoted item runs to its closing
-    /// quote (blanks after it, then a comma or line end, are its delimiter), an
-    /// unquoted one to the next comma or line end (trailing blanks dropped).
-    /// The delimiter after the item is consumed. Throws 62 at the end.
-    std::string InputText();
-    /// The next item as a number: an unquoted number also ends at a blank.
-    /// Text that is not a number reads as 0, as the toolkit does.
-    double InputNumber();
-    float InputSingle() { return static_cast<float>(InputNumber()); }
-    int16_t InputInteger();
-    /// The rest of the current line without its ending. Throws 62 at the end.
-    std::string LineInput();
+    // Sequential text input (InputText, InputNumber, LineInput, ...) comes
+    // from ListIn: the channel must be open for Input (else 54).
 
     // --- binary and random access
     void PutBytes(const void* data, std::size_t size) override;
@@ -78,11 +73,15 @@ public:
     /// Closes the file now; false when its last bytes could not be written.
     bool CloseFile();
 
-private:
+  protected:
+    int PeekByte() override { return PeekChar(); }
+    int GetByte() override { return GetChar(); }
+    void CheckTextInput() override;
+    [[noreturn]] void Fail(int number, const std::string& what) const override;
+
+  private:
     int PeekChar() const;
     int GetChar();
-    void SkipItemDelimiter();
-    [[noreturn]] void Fail(int number, const std::string& what) const;
 
     // A stdio stream must be repositioned when it turns from reading to
     // writing or back; doing it only then keeps writes buffered.
@@ -126,7 +125,15 @@ int64_t FileLength(const std::string& path);
 /// writes into a temporary path in the same folder, which then replaces path.
 /// When write throws, the temporary file is removed, path is untouched and the
 /// error is passed on.
-void SaveReplacing(const std::string& path, const std::function<void(const std::string& tempPath)>& write);
+void SaveReplacing(const std::string& path,
+                   const std::function<void(const std::string& tempPath)>& write);
+/// SaveReplacing through a channel: the temporary file is opened on a free
+/// channel in mode (recordLength as for Open), fill writes through it, and the
+/// channel is closed, a write that never reached the disk failing the save,
+/// before the file replaces path.
+void SaveReplacing(const std::string& path, OpenMode mode,
+                   const std::function<void(Channel& channel)>& fill,
+                   std::size_t recordLength = 128);
 
 /// Reads a whole text file (code page 1252 on disk) as UTF-8 lines without
 /// their endings. Throws 53 when it does not exist.

@@ -9,14 +9,8 @@
 
 namespace platform {
 
-Control::Control(ControlKind kind, Control* container, std::string name, int16_t index)
-    : kind_(kind), name_(std::move(name)), index_(index), form_(nullptr), container_(container) {
-    if (container_) {
-        form_ = container_->form_;
-        container_->children_.push_back(this);
-        if (form_) form_->AddControl(this);
-    }
-    switch (kind_) {
+int32_t DefaultBackColor(ControlKind kind) {
+    switch (kind) {
     case ControlKind::TextBox:
     case ControlKind::ComboBox:
     case ControlKind::ListBox:
@@ -24,11 +18,20 @@ Control::Control(ControlKind kind, Control* container, std::string name, int16_t
     case ControlKind::DirList:
     case ControlKind::FileList:
     case ControlKind::DriveList:
-        common_.backColor = 0xFFFFFF;
-        break;
+        return 0xFFFFFF;
     default:
-        break;
+        return 0xF0F0F0;
     }
+}
+
+Control::Control(ControlKind kind, Control* container, std::string name, int16_t index)
+    : kind_(kind), name_(std::move(name)), index_(index), form_(nullptr), container_(container) {
+    if (container_) {
+        form_ = container_->form_;
+        container_->children_.push_back(this);
+        if (form_) form_->AddControl(this);
+    }
+    common_.backColor = DefaultBackColor(kind_);
     if (kind_ == ControlKind::Label || kind_ == ControlKind::Frame || kind_ == ControlKind::Menu)
         common_.tabStop = false;
 }

@@ -87,6 +87,10 @@ inline constexpr int16_t kKeyDown = 40;
 inline constexpr int16_t kKeyDelete = 46;
 inline constexpr int16_t kKeyF1 = 112;
 
+/// The back colour a control of `kind` starts with: white for the kinds that
+/// hold text, lists or pictures, the button face 0xF0F0F0 for the rest.
+int32_t DefaultBackColor(ControlKind kind);
+
 /// Properties every control has; kept together so that a form can remember
 /// and restore its controls' design state.
 struct CommonProps {

@@ -61,22 +61,6 @@ bool Usable(Control& c) {
     return form.Loaded() && c.Reachable();
 }
 
-bool Focusable(const Control& c) {
-    switch (c.Kind()) {
-    case ControlKind::Form:
-    case ControlKind::Label:
-    case ControlKind::Frame:
-    case ControlKind::Menu:
-        return false;
-    default:
-        return true;
-    }
-}
-
-void FocusIfFocusable(Control& c) {
-    if (Focusable(c)) c.SetFocus();
-}
-
 int16_t KeyCodeOf(char ch) {
     const auto u = static_cast<unsigned char>(ch);
     if (std::isalpha(u)) return static_cast<int16_t>(std::toupper(u));
@@ -184,6 +168,28 @@ std::string TypeKey(Control& c, const std::string& key, bool& handled) {
     return std::string(1, static_cast<char>(ascii));
 }
 
+/// Where the character before byte `pos` (> 0) of UTF-8 `text` starts.
+size_t CharStartBefore(const std::string& text, size_t pos) {
+    size_t start = pos - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    return start;
+}
+
+/// Types `text` into `box` key by key while the box stays usable, and hands
+/// `insert` what each key inserts ("\b" to delete); a locked box takes the
+/// keys' events but no text, and a key that presses a dialog button ends it.
+template <class Box, class Insert> void TypeKeys(Box& box, const std::string& text, Insert insert) {
+    for (const std::string& key : Keys(text)) {
+        if (!Usable(box)) break;
+        bool handled = false;
+        const std::string typed = TypeKey(box, key, handled);
+        if (handled) break;
+        if (typed.empty() || box.Locked()) continue;
+        insert(typed);
+    }
+}
+
 void MouseClick(Control& c) {
     const float x = c.Width() / 2, y = c.Height() / 2;
     float ux = x, uy = y;
@@ -207,30 +213,22 @@ bool Type(TextBox& box, const std::string& text, bool replace) {
     } else {
         box.SetSelStart(static_cast<int32_t>(box.Text().size()));
     }
-    for (const std::string& key : Keys(text)) {
-        if (!Usable(box)) break;
-        bool handled = false;
-        const std::string insert = TypeKey(box, key, handled);
-        if (handled) break;
-        if (insert.empty() || box.Locked()) continue;
+    TypeKeys(box, text, [&box](const std::string& insert) {
         if (insert == "\b") {
             if (box.SelLength() == 0 && box.SelStart() > 0) {
-                int32_t start = box.SelStart() - 1;
-                while (start > 0 &&
-                       (static_cast<unsigned char>(box.Text()[static_cast<size_t>(start)]) &
-                        0xC0) == 0x80)
-                    --start;
+                const auto start = static_cast<int32_t>(
+                    CharStartBefore(box.Text(), static_cast<size_t>(box.SelStart())));
                 const int32_t length = box.SelStart() - start;
                 box.SetSelStart(start);
                 box.SetSelLength(length);
             }
             box.SetSelText("");
-            continue;
+            return;
         }
         const size_t after = CodePoints(box.Text()) - CodePoints(box.SelText()) + 1;
-        if (box.MaxLength() > 0 && after > static_cast<size_t>(box.MaxLength())) continue;
+        if (box.MaxLength() > 0 && after > static_cast<size_t>(box.MaxLength())) return;
         box.SetSelText(insert);
-    }
+    });
     return true;
 }
 
@@ -238,26 +236,16 @@ bool Type(ComboBox& box, const std::string& text, bool replace) {
     if (box.Style() == kDropDownList || !Usable(box)) return false;
     box.SetFocus();
     bool first = replace;
-    for (const std::string& key : Keys(text)) {
-        if (!Usable(box)) break;
-        bool handled = false;
-        const std::string insert = TypeKey(box, key, handled);
-        if (handled) break;
-        if (insert.empty() || box.Locked()) continue;
+    TypeKeys(box, text, [&box, &first](const std::string& insert) {
         std::string next = first ? std::string() : box.Text();
         first = false;
         if (insert == "\b") {
-            if (!next.empty()) {
-                size_t cut = next.size() - 1;
-                while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80)
-                    --cut;
-                next.erase(cut);
-            }
+            if (!next.empty()) next.erase(CharStartBefore(next, next.size()));
         } else {
             next += insert;
         }
         box.SetText(next);
-    }
+    });
     return true;
 }
 
@@ -268,19 +256,19 @@ bool Click(Control& control) {
         control.RaiseClick();
         return true;
     case ControlKind::CommandButton:
-        FocusIfFocusable(control);
+        control.SetFocus();
         MouseClick(control);
         control.RaiseClick();
         return true;
     case ControlKind::CheckBox: {
         auto& box = static_cast<CheckBox&>(control);
-        FocusIfFocusable(control);
+        control.SetFocus();
         MouseClick(control);
         box.SetValue(box.Value() == kChecked ? kUnchecked : kChecked);
         return true;
     }
     case ControlKind::OptionButton:
-        FocusIfFocusable(control);
+        control.SetFocus();
         MouseClick(control);
         static_cast<OptionButton&>(control).SetValue(true);
         return true;
@@ -290,11 +278,11 @@ bool Click(Control& control) {
     case ControlKind::FileList:
     case ControlKind::DriveList:
         // Clicking a list without picking an entry moves nothing.
-        FocusIfFocusable(control);
+        control.SetFocus();
         MouseClick(control);
         return true;
     default:
-        FocusIfFocusable(control);
+        control.SetFocus();
         MouseClick(control);
         control.RaiseClick();
         return true;
@@ -334,7 +322,7 @@ bool Scroll(ScrollBar& bar, int16_t value) {
 
 bool PressKey(Control& control, int16_t keyCode, int16_t shift) {
     if (!Usable(control)) return false;
-    FocusIfFocusable(control);
+    control.SetFocus();
     if ((keyCode == kKeyReturn || keyCode == kKeyEscape) && PressDialogButton(control, keyCode))
         return true;
     int16_t code = keyCode;
@@ -353,7 +341,7 @@ bool Focus(Control& control) {
 
 bool MouseDown(Control& control, int16_t button, int16_t shift, float x, float y) {
     if (!Usable(control)) return false;
-    FocusIfFocusable(control);
+    control.SetFocus();
     control.RaiseMouseDown(button, shift, x, y);
     return true;
 }

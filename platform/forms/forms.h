@@ -1,5 +1,5 @@
-// Everything of the forms layer: controls, control arrays, forms, picture
-// boxes, the host interface and the headless driver.
+// Everything of the forms layer: controls, control arrays (framed option
+// arrays too), forms, picture boxes, the host interface and the headless driver.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -7,5 +7,6 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/driver.h"
 #include "platform/forms/form.h"
+#include "platform/forms/framed_option_array.h"
 #include "platform/forms/host.h"
 #include "platform/forms/picture_box.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -54,6 +55,22 @@ std::vector<std::string> ListFolder(const std::string& path, bool folders) {
     }
     std::sort(names.begin(), names.end(), LessNoCase);
     return names;
+}
+
+/// The folder the program runs in; empty when it cannot be read.
+std::string WorkingFolder() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
+/// `path` in its canonical spelling when it names a folder; nullopt otherwise.
+/// A folder whose canonical spelling cannot be made keeps the spelling given.
+std::optional<std::string> FolderPath(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) return std::nullopt;
+    std::string canonical = std::filesystem::weakly_canonical(path, ec).string();
+    if (ec) return path;
+    return canonical;
 }
 
 } // namespace
@@ -254,19 +271,15 @@ void DriveList::SetDrive(const std::string& drive) {
 }
 
 DirList::DirList(Control* container, std::string name, int16_t index)
-    : ListControl(ControlKind::DirList, container, std::move(name), index) {
-    std::error_code ec;
-    path_ = std::filesystem::current_path(ec).string();
+    : ListControl(ControlKind::DirList, container, std::move(name), index), path_(WorkingFolder()) {
     Reload();
 }
 
 bool DirList::SetPath(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(path, ec)) return false;
-    std::string next = std::filesystem::weakly_canonical(path, ec).string();
-    if (ec) next = path;
-    if (next == path_) return true;
-    path_ = next;
+    const std::optional<std::string> next = FolderPath(path);
+    if (!next) return false;
+    if (*next == path_) return true;
+    path_ = *next;
     Reload();
     Notify(Property::Path);
     RaiseChange();
@@ -281,19 +294,16 @@ void DirList::Reload() {
 }
 
 FileList::FileList(Control* container, std::string name, int16_t index)
-    : ListControl(ControlKind::FileList, container, std::move(name), index) {
-    std::error_code ec;
-    path_ = std::filesystem::current_path(ec).string();
+    : ListControl(ControlKind::FileList, container, std::move(name), index),
+      path_(WorkingFolder()) {
     Reload();
 }
 
 bool FileList::SetPath(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(path, ec)) return false;
-    std::string next = std::filesystem::weakly_canonical(path, ec).string();
-    if (ec) next = path;
-    if (next == path_) return true;
-    path_ = next;
+    const std::optional<std::string> next = FolderPath(path);
+    if (!next) return false;
+    if (*next == path_) return true;
+    path_ = *next;
     Reload();
     Notify(Property::Path);
     return true;

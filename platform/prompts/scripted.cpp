@@ -22,89 +22,75 @@ std::string WithDefaultExt(std::string path, const std::string& ext) {
     return path;
 }
 
-PromptRecord Record(PromptKind kind, std::string prompt, std::string title) {
-    PromptRecord r;
-    r.kind = kind;
-    r.prompt = std::move(prompt);
-    r.title = std::move(title);
-    return r;
-}
-
 } // namespace
 
 // Silent ---------------------------------------------------------------------
 
+PromptRecord& SilentPrompts::RecordShown(PromptKind kind, std::string prompt, std::string title,
+                                         bool cancelled, std::string answer) {
+    PromptRecord& r = shown_.emplace_back();
+    r.kind = kind;
+    r.prompt = std::move(prompt);
+    r.title = std::move(title);
+    r.cancelled = cancelled;
+    if (!cancelled) r.answer = std::move(answer);
+    return r;
+}
+
+FileChoice SilentPrompts::RecordFileShown(PromptKind kind, const FileDialogOptions& options,
+                                          bool cancelled, std::string path, int16_t filterIndex) {
+    PromptRecord& r = RecordShown(kind, options.title, options.title, cancelled, std::move(path));
+    r.defaultText = options.fileName;
+    FileChoice choice;
+    choice.cancelled = cancelled;
+    choice.path = r.answer;
+    choice.filterIndex = filterIndex;
+    return choice;
+}
+
 int16_t SilentPrompts::Message(const std::string& prompt, int16_t style, const std::string& title) {
-    PromptRecord r = Record(PromptKind::Message, prompt, title);
-    r.style = style;
     const int16_t answer = DefaultAnswer(style);
-    r.answer = std::to_string(answer);
-    shown_.push_back(r);
+    RecordShown(PromptKind::Message, prompt, title, false, std::to_string(answer)).style = style;
     return answer;
 }
 
 std::optional<std::string> SilentPrompts::Input(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
-    PromptRecord r = Record(PromptKind::Input, prompt, title);
-    r.defaultText = defaultText;
-    r.answer = defaultText;
-    shown_.push_back(r);
+    RecordShown(PromptKind::Input, prompt, title, false, defaultText).defaultText = defaultText;
     return defaultText;
 }
 
 FileChoice SilentPrompts::Open(const FileDialogOptions& options) {
-    PromptRecord r = Record(PromptKind::Open, options.title, options.title);
-    r.defaultText = options.fileName;
-    FileChoice choice;
-    choice.filterIndex = options.filterIndex;
+    std::string path;
+    bool cancelled = true;
     if (!options.fileName.empty()) {
-        const std::string path = Join(options.initialFolder, options.fileName);
+        path = Join(options.initialFolder, options.fileName);
         std::error_code ec;
-        if (!options.fileMustExist || std::filesystem::exists(path, ec)) {
-            choice.cancelled = false;
-            choice.path = path;
-        }
+        cancelled = options.fileMustExist && !std::filesystem::exists(path, ec);
     }
-    r.cancelled = choice.cancelled;
-    r.answer = choice.path;
-    shown_.push_back(r);
-    return choice;
+    return RecordFileShown(PromptKind::Open, options, cancelled, path, options.filterIndex);
 }
 
 FileChoice SilentPrompts::Save(const FileDialogOptions& options) {
-    PromptRecord r = Record(PromptKind::Save, options.title, options.title);
-    r.defaultText = options.fileName;
-    FileChoice choice;
-    choice.filterIndex = options.filterIndex;
-    if (!options.fileName.empty()) {
-        choice.cancelled = false;
-        choice.path =
-            WithDefaultExt(Join(options.initialFolder, options.fileName), options.defaultExt);
-    }
-    r.cancelled = choice.cancelled;
-    r.answer = choice.path;
-    shown_.push_back(r);
-    return choice;
+    const bool cancelled = options.fileName.empty();
+    std::string path;
+    if (!cancelled)
+        path = WithDefaultExt(Join(options.initialFolder, options.fileName), options.defaultExt);
+    return RecordFileShown(PromptKind::Save, options, cancelled, path, options.filterIndex);
 }
 
 FontChoice SilentPrompts::ChooseFont(const Font& initial, int32_t color) {
-    PromptRecord r = Record(PromptKind::Font, "", "");
-    r.answer = initial.name;
-    shown_.push_back(r);
+    RecordShown(PromptKind::Font, "", "", false, initial.name);
     return {false, initial, color};
 }
 
 ColorChoice SilentPrompts::ChooseColor(int32_t initial) {
-    PromptRecord r = Record(PromptKind::Color, "", "");
-    r.answer = std::to_string(initial);
-    shown_.push_back(r);
+    RecordShown(PromptKind::Color, "", "", false, std::to_string(initial));
     return {false, initial};
 }
 
 PrinterChoice SilentPrompts::ChoosePrinter(const PrinterChoice& initial) {
-    PromptRecord r = Record(PromptKind::Printer, "", "");
-    r.answer = initial.printerName;
-    shown_.push_back(r);
+    RecordShown(PromptKind::Printer, "", "", false, initial.printerName);
     PrinterChoice choice = initial;
     choice.cancelled = false;
     return choice;
@@ -199,10 +185,7 @@ int16_t ScriptedPrompts::Message(const std::string& prompt, int16_t style,
                                  const std::string& title) {
     Answer a{Slot::Message};
     if (!Take(Slot::Message, a)) return SilentPrompts::Message(prompt, style, title);
-    PromptRecord r = Record(PromptKind::Message, prompt, title);
-    r.style = style;
-    r.answer = std::to_string(a.button);
-    shown_.push_back(r);
+    RecordShown(PromptKind::Message, prompt, title, false, std::to_string(a.button)).style = style;
     return a.button;
 }
 
@@ -211,11 +194,7 @@ std::optional<std::string> ScriptedPrompts::Input(const std::string& prompt,
                                                   const std::string& defaultText) {
     Answer a{Slot::Input};
     if (!Take(Slot::Input, a)) return SilentPrompts::Input(prompt, title, defaultText);
-    PromptRecord r = Record(PromptKind::Input, prompt, title);
-    r.defaultText = defaultText;
-    r.cancelled = a.cancelled;
-    r.answer = a.cancelled ? std::string() : a.text;
-    shown_.push_back(r);
+    RecordShown(PromptKind::Input, prompt, title, a.cancelled, a.text).defaultText = defaultText;
     if (a.cancelled) return std::nullopt;
     return a.text;
 }
@@ -223,40 +202,22 @@ std::optional<std::string> ScriptedPrompts::Input(const std::string& prompt,
 FileChoice ScriptedPrompts::Open(const FileDialogOptions& options) {
     Answer a{Slot::File};
     if (!Take(Slot::File, a)) return SilentPrompts::Open(options);
-    PromptRecord r = Record(PromptKind::Open, options.title, options.title);
-    r.defaultText = options.fileName;
-    r.cancelled = a.cancelled;
-    r.answer = a.cancelled ? std::string() : a.text;
-    shown_.push_back(r);
-    FileChoice choice;
-    choice.cancelled = a.cancelled;
-    choice.path = r.answer;
-    choice.filterIndex = a.cancelled ? options.filterIndex : a.filterIndex;
-    return choice;
+    return RecordFileShown(PromptKind::Open, options, a.cancelled, a.text,
+                           a.cancelled ? options.filterIndex : a.filterIndex);
 }
 
 FileChoice ScriptedPrompts::Save(const FileDialogOptions& options) {
     Answer a{Slot::File};
     if (!Take(Slot::File, a)) return SilentPrompts::Save(options);
-    PromptRecord r = Record(PromptKind::Save, options.title, options.title);
-    r.defaultText = options.fileName;
-    r.cancelled = a.cancelled;
-    r.answer = a.cancelled ? std::string() : WithDefaultExt(a.text, options.defaultExt);
-    shown_.push_back(r);
-    FileChoice choice;
-    choice.cancelled = a.cancelled;
-    choice.path = r.answer;
-    choice.filterIndex = a.cancelled ? options.filterIndex : a.filterIndex;
-    return choice;
+    return RecordFileShown(PromptKind::Save, options, a.cancelled,
+                           WithDefaultExt(a.text, options.defaultExt),
+                           a.cancelled ? options.filterIndex : a.filterIndex);
 }
 
 FontChoice ScriptedPrompts::ChooseFont(const Font& initial, int32_t color) {
     Answer a{Slot::Font};
     if (!Take(Slot::Font, a)) return SilentPrompts::ChooseFont(initial, color);
-    PromptRecord r = Record(PromptKind::Font, "", "");
-    r.cancelled = a.cancelled;
-    r.answer = a.cancelled ? std::string() : a.font.name;
-    shown_.push_back(r);
+    RecordShown(PromptKind::Font, "", "", a.cancelled, a.font.name);
     if (a.cancelled) return {true, initial, color};
     return {false, a.font, a.color};
 }
@@ -264,10 +225,7 @@ FontChoice ScriptedPrompts::ChooseFont(const Font& initial, int32_t color) {
 ColorChoice ScriptedPrompts::ChooseColor(int32_t initial) {
     Answer a{Slot::Color};
     if (!Take(Slot::Color, a)) return SilentPrompts::ChooseColor(initial);
-    PromptRecord r = Record(PromptKind::Color, "", "");
-    r.cancelled = a.cancelled;
-    r.answer = a.cancelled ? std::string() : std::to_string(a.color);
-    shown_.push_back(r);
+    RecordShown(PromptKind::Color, "", "", a.cancelled, std::to_string(a.color));
     if (a.cancelled) return {true, initial};
     return {false, a.color};
 }
@@ -275,17 +233,9 @@ ColorChoice ScriptedPrompts::ChooseColor(int32_t initial) {
 PrinterChoice ScriptedPrompts::ChoosePrinter(const PrinterChoice& initial) {
     Answer a{Slot::Printer};
     if (!Take(Slot::Printer, a)) return SilentPrompts::ChoosePrinter(initial);
-    PromptRecord r = Record(PromptKind::Printer, "", "");
-    r.cancelled = a.cancelled;
-    r.answer = a.cancelled ? std::string() : a.printer.printerName;
-    shown_.push_back(r);
-    if (a.cancelled) {
-        PrinterChoice choice = initial;
-        choice.cancelled = true;
-        return choice;
-    }
-    PrinterChoice choice = a.printer;
-    choice.cancelled = false;
+    RecordShown(PromptKind::Printer, "", "", a.cancelled, a.printer.printerName);
+    PrinterChoice choice = a.cancelled ? initial : a.printer;
+    choice.cancelled = a.cancelled;
     return choice;
 }
 

@@ -31,6 +31,15 @@ class SilentPrompts : public PromptBackend {
     void Clear() { shown_.clear(); }
 
   protected:
+    /// Records a prompt shown; a cancelled one keeps no answer. The record may
+    /// be completed until the next prompt is recorded.
+    PromptRecord& RecordShown(PromptKind kind, std::string prompt, std::string title,
+                              bool cancelled, std::string answer);
+    /// Records a file dialog shown and gives its choice: `path` and
+    /// `filterIndex`, no path when cancelled.
+    FileChoice RecordFileShown(PromptKind kind, const FileDialogOptions& options, bool cancelled,
+                               std::string path, int16_t filterIndex);
+
     std::vector<PromptRecord> shown_;
 };
 

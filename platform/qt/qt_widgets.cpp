@@ -72,21 +72,6 @@ class PictureWidget : public QWidget {
     PictureBox* picture_;
 };
 
-bool EditKind(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::TextBox:
-    case ControlKind::ComboBox:
-    case ControlKind::ListBox:
-    case ControlKind::PictureBox:
-    case ControlKind::DirList:
-    case ControlKind::FileList:
-    case ControlKind::DriveList:
-        return true;
-    default:
-        return false;
-    }
-}
-
 Qt::Alignment AlignmentOf(int16_t alignment) {
     switch (alignment) {
     case kAlignRight:
@@ -99,7 +84,7 @@ Qt::Alignment AlignmentOf(int16_t alignment) {
 }
 
 void SetColors(QWidget* w, const Control& c) {
-    const int32_t defaultBack = EditKind(c.Kind()) ? 0xFFFFFF : 0xF0F0F0;
+    const int32_t defaultBack = DefaultBackColor(c.Kind());
     QPalette palette = w->palette();
     bool changed = false;
     if (c.ForeColor() != 0) {

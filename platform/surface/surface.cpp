@@ -242,8 +242,8 @@ void Surface::Emit(Primitive& p) {
     canvas_->Draw(p);
 }
 
-void Surface::Line(float x1, float y1, float x2, float y2, int32_t color) {
-    Primitive p = Make(PrimitiveKind::Line, color);
+void Surface::Span(PrimitiveKind kind, float x1, float y1, float x2, float y2, int32_t color) {
+    Primitive p = Make(kind, color);
     p.x1 = x1;
     p.y1 = y1;
     p.x2 = x2;
@@ -251,6 +251,10 @@ void Surface::Line(float x1, float y1, float x2, float y2, int32_t color) {
     Emit(p);
     currentX_ = x2;
     currentY_ = y2;
+}
+
+void Surface::Line(float x1, float y1, float x2, float y2, int32_t color) {
+    Span(PrimitiveKind::Line, x1, y1, x2, y2, color);
 }
 
 void Surface::LineTo(float x2, float y2, int32_t color) {
@@ -258,25 +262,11 @@ void Surface::LineTo(float x2, float y2, int32_t color) {
 }
 
 void Surface::Box(float x1, float y1, float x2, float y2, int32_t color) {
-    Primitive p = Make(PrimitiveKind::Box, color);
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    Emit(p);
-    currentX_ = x2;
-    currentY_ = y2;
+    Span(PrimitiveKind::Box, x1, y1, x2, y2, color);
 }
 
 void Surface::FilledBox(float x1, float y1, float x2, float y2, int32_t color) {
-    Primitive p = Make(PrimitiveKind::FilledBox, color);
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    Emit(p);
-    currentX_ = x2;
-    currentY_ = y2;
+    Span(PrimitiveKind::FilledBox, x1, y1, x2, y2, color);
 }
 
 void Surface::Circle(float x, float y, float radius, int32_t color, std::optional<float> start,

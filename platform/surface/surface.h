@@ -283,6 +283,9 @@ class Surface {
     int16_t currentPage_ = 1;
 
   private:
+    /// A primitive spanning (x1, y1)-(x2, y2) (line or box), after which the
+    /// current point is its end.
+    void Span(PrimitiveKind kind, float x1, float y1, float x2, float y2, int32_t color);
     float UnitTwips(int16_t mode, bool horizontal) const;
     void ApplyScaleMode();
 

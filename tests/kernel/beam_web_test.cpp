@@ -14,18 +14,11 @@ class BlockShearTest : public LimitStateTest {
   protected:
     void SetUp() override {
         LimitStateTest::SetUp();
-        Beam.d = 18;
-        Beam.tw = 0.355f;
-        Beam.Fy = 50;
-        Beam.Fu = 65;
-        Beam.TopCope = -1;
-        Beam.DT = 2;
+        UseTopCopedW18x50(); // the cut edge at 7, the top bolt at 5
         Beam.Lh = 1.5f;
         Beam.Lv = 1.25f;
         Beam.WebHoleVert = 0.8125f;
         Beam.WebHoleHoriz = 0.8125f;
-        Beam.V = 60;
-        Beam.Layout2 = 0; // the cut edge at 7, the top bolt at 5
         for (BoltData* bolts : {&ClipWebBolts, &WebTeeStemBolts, &ShearPlateBolts}) {
             bolts->NumberOfBolts = 3;
             bolts->SpacingLong = 3;

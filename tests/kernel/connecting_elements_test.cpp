@@ -174,15 +174,8 @@ class WeldedBlockShear : public LimitStateTest {
   protected:
     void SetUp() override {
         LimitStateTest::SetUp();
-        Beam.d = 18;
-        Beam.tw = 0.355f;
-        Beam.Fy = 50;
-        Beam.Fu = 65;
-        Beam.DT = 2;
-        Beam.TopCope = -1;
+        UseTopCopedW18x50();
         Beam.EndOffset = 0.5f;
-        Beam.V = 60;
-        Beam.Layout2 = 0;
         ClipAngle.Length = 8.5f;
         ClipAngle.BeamLeg = 3;
         ClipAngle.DrawRef2 = 1.75f; // angle top 1 in. below the cope

@@ -14,14 +14,11 @@ class CopedBeamTest : public LimitStateTest {
   protected:
     void SetUp() override {
         LimitStateTest::SetUp();
+        UseW18x50();
         Beam.Name = "W18X50";
-        Beam.d = 18;
-        Beam.tw = 0.355f;
         Beam.BF = 7.5f;
         Beam.tf = 0.57f;
         Beam.k_Design = 0.972f;
-        Beam.Fy = 50;
-        Beam.Fu = 65;
         Beam.EndOffset = 0.5f;
         Beam.V = 60;
     }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "kernel/conversions.h"
-#include "platform/shell/globals_reset.h"
 #include "kernel/drawing_flags.h"
 #include "kernel/forms.h"
 #include "kernel/globals.h"
@@ -14,6 +13,7 @@
 #include "model/records/main_selections.h"
 #include "model/records/material_globals.h"
 #include "platform/files/channels.h"
+#include "platform/shell/globals_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,24 @@ class LimitStateTest : public ::testing::Test {
         AiscEdition = "AISC14";
         Conversions();
         Fexx = units == "Metric" ? 480.0f : 70.0f;
+    }
+
+    /// The working beam as a W18X50 of A992: depth, web thickness, Fy and Fu.
+    static void UseW18x50() {
+        Beam.d = 18;
+        Beam.tw = 0.355f;
+        Beam.Fy = 50;
+        Beam.Fu = 65;
+    }
+
+    /// The W18X50 coped 2 in. at the top, carrying 60 kips, drawn with its cut
+    /// edge at 7 (Layout2 0).
+    static void UseTopCopedW18x50() {
+        UseW18x50();
+        Beam.TopCope = -1;
+        Beam.DT = 2;
+        Beam.V = 60;
+        Beam.Layout2 = 0;
     }
 
     std::string DataPath(const std::string& name) const { return (folder_ / name).string(); }

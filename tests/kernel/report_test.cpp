@@ -247,6 +247,26 @@ TEST_F(SessionFolder, ReportRunWritesHeadingsIntoTheSessionReportFile) {
     Report().HeadingList.Clear();
 }
 
+TEST_F(SessionFolder, HeadingWithoutEmptyLineMarksTheLastLineWritten) {
+    Units = "US";
+    SessionNumber = "513";
+    OpenReportFile();
+    std::string line = "1Beam Flange Effective Area:";
+    OKPrintToFile(line);
+    AddReportHeading("  Check Beam");
+    EXPECT_EQ(ReportLineCount, 1); // nothing written for the heading
+    ASSERT_EQ(HeadingCount, 1);
+    EXPECT_EQ(HeadingLine[1], 1);
+    ASSERT_EQ(Report().HeadingList.ListCount(), 2);
+    EXPECT_EQ(Report().HeadingList.List(1), "  Check Beam");
+
+    HeadingCount = kReportLineCapacity;
+    EXPECT_THROW(AddReportHeading("one too many"), std::overflow_error);
+    EXPECT_EQ(Report().HeadingList.ListCount(), 2);
+    platform::Close(kReportChannel);
+    Report().HeadingList.Clear();
+}
+
 TEST(ReportFile, IsScratchAndTheSessionNumberInTheUserFolder) {
     platform::ResetAllGlobals();
     SessionNumber = "512";

@@ -14,15 +14,8 @@
 
 namespace {
 
-std::string Record(const ShapeData& s) {
-    platform::MemoryOut out;
-    Put(out, s);
-    std::string bytes = out.bytes();
-    bytes.resize(128, '\0');
-    return bytes;
-}
-
-std::string OldRecord(const OldShapeData& s) {
+// One 128-byte record of a random-access shape file.
+template <class Row> std::string Record(const Row& s) {
     platform::MemoryOut out;
     Put(out, s);
     std::string bytes = out.bytes();
@@ -376,7 +369,7 @@ TEST_F(StartupTest, OldMetricShapeRecordsConvert) {
     old.Gage = 140;
     old.Sx = 1440;
     old.Zx = 1590;
-    WriteText(DataPath("A-Metric Shape.dat"), OldRecord(old));
+    WriteText(DataPath("A-Metric Shape.dat"), Record(old));
     Units = "Metric";
     TickShapeSets({1});
     LoadShapeTables();

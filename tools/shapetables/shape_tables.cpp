@@ -1,9 +1,7 @@
 #include "tools/shapetables/shape_tables.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace shapetables {
 
@@ -11,15 +9,21 @@ namespace {
 
 constexpr const char* kLabel = "AISC_Manual_Label";
 
-IShapeRow UsIShape(const ShapeDatabase& db, int r) {
-    const Units u = Units::US;
-    IShapeRow s;
+// The label and the columns every flanged row starts with: A, d, tw, bf, tf.
+template <class Row> Row FlangedRow(const ShapeDatabase& db, int r, Units u) {
+    Row s;
     s.name = db.Text(r, u, kLabel);
     s.A = db.Required(r, u, "A");
     s.d = db.Required(r, u, "d");
     s.tw = db.Required(r, u, "tw");
     s.bf = db.Required(r, u, "bf");
     s.tf = db.Required(r, u, "tf");
+    return s;
+}
+
+IShapeRow UsIShape(const ShapeDatabase& db, int r) {
+    const Units u = Units::US;
+    IShapeRow s = FlangedRow<IShapeRow>(db, r, u);
     s.kDesign = db.Required(r, u, "kdes");
     s.kDetailing = db.Required(r, u, "kdet");
     // S shapes carry no k1 in the database.
@@ -34,13 +38,7 @@ IShapeRow UsIShape(const ShapeDatabase& db, int r) {
 
 OldIShapeRow SiIShape(const ShapeDatabase& db, int r) {
     const Units u = Units::SI;
-    OldIShapeRow s;
-    s.name = db.Text(r, u, kLabel);
-    s.A = db.Required(r, u, "A");
-    s.d = db.Required(r, u, "d");
-    s.tw = db.Required(r, u, "tw");
-    s.bf = db.Required(r, u, "bf");
-    s.tf = db.Required(r, u, "tf");
+    OldIShapeRow s = FlangedRow<OldIShapeRow>(db, r, u);
     // The older layout has one k; the loaders take it as the design k and
     // derive k1 = k - tf + tw/2 and T = d - 2k from it.
     s.k = db.Required(r, u, "kdes");
@@ -52,13 +50,7 @@ OldIShapeRow SiIShape(const ShapeDatabase& db, int r) {
 }
 
 ChannelRow Channel(const ShapeDatabase& db, int r, Units u) {
-    ChannelRow c;
-    c.name = db.Text(r, u, kLabel);
-    c.A = db.Required(r, u, "A");
-    c.d = db.Required(r, u, "d");
-    c.tw = db.Required(r, u, "tw");
-    c.bf = db.Required(r, u, "bf");
-    c.tf = db.Required(r, u, "tf");
+    ChannelRow c = FlangedRow<ChannelRow>(db, r, u);
     c.k = db.Required(r, u, "kdes");
     return c;
 }
@@ -147,14 +139,6 @@ void SortChannels(std::vector<ChannelRow>& channels) {
 }
 
 } // namespace
-
-std::string ShortestText(float v) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
-    if (result.ec != std::errc()) return "0";
-    std::string text(buffer, result.ptr);
-    return text == "-0" ? "0" : text;
-}
 
 ShapeTables BuildShapeTables(const ShapeDatabase& db) {
     ShapeTables t;

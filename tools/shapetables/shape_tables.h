@@ -2,6 +2,7 @@
 // database: I-shapes, channels, angles and rectangular HSS, US and metric.
 #pragma once
 
+#include "platform/files/channels.h"
 #include "tools/shapetables/shape_database.h"
 
 #include <cstdint>
@@ -73,7 +74,11 @@ struct ShapeTables {
 ShapeTables BuildShapeTables(const ShapeDatabase& db);
 
 /// A Single written in the shortest plain decimal form that reads back as
-/// the same Single (no exponent): 304.8f -> "304.8", 12.0f -> "12".
-std::string ShortestText(float v);
+/// the same Single (no exponent): 304.8f -> "304.8", 12.0f -> "12". The
+/// programs rebuild metric HSS names with this same form, so it is the
+/// platform's one.
+inline std::string ShortestText(float v) {
+    return platform::ShortestNumberText(v);
+}
 
 } // namespace shapetables

@@ -4,7 +4,6 @@
 #include "platform/files/channels.h"
 
 #include <filesystem>
-#include <functional>
 
 namespace shapetables {
 
@@ -24,25 +23,16 @@ std::string Finish(const platform::MemoryOut& out, const std::string& name) {
     return bytes;
 }
 
-// Opens path's temporary twin on a free channel, lets fill write through
-// it and puts the finished file in place.
-void WriteReplacing(const std::string& path, platform::OpenMode mode,
-                    const std::function<void(platform::Channel&)>& fill) {
-    platform::SaveReplacing(path, [&](const std::string& temp) {
-        const int n = platform::FreeFile();
-        platform::Channel& ch = platform::Open(n, temp, mode, kRecordLength);
-        fill(ch);
-        platform::Close(n);
-    });
-}
-
 template <typename Row>
 void WriteRecords(const std::string& path, const std::vector<Row>& rows,
                   std::string (*bytes)(const Row&)) {
-    WriteReplacing(path, platform::OpenMode::Random, [&](platform::Channel& ch) {
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            ch.PutRecord(static_cast<int64_t>(i + 1), bytes(rows[i]));
-    });
+    platform::SaveReplacing(
+        path, platform::OpenMode::Random,
+        [&](platform::Channel& ch) {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                ch.PutRecord(static_cast<int64_t>(i + 1), bytes(rows[i]));
+        },
+        kRecordLength);
 }
 
 // A Single as a Write item: the channel writes it back exactly as short as it reads.
@@ -78,21 +68,21 @@ void WriteOldShapeFile(const std::string& path, const std::vector<OldIShapeRow>&
 }
 
 void WriteChannelFile(const std::string& path, const std::vector<ChannelRow>& rows) {
-    WriteReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
+    platform::SaveReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
         for (const auto& c : rows)
             ch.Write({c.name, Num(c.A), Num(c.d), Num(c.tw), Num(c.bf), Num(c.tf), Num(c.k)});
     });
 }
 
 void WriteAngleFile(const std::string& path, const std::vector<AngleRow>& rows) {
-    WriteReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
+    platform::SaveReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
         for (const auto& a : rows)
             ch.Write({a.name, Num(a.longLeg), Num(a.shortLeg), Num(a.t), Num(a.k)});
     });
 }
 
 void WriteNamedHssFile(const std::string& path, const std::vector<HssRow>& rows) {
-    WriteReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
+    platform::SaveReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
         for (const auto& h : rows) {
             ch.Print(h.name + ",", false);
             ch.Write({Num(h.Ht), Num(h.B), Num(h.t), Num(h.A)});
@@ -101,7 +91,7 @@ void WriteNamedHssFile(const std::string& path, const std::vector<HssRow>& rows)
 }
 
 void WriteMetricHssFile(const std::string& path, const std::vector<HssRow>& rows) {
-    WriteReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
+    platform::SaveReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
         for (const auto& h : rows)
             ch.Write({Num(h.Ht), Num(h.B), h.thicknessText, Num(h.t), Num(h.A)});
     });

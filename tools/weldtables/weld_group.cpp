@@ -90,6 +90,24 @@ GroupModel::GroupModel(GroupShape shape, double k, int elementsPerLength) {
     }
 }
 
+// How a sample moves under the rigid motion below: its displacement (dx, dy)
+// per unit of the centroid's, the size of it, and its angle to the weld line
+// in degrees.
+struct SampleMotion {
+    double dx, dy, mag, theta;
+};
+
+SampleMotion Motion(const Sample& s, double ux, double uy, double kappa) {
+    SampleMotion m;
+    m.dx = ux - kappa * s.y;
+    m.dy = uy + kappa * s.x;
+    m.mag = std::hypot(m.dx, m.dy);
+    const double across = std::fabs(m.dx * s.ty - m.dy * s.tx);
+    const double along = std::fabs(m.dx * s.tx + m.dy * s.ty);
+    m.theta = std::atan2(across, along) * kDegPerRad;
+    return m;
+}
+
 // Rigid motion of the plate: the centroid moves along (cos phi, sin phi) and
 // the plate turns by kappa per unit of that displacement. kappa = 0 is a pure
 // translation (instantaneous centre at infinity), so the concentric case needs
@@ -101,31 +119,21 @@ Response GroupModel::Evaluate(double phi, double kappa) const {
 
     double scale = std::numeric_limits<double>::infinity();
     for (const Sample& s : samples_) {
-        const double dx = ux - kappa * s.y;
-        const double dy = uy + kappa * s.x;
-        const double mag = std::hypot(dx, dy);
-        if (mag < kStill) continue;
-        const double across = std::fabs(dx * s.ty - dy * s.tx);
-        const double along = std::fabs(dx * s.tx + dy * s.ty);
-        const double theta = std::atan2(across, along) * kDegPerRad;
-        scale = std::min(scale, UltimateDeformation(theta) / mag);
+        const SampleMotion m = Motion(s, ux, uy, kappa);
+        if (m.mag < kStill) continue;
+        scale = std::min(scale, UltimateDeformation(m.theta) / m.mag);
     }
     Response r;
     if (!std::isfinite(scale)) return r;
 
     for (const Sample& s : samples_) {
         if (s.weight <= 0.0) continue;
-        const double dx = ux - kappa * s.y;
-        const double dy = uy + kappa * s.x;
-        const double mag = std::hypot(dx, dy);
-        if (mag < kStill) continue;
-        const double across = std::fabs(dx * s.ty - dy * s.tx);
-        const double along = std::fabs(dx * s.tx + dy * s.ty);
-        const double theta = std::atan2(across, along) * kDegPerRad;
-        const double force = ElementForce(scale * mag, theta) * s.weight / mag;
-        r.fx += force * dx;
-        r.fy += force * dy;
-        r.m += force * (s.x * dy - s.y * dx);
+        const SampleMotion m = Motion(s, ux, uy, kappa);
+        if (m.mag < kStill) continue;
+        const double force = ElementForce(scale * m.mag, m.theta) * s.weight / m.mag;
+        r.fx += force * m.dx;
+        r.fy += force * m.dy;
+        r.m += force * (s.x * m.dy - s.y * m.dx);
     }
     r.valid = true;
     return r;

@@ -1,13 +1,12 @@
 #include "tools/weldtables/weld_tables.h"
 
+#include "platform/files/binary.h"
+#include "platform/files/channels.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -76,45 +75,25 @@ std::vector<float> MakeTable(GroupShape shape, int elementsPerLength) {
 }
 
 std::string EncodeTable(const std::vector<float>& values) {
-    std::string bytes;
-    bytes.reserve(values.size() * kRecordLength);
-    for (float v : values) {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
-        for (int i = 0; i < kRecordLength; ++i)
-            bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFFu));
-    }
-    return bytes;
+    platform::MemoryOut out;
+    for (float v : values)
+        out.PutSingle(v);
+    return out.bytes();
 }
 
 std::vector<float> DecodeTable(const std::string& bytes) {
     std::vector<float> values(bytes.size() / kRecordLength);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        std::uint32_t bits = 0;
-        for (int i = 0; i < kRecordLength; ++i)
-            bits |=
-                static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[n * kRecordLength + i]))
-                << (8 * i);
-        values[n] = std::bit_cast<float>(bits);
-    }
+    platform::MemoryIn in(bytes);
+    for (float& v : values)
+        v = in.GetSingle();
     return values;
 }
 
 void WriteTableFile(const std::string& path, const std::vector<float>& values) {
     const std::string bytes = EncodeTable(values);
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot create " + temporary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + temporary);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        throw std::runtime_error("cannot replace " + path);
-    }
+    platform::SaveReplacing(path, platform::OpenMode::Output, [&](platform::Channel& ch) {
+        ch.PutBytes(bytes.data(), bytes.size());
+    });
 }
 
 } // namespace weldtables

@@ -63,7 +63,8 @@ std::string EncodeTable(const std::vector<float>& values);
 std::vector<float> DecodeTable(const std::string& bytes);
 
 /// Writes the table to `path` through a temporary file renamed over it, so a
-/// failed run never leaves a short table behind. Throws std::runtime_error.
+/// failed run never leaves a short table behind. Throws platform::FileError
+/// (a std::runtime_error).
 void WriteTableFile(const std::string& path, const std::vector<float>& values);
 
 } // namespace weldtables

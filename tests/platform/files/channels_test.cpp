@@ -9,7 +9,7 @@ namespace {
 using namespace platform;
 
 class Channels : public ScratchFolder {
-protected:
+  protected:
     void TearDown() override {
         CloseAll();
         ScratchFolder::TearDown();
@@ -28,7 +28,9 @@ TEST_F(Channels, PrintAndWriteGiveCrlfLinesInTheCodePage) {
 }
 
 TEST_F(Channels, ListInputReadsQuotedAndBareItems) {
-    WriteBytes(Path("t.txt"), "\"L4X4X1/4\", 4 ,4,.25\r\n\"A, B\",x y ,3 4\n\n  \"W200X46.1\" 5890 203\r\n\"last\"\r\n");
+    WriteBytes(
+        Path("t.txt"),
+        "\"L4X4X1/4\", 4 ,4,.25\r\n\"A, B\",x y ,3 4\n\n  \"W200X46.1\" 5890 203\r\n\"last\"\r\n");
     Open(1, Path("t.txt"), OpenMode::Input);
     Channel& ch = Ch(1);
     EXPECT_EQ(ch.InputText(), "L4X4X1/4");
@@ -55,7 +57,8 @@ TEST_F(Channels, ListInputReadsQuotedAndBareItems) {
 
 TEST_F(Channels, LineInputTakesEitherLineEnd) {
     WriteBytes(Path("l.txt"), "[KESTRUMWIN]\r\nA = 1\nlast");
-    EXPECT_EQ(ReadTextLines(Path("l.txt")), (std::vector<std::string>{"[KESTRUMWIN]", "A = 1", "last"}));
+    EXPECT_EQ(ReadTextLines(Path("l.txt")),
+              (std::vector<std::string>{"[KESTRUMWIN]", "A = 1", "last"}));
 }
 
 TEST_F(Channels, BinaryWritesThenReadsBackAtPositions) {
@@ -137,6 +140,25 @@ TEST_F(Channels, SaveReplacingKeepsTheOldFileWhenWritingFails) {
         Close(2);
     });
     EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+TEST_F(Channels, SaveReplacingThroughAChannelClosesItBeforeTheRename) {
+    const std::string target = Path("Cweld.rnd");
+    WriteBytes(target, "old");
+    EXPECT_THROW(SaveReplacing(target, OpenMode::Random,
+                               [](Channel& ch) {
+                                   ch.PutRecord(1, "half");
+                                   throw FileError(DeviceIOError, "disk full");
+                               }),
+                 FileError);
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(FreeFile(), 1);
+
+    SaveReplacing(
+        target, OpenMode::Random, [](Channel& ch) { ch.PutRecord(2, "ab"); }, 4);
+    EXPECT_EQ(ReadBytes(target), std::string("\0\0\0\0ab\0\0", 8));
+    EXPECT_EQ(FreeFile(), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 

@@ -66,6 +66,16 @@ TEST(Driver, TypingHonoursMaxLengthLockedAndBackspace) {
     EXPECT_EQ(form.Notes.Text(), "a\r\nb°");
 }
 
+TEST(Driver, BackspaceTakesAWholeCharacterInTextAndComboBoxes) {
+    InputForm form;
+    Type(form.Box, "a°\b°°\b");
+    EXPECT_EQ(form.Box.Text(), "a°");
+    Type(form.Sizes, "7°\b8");
+    EXPECT_EQ(form.Sizes.Text(), "78");
+    Type(form.Sizes, "\b\b\b", false); // one more than there is
+    EXPECT_EQ(form.Sizes.Text(), "");
+}
+
 TEST(Driver, ClicksAndChoicesReachTheModel) {
     InputForm form;
     int clicks = 0;
