@@ -65,7 +65,10 @@ TensionStresses StressesOf(const BoltData& bolts, float m) {
     } else if (Units == "Metric") {
         const float fu = ChosenBoltGradeFu();
         s.Fnt = 0.75f * fu;
-        s.a = 1.25f * fu;
+        // The interaction limit is 1.3 Fnt for every grade (117 = 1.3 x 90 for
+        // A325); 1.25 Fu would let a non-ASTM bolt keep its full tension under
+        // more shear than the interaction allows.
+        s.a = 1.3f * s.Fnt;
         s.b = slope;
         s.Fnv = threadsIncluded ? 0.4f * fu : 0.5f * fu;
     }

@@ -12,22 +12,14 @@ namespace {
 using platform::Control;
 constexpr std::size_t npos = std::string::npos;
 
-// Labels that size themselves to their caption grow to the left, so that the
-// box beside them stays where it is; not every forms layer offers the two
-// properties, and then the caption is only replaced.
-template <class L> void SetAutoSize(L& label) {
-    if constexpr (requires { label.SetAutoSize(true); }) label.SetAutoSize(true);
-}
-template <class L> void SetWordWrap(L& label) {
-    if constexpr (requires { label.SetWordWrap(true); }) label.SetWordWrap(true);
-}
-
 /// Replaces a caption while keeping the control's right edge in place.
 void SetCaptionKeepingRightEdge(Control& c, const std::string& caption) {
     const float right = c.Left() + c.Width();
+    // Labels size themselves to the new caption and grow to the left, so that
+    // the box beside them stays where it is; a tall label wraps its words.
     if (auto* label = dynamic_cast<platform::Label*>(&c)) {
-        SetAutoSize(*label);
-        if (c.Height() > 400) SetWordWrap(*label);
+        if (c.Height() > 400) label->SetWordWrap(true);
+        label->SetAutoSize(true);
     }
     c.SetCaption(caption);
     if (c.Left() + c.Width() != right) c.SetLeft(right - c.Width());
@@ -104,11 +96,13 @@ void RewriteUtilitiesCaption(Control& c) {
         SetCaptionKeepingRightEdge(c, UnitCaption(caption, length, LengthUnit));
     } else if (area != npos) {
         SetCaptionKeepingRightEdge(c, UnitCaption(caption, area, AreaUnit));
-    } else if (modulus != npos) {
+    } else if (modulus != npos && (Units == "Metric" || Units == "US")) {
         // The table shows section moduli in cm^3 in metric units (mm^3 / 1000);
-        // back in US units the caption must say in^3 again.
+        // back in US units the caption must say in^3 again. The words are
+        // fixed here, so that a caption rewritten before the unit words are
+        // set (or under an unknown unit system) never loses its unit.
         SetCaptionKeepingRightEdge(
-            c, UnitCaption(caption, modulus, Units == "Metric" ? "cm^3" : SectionModulusUnit));
+            c, UnitCaption(caption, modulus, Units == "Metric" ? "cm^3" : "in^3"));
     }
 }
 

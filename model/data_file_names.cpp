@@ -30,7 +30,9 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 // Sets the global whose key is `key` from the saved value, when the global is
-// still empty; unknown keys set nothing.
+// still empty or still holds the default an earlier load gave it (a US start
+// defaults all eight, and a later switch to metric units must still bring
+// back the saved names); unknown keys set nothing.
 void ApplySavedLine(const std::string& line) {
     const auto eq = line.find('=');
     if (eq == std::string::npos) return;
@@ -38,7 +40,8 @@ void ApplySavedLine(const std::string& line) {
     const std::string_view value = TrimBlanks(std::string_view(line).substr(eq + 1));
     for (const DataFileNameEntry& e : DataFileNameEntries()) {
         if (key == e.key) {
-            if (e.name->empty()) *e.name = std::string(value);
+            if (e.name->empty() || *e.name == UserDataPath(e.defaultName))
+                *e.name = std::string(value);
             return;
         }
     }

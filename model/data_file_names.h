@@ -39,8 +39,9 @@ std::string MetricDataFileNamesPath();
 
 /// Reads the saved names (metric units outside a batch run only) and gives
 /// every name that is still empty its default path. A saved name fills only a
-/// name that is still empty, so the names the user confirmed on the file page
-/// (or a connection file brought) are never replaced by saved ones. Lines
+/// name that is still empty or still its default path, so the names the user
+/// confirmed on the file page (or a connection file brought) are never
+/// replaced by saved ones, while defaults from an earlier load are. Lines
 /// without "=" and unknown keys are ignored; a missing file is normal.
 /// Reads Units and BatchMode.
 void VerifyFileNames();

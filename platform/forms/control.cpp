@@ -71,7 +71,10 @@ void Control::SetCaption(const std::string& caption) {
     if (common_.caption == caption) return;
     common_.caption = caption;
     Notify(Property::Caption);
-    if (kind_ == ControlKind::Label) RaiseChange();
+    if (kind_ == ControlKind::Label) {
+        static_cast<Label*>(this)->FitCaption();
+        RaiseChange();
+    }
 }
 
 void Control::SetEnabled(bool enabled) {
@@ -151,6 +154,7 @@ void Control::SetFont(const Font& f) {
     if (common_.font == f) return;
     common_.font = f;
     Notify(Property::Font);
+    if (kind_ == ControlKind::Label) static_cast<Label*>(this)->FitCaption();
 }
 
 void Control::SetFontName(const std::string& n) {

@@ -1,8 +1,10 @@
 #include "platform/forms/controls.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/host.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -28,19 +30,85 @@ void Label::SetAlignment(int16_t a) {
     Notify(Property::Style);
 }
 
+void Label::SetAutoSize(bool on) {
+    if (autoSize_ == on) return;
+    autoSize_ = on;
+    FitCaption();
+}
+
+void Label::SetWordWrap(bool on) {
+    if (wordWrap_ == on) return;
+    wordWrap_ = on;
+    FitCaption();
+}
+
+namespace {
+
+// The caption's lines as the label shows them: its own line breaks, and with
+// a width to wrap at, breaks at the last blank that keeps a line within it.
+std::vector<std::string> CaptionLines(const std::string& caption, const Font& font, float wrapWidth) {
+    const FormHost& host = CurrentFormHost();
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= caption.size()) {
+        std::size_t end = caption.find('\n', start);
+        if (end == std::string::npos) end = caption.size();
+        std::string line = caption.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (wrapWidth > 0 && host.TextWidthTwips(line, font) > wrapWidth) {
+            std::size_t cut = line.rfind(' ');
+            while (cut != std::string::npos && cut > 0 &&
+                   host.TextWidthTwips(std::string_view(line).substr(0, cut), font) > wrapWidth)
+                cut = line.rfind(' ', cut - 1);
+            // A word wider than the label stands on a line of its own.
+            if (cut == std::string::npos || cut == 0) cut = line.find(' ');
+            if (cut == std::string::npos || cut == 0) break;
+            lines.push_back(line.substr(0, cut));
+            line.erase(0, cut + 1);
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+void Label::FitCaption() {
+    if (!autoSize_) return;
+    const FormHost& host = CurrentFormHost();
+    const auto lines = CaptionLines(Caption(), GetFont(), wordWrap_ ? Width() : 0.0f);
+    float width = Width();
+    if (!wordWrap_) {
+        width = 0;
+        for (const auto& line : lines) width = std::max(width, host.TextWidthTwips(line, GetFont()));
+    }
+    const float height = static_cast<float>(lines.size()) * host.LineHeightTwips(GetFont());
+    if (width != Width() || height != Height()) Move(Left(), Top(), width, height);
+}
+
 void Label::CaptureDesign() {
     Control::CaptureDesign();
     designAlignment_ = alignment_;
+    designAutoSize_ = autoSize_;
+    designWordWrap_ = wordWrap_;
 }
 
 void Label::RestoreDesign() {
     Control::RestoreDesign();
     alignment_ = designAlignment_;
+    autoSize_ = designAutoSize_;
+    wordWrap_ = designWordWrap_;
 }
 
 void Label::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
-    if (other.Kind() == Kind()) alignment_ = Same<Label>(other).alignment_;
+    if (other.Kind() == Kind()) {
+        const auto& label = Same<Label>(other);
+        alignment_ = label.alignment_;
+        autoSize_ = label.autoSize_;
+        wordWrap_ = label.wordWrap_;
+    }
 }
 
 // Text boxes -----------------------------------------------------------------

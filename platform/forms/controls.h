@@ -28,12 +28,24 @@ class Label : public Control {
     Label(Control* container, std::string name, int16_t index = -1);
     int16_t Alignment() const { return alignment_; }
     void SetAlignment(int16_t a);
+    /// A label that sizes itself to its caption: without WordWrap it takes
+    /// the width of its longest line and the height of its lines; with
+    /// WordWrap it keeps its width and grows or shrinks in height to the
+    /// caption wrapped at word boundaries. Left and Top stay where they are.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on);
+    /// Resizes the label to its caption when AutoSize is on.
+    void FitCaption();
     void CaptureDesign() override;
     void RestoreDesign() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   private:
     int16_t alignment_ = kAlignLeft, designAlignment_ = kAlignLeft;
+    bool autoSize_ = false, designAutoSize_ = false;
+    bool wordWrap_ = false, designWordWrap_ = false;
 };
 
 /// A text box, single or multi-line. Change fires whenever Text changes (from

@@ -39,6 +39,13 @@ class FormHost {
     /// Yields to events until done() holds or maxMilliseconds pass; true when
     /// done() held. The default loops over DoEvents with the time bound.
     virtual bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);
+    /// How wide a line of text and how tall a line are on screen, in twips,
+    /// for controls that size themselves to their caption. The headless host
+    /// measures with the fixed metrics.
+    virtual float TextWidthTwips(std::string_view line, const Font& font) const {
+        return FixedTextWidthTwips(line, font);
+    }
+    virtual float LineHeightTwips(const Font& font) const { return FixedLineHeightTwips(font); }
 };
 
 /// The installed host (the built-in headless one until another is installed).

@@ -193,15 +193,23 @@ void ScreenCanvas::Clear(int32_t backColor) {
     Changed();
 }
 
-float ScreenCanvas::TextWidthTwips(std::string_view line, const Font& font) const {
+float ScreenTextWidthTwips(std::string_view line, const Font& font) {
     const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
     const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     return static_cast<float>(metrics.horizontalAdvance(text) * kTwipsPerPixel);
 }
 
-float ScreenCanvas::LineHeightTwips(const Font& font) const {
+float ScreenLineHeightTwips(const Font& font) {
     const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
     return static_cast<float>(metrics.height() * kTwipsPerPixel);
+}
+
+float ScreenCanvas::TextWidthTwips(std::string_view line, const Font& font) const {
+    return ScreenTextWidthTwips(line, font);
+}
+
+float ScreenCanvas::LineHeightTwips(const Font& font) const {
+    return ScreenLineHeightTwips(font);
 }
 
 void ScreenCanvas::Refresh() {

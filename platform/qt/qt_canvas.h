@@ -19,6 +19,9 @@ constexpr double kTwipsPerPixel = 15.0;
 
 /// The font a Font means on a device of `dotsPerInch`.
 QFont ToQFont(const Font& font, double dotsPerInch);
+/// Text extents on the screen, in twips.
+float ScreenTextWidthTwips(std::string_view line, const Font& font);
+float ScreenLineHeightTwips(const Font& font);
 /// 0x00BBGGRR -> QColor.
 QColor ToQColor(int32_t color);
 /// QColor -> 0x00BBGGRR.

@@ -503,6 +503,14 @@ void Host::DoEvents() {
     QCoreApplication::processEvents();
 }
 
+float Host::TextWidthTwips(std::string_view line, const Font& font) const {
+    return ScreenTextWidthTwips(line, font);
+}
+
+float Host::LineHeightTwips(const Font& font) const {
+    return ScreenLineHeightTwips(font);
+}
+
 bool Host::WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) {
     if (done()) return true;
     QEventLoop loop;

@@ -40,6 +40,8 @@ class Host : public FormHost {
     void FocusMoved(Control& control) override;
     void DoEvents() override;
     bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) override;
+    float TextWidthTwips(std::string_view line, const Font& font) const override;
+    float LineHeightTwips(const Font& font) const override;
 
     /// The top-level window of a loaded form, or null.
     QWidget* WindowOf(const Form& form) const;

@@ -41,12 +41,20 @@ int32_t QBColor(int16_t index) {
 
 // Canvas ---------------------------------------------------------------------
 
-float Canvas::TextWidthTwips(std::string_view line, const Font& font) const {
+float FixedTextWidthTwips(std::string_view line, const Font& font) {
     return static_cast<float>(CountCodePoints(line)) * font.size * 10.0f;
 }
 
-float Canvas::LineHeightTwips(const Font& font) const {
+float FixedLineHeightTwips(const Font& font) {
     return font.size * 24.0f;
+}
+
+float Canvas::TextWidthTwips(std::string_view line, const Font& font) const {
+    return FixedTextWidthTwips(line, font);
+}
+
+float Canvas::LineHeightTwips(const Font& font) const {
+    return FixedLineHeightTwips(font);
 }
 
 void RecordingCanvas::Draw(const Primitive& primitive) {

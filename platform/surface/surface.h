@@ -101,6 +101,11 @@ struct PageMetrics {
     float printableHeight = 15120;
 };
 
+/// Fixed text metrics in twips (half an em wide per character, 1.2 em per
+/// line): what headless runs measure with, so that tests do not depend on fonts.
+float FixedTextWidthTwips(std::string_view line, const Font& font);
+float FixedLineHeightTwips(const Font& font);
+
 /// Where a surface's primitives go: recorded, painted into a pixmap, printed.
 class Canvas {
   public:

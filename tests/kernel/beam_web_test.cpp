@@ -118,6 +118,21 @@ TEST_F(BlockShearTest, ReportsLrfdUs) {
     ExpectGolden("beam_web_block_shear_more_lrfd_us.txt", more);
 }
 
+TEST_F(BlockShearTest, OneLineSplWithMomentKeepsThePlainPlateLayout) {
+    // One bolt line: the single plate's tension lines ("lh-"), but the Lnv
+    // formula keeps its closing blank, which only "SplWoMoment" drops.
+    WebPlate.BoltLines = 1;
+    const std::string report = ReportOf([] {
+        float strength = 0;
+        BlockShear("SplWithMoment", strength);
+    });
+    EXPECT_NE(report.find("= lh-0.25 - (dh+ .0625)/2 = 1.25 - 0.875 / 2 = 0.8125 in. \r\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("Lgt = lh-0.25 = 1.25 in. \r\n"), std::string::npos);
+    EXPECT_NE(report.find("+ Lv - (dv+ .0625)/2)  \r\n"), std::string::npos);
+    EXPECT_EQ(report.find("(Nh-1)*sh"), std::string::npos);
+}
+
 TEST_F(BlockShearTest, ReportsAsdMetric) {
     Use("ASD", "Metric");
     Beam.d = 457;

@@ -63,6 +63,10 @@ TEST(BoltsForTension, MetricTensileStressIsTheSpecificationConstant) {
     BoltGradeIndex = 0;
     EXPECT_NEAR(BoltsForTension(Bolt(20, "    ", "N "), 0, 0, 4),
                 0.75f * 0.75f * 1000 * BoltArea(20), 0.5f);
+    // Under shear its interaction limit is 1.3 Fnt = 975, as for the ASTM
+    // grades: fv = 200 leaves 975 - 2.5 x 200 = 475 N/mm^2 of tension.
+    const float v = 200 * 4 * BoltArea(20);
+    EXPECT_NEAR(BoltsForTension(Bolt(20, "    ", "N "), 0, v, 4), 0.75f * 475 * BoltArea(20), 1.0f);
 }
 
 TEST(BoltsForTension, SlipCriticalCountAndStrength) {
@@ -136,6 +140,31 @@ TEST(BoltsForTensionReport, BearingCountByInteractionAndUserCount) {
         "= V/(0.75 *Fv*Ab) ",
         "= 100/ (0.75 *48 * 0.4418) ",
         "= 6.2876, Use 3 Bolts (User Defined) ",
+        " ",
+    };
+    EXPECT_EQ(run.Lines(), expected);
+}
+
+TEST(BoltsForTensionReport, BearingCountByTensionAndStrengthWithoutInteraction) {
+    bolt_test::Start("LRFD", "US", "AISC13");
+    bolt_test::ReportRun run;
+    const BoltData bolts = Bolt(0.75f, "A325", "N ");
+    BoltsForTension(bolts, 100, 0, 0); // tension governs: 3.35 bolts
+    BoltsForTension(bolts, 0, 4, 4);   // fv 2.26 ksi below the knee: full Ft
+    BoltsForTension(bolts, 0, 80, 4);  // fv 45.3 ksi above 0.75 x 48: none
+    const std::vector<std::string> expected = {
+        "Number of Bolts Required = n ",
+        "= T/(0.75 *Ft*Ab) ",
+        "= 100/ (0.75 *90 * 0.4418) ",
+        "= 3.3534, Use 4 Bolts ",
+        " ",
+        "Nominal Strength per Bolt = rn ",
+        "= Ft * Ab = 90 * 0.4418 = 39.761 kips ",
+        "Design Strength per Bolt, " + kPhi + "rn = 0.75 *rn = 29.821 kips ",
+        " ",
+        "Nominal Strength per Bolt = rn ",
+        "= 0 (Bolts fail in shear.) ",
+        "Design Strength per Bolt, " + kPhi + "rn = 0.75 *rn = 0 kips ",
         " ",
     };
     EXPECT_EQ(run.Lines(), expected);
@@ -252,6 +281,29 @@ TEST(HangerStrength, TributaryLengthsByContext) {
     EXPECT_FLOAT_EQ(strength("OslBoltsOnFlangeAngle"), plainLeg);
 }
 
+TEST(HangerStrength, InteriorTributaryLengthsByContext) {
+    bolt_test::Start("LRFD", "US", "AISC13");
+    Beam.p = 10;
+    // Plain legs: interior p = spacing 3, exterior p = 1.75 + 3 / 2 = 3.25.
+    BoltData plain = HangerBolts(4);
+    plain.EdgeLong = 1.75f;
+    const float expected = HangerStrength(plain, 0.8125f, 58, 0.5f, 1.5f, 1.5f, 20, "x");
+    // Flange angle: interior p = mean of the two gages, exterior p = outer gage / 2 + edge.
+    BoltData angle = HangerBolts(4);
+    angle.SpacingLong = 9; // not used by the flange angle
+    FlangeAngle.SupportGage = 2;
+    FlangeAngle.SupportGage2 = 4;
+    EXPECT_FLOAT_EQ(
+        HangerStrength(angle, 0.8125f, 58, 0.5f, 1.5f, 1.5f, 20, "OslBoltsOnFlangeAngle"),
+        expected);
+    // Connection plate: the plate's pitch for interior and exterior bolts alike.
+    EndPlate.sv = 3;
+    BoltData uniform = HangerBolts(4);
+    uniform.EdgeLong = 1.5f; // plain exterior p = 1.5 + 1.5 = 3 as well
+    EXPECT_FLOAT_EQ(HangerStrength(angle, 0.8125f, 58, 0.5f, 1.5f, 1.5f, 20, "ConnectionPlate"),
+                    HangerStrength(uniform, 0.8125f, 58, 0.5f, 1.5f, 1.5f, 20, "x"));
+}
+
 TEST(HangerStrength, GeometryThatCannotBeEvaluatedGivesZeroAndNG) {
     bolt_test::Start("LRFD", "US", "AISC13");
     const BoltData bolts = HangerBolts(2);
@@ -359,6 +411,29 @@ TEST(HangerStrengthReport, InteriorBlockAndAverageWithAxialForce) {
         "= 20 kips ",
     };
     EXPECT_EQ(tail, average);
+}
+
+TEST(HangerStrengthReport, InteriorBlockOfTeeEndsWithItsRequiredThickness) {
+    bolt_test::Start("LRFD", "US", "AISC13");
+    Beam.p = 10;
+    Beam.ShearKind = "Tee";
+    HangerBoltTension = 15;
+    bolt_test::ReportRun run;
+    HangerStrength(HangerBolts(4), 0.8125f, 58, 0.625f, 1.5f, 1.5f, 20, "FlangeBoltsOnWebTee");
+    const std::vector<std::string> lines = run.Lines();
+    // Interior: p = 3, delta = 0.7292, beta = 0.556 -> alpha'' = 1, treq = 0.4993 in.
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == "Reqired Thickness: ") at.push_back(i);
+    ASSERT_EQ(at.size(), 2u);
+    ASSERT_LT(at[1] + 4, lines.size());
+    EXPECT_EQ(lines[at[0] + 2], "= (4/0.9 * 15 * 1.125 / (3 * 58 * (1 + 0.7292 * 1)))^0.5 ");
+    EXPECT_EQ(lines[at[0] + 3], "= 0.4993 in. ");
+    EXPECT_EQ(lines[at[0] + 4], " ");
+    EXPECT_EQ(lines[at[0] + 5],
+              "3Design Tension Strength per Tributary Area for Each Exterior Bolt: ");
+    EXPECT_EQ(lines[at[1] + 3], "= 0.5252 <_ 0.625 in. (OK) ");
+    EXPECT_EQ(lines[at[1] + 5], "Average " + kPhi + "Tn: ");
 }
 
 TEST(HangerStrengthReport, HssPlateHeadingForTwoBolts) {

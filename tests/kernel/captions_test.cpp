@@ -16,6 +16,7 @@ namespace {
 struct AttachmentsForm : platform::Form {
     AttachmentsForm() : Form("Attachments") {
         ClipWeld.SetCaption("Weld Size (1/16 in.):");
+        WeldNote.SetCaption("Weld Size");
         PlateLength.SetCaption("Plate Length (in.)");
         PlateLength.Move(1000, 200, 600, 500);
         UnitWord.SetCaption("in.");
@@ -24,6 +25,7 @@ struct AttachmentsForm : platform::Form {
         Box.SetText("(in.)");
     }
     platform::Label ClipWeld{this, "ClipWeld"};
+    platform::Label WeldNote{this, "WeldNote"};
     platform::Label PlateLength{this, "PlateLength"};
     platform::Label UnitWord{this, "UnitWord"};
     platform::Label UnitWordX{this, "UnitWordX"};
@@ -99,6 +101,8 @@ TEST_F(Captions, AttachmentCaptionsGoToMetricAndBack) {
     EXPECT_EQ(a.PlateLength.Caption(), "Plate Length (in.):");
     EXPECT_EQ(a.UnitWord.Caption(), "in.");
     EXPECT_EQ(a.UnitWordX.Caption(), "in.X");
+    // A weld caption without a bracket has no unit to replace: it stays whole.
+    EXPECT_EQ(a.WeldNote.Caption(), "Weld Size");
 }
 
 TEST_F(Captions, RewrittenCaptionKeepsTheRightEdge) {
@@ -137,6 +141,19 @@ TEST_F(Captions, UtilitiesSectionModulusReturnsToInches) {
     EXPECT_EQ(u.Depth.Caption(), "d (in.):");
     EXPECT_EQ(u.Area.Caption(), "Area (in^2):");
     EXPECT_EQ(u.Sx.Caption(), "Sx (in^3):");
+}
+
+TEST_F(Captions, SectionModulusCaptionNeedsAKnownUnitSystem) {
+    UtilitiesForm u;
+    // SetCaptions before any Conversions: the unit words are still empty.
+    Units = "US";
+    SetCaptions();
+    EXPECT_EQ(u.Sx.Caption(), "Sx (in^3):");
+    Switch("Metric");
+    EXPECT_EQ(u.Sx.Caption(), "Sx (cm^3):");
+    // A unit system that is neither word leaves the caption as it stands.
+    Switch("Imperial");
+    EXPECT_EQ(u.Sx.Caption(), "Sx (cm^3):");
 }
 
 TEST_F(Captions, MainWindowAndSeismicDialogCaptions) {

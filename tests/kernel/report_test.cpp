@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -130,6 +131,35 @@ TEST_F(ReportWriter, MetricScriptMatchesGoldenFile) {
         EXPECT_EQ(LineOffset[n], starts[n - 1]) << n;
     ASSERT_EQ(NGCount, 1);
     EXPECT_EQ(NGLine[1], 9);
+}
+
+TEST_F(ReportWriter, ExponentBlanksAndMetricPointsFollowTheLineRules) {
+    struct Case {
+        const char* units;
+        const char* text;
+        const char* written;
+    };
+    const Case cases[] = {
+        // Every blank touching a "^" goes, however many and on either side.
+        {"US", "a  ^  b", "a^b "},
+        {"US", "x ^ ^ y", "x^^y "},
+        {"US", "^ lead", "^lead "},
+        {"US", "ends ^", "ends^"},
+        // The text after a point counts as a fraction when it lies between "0"
+        // and "9" as text: "8 " does, "9 " (above "9") does not.
+        {"Metric", "No.8", "No,8 "},
+        {"Metric", "No.9", "No.9 "},
+        // The scan goes on after each point; a fraction reading as 0 gets a "0".
+        {"Metric", "1.5.2", "1,5,2 "},
+        {"Metric", "0.05 and 3.", "0,05 and 3,0 "},
+    };
+    for (const Case& c : cases) {
+        Units = c.units;
+        std::string text = c.text;
+        OKPrintToFile(text);
+        EXPECT_EQ(text, c.written) << c.units << " [" << c.text << "]";
+    }
+    EXPECT_EQ(ReportLineCount, static_cast<int16_t>(std::size(cases)));
 }
 
 TEST_F(ReportWriter, UsUnitsKeepDecimalPoints) {

@@ -184,6 +184,13 @@ TEST_F(ClipWeldsTest, DesignSizeIsCappedAndTheWebLimitsTheStrength) {
     EXPECT_FLOAT_EQ(ClipAngle.BeamWeld, 0.3125f); // 3/8 angle: at most 3/8 - 1/16
     const float webLimit = 0.355f * 65 / (2 * 0.707f * 70);
     EXPECT_NEAR(strength, webLimit * 16 * 8.5f * kC * 2, 1e-2);
+    // The web reduces the weld: Rtw = 0.707 * 65 * 0.355 / (0.3125 * 70) = 0.7458; the
+    // strength itself comes from the web-limited size (1/1.414 rather than 0.707).
+    const std::string reduced = ReportOf([&] { ClipWelds(Beam, ClipAngle, strength, 0); });
+    EXPECT_NE(reduced.find("= 0.7458 \r\n \r\nWeld Design Strength = 0.7458 * 256.8 = 191.6 kips "
+                           "\r\n"),
+              std::string::npos)
+        << reduced;
 
     // Check mode keeps the typed size and still stores it.
     DesignMode = "Check";

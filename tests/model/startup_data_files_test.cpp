@@ -70,6 +70,23 @@ TEST_F(StartupTest, SavedLinesAreReadByKeyAndNeverReplaceAGivenName) {
     EXPECT_EQ(MetricAnglesFile, "/typed/angles.txt");
 }
 
+TEST_F(StartupTest, SavedNamesReplaceTheDefaultsOfAnEarlierUsLoad) {
+    WriteText(MetricDataFileNamesPath(), "MetricChannelsShapeFile = /a/channels.txt\r\n"
+                                         "MetricBoltFile = /a/bolts.txt\r\n");
+    // A US start defaults every name without reading the saved file ...
+    Units = "US";
+    VerifyFileNames();
+    EXPECT_EQ(MetricChannelsShapeFile, HomePath("User Metric Channels.txt"));
+    // ... and the switch to metric units still brings the saved names back,
+    // while a name the user gave in between stays.
+    MetricBoltFile = "/typed/bolts.txt";
+    Units = "Metric";
+    VerifyFileNames();
+    EXPECT_EQ(MetricChannelsShapeFile, "/a/channels.txt");
+    EXPECT_EQ(MetricBoltFile, "/typed/bolts.txt");
+    EXPECT_EQ(MetricWeldFile, HomePath("User Metric Weld.txt"));
+}
+
 TEST_F(StartupTest, SaveKeepsTheOldFileWhenTheFolderIsGone) {
     WriteText(MetricDataFileNamesPath(), "MetricBoltFile = /old.txt\r\n");
     setenv("KESTRUM_HOME", (folder_ / "gone" / "deeper").c_str(), 1);
