@@ -18,10 +18,6 @@
 
 namespace {
 
-bool HasSection(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}
-
 /// The moment carriers of the two beams are neither both "None" nor both empty.
 bool EitherBeamHasMomentKind() {
     const std::string& r = RBeam.MomentKind;

@@ -2,6 +2,8 @@
 // their welds, or the HSS side walls, or the FEMA-350 continuity plates.
 #pragma once
 
+#include "records/member.h"
+
 /// Designs the column side for the beams just designed (ColumnLine is set
 /// where its report begins). A beam-to-column-flange joint with a moment on
 /// either beam runs the flange forces, doubler plates, stiffeners and welds;
@@ -13,3 +15,9 @@ void DesignColumnSide();
 /// Flange plates on both sides of an HSS column, both with a moment, take
 /// the thicker top plate on both sides and the thicker bottom plate.
 void MatchHssFlangePlates();
+
+/// Whether a member is there: a section name other than empty or "None". The
+/// design run asks it of the beams and the splice columns as well.
+inline bool HasSection(const MemberData& m) {
+    return !m.Name.empty() && m.Name != "None";
+}

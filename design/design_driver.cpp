@@ -27,10 +27,6 @@
 
 namespace {
 
-bool HasSection(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}
-
 bool IsRight(Side side) {
     return side == Side::Right;
 }

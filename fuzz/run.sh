@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for SECONDS seconds (default 15) from its seed
-# corpus, two at a time, in the sanitized build (built first when needed).
+# Runs the fuzz targets from their seed corpora, two at a time, in the
+# sanitized build (built first when needed).
+#   fuzz/run.sh SECONDS [TARGET...]          each target SECONDS long
+#   fuzz/run.sh --total SECONDS [TARGET...]  SECONDS for the whole run, shared
+#                                            out evenly, but never less than
+#                                            MIN_SECONDS (5) a target
+# e.g. fuzz/run.sh 300 weld_tables, or fuzz/run.sh --total 120 as CI does, so
+# that adding targets does not lengthen CI.
 # New inputs go to build-sanitize/fuzz-work/corpus/<target>/, so a later run
 # goes on from them. A finding fails the run; its reproducer is printed and
 # kept in build-sanitize/fuzz-work/findings/<target>/.
-#   fuzz/run.sh [SECONDS] [TARGET...]     e.g. fuzz/run.sh 300 weld_tables
 set -euo pipefail
-seconds="${1:-15}"
-shift || true
+total=""
+if [[ "${1:-}" == "--total" ]]; then
+  total="${2:?--total takes a number of seconds}"
+  shift 2
+  seconds=""
+else
+  seconds="${1:-15}"
+  shift || true
+fi
+min_seconds="${MIN_SECONDS:-5}"
+parallel=2
+for value in "$total" "$seconds" "$min_seconds"; do
+  if [[ -n "$value" && ! "$value" =~ ^[0-9]+$ ]]; then
+    echo "fuzz/run.sh: '$value' is not a whole number of seconds" >&2
+    exit 2
+  fi
+done
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 kestrum_use_sanitized_build
 kestrum_build >/dev/null
@@ -53,6 +73,13 @@ report_target() {
   return 1
 }
 
+# A total budget: two targets run at once, so each may take twice its share.
+if [[ -n "$total" ]]; then
+  seconds=$(( total * parallel / ${#targets[@]} ))
+  (( seconds < min_seconds )) && seconds=$min_seconds
+  echo "fuzz: ${#targets[@]} targets, ${seconds} s each, in about $(( (seconds * ${#targets[@]} + parallel - 1) / parallel )) s"
+fi
+
 mkdir -p "$work"
 failed=0
 declare -A pids=()
@@ -63,7 +90,7 @@ for name in "${targets[@]}"; do
     continue
   fi
   # Two at a time: one per core.
-  while [[ ${#pids[@]} -ge 2 ]]; do
+  while [[ ${#pids[@]} -ge $parallel ]]; do
     wait -n || true
     for running in "${!pids[@]}"; do
       if ! kill -0 "${pids[$running]}" 2>/dev/null; then

@@ -33,7 +33,7 @@ struct ColumnFrame {
     bool near; // a beam near the column top: flat top, no top break
 };
 
-void WriteLayout() {
+void WriteColumnLayout() {
     const float dR = RBeam.d, dL = LBeam.d;
     LBeam.DrawLength = std::max(3 * dL, LTopPlate.Length + 0.5f * dL);
     RBeam.DrawLength = std::max(3 * dR, RTopPlate.Length + 0.5f * dR);
@@ -322,7 +322,7 @@ void RoundedRectangle(int a, int b, float r, bool dotted) {
     if (dotted) OKDrawStyle(0);
 }
 
-void Plan(bool web) {
+void ColumnPlan(bool web) {
     const int32_t col = MemberColor;
     if (HssColumn == 0) {
         for (int i = 41; i <= 52; ++i)
@@ -366,7 +366,7 @@ void Elevation(bool web, const ColumnFrame& c) {
 
 void DrawColumn(int16_t view) {
     if (!Present(Column)) return;
-    WriteLayout();
+    WriteColumnLayout();
     const ColumnFrame c = Frame();
     const bool web = WebSide();
     if (view == 0 || view == 1) KeyPoints(c);
@@ -374,7 +374,7 @@ void DrawColumn(int16_t view) {
         Elevation(web, c);
         if (Present(RBeam)) SectionView(20, true, web, c);
         if (Present(LBeam)) SectionView(60, false, web, c);
-        Plan(web);
+        ColumnPlan(web);
     }
     if (Present(RBeam) || Present(LBeam)) {
         const float h = OKTextHeight("5");

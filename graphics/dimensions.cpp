@@ -14,7 +14,9 @@
 namespace {
 
 constexpr float kPhi = 0.26179934f; // 15 degrees
-constexpr float kPi = 3.1415926f;
+// Pi to seven places, one float step below member_outline::kPi: the dimension
+// angles keep the value they were always computed with.
+constexpr float kPiSevenPlaces = 3.1415926f;
 
 /// The length as the dimension shows it: the report formatter's rounding,
 /// read back (whole millimetres in metric units). Past 10000 units the
@@ -27,7 +29,7 @@ float ShownLength(float L) {
 /// The DXF text angle of a measurement, turned so that it never reads
 /// upside down.
 float UprightAngle(float dx, float dy) {
-    float A = dx == 0 ? 90.0f : dy == 0 ? 0.0f : std::atan(dy / dx) * 180.0f / kPi;
+    float A = dx == 0 ? 90.0f : dy == 0 ? 0.0f : std::atan(dy / dx) * 180.0f / kPiSevenPlaces;
     const bool upright =
         (A >= -360 && A <= -269) || (A >= -89 && A <= 91) || (A >= 271 && A <= 360);
     if (!upright) A += A < 0 ? 180.0f : -180.0f;
@@ -107,7 +109,7 @@ void Uzaklik(int16_t& id, float x1, float y1, float x2, float y2, const std::str
     if (a == 0 || !std::isfinite(a) || !std::isfinite(off)) return;
     // 3. Direction.
     const float theta = dx == 0  ? SignOf(dy) * 1.5707963f
-                        : dx < 0 ? std::atan(dy / dx) + kPi
+                        : dx < 0 ? std::atan(dy / dx) + kPiSevenPlaces
                                  : std::atan(dy / dx);
     // 4. Ends of the dimension line.
     float X1, Y1, X2, Y2;

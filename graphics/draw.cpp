@@ -3,6 +3,7 @@
 #include "design/seismic/beam_web_weld.h"
 #include "graphics/graphics_globals.h"
 #include "graphics/member_drawing.h"
+#include "graphics/member_outline.h"
 #include "graphics/primitives.h"
 #include "graphics/view_setup.h"
 #include "kernel/design_sides.h"
@@ -32,9 +33,8 @@ void RegisterBuiltInDrawers() {
 
 const bool kBuiltInDrawersRegistered = (RegisterBuiltInDrawers(), true);
 
-bool Present(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}
+// Whether a member is there, as the member drawers decide it.
+using member_outline::Present;
 
 // The choice rules: which drawers a side's carriers take. One row per
 // drawer call, in the order Draw makes them.

@@ -1,5 +1,6 @@
 #include "graphics/graphics_globals.h"
 
+#include "kernel/globals.h"
 #include "platform/shell/globals_reset.h"
 
 float DrawMaxX = 0;
@@ -71,6 +72,10 @@ void ResetGraphicsGlobals() {
     ZoomInMode = ZoomOutMode = FitView = 0;
     DraggingCallout = DraggingDimension = DraggingWeldSymbol = 0;
     CapPlateDrawn = 0;
+}
+
+bool IsMetric() {
+    return Units == "Metric";
 }
 
 namespace {

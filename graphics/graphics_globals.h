@@ -66,6 +66,9 @@ extern float PaperY2;
 /// when none was accepted.
 extern float DrawingScale;
 extern float DrawingScaleMetric;
+/// Whether Units is "Metric": the printed scale is then 1:n and the margins
+/// are in mm.
+bool IsMetric();
 /// The scale as text (`1/2"=1'`, "1/50") and the printed title "Scale: ...".
 extern std::string DrawingScaleCaption;
 extern std::string PrintTitle;

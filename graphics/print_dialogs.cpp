@@ -26,10 +26,6 @@ std::function<void()> PrintJobAction = [] { PrintFile(); };
 
 namespace {
 
-bool IsMetric() {
-    return Units == "Metric";
-}
-
 /// A message of these dialogs; a batch run shows none.
 void Tell(const std::string& text, const std::string& title) {
     if (!BatchMode) platform::MsgBox(text, platform::kOKOnly + platform::kExclamation, title);

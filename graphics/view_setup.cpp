@@ -28,10 +28,6 @@ constexpr ScaleRow kMetricScales[] = {
     {10, 10, "10"},    {50, 50, "50"},       {100, 100, "100"},      {200, 200, "200"},
     {500, 500, "500"}, {1000, 1000, "1000"}, {10000, 10000, "10000"}};
 
-bool IsMetric() {
-    return Units == "Metric";
-}
-
 /// Opens the drawing-record file of a batch drawing on channel 12 and writes
 /// the view window as its header.
 void OpenDrawingRecord() {

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string N(float value) {
-    return f_(value);
-}
-void Print(std::string line) {
-    OKPrintToFile(line);
-}
 
 /// num / den, where a zero denominator means "no capacity": an unbounded
 /// requirement for a positive numerator, none for a zero one.
@@ -88,23 +82,23 @@ float BearingBolts(const BoltData& bolts, const TensionStresses& s, float ab, fl
         const float nreq = std::max({nI, nV, nT});
         const float count = n < 0 ? -n : RoundedCount(nreq);
         if (ReportOn != 0) {
-            Print("Number of Bolts Required = n");
+            OKPrintToFile("Number of Bolts Required = n");
             if (nreq == nV) {
-                Print("= V/(" + phiText + " *Fv*Ab)");
-                Print("= " + N(V) + "/ (" + phiText + " *" + N(s.Fnv) + " * " + N(ab) + ")");
+                OKPrintToFile("= V/(" + phiText + " *Fv*Ab)");
+                OKPrintToFile("= " + f_(V) + "/ (" + phiText + " *" + f_(s.Fnv) + " * " + f_(ab) + ")");
             } else if (nreq == nT) {
-                Print("= T/(" + phiText + " *Ft*Ab)");
-                Print("= " + N(T) + "/ (" + phiText + " *" + N(s.Fnt) + " * " + N(ab) + ")");
+                OKPrintToFile("= T/(" + phiText + " *Ft*Ab)");
+                OKPrintToFile("= " + f_(T) + "/ (" + phiText + " *" + f_(s.Fnt) + " * " + f_(ab) + ")");
             } else {
-                Print("= (T/" + phiText + "  + b*V)/(a*Ab)");
-                Print("= (" + N(T) + "/" + phiText + "  + " + N(s.b) + " * " + N(V) + ") / (" +
-                      N(s.a) + " * " + N(ab) + ")");
+                OKPrintToFile("= (T/" + phiText + "  + b*V)/(a*Ab)");
+                OKPrintToFile("= (" + f_(T) + "/" + phiText + "  + " + f_(s.b) + " * " + f_(V) + ") / (" +
+                      f_(s.a) + " * " + f_(ab) + ")");
             }
             if (n < 0)
-                Print("= " + N(nreq) + ", Use " + N(-n) + " Bolts (User Defined)");
+                OKPrintToFile("= " + f_(nreq) + ", Use " + f_(-n) + " Bolts (User Defined)");
             else
-                Print("= " + N(nreq) + ", Use " + N(count) + " Bolts");
-            Print("");
+                OKPrintToFile("= " + f_(nreq) + ", Use " + f_(count) + " Bolts");
+            OKPrintToFile("");
         }
         return count;
     }
@@ -125,21 +119,21 @@ float BearingBolts(const BoltData& bolts, const TensionStresses& s, float ab, fl
         rule = 3;
     }
     if (ReportOn != 0) {
-        Print("Nominal Strength per Bolt = rn");
+        OKPrintToFile("Nominal Strength per Bolt = rn");
         if (rule == 1) {
-            Print("= Ft * Ab = " + N(s.Fnt) + " * " + N(ab) + " = " + N(rn) + " " + ForceUnit);
+            OKPrintToFile("= Ft * Ab = " + f_(s.Fnt) + " * " + f_(ab) + " = " + f_(rn) + " " + ForceUnit);
         } else if (rule == 2) {
-            Print("= 0 (Bolts fail in shear.)");
+            OKPrintToFile("= 0 (Bolts fail in shear.)");
         } else {
-            Print("= (a-b*V/(N*Ab))*Ab <_ Ft*Ab");
-            Print("= (" + N(s.a) + " - " + N(s.b) + " * " + N(V) + " / (" + N(n) + " * " + N(ab) +
-                  ")) * " + N(ab) + " <_ " + N(s.Fnt * ab));
-            Print("= " + N(rn) + " " + ForceUnit + " ");
-            Print("");
+            OKPrintToFile("= (a-b*V/(N*Ab))*Ab <_ Ft*Ab");
+            OKPrintToFile("= (" + f_(s.a) + " - " + f_(s.b) + " * " + f_(V) + " / (" + f_(n) + " * " + f_(ab) +
+                  ")) * " + f_(ab) + " <_ " + f_(s.Fnt * ab));
+            OKPrintToFile("= " + f_(rn) + " " + ForceUnit + " ");
+            OKPrintToFile("");
         }
-        Print(StrengthWord + " per Bolt, " + TrimRight(PhiSymbol) + "rn = " + phiText +
-              " *rn = " + N(phi * rn) + " " + ForceUnit);
-        Print("");
+        OKPrintToFile(StrengthWord + " per Bolt, " + TrimRight(PhiSymbol) + "rn = " + phiText +
+              " *rn = " + f_(phi * rn) + " " + ForceUnit);
+        OKPrintToFile("");
     }
     return phi * rn;
 }
@@ -163,19 +157,19 @@ float SlipCriticalBolts(const BoltData& bolts, const TensionStresses& s, float a
         const float count = n < 0 ? -n : RoundedCount(std::max(nS, nT));
         if (ReportOn != 0) {
             if (n < 0) {
-                Print("Number of Bolts Provided = " + N(-n));
+                OKPrintToFile("Number of Bolts Provided = " + f_(-n));
             } else if (nS >= nT) {
-                Print("Number of Bolts Required = n");
-                Print("= V/(" + PhiSymbol + "Rstr) + " + tensionFactorText +
+                OKPrintToFile("Number of Bolts Required = n");
+                OKPrintToFile("= V/(" + PhiSymbol + "Rstr) + " + tensionFactorText +
                       " *T/(1.13*Pretension)");
-                Print("= " + N(V) + " / " + N(rstr) + " + " + tensionFactorText + " * " + N(T) +
-                      " / (1.13*" + N(tb) + ")");
-                Print("= " + N(nS) + "  Use " + N(count) + " Bolts");
+                OKPrintToFile("= " + f_(V) + " / " + f_(rstr) + " + " + tensionFactorText + " * " + f_(T) +
+                      " / (1.13*" + f_(tb) + ")");
+                OKPrintToFile("= " + f_(nS) + "  Use " + f_(count) + " Bolts");
             } else {
-                Print("Number of Bolts Required = n (Tension w/o shear controls)");
-                Print("= T/(" + phiText + " *Ft*Ab)");
-                Print("= " + N(T) + " / (" + phiText + " * " + N(s.Fnt) + " * " + N(ab) + ")");
-                Print("= " + N(nT) + "  Use " + N(count) + " Bolts");
+                OKPrintToFile("Number of Bolts Required = n (Tension w/o shear controls)");
+                OKPrintToFile("= T/(" + phiText + " *Ft*Ab)");
+                OKPrintToFile("= " + f_(T) + " / (" + phiText + " * " + f_(s.Fnt) + " * " + f_(ab) + ")");
+                OKPrintToFile("= " + f_(nT) + "  Use " + f_(count) + " Bolts");
             }
         }
         return count;
@@ -187,14 +181,14 @@ float SlipCriticalBolts(const BoltData& bolts, const TensionStresses& s, float a
         0.0f, static_cast<float>(slipFactor * 1.13 * tb * (1 - Quotient(V, double(n) * rstr))));
     const float rnT = phi * s.Fnt * ab;
     if (ReportOn != 0) {
-        Print("Nominal Tensile Strength per Bolt = rn");
-        Print("= " + slipFactorText + "1.13*Pretension*(1 - V/(n * " + PhiSymbol + "Rstr))");
-        Print("= " + slipFactorText + "1.13 * " + N(tb) + " * (1 - " + N(V) + " / (" + N(n) +
-              " * " + N(rstr) + "))");
+        OKPrintToFile("Nominal Tensile Strength per Bolt = rn");
+        OKPrintToFile("= " + slipFactorText + "1.13*Pretension*(1 - V/(n * " + PhiSymbol + "Rstr))");
+        OKPrintToFile("= " + slipFactorText + "1.13 * " + f_(tb) + " * (1 - " + f_(V) + " / (" + f_(n) +
+              " * " + f_(rstr) + "))");
         if (rnS <= rnT)
-            Print("= " + N(rnS) + " " + ForceUnit);
+            OKPrintToFile("= " + f_(rnS) + " " + ForceUnit);
         else
-            Print("= " + N(rnS) + " >> " + N(rnT) + ", Use " + N(rnT) + " " + ForceUnit);
+            OKPrintToFile("= " + f_(rnS) + " >> " + f_(rnT) + ", Use " + f_(rnT) + " " + ForceUnit);
     }
     return std::min(rnT, rnS);
 }
@@ -266,48 +260,48 @@ RequiredThickness Required(const Fitting& f, const Tributary& e) {
 
 void ReportEvaluation(const Fitting& f, const Tributary& e, bool exterior) {
     const std::string phi = TrimRight(PhiSymbol);
-    Print("a = " + N(f.a) + " " + LengthUnit + "    b = " + N(f.b) + " " + LengthUnit);
-    Print("dh = " + N(f.dh) + " " + LengthUnit + "    b' = " + N(f.bp) + " " + LengthUnit);
-    Print("a' = " + N(f.ap) + " " + LengthUnit + "     p = " + N(e.p) + " " + LengthUnit);
-    Print("");
-    Print("tc = (4/" + FiOmega0_9 + " * " + phi + "rn * b' / (p * Fu))^0.5" +
+    OKPrintToFile("a = " + f_(f.a) + " " + LengthUnit + "    b = " + f_(f.b) + " " + LengthUnit);
+    OKPrintToFile("dh = " + f_(f.dh) + " " + LengthUnit + "    b' = " + f_(f.bp) + " " + LengthUnit);
+    OKPrintToFile("a' = " + f_(f.ap) + " " + LengthUnit + "     p = " + f_(e.p) + " " + LengthUnit);
+    OKPrintToFile("");
+    OKPrintToFile("tc = (4/" + FiOmega0_9 + " * " + phi + "rn * b' / (p * Fu))^0.5" +
           (exterior ? " " : ""));
-    Print("= (4/" + FiOmega0_9 + " * " + N(f.B) + " * " + N(f.bp) + "/(" + N(e.p) + " * " +
-          N(f.Fu) + "))^0.5 ");
-    Print("= " + N(e.tc) + " " + LengthUnit);
-    Print("");
-    Print("delta = 1 - dh/p ");
-    Print("= 1 - " + N(f.dh) + "/" + N(e.p));
-    Print("= " + N(e.delta));
-    Print("");
-    Print("ro = b'/a' ");
-    Print("= " + N(f.bp) + "/" + N(f.ap));
-    Print("= " + N(e.rho));
-    Print("");
-    Print("Alfa' = ((tc / t) ^ 2 - 1) / (delta * (1 + ro))");
-    Print("= ((" + N(e.tc) + "/" + N(f.t) + ")^2 - 1) / (" + N(e.delta) + " * (1 + " + N(e.rho) +
+    OKPrintToFile("= (4/" + FiOmega0_9 + " * " + f_(f.B) + " * " + f_(f.bp) + "/(" + f_(e.p) + " * " +
+          f_(f.Fu) + "))^0.5 ");
+    OKPrintToFile("= " + f_(e.tc) + " " + LengthUnit);
+    OKPrintToFile("");
+    OKPrintToFile("delta = 1 - dh/p ");
+    OKPrintToFile("= 1 - " + f_(f.dh) + "/" + f_(e.p));
+    OKPrintToFile("= " + f_(e.delta));
+    OKPrintToFile("");
+    OKPrintToFile("ro = b'/a' ");
+    OKPrintToFile("= " + f_(f.bp) + "/" + f_(f.ap));
+    OKPrintToFile("= " + f_(e.rho));
+    OKPrintToFile("");
+    OKPrintToFile("Alfa' = ((tc / t) ^ 2 - 1) / (delta * (1 + ro))");
+    OKPrintToFile("= ((" + f_(e.tc) + "/" + f_(f.t) + ")^2 - 1) / (" + f_(e.delta) + " * (1 + " + f_(e.rho) +
           ")) ");
-    Print("= " + N(e.alphaP));
-    Print("");
+    OKPrintToFile("= " + f_(e.alphaP));
+    OKPrintToFile("");
     if (e.rule == 1) {
-        Print(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta)");
-        Print("= " + N(f.B) + " * (" + N(f.t) + " / " + N(e.tc) + ")^2*(1 + " + N(e.delta) + ") ");
-        Print("= " + N(e.Tn) + " " + ForceUnit);
+        OKPrintToFile(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta)");
+        OKPrintToFile("= " + f_(f.B) + " * (" + f_(f.t) + " / " + f_(e.tc) + ")^2*(1 + " + f_(e.delta) + ") ");
+        OKPrintToFile("= " + f_(e.Tn) + " " + ForceUnit);
     } else if (e.rule == 2) {
-        Print(phi + "Tn = " + phi + "rn = " + N(f.B) + " " + ForceUnit);
+        OKPrintToFile(phi + "Tn = " + phi + "rn = " + f_(f.B) + " " + ForceUnit);
     } else {
-        Print(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta * Alfa')");
-        Print("= " + N(f.B) + " * (" + N(f.t) + " / " + N(e.tc) + ")^2*(1 + " + N(e.delta) + " * " +
-              N(e.alphaP) + ") ");
-        Print("= " + N(e.Tn) + " " + ForceUnit);
+        OKPrintToFile(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta * Alfa')");
+        OKPrintToFile("= " + f_(f.B) + " * (" + f_(f.t) + " / " + f_(e.tc) + ")^2*(1 + " + f_(e.delta) + " * " +
+              f_(e.alphaP) + ") ");
+        OKPrintToFile("= " + f_(e.Tn) + " " + ForceUnit);
     }
 }
 
 void ReportRequired(const Fitting& f, const Tributary& e, const RequiredThickness& r) {
-    Print("Reqired Thickness:");
-    Print("treq = (4/" + FiOmega0_9 + " * rut * bp / (p * Fu * (1 + Delta * AlfaP)))^0.5");
-    Print("= (4/" + FiOmega0_9 + " * " + N(r.rut) + " * " + N(f.bp) + " / (" + N(e.p) + " * " +
-          N(f.Fu) + " * (1 + " + N(e.delta) + " * " + N(r.alpha2) + ")))^0.5");
+    OKPrintToFile("Reqired Thickness:");
+    OKPrintToFile("treq = (4/" + FiOmega0_9 + " * rut * bp / (p * Fu * (1 + Delta * AlfaP)))^0.5");
+    OKPrintToFile("= (4/" + FiOmega0_9 + " * " + f_(r.rut) + " * " + f_(f.bp) + " / (" + f_(e.p) + " * " +
+          f_(f.Fu) + " * (1 + " + f_(e.delta) + " * " + f_(r.alpha2) + ")))^0.5");
 }
 
 } // namespace
@@ -358,8 +352,8 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
     if (!ok) {
         PryingForce = 0;
         if (ReportOn != 0) {
-            if (DesignMode == "Design") Print("Angle was not designed.");
-            Print(" tension strength not computed. Check bolt gage. (NG)");
+            if (DesignMode == "Design") OKPrintToFile("Angle was not designed.");
+            OKPrintToFile(" tension strength not computed. Check bolt gage. (NG)");
         }
         return 0;
     }
@@ -382,60 +376,60 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
     if (ReportOn != 0) {
         const bool withRequired = Beam.ShearKind == "Tee" && context == "FlangeBoltsOnWebTee";
         if (averaged) {
-            Print("");
-            Print("3" + StrengthAdjective +
+            OKPrintToFile("");
+            OKPrintToFile("3" + StrengthAdjective +
                   (connectionPlate
                        ? " Tension Strength per Tributary Area for Each Bolt:"
                        : " Tension Strength per Tributary Area for Each Interior Bolt:"));
-            Print("");
+            OKPrintToFile("");
             ReportEvaluation(f, in, false);
-            Print("");
+            OKPrintToFile("");
             if (withRequired) {
                 const RequiredThickness r = Required(f, in);
                 ReportRequired(f, in, r);
-                Print("= " + N(r.treq) + " " + LengthUnit);
-                Print("");
+                OKPrintToFile("= " + f_(r.treq) + " " + LengthUnit);
+                OKPrintToFile("");
             }
         }
         if (boltCount > 2)
-            Print("3" + StrengthAdjective +
+            OKPrintToFile("3" + StrengthAdjective +
                   " Tension Strength per Tributary Area for Each Exterior Bolt:");
         else if (ConnectionTypeCode == -1)
-            Print("3" + StrengthAdjective +
+            OKPrintToFile("3" + StrengthAdjective +
                   " Tension Strength of Plate per Tributary Area for Each Bolt:");
         else
-            Print("3" + StrengthAdjective + " Tension Strength per Tributary Area for Each Bolt:");
-        Print("");
+            OKPrintToFile("3" + StrengthAdjective + " Tension Strength per Tributary Area for Each Bolt:");
+        OKPrintToFile("");
         ReportEvaluation(f, ex, true);
-        Print("");
-        Print("3Prying Force:");
-        Print("");
+        OKPrintToFile("");
+        OKPrintToFile("3Prying Force:");
+        OKPrintToFile("");
         const std::string phi = TrimRight(PhiSymbol);
-        Print("Alfa = max[0; (1 / Delta) * (rut / " + phi + "Rn * (tc / t)^2 - 1)]");
-        Print("= max(0; (1 / " + N(ex.delta) + ") * (" + N(ex.Tn) + " / " + N(B) + " * (" +
-              N(ex.tc) + " / " + N(t) + ")^2 - 1))");
-        Print("= " + N(alpha));
-        Print("");
-        Print("qu = " + phi + "Rn * Delta * alfa * ro * (t / tc)^2");
-        Print("= " + N(B) + " * " + N(ex.delta) + " * " + N(alpha) + " * " + N(ex.rho) + " * (" +
-              N(t) + " / " + N(ex.tc) + ")^2");
-        Print("= " + N(PryingForce) + " " + ForceUnit + "/bolt");
-        Print("");
+        OKPrintToFile("Alfa = max[0; (1 / Delta) * (rut / " + phi + "Rn * (tc / t)^2 - 1)]");
+        OKPrintToFile("= max(0; (1 / " + f_(ex.delta) + ") * (" + f_(ex.Tn) + " / " + f_(B) + " * (" +
+              f_(ex.tc) + " / " + f_(t) + ")^2 - 1))");
+        OKPrintToFile("= " + f_(alpha));
+        OKPrintToFile("");
+        OKPrintToFile("qu = " + phi + "Rn * Delta * alfa * ro * (t / tc)^2");
+        OKPrintToFile("= " + f_(B) + " * " + f_(ex.delta) + " * " + f_(alpha) + " * " + f_(ex.rho) + " * (" +
+              f_(t) + " / " + f_(ex.tc) + ")^2");
+        OKPrintToFile("= " + f_(PryingForce) + " " + ForceUnit + "/bolt");
+        OKPrintToFile("");
         if (withRequired) {
             const RequiredThickness r = Required(f, ex);
             ReportRequired(f, ex, r);
             if (r.treq <= t)
-                Print("= " + N(r.treq) + " <_ " + N(t) + " " + LengthUnit + " (OK)");
+                OKPrintToFile("= " + f_(r.treq) + " <_ " + f_(t) + " " + LengthUnit + " (OK)");
             else
-                Print("= " + N(r.treq) + " >> " + N(t) + " " + LengthUnit + " (NG)");
-            Print("");
+                OKPrintToFile("= " + f_(r.treq) + " >> " + f_(t) + " " + LengthUnit + " (NG)");
+            OKPrintToFile("");
         }
         if (averaged) {
-            Print("Average " + phi + "Tn:");
-            Print("=  (2 * " + phi + "Tn_Ext + (N - 2) * " + phi + "Tn_Int) / N");
-            Print("=(2 * " + N(ex.Tn) + " + (" + N(float(boltCount)) + " - 2) * " + N(in.Tn) +
-                  ") / " + N(float(boltCount)));
-            Print("= " + N(result) + " " + ForceUnit);
+            OKPrintToFile("Average " + phi + "Tn:");
+            OKPrintToFile("=  (2 * " + phi + "Tn_Ext + (N - 2) * " + phi + "Tn_Int) / N");
+            OKPrintToFile("=(2 * " + f_(ex.Tn) + " + (" + f_(float(boltCount)) + " - 2) * " + f_(in.Tn) +
+                  ") / " + f_(float(boltCount)));
+            OKPrintToFile("= " + f_(result) + " " + ForceUnit);
         }
     }
     return result;

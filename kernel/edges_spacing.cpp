@@ -79,13 +79,7 @@ constexpr StaggerRow kStaggerRows[] = {Row(0.625f, kStagger58),  Row(0.75f, kSta
                                        Row(1.375f, kStagger138), Row(1.5f, kStagger112)};
 
 /// The text of a report number.
-std::string N(float value) {
-    return f_(value);
-}
 
-void Print(std::string line) {
-    OKPrintToFile(line);
-}
 
 /// The bearing routines share everything but the clear distance and the words.
 float Bearing(float flag, bool spacing, float distance, float hole, float d, float Fu,
@@ -106,15 +100,15 @@ float Bearing(float flag, bool spacing, float distance, float hole, float d, flo
     // Step 6: report.
     if (ReportOn != 0 && flag > 0) {
         const std::string symbol = spacing ? "Fbs" : "Fbe";
-        Print(spacing ? "Bearing Strength/Bolt/Thickness Using Bolt Spacing = Fbs"
+        OKPrintToFile(spacing ? "Bearing Strength/Bolt/Thickness Using Bolt Spacing = Fbs"
                       : "Bearing Strength/Bolt/Thickness Using Bolt Edge Distance = Fbe");
-        Print((spacing ? "Bolt Spacing = " : "Edge Dist. = ") + N(distance) + " " + LengthUnit +
-              " , Hole Size = " + N(hole) + " " + LengthUnit);
-        Print("= " + phiText + " * " + N(k) + " * Lc * Fu  <_ " + phiText + " * " + N(m) +
-              " * d * Fu = " + N(c) + " " + ForcePerLengthUnit);
-        Print("= " + phiText + " * " + N(k) + " * " + N(lc) + " * " + N(Fu) + " = " + N(unlimited) +
+        OKPrintToFile((spacing ? "Bolt Spacing = " : "Edge Dist. = ") + f_(distance) + " " + LengthUnit +
+              " , Hole Size = " + f_(hole) + " " + LengthUnit);
+        OKPrintToFile("= " + phiText + " * " + f_(k) + " * Lc * Fu  <_ " + phiText + " * " + f_(m) +
+              " * d * Fu = " + f_(c) + " " + ForcePerLengthUnit);
+        OKPrintToFile("= " + phiText + " * " + f_(k) + " * " + f_(lc) + " * " + f_(Fu) + " = " + f_(unlimited) +
               " " + ForcePerLengthUnit);
-        if (unlimited > c) Print("Use:  " + symbol + " = " + N(c) + " " + ForcePerLengthUnit);
+        if (unlimited > c) OKPrintToFile("Use:  " + symbol + " = " + f_(c) + " " + ForcePerLengthUnit);
     }
     return F;
 }

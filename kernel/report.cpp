@@ -125,6 +125,10 @@ void OKPrintToFile(std::string& text) {
     }
 }
 
+void OKPrintToFile(std::string&& text) {
+    OKPrintToFile(text);
+}
+
 void ReportOut(std::string text) {
     if (ReportOn) OKPrintToFile(text);
 }

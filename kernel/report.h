@@ -20,6 +20,9 @@ inline constexpr int kReportChannel = 5;
 /// open, std::overflow_error when the 16-bit counters are full.
 void OKPrintToFile(std::string& text);
 
+/// OKPrintToFile of a line the caller does not keep.
+void OKPrintToFile(std::string&& text);
+
 /// OKPrintToFile(text) when ReportOn is set; nothing otherwise.
 void ReportOut(std::string text);
 

@@ -50,10 +50,10 @@ KESTRUM_CONFIGURE_ARGS=()
 kestrum_build() {
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
-  local launcher=()
-  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # The configure step picks the compiler cache and the linker itself and
+  # says once which it uses.
   if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
-    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja "${launcher[@]}" "${KESTRUM_CONFIGURE_ARGS[@]}" "$@"
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja "${KESTRUM_CONFIGURE_ARGS[@]}" "$@"
   else
     cmake -S "$ROOT_DIR" -B "$BUILD_DIR" "${KESTRUM_CONFIGURE_ARGS[@]}" "$@" >/dev/null
   fi

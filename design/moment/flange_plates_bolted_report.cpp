@@ -42,8 +42,9 @@ float ColumnWidth(bool fema) {
     return TopPlate.Width;
 }
 
-/// The transverse edge of the plate's block shear from its outer line.
-float BlockShearEdge(float U) {
+/// The transverse edge of the plate's block shear from its outer line across
+/// the plate width U, on a column flange as on an HSS.
+float BlockShearEdgeOfWidth(float U) {
     const PlateData& p = TopPlate;
     return p.BoltLines == 4 ? (U - p.InnerGage - 2 * p.OuterGage) / 2 : (U - p.InnerGage) / 2;
 }
@@ -171,7 +172,8 @@ void ReportBlockShear(float Ff, bool fema) {
     ReportOut("");
     ReportOut("3Block shear rupture of the Plate:");
     ReportOut("");
-    ReportPlateBlockShear(TopPlate, TopPlateBolts, BlockShearEdge(ColumnWidth(fema)), Ff, true);
+    ReportPlateBlockShear(TopPlate, TopPlateBolts, BlockShearEdgeOfWidth(ColumnWidth(fema)), Ff,
+                          true);
     ReportOut("");
     ReportOut("");
     ReportOut("3Block shear rupture of the Beam Flange:");

@@ -22,31 +22,29 @@
 
 namespace {
 
-void (&Line)(std::string) = ReportLine;
-
-const auto& Verdict = EndPlateVerdict;
-
 void Head() {
     const EndPlateData& E = EndPlate;
     const std::string& LU = LengthUnit;
     const bool hss = ConnectionTypeCode == -1;
     const std::string plateWord = hss ? "End Plate: " : "Plate: ";
-    Line(plateWord + f_(E.Width) + " " + LU + "  X " + f_(E.Length) + " " + LU + "  X " +
-         f_(E.Thickness) + " " + LU);
+    ReportLine(plateWord + f_(E.Width) + " " + LU + "  X " + f_(E.Length) + " " + LU + "  X " +
+               f_(E.Thickness) + " " + LU);
     if (hss)
-        Line("Connection Plate: " + f_(E.Width) + " " + LU + "  X " + f_(E.Length) + " " + LU +
-             "  X " + f_(EndPlateConnPlateThickness) + " " + LU);
-    Line("Plate Material: " + E.Material);
-    Line("Bolts: (" + f_(2 * E.TensionBolts) + ") " + E.BoltText + " Top and Bottom Flange, Total");
-    Line((hss ? "Bolt Holes on Conn. Plate: " : "Bolt Holes on Support: ") +
-         f_(SupportHoles.HoleVert) + " " + LU + "  Vert. X " + f_(SupportHoles.HoleHoriz) + " " +
-         LU + "  Horiz.");
-    Line((hss ? "Bolt Holes on End Plate: " : "Bolt Holes on Plate: ") + f_(E.HoleVertical) + " " +
-         LU + "  Vert. X " + f_(E.HoleHorizontal) + " " + LU + "  Horiz.");
+        ReportLine("Connection Plate: " + f_(E.Width) + " " + LU + "  X " + f_(E.Length) + " " +
+                   LU + "  X " + f_(EndPlateConnPlateThickness) + " " + LU);
+    ReportLine("Plate Material: " + E.Material);
+    ReportLine("Bolts: (" + f_(2 * E.TensionBolts) + ") " + E.BoltText +
+               " Top and Bottom Flange, Total");
+    ReportLine((hss ? "Bolt Holes on Conn. Plate: " : "Bolt Holes on Support: ") +
+               f_(SupportHoles.HoleVert) + " " + LU + "  Vert. X " + f_(SupportHoles.HoleHoriz) +
+               " " + LU + "  Horiz.");
+    ReportLine((hss ? "Bolt Holes on End Plate: " : "Bolt Holes on Plate: ") + f_(E.HoleVertical) +
+               " " + LU + "  Vert. X " + f_(E.HoleHorizontal) + " " + LU + "  Horiz.");
     if (E.ShearBolts > 0)
-        Line("Bolts: (" + f_(E.ShearBolts) + ") " + E.BoltText + " Additional Bolts for End Shear");
-    Line("Weld: " + ElectrodeName);
-    Line("");
+        ReportLine("Bolts: (" + f_(E.ShearBolts) + ") " + E.BoltText +
+                   " Additional Bolts for End Shear");
+    ReportLine("Weld: " + ElectrodeName);
+    ReportLine("");
 }
 
 void PlateAndWeldsSummary() {
@@ -54,31 +52,31 @@ void PlateAndWeldsSummary() {
     const std::string& LU = LengthUnit;
     const float wide = Beam.BF + BirInchN;
     if (wide > E.Width) {
-        Line("End plate width should be " + BirInch + " " + LU +
-             " greater than beam flange width.");
-        Line("");
+        ReportLine("End plate width should be " + BirInch + " " + LU +
+                   " greater than beam flange width.");
+        ReportLine("");
     }
     if (E.Width > wide) {
-        Line("Effective width of end plate = " + f_(wide) + " " + LU);
-        Line("");
+        ReportLine("Effective width of end plate = " + f_(wide) + " " + LU);
+        ReportLine("");
     }
     if (EndPlateWeldType != "F")
-        Line("Beam Flange Weld: Full Pen. with " + weldsize_(E.FlangeWeld) + " " + LU +
-             "  Reinforcement");
+        ReportLine("Beam Flange Weld: Full Pen. with " + weldsize_(E.FlangeWeld) + " " + LU +
+                   "  Reinforcement");
     else
-        Line("Beam Flange Weld: " + weldsize_(E.FlangeWeld) + " " + LU);
-    Line("Beam Web Weld: " + weldsize_(E.WebWeld) + " " + LU);
+        ReportLine("Beam Flange Weld: " + weldsize_(E.FlangeWeld) + " " + LU);
+    ReportLine("Beam Web Weld: " + weldsize_(E.WebWeld) + " " + LU);
     if (E.WebWeldNearFlange > E.WebWeld)
-        Line("Beam Web Weld Near Tension Flange: " + weldsize_(E.WebWeldNearFlange) + " " + LU +
-             "  X " + f_(E.WebWeldNearFlangeLength) + " " + LU);
+        ReportLine("Beam Web Weld Near Tension Flange: " + weldsize_(E.WebWeldNearFlange) + " " +
+                   LU + "  X " + f_(E.WebWeldNearFlangeLength) + " " + LU);
     else
-        Line("Beam Web Weld Develops Tension Strength of Beam Web.");
+        ReportLine("Beam Web Weld Develops Tension Strength of Beam Web.");
 }
 
 void EdgeLine(const std::string& text, float e, float emin) {
     const bool ok = Meets(e, emin);
-    Line(Verdict(ok, text + f_(e), " >_ ", " << ", f_(emin), " (OK)", " (NG)"));
-    if (!ok) Line("(Edge distance may be OK if plate edge is gas cut or saw cut. Check!)");
+    ReportLine(EndPlateVerdict(ok, text + f_(e), " >_ ", " << ", f_(emin), " (OK)", " (NG)"));
+    if (!ok) ReportLine("(Edge distance may be OK if plate edge is gas cut or saw cut. Check!)");
 }
 
 void CheckBolts(float Ff) {
@@ -88,201 +86,204 @@ void CheckBolts(float Ff) {
     const int n = E.TensionBolts;
     const float V = std::fabs(Beam.V);
     BeginReportHeading("  Check Bolts");
-    Line("1Check Bolts:");
+    ReportLine("1Check Bolts:");
     const int Ntotal = 2 * n + E.ShearBolts;
     const float Vt = Quotient(n * V, static_cast<float>(Ntotal));
-    Line("");
+    ReportLine("");
     const float emin = ShearedEdge(bolts.Diameter);
     EdgeLine("Bolt dist. to horiz. edge of plate = ", bolts.EdgeLong, emin);
     EdgeLine("Bolt dist. to vert. edge of plate = ", (E.Width - E.g) / 2, emin);
-    Line("");
-    Line("Shear Force Carried by Tension Bolts for Moment, V: ");
-    Line("= (Vtotal/Ntotal)*Nmoment = (" + f_(V) + " / " + f_(Ntotal) + ") * " + f_(n));
-    Line("= " + f_(Vt) + " " + FU);
-    Line("");
+    ReportLine("");
+    ReportLine("Shear Force Carried by Tension Bolts for Moment, V: ");
+    ReportLine("= (Vtotal/Ntotal)*Nmoment = (" + f_(V) + " / " + f_(Ntotal) + ") * " + f_(n));
+    ReportLine("= " + f_(Vt) + " " + FU);
+    ReportLine("");
     if (bolts.Grade != "A325" && n > 4) {
-        Line("Four tension bolts are not adequate, and only");
-        Line("A325 Bolts are allowed with 8 tension bolt design.  (NG)");
+        ReportLine("Four tension bolts are not adequate, and only");
+        ReportLine("A325 Bolts are allowed with 8 tension bolt design.  (NG)");
         return;
     }
-    Line("");
+    ReportLine("");
     const float C0 = n == 4 ? 1.0f : 0.75f;
     // BoltsForTension writes its lines here.
     const EndPlateBoltChecks c = CheckEndPlateBolts(n, E.ShearBolts, C0, Ff, false);
     const std::string phiRn = f_(bolts.BoltStrength);
-    Line(" Tension Strength = Nmoment * C0 * " + PhiSymbol + "rn = " + f_(n) + " * " + f_(C0) +
-         " * " + f_(c.rt));
-    Line(StrengthResultLine(c.Tcap, Ff));
-    Line("");
+    ReportLine(" Tension Strength = Nmoment * C0 * " + PhiSymbol + "rn = " + f_(n) + " * " +
+               f_(C0) + " * " + f_(c.rt));
+    ReportLine(StrengthResultLine(c.Tcap, Ff));
+    ReportLine("");
     if (bolts.ConnectionType == "SC") {
-        Line(" Shear Strength = Ntotal * Fv = " + f_(Ntotal) + " * " + phiRn + " = " + f_(c.Vcap) +
-             (Meets(c.Vcap, V) ? " >_ " : " << ") + f_(V) + " " + FU +
-             (Meets(c.Vcap, V) ? " (OK)" : " (NG)"));
+        ReportLine(" Shear Strength = Ntotal * Fv = " + f_(Ntotal) + " * " + phiRn + " = " +
+                   f_(c.Vcap) + (Meets(c.Vcap, V) ? " >_ " : " << ") + f_(V) + " " + FU +
+                   (Meets(c.Vcap, V) ? " (OK)" : " (NG)"));
         return;
     }
     if (c.carriesShear) {
-        Line("End Reaction Strength of Tension Bolts, Rt:");
-        Line("");
-        Line("Nominal Strength, Fv = Min [(a - Min [TensionLimit, Ff / (Ab*Nmoment)])/b, Fv0]");
-        Line("= Min [(" + f_(c.a) + " - Min [" + f_(c.Fnt) + ", " + f_(Ff) + " / (" + f_(c.Ab) +
-             " * " + f_(n) + ")]) / " + f_(c.b) + ", " + phiRn + " / (" + FiOmega0_75 + " * " +
-             f_(c.Ab) + ")]");
-        Line("= " + f_(c.Fv) + " " + StressUnit);
-        Line("");
-        Line("Rt = " + FiOmega0_75 + "  * Ab * Nmoment * Fv");
-        Line("= " + FiOmega0_75 + "  * " + f_(c.Ab) + " * " + f_(n) + " * " + f_(c.Fv));
-        Line("= " + f_(c.Rt) + " " + FU);
+        ReportLine("End Reaction Strength of Tension Bolts, Rt:");
+        ReportLine("");
+        ReportLine(
+            "Nominal Strength, Fv = Min [(a - Min [TensionLimit, Ff / (Ab*Nmoment)])/b, Fv0]");
+        ReportLine("= Min [(" + f_(c.a) + " - Min [" + f_(c.Fnt) + ", " + f_(Ff) + " / (" +
+                   f_(c.Ab) + " * " + f_(n) + ")]) / " + f_(c.b) + ", " + phiRn + " / (" +
+                   FiOmega0_75 + " * " + f_(c.Ab) + ")]");
+        ReportLine("= " + f_(c.Fv) + " " + StressUnit);
+        ReportLine("");
+        ReportLine("Rt = " + FiOmega0_75 + "  * Ab * Nmoment * Fv");
+        ReportLine("= " + FiOmega0_75 + "  * " + f_(c.Ab) + " * " + f_(n) + " * " + f_(c.Fv));
+        ReportLine("= " + f_(c.Rt) + " " + FU);
     } else {
-        Line("End Reaction Resisted by Tension Bolts, Rt = 0");
+        ReportLine("End Reaction Resisted by Tension Bolts, Rt = 0");
     }
-    Line("");
-    Line(" Shear Strength = (Ntotal-Nmoment)*Fv + Rt");
-    Line("= (" + f_(Ntotal) + " - " + f_(n) + ") * " + phiRn + " + " + f_(c.Rt));
-    Line(StrengthResultLine(c.Vcap, V));
+    ReportLine("");
+    ReportLine(" Shear Strength = (Ntotal-Nmoment)*Fv + Rt");
+    ReportLine("= (" + f_(Ntotal) + " - " + f_(n) + ") * " + phiRn + " + " + f_(c.Rt));
+    ReportLine(StrengthResultLine(c.Vcap, V));
 }
 
 void FourBoltLines(float Ff, float bp) {
     const EndPlateData& E = EndPlate;
     const FourBoltPlate p = FourBoltPlateOf(Ff, bp);
     const float db = EndPlateBolts.Diameter;
-    Line("Beam Flange Area, Af = tf * bf = " + f_(Beam.tf) + " * " + f_(Beam.BF) + " = " +
-         f_(p.Af) + AreaUnit);
-    Line("Beam Web Area, Aw = (d-2*tf) * tw = " + f_(Beam.d) + " - 2 * " + f_(Beam.tf) + ") * " +
-         f_(Beam.tw) + " = " + f_(p.Aw) + AreaUnit);
+    ReportLine("Beam Flange Area, Af = tf * bf = " + f_(Beam.tf) + " * " + f_(Beam.BF) + " = " +
+               f_(p.Af) + AreaUnit);
+    ReportLine("Beam Web Area, Aw = (d-2*tf) * tw = " + f_(Beam.d) + " - 2 * " + f_(Beam.tf) +
+               ") * " + f_(Beam.tw) + " = " + f_(p.Aw) + AreaUnit);
     if (!EndPlateGradeOf().astm)
-        Line("(Fbu, Fbt of the bolt grade: A325 values times Fu / " +
-             std::string(Units == "Metric" ? "830" : "120") + ")");
-    Line("Ca = 1.2*(1.29*(Favg/Fbu)^0.4 * (Fbt/Fb)^0.5)");
-    Line("= 1.2*(1.29*(" + f_(p.Favg) + "/" + f_(p.Fbu) + ")^0.4 * (" + f_(p.Fbt) + "/" + f_(p.Fb) +
-         ")^0.5)");
-    Line("= " + f_(p.Ca));
-    Line("Pe = Pf - db/4 - wt");
-    Line("= " + f_(E.pf) + " - " + f_(db) + "/4 - " + f_(p.wt));
-    Line("= " + f_(p.Pe) + " " + LengthUnit);
-    Line("Alfa = Ca * ((bf/bp) * (Pe/d)^0.5)^0.5*(Af/Aw)^0.333");
-    Line("= " + f_(p.Ca) + " * ((" + f_(Beam.BF) + " / " + f_(bp) + ") * (" + f_(p.Pe) + " / " +
-         f_(db) + ")^0.5)^0.5 * (" + f_(p.Af) + " / " + f_(p.Aw) + ")^0.333");
-    Line("= " + f_(p.alpha));
-    Line("");
-    Line("Effective Plate Moment, Me:");
-    Line("= Alfa * Ff * Pe / 4 ");
-    Line("= " + f_(p.alpha) + " * " + f_(Ff) + " * " + f_(p.Pe) + " / 4 ");
-    Line("= " + f_(p.Me) + MomentUnit);
-    Line("");
-    Line("Required Plate Thickness for Bending:");
-    Line("tb = (4*Me/(bp * " + FiOmega0_9 + "   * Fy))^0.5 ");
-    Line("= (4 * " + f_(p.Me) + " / (" + f_(bp) + " * " + FiOmega0_9 + "   * " + f_(E.Fy) +
-         "))^0.5");
+        ReportLine("(Fbu, Fbt of the bolt grade: A325 values times Fu / " +
+                   std::string(Units == "Metric" ? "830" : "120") + ")");
+    ReportLine("Ca = 1.2*(1.29*(Favg/Fbu)^0.4 * (Fbt/Fb)^0.5)");
+    ReportLine("= 1.2*(1.29*(" + f_(p.Favg) + "/" + f_(p.Fbu) + ")^0.4 * (" + f_(p.Fbt) + "/" +
+               f_(p.Fb) + ")^0.5)");
+    ReportLine("= " + f_(p.Ca));
+    ReportLine("Pe = Pf - db/4 - wt");
+    ReportLine("= " + f_(E.pf) + " - " + f_(db) + "/4 - " + f_(p.wt));
+    ReportLine("= " + f_(p.Pe) + " " + LengthUnit);
+    ReportLine("Alfa = Ca * ((bf/bp) * (Pe/d)^0.5)^0.5*(Af/Aw)^0.333");
+    ReportLine("= " + f_(p.Ca) + " * ((" + f_(Beam.BF) + " / " + f_(bp) + ") * (" + f_(p.Pe) +
+               " / " + f_(db) + ")^0.5)^0.5 * (" + f_(p.Af) + " / " + f_(p.Aw) + ")^0.333");
+    ReportLine("= " + f_(p.alpha));
+    ReportLine("");
+    ReportLine("Effective Plate Moment, Me:");
+    ReportLine("= Alfa * Ff * Pe / 4 ");
+    ReportLine("= " + f_(p.alpha) + " * " + f_(Ff) + " * " + f_(p.Pe) + " / 4 ");
+    ReportLine("= " + f_(p.Me) + MomentUnit);
+    ReportLine("");
+    ReportLine("Required Plate Thickness for Bending:");
+    ReportLine("tb = (4*Me/(bp * " + FiOmega0_9 + "   * Fy))^0.5 ");
+    ReportLine("= (4 * " + f_(p.Me) + " / (" + f_(bp) + " * " + FiOmega0_9 + "   * " + f_(E.Fy) +
+               "))^0.5");
     // A bolt inside the weld leaves no lever arm: no bending strength.
     const bool ok = p.Pe > 0 && Meets(E.Thickness, p.tb);
-    Line(Verdict(ok, "= " + f_(p.tb), " <_ ", " >> ", f_(E.Thickness) + " " + LengthUnit, "  (OK)",
-                 "  (NG)"));
-    Line("");
+    ReportLine(EndPlateVerdict(ok, "= " + f_(p.tb), " <_ ", " >> ",
+                               f_(E.Thickness) + " " + LengthUnit, "  (OK)", "  (NG)"));
+    ReportLine("");
 }
 
 void EightBoltLines(float Ff, float bp, int sets) {
     const EndPlateData& E = EndPlate;
     const float db = EndPlateBolts.Diameter;
     const std::string& LU = LengthUnit;
-    Line(Verdict(Meets(TwoAndHalfInchN, E.pf), "Pf = " + f_(E.pf), " <_ ", " >> ",
-                 TwoAndHalfInch + " " + LU, " (OK)", " (NG)"));
+    ReportLine(EndPlateVerdict(Meets(TwoAndHalfInchN, E.pf), "Pf = " + f_(E.pf), " <_ ", " >> ",
+                               TwoAndHalfInch + " " + LU, " (OK)", " (NG)"));
     const float spacing = 8.0f / 3.0f * db;
-    Line(Verdict(Meets(E.sv, spacing), "Vertical Bolt Spacing = " + f_(E.sv), "   >_  ", "   <<  ",
-                 f_(8.0f / 3.0f) + " * " + f_(db) + " = " + f_(spacing) + " " + LU, "  (OK)",
-                 "  (NG)"));
-    Line(Verdict(Meets(E.g, FiveAndHalfInchN), "Bolt Gage = " + f_(E.g), " >_ ", " << ",
-                 FiveAndHalfInch + " " + LU, " (OK)", " (NG)"));
-    Line(Verdict(Meets(SevenAndHalfInchN, E.g), "Bolt Gage = " + f_(E.g), " <_ ", " >> ",
-                 SevenAndHalfInch + " " + LU, " (OK)", " (NG)"));
+    ReportLine(EndPlateVerdict(
+        Meets(E.sv, spacing), "Vertical Bolt Spacing = " + f_(E.sv), "   >_  ", "   <<  ",
+        f_(8.0f / 3.0f) + " * " + f_(db) + " = " + f_(spacing) + " " + LU, "  (OK)", "  (NG)"));
+    ReportLine(EndPlateVerdict(Meets(E.g, FiveAndHalfInchN), "Bolt Gage = " + f_(E.g), " >_ ",
+                               " << ", FiveAndHalfInch + " " + LU, " (OK)", " (NG)"));
+    ReportLine(EndPlateVerdict(Meets(SevenAndHalfInchN, E.g), "Bolt Gage = " + f_(E.g), " <_ ",
+                               " >> ", SevenAndHalfInch + " " + LU, " (OK)", " (NG)"));
     const EightBoltPlate p = EightBoltPlateOf(Ff, bp, sets);
     // Two sets share the flange force among twelve bolts and carry twice
     // the moment of one set's bolt.
     const std::string share = sets == 1 ? "6" : "12";
-    Line("Bolt Tension, ru = Ff/" + share + " = " + f_(Ff) + " /" + share + " = " + f_(p.ru) + " " +
-         ForceUnit);
-    Line("Peff = pf*(g^2 + pf^2)^0.5/(4.17 * " + BirInch + ")");
-    Line("= " + f_(E.pf) + " * (" + f_(E.g) + "^2 + " + f_(E.pf) + "^2)^0.5/" +
-         f_(4.17f * BirInchN));
-    Line("= " + f_(p.Peff) + " " + LU);
-    Line("");
+    ReportLine("Bolt Tension, ru = Ff/" + share + " = " + f_(Ff) + " /" + share + " = " + f_(p.ru) +
+               " " + ForceUnit);
+    ReportLine("Peff = pf*(g^2 + pf^2)^0.5/(4.17 * " + BirInch + ")");
+    ReportLine("= " + f_(E.pf) + " * (" + f_(E.g) + "^2 + " + f_(E.pf) + "^2)^0.5/" +
+               f_(4.17f * BirInchN));
+    ReportLine("= " + f_(p.Peff) + " " + LU);
+    ReportLine("");
     if (sets == 1) {
-        Line("Plate Moment, Meu = ru*Peff ");
-        Line("= " + f_(p.ru) + " * " + f_(p.Peff) + " = " + f_(p.Meu) + " " + MomentUnit);
+        ReportLine("Plate Moment, Meu = ru*Peff ");
+        ReportLine("= " + f_(p.ru) + " * " + f_(p.Peff) + " = " + f_(p.Meu) + " " + MomentUnit);
     } else {
-        Line("Plate Moment, Meu = 2*ru*Peff ");
-        Line("= 2 * " + f_(p.ru) + " * " + f_(p.Peff) + " = " + f_(p.Meu) + " " + MomentUnit);
+        ReportLine("Plate Moment, Meu = 2*ru*Peff ");
+        ReportLine("= 2 * " + f_(p.ru) + " * " + f_(p.Peff) + " = " + f_(p.Meu) + " " + MomentUnit);
     }
-    Line("");
-    Line("Required Plate Thickness for Bending");
-    Line("tb = (4*Ma/(" + FiOmega0_9 + "  *Fy*bp))^0.5");
-    Line("= (4 * " + f_(p.Meu) + "/(" + FiOmega0_9 + "   * " + f_(E.Fy) + " * " + f_(bp) +
-         "))^0.5 ");
-    Line(Verdict(Meets(E.Thickness, p.tb) && E.Fy > 0 && bp > 0, "= " + f_(p.tb), " <_ ", " >> ",
-                 f_(E.Thickness) + " " + LU, "  (OK)", "  (NG)"));
+    ReportLine("");
+    ReportLine("Required Plate Thickness for Bending");
+    ReportLine("tb = (4*Ma/(" + FiOmega0_9 + "  *Fy*bp))^0.5");
+    ReportLine("= (4 * " + f_(p.Meu) + "/(" + FiOmega0_9 + "   * " + f_(E.Fy) + " * " + f_(bp) +
+               "))^0.5 ");
+    ReportLine(EndPlateVerdict(Meets(E.Thickness, p.tb) && E.Fy > 0 && bp > 0, "= " + f_(p.tb),
+                               " <_ ", " >> ", f_(E.Thickness) + " " + LU, "  (OK)", "  (NG)"));
 }
 
 void PlateThicknessLines(float Ff) {
     const EndPlateData& E = EndPlate;
     const float bp = EndPlateEffectiveWidth();
     BeginReportHeading("  Plate Thickness");
-    Line("1Plate Thickness:");
-    Line("");
+    ReportLine("1Plate Thickness:");
+    ReportLine("");
     if (E.TensionBolts == 4) FourBoltLines(Ff, bp);
     if (E.TensionBolts == 8) EightBoltLines(Ff, bp, 1);
     if (E.TensionBolts == 16) EightBoltLines(Ff, bp, 2);
-    Line("Required Plate Thickness for Shear:");
+    ReportLine("Required Plate Thickness for Shear:");
     const float ts = EndPlateShearThickness(Ff, bp);
-    Line("ts = Ff/(2*" + FiOmega1 + "  *0.6*bp*Fy)");
-    Line("= " + f_(Ff) + " / (2*" + FiOmega1 + "  *0.6*" + f_(bp) + " * " + f_(E.Fy) + ")");
-    Line(Verdict(Meets(E.Thickness, ts) && E.Fy > 0 && bp > 0, "= " + f_(ts), " <_ ", " >> ",
-                 f_(E.Thickness) + " " + LengthUnit, "  (OK)", "  (NG)"));
+    ReportLine("ts = Ff/(2*" + FiOmega1 + "  *0.6*bp*Fy)");
+    ReportLine("= " + f_(Ff) + " / (2*" + FiOmega1 + "  *0.6*" + f_(bp) + " * " + f_(E.Fy) + ")");
+    ReportLine(EndPlateVerdict(Meets(E.Thickness, ts) && E.Fy > 0 && bp > 0, "= " + f_(ts), " <_ ",
+                               " >> ", f_(E.Thickness) + " " + LengthUnit, "  (OK)", "  (NG)"));
 }
 
 void FlangeWeldLines(float Ff) {
     const EndPlateData& E = EndPlate;
     const std::string& LU = LengthUnit;
     BeginReportHeading("  Beam Flange to Plate Weld");
-    Line("1Beam Flange to Plate Weld: ");
-    Line("");
+    ReportLine("1Beam Flange to Plate Weld: ");
+    ReportLine("");
     const float den = FiOmega0_75N * 0.4242f * Fexx * (2 * (Beam.BF + Beam.tf) - Beam.tw);
     const float wreq = Quotient(Ff, den);
     const auto requiredLines = [&] {
-        Line("Required Fillet Weld Size = Ff/(" + FiOmega0_75 + " *0.4242" +
-             "*Fexx*(2*(bf + tf)-tw))");
-        Line("= " + f_(Ff) + " / (" + FiOmega0_75 + " *0.4242" + " * " + f_(Fexx) + " * (2 * (" +
-             f_(Beam.BF) + " + " + f_(Beam.tf) + ") - " + f_(Beam.tw) + ")) ");
+        ReportLine("Required Fillet Weld Size = Ff/(" + FiOmega0_75 + " *0.4242" +
+                   "*Fexx*(2*(bf + tf)-tw))");
+        ReportLine("= " + f_(Ff) + " / (" + FiOmega0_75 + " *0.4242" + " * " + f_(Fexx) +
+                   " * (2 * (" + f_(Beam.BF) + " + " + f_(Beam.tf) + ") - " + f_(Beam.tw) + ")) ");
     };
     if (EndPlateWeldType != "F") {
         requiredLines();
         if (wreq > YarimInchN)
-            Line("= " + f_(wreq) + "  >  " + YarimInch + " " + LU +
-                 "  Use CJP weld with reinforcement.");
-        Line("");
-        Line("CJP Weld w/Reinforcement");
+            ReportLine("= " + f_(wreq) + "  >  " + YarimInch + " " + LU +
+                       "  Use CJP weld with reinforcement.");
+        ReportLine("");
+        ReportLine("CJP Weld w/Reinforcement");
         const float wr = Min(FractionofinchN(6), 0.25f * Beam.tf);
-        Line(Verdict(Meets(E.FlangeWeld, wr), "Minimum Reinforcement Size = " + weldsize_(wr),
-                     " <_ ", " >> ", weldsize_(E.FlangeWeld) + " " + LU, "  (OK)", "  (NG)"));
-        Line("");
+        ReportLine(EndPlateVerdict(Meets(E.FlangeWeld, wr),
+                                   "Minimum Reinforcement Size = " + weldsize_(wr), " <_ ", " >> ",
+                                   weldsize_(E.FlangeWeld) + " " + LU, "  (OK)", "  (NG)"));
+        ReportLine("");
         const float Fym = Min(E.Fy, Beam.Fy);
         const float b = Min(Beam.BF, E.Width);
         const float phiRn = FiOmega0_9N * Fym * b * Beam.tf;
-        Line("CJP Weld Strength = " + FiOmega0_9 + "  *Fy*b*t");
-        Line("= " + FiOmega0_9 + "   * " + f_(Fym) + " * " + f_(b) + " * " + f_(Beam.tf));
+        ReportLine("CJP Weld Strength = " + FiOmega0_9 + "  *Fy*b*t");
+        ReportLine("= " + FiOmega0_9 + "   * " + f_(Fym) + " * " + f_(b) + " * " + f_(Beam.tf));
         if (Meets(phiRn, Ff)) {
-            Line("= " + f_(phiRn) + " >_ " + f_(Ff) + " " + ForceUnit + " (OK)");
+            ReportLine("= " + f_(phiRn) + " >_ " + f_(Ff) + " " + ForceUnit + " (OK)");
         } else {
-            Line("= " + f_(phiRn) + " << " + f_(Ff) + " " + ForceUnit);
-            Line("CJP weld is assumed to develop beam moment strength.  (OK)");
+            ReportLine("= " + f_(phiRn) + " << " + f_(Ff) + " " + ForceUnit);
+            ReportLine("CJP weld is assumed to develop beam moment strength.  (OK)");
         }
         return;
     }
     const float wmin = MinimumWeld(E.Thickness, Beam.tf);
-    Line(Verdict(Meets(E.FlangeWeld, wmin), "Minimum Fillet Weld Size = " + weldsize_(wmin), " <_ ",
-                 " >> ", weldsize_(E.FlangeWeld) + " " + LU, "  (OK)", "  (NG)"));
-    Line("");
+    ReportLine(EndPlateVerdict(Meets(E.FlangeWeld, wmin),
+                               "Minimum Fillet Weld Size = " + weldsize_(wmin), " <_ ", " >> ",
+                               weldsize_(E.FlangeWeld) + " " + LU, "  (OK)", "  (NG)"));
+    ReportLine("");
     requiredLines();
-    Line(Verdict(den > 0 && Meets(E.FlangeWeld, wreq), "= " + f_(wreq), " <_ ", " >> ",
-                 f_(E.FlangeWeld) + " " + LU, "  (OK)", "  (NG)"));
+    ReportLine(EndPlateVerdict(den > 0 && Meets(E.FlangeWeld, wreq), "= " + f_(wreq), " <_ ",
+                               " >> ", f_(E.FlangeWeld) + " " + LU, "  (OK)", "  (NG)"));
 }
 
 void WebWeldLines() {
@@ -292,51 +293,52 @@ void WebWeldLines() {
     const float db = EndPlateBolts.Diameter;
     const float V = std::fabs(Beam.V);
     BeginReportHeading("  Beam Web to Plate Weld");
-    Line("1Beam Web to Plate Weld: ");
+    ReportLine("1Beam Web to Plate Weld: ");
     const float wmin = MinimumWeld(E.Thickness, Beam.tw);
-    Line("");
-    Line(Verdict(Meets(E.WebWeld, wmin), "Minimum Fillet Weld Size = " + weldsize_(wmin), " <_ ",
-                 " >> ", weldsize_(E.WebWeld) + " " + LU, "  (OK)", "  (NG)"));
-    Line("");
-    Line("Required Weld Size for End Shear:");
+    ReportLine("");
+    ReportLine(EndPlateVerdict(Meets(E.WebWeld, wmin),
+                               "Minimum Fillet Weld Size = " + weldsize_(wmin), " <_ ", " >> ",
+                               weldsize_(E.WebWeld) + " " + LU, "  (OK)", "  (NG)"));
+    ReportLine("");
+    ReportLine("Required Weld Size for End Shear:");
     const float L = EndPlateWebWeldLength(n);
-    Line("");
-    Line("Effective Length of Weld, L");
+    ReportLine("");
+    ReportLine("Effective Length of Weld, L");
     const std::string values = "= Min((" + f_(Beam.d) + "/2 - " + f_(Beam.tf) + ");( " +
                                f_(Beam.d) + " - 2 * " + f_(Beam.tf) + " - 2*" + f_(db) + " - " +
                                f_(E.pf);
     if (n == 4) {
-        Line("= Min((d/2 - tf); (d - 2*tf - 2*db - pf))");
-        Line(values + "))");
+        ReportLine("= Min((d/2 - tf); (d - 2*tf - 2*db - pf))");
+        ReportLine(values + "))");
     } else {
-        Line("= Min((d/2 - tf); (d - 2*tf - 2*db - pf - sv))");
-        Line(values + " - " + f_(E.sv) + "))");
+        ReportLine("= Min((d/2 - tf); (d - 2*tf - 2*db - pf - sv))");
+        ReportLine(values + " - " + f_(E.sv) + "))");
     }
-    Line("= " + f_(L) + " " + LU);
-    Line("");
+    ReportLine("= " + f_(L) + " " + LU);
+    ReportLine("");
     const float den = 2 * L * FiOmega0_75N * 0.4242f * Fexx;
     const float wv = Quotient(V, den);
-    Line("Weld Size = V/(2*L*" + FiOmega0_75 + " *0.4242" + "*Fexx)");
-    Line("= " + f_(V) + " / (2 * " + f_(L) + " * " + FiOmega0_75 + " *0.4242" + " * " + f_(Fexx) +
-         ")");
+    ReportLine("Weld Size = V/(2*L*" + FiOmega0_75 + " *0.4242" + "*Fexx)");
+    ReportLine("= " + f_(V) + " / (2 * " + f_(L) + " * " + FiOmega0_75 + " *0.4242" + " * " +
+               f_(Fexx) + ")");
     // Without a weld length nothing carries the shear, whatever the size.
-    Line(Verdict(den > 0 && Meets(E.WebWeld, wv), "= " + f_(wv), " <_ ", " >> ",
-                 f_(E.WebWeld) + " " + LU, "  (OK)", "  (NG)"));
-    Line("");
+    ReportLine(EndPlateVerdict(den > 0 && Meets(E.WebWeld, wv), "= " + f_(wv), " <_ ", " >> ",
+                               f_(E.WebWeld) + " " + LU, "  (OK)", "  (NG)"));
+    ReportLine("");
     EndPlateWebTensionLines(n);
     if (n > 4) {
         EndPlateData& W = EndPlate;
         W.StiffenerThickness = ConvertInteger(Beam.tw, 8);
         W.Length = Beam.d + 2 * (W.pf + W.sv + EndPlateBolts.EdgeLong);
-        Line("");
-        Line("Stiffeners required between beam flanges and end plate.");
-        Line("Stiffener Material: " + W.Material);
-        Line("Stiffener Thickness = " + f_(W.StiffenerThickness) + " " + LU);
-        Line("Stiffener Length = " + f_(W.StiffenerLength) + " X " + f_(2 * W.StiffenerLength) +
-             " " + LU);
-        Line("Stiffener Weld = CJP double-bevel groove");
+        ReportLine("");
+        ReportLine("Stiffeners required between beam flanges and end plate.");
+        ReportLine("Stiffener Material: " + W.Material);
+        ReportLine("Stiffener Thickness = " + f_(W.StiffenerThickness) + " " + LU);
+        ReportLine("Stiffener Length = " + f_(W.StiffenerLength) + " X " +
+                   f_(2 * W.StiffenerLength) + " " + LU);
+        ReportLine("Stiffener Weld = CJP double-bevel groove");
         const float ws = ConvertInteger(Quotient(W.Fu * W.StiffenerThickness, 1.41f * Fexx), 16);
-        Line("or " + weldsize_(ws) + " " + LU + " Double fillet welds.");
+        ReportLine("or " + weldsize_(ws) + " " + LU + " Double fillet welds.");
     }
 }
 
@@ -346,27 +348,28 @@ void EndPlateWebTensionLines(int n) {
     const EndPlateData& E = EndPlate;
     const std::string& LU = LengthUnit;
     const float db = EndPlateBolts.Diameter;
-    Line("Required Weld Size to Develop Web Tensile Strength:");
+    ReportLine("Required Weld Size to Develop Web Tensile Strength:");
     const float wt = EndPlateWebTensionWeld();
-    Line("= " + FiOmega0_9 + "  *Fy*tw/(2*" + FiOmega0_75 + " *0.4242" + "*Fexx)");
-    Line("= " + FiOmega0_9 + "   * " + f_(Beam.Fy) + " * " + f_(Beam.tw) + " / (2*" + FiOmega0_75 +
-         " *0.4242" + " * " + f_(Fexx) + ") ");
-    Line(Verdict(Fexx > 0 && Meets(E.WebWeldNearFlange, wt), "= " + f_(wt), " <_ ", " >> ",
-                 f_(E.WebWeldNearFlange) + " " + LU, "  (OK)", "  (NG)"));
+    ReportLine("= " + FiOmega0_9 + "  *Fy*tw/(2*" + FiOmega0_75 + " *0.4242" + "*Fexx)");
+    ReportLine("= " + FiOmega0_9 + "   * " + f_(Beam.Fy) + " * " + f_(Beam.tw) + " / (2*" +
+               FiOmega0_75 + " *0.4242" + " * " + f_(Fexx) + ") ");
+    ReportLine(EndPlateVerdict(Fexx > 0 && Meets(E.WebWeldNearFlange, wt), "= " + f_(wt), " <_ ",
+                               " >> ", f_(E.WebWeldNearFlange) + " " + LU, "  (OK)", "  (NG)"));
     if (E.WebWeldNearFlange > E.WebWeld) {
-        Line("Required length of this weld:");
+        ReportLine("Required length of this weld:");
         if (n == 4) {
             const float Lt = E.pf + 2 * db;
-            Line(Verdict(Meets(E.WebWeldNearFlangeLength, Lt),
-                         "= Pf + 2*db = " + f_(E.pf) + " + 2 * " + f_(db) + " = " + f_(Lt), " <_ ",
-                         " >> ", f_(E.WebWeldNearFlangeLength) + " " + LU, "  (OK)", "  (NG)"));
+            ReportLine(EndPlateVerdict(
+                Meets(E.WebWeldNearFlangeLength, Lt),
+                "= Pf + 2*db = " + f_(E.pf) + " + 2 * " + f_(db) + " = " + f_(Lt), " <_ ", " >> ",
+                f_(E.WebWeldNearFlangeLength) + " " + LU, "  (OK)", "  (NG)"));
         } else {
             const float Lt = E.pf + E.sv / 2 + 2 * db;
-            Line(Verdict(Meets(E.WebWeldNearFlangeLength, Lt),
-                         "= Pf+2*db+sv/2 = " + f_(E.pf) + " + 2 * " + f_(db) + " + " + f_(E.sv) +
-                             "/2 = " + f_(Lt),
-                         " <_ ", " >> ", f_(E.WebWeldNearFlangeLength) + " " + LU, "  (OK)",
-                         "  (NG)"));
+            ReportLine(EndPlateVerdict(Meets(E.WebWeldNearFlangeLength, Lt),
+                                       "= Pf+2*db+sv/2 = " + f_(E.pf) + " + 2 * " + f_(db) + " + " +
+                                           f_(E.sv) + "/2 = " + f_(Lt),
+                                       " <_ ", " >> ", f_(E.WebWeldNearFlangeLength) + " " + LU,
+                                       "  (OK)", "  (NG)"));
         }
     }
 }
@@ -378,30 +381,30 @@ std::string EndPlateVerdict(bool ok, const std::string& left, const char* okWord
 }
 
 void EndPlateFlangeForceLines(float Ff, const std::string& beforeDepth) {
-    Line("");
+    ReportLine("");
     if (Beam.p == 0) {
-        Line("Flange Force, Ff = M/(d-tf)");
-        Line("= " + f_(std::fabs(Beam.M)) + " / (" + f_(Beam.d) + " - " + f_(Beam.tf) +
-             ") = " + f_(Ff) + " " + ForceUnit);
+        ReportLine("Flange Force, Ff = M/(d-tf)");
+        ReportLine("= " + f_(std::fabs(Beam.M)) + " / (" + f_(Beam.d) + " - " + f_(Beam.tf) +
+                   ") = " + f_(Ff) + " " + ForceUnit);
     } else {
-        Line("Flange Force, Ff = M/(d-tf)+P/2");
-        Line("= " + f_(std::fabs(Beam.M)) + beforeDepth + f_(Beam.d) + " - " + f_(Beam.tf) + ")+ " +
-             f_(std::fabs(Beam.p)) + "/2 = " + f_(Ff) + " " + ForceUnit);
+        ReportLine("Flange Force, Ff = M/(d-tf)+P/2");
+        ReportLine("= " + f_(std::fabs(Beam.M)) + beforeDepth + f_(Beam.d) + " - " + f_(Beam.tf) +
+                   ")+ " + f_(std::fabs(Beam.p)) + "/2 = " + f_(Ff) + " " + ForceUnit);
     }
 }
 
 void ReportMomentEndPlate(bool failedHss, bool& warned) {
     BeginReportHeading(SideBeamLabel + " - " + Beam.Name + " Moment Connection");
-    Line("2" + SideBeamLabel);
+    ReportLine("2" + SideBeamLabel);
     if (FemaMode) {
         PrintFema();
         return;
     }
-    Line("1Moment Connection Using End Plate:");
-    Line("");
+    ReportLine("1Moment Connection Using End Plate:");
+    ReportLine("");
     if (failedHss) {
         // No row count of shear bolts works: the connection is not designed.
-        Line("Shear force is too high!  (NG)");
+        ReportLine("Shear force is too high!  (NG)");
         return;
     }
     Head();

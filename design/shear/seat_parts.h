@@ -48,6 +48,7 @@ bool HasBeamSection(const std::string& name);
 bool SeatOnHss();
 
 /// The loaded face of an HSS column: Column.d on the wide face, else Column.BF.
+/// The shear tee's flange is welded to the same face.
 float HssFaceWidth();
 
 /// The largest fillet weld along the edge of a ply of thickness t: t less

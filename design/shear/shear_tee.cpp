@@ -1,5 +1,6 @@
 #include "design/shear/shear_tee.h"
 
+#include "design/shear/seat_parts.h"
 #include "design/shear/shear_tee_sizing.h"
 #include "kernel/beam_web.h"
 #include "kernel/bolt_tension.h"
@@ -90,10 +91,6 @@ ShapeData TeeRow(int16_t i) {
     row.Gage = T.Gage;
     row.g2 = T.g2;
     return row;
-}
-
-float HssFaceWidth() {
-    return Column.HSSWideFace ? Column.d : Column.BF;
 }
 
 } // namespace shear_tee

@@ -3,6 +3,7 @@
 // no-tee-found step, and the weld kinds at an HSS column face.
 #include "design/shear/shear_tee_sizing.h"
 
+#include "design/shear/seat_parts.h"
 #include "design/shear/shear_tee.h"
 #include "kernel/bolt_tension.h"
 #include "kernel/connecting_elements.h"

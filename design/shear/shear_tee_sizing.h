@@ -74,9 +74,6 @@ Block BlockAround(float Lgt, float n, float s, float ev, float holeAcross, float
 /// section values under its own name.
 ShapeData TeeRow(int16_t i);
 
-/// The HSS face width the tee flange is welded to.
-float HssFaceWidth();
-
 /// The reduction of the support weld's strength for the support thickness,
 /// before it is held to 1: 1.414 Fu t / (w Fexx), with the welds of both
 /// sides (w of LWebTee and RWebTee) on a column or girder web. There the

@@ -96,7 +96,7 @@ void PlaceWallPlates() {
 
 // --- Report
 
-float ReportRequiredShear() {
+float ReportHssPanelZoneShear() {
     ReportOut("");
     ReportOut("3HSS Column Panel Zone Shear:");
     ReportOut("");
@@ -120,7 +120,7 @@ float ReportRequiredShear() {
     return vu;
 }
 
-void ReportStrength(const SideWalls& w, const PanelZoneStrength& s) {
+void ReportSideWallStrength(const SideWalls& w, const PanelZoneStrength& s) {
     ReportOut("");
     ReportOut("HSS Side Wall Shear Strength:");
     ReportOut("");
@@ -184,9 +184,9 @@ void ReportBuckling(const SideWalls& w, float treq) {
 
 void ReportSideWalls() {
     const SideWalls w = SideWallsOfJoint();
-    const float vu = ReportRequiredShear();
+    const float vu = ReportHssPanelZoneShear();
     const PanelZoneStrength s = WallStrength(w);
-    ReportStrength(w, s);
+    ReportSideWallStrength(w, s);
     // R6. Both walls against the whole shear.
     const float both = 2 * s.Rv;
     const std::string label = " 2*" + TrimRight(PhiSymbol) + "Rv = " + f_(both);

@@ -42,7 +42,9 @@ PanelZone PanelZoneOfJoint() {
     return z;
 }
 
-float RequiredShear() {
+/// The panel zone's required shear (ColumnWebShear where it overrides the
+/// computed one) without its sign.
+float RequiredShearMagnitude() {
     const float vu = OverrideColumnWebShear != 0 ? ColumnWebShear : PanelZoneShear();
     return std::fabs(vu);
 }
@@ -289,7 +291,7 @@ void DoublerPl() {
     DefaultColumnPlateMaterials();
     const PanelZone z = PanelZoneOfJoint();
     // 1.-2. Required shear, shown in the doubler page.
-    const float vu = RequiredShear();
+    const float vu = RequiredShearMagnitude();
     ShowColumnWebShear(vu);
     // 3.-6. Strength and buckling of the web.
     const PanelZoneStrength s = StrengthOf(z);

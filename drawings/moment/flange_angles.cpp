@@ -18,13 +18,6 @@
 
 namespace {
 
-float X(int n) {
-    return PointX[n];
-}
-float Y(int n) {
-    return PointY[n];
-}
-
 struct AngleSide {
     bool right;
     float m; ///< +1 right, -1 left
@@ -35,7 +28,7 @@ struct AngleSide {
     MemberData& beam;
 };
 
-AngleSide SideOf(bool right) {
+AngleSide AngleSideOf(bool right) {
     return {right,
             SideSign(right),
             right ? 0 : 50,
@@ -269,11 +262,11 @@ void BoltsAndWelds(const AngleSide& s) {
 void DrawFlangeAngles(int16_t view, const std::string& side) {
     // None of these tails carries a length, whatever a drawer before left set.
     WeldTailHasLength = 0;
-    WriteDrawingPoints(SideOf(true));
-    WriteDrawingPoints(SideOf(false));
+    WriteDrawingPoints(AngleSideOf(true));
+    WriteDrawingPoints(AngleSideOf(false));
     for (const bool right : {true, false}) {
         if (right ? !DrawsRight(side) : !DrawsLeft(side)) continue;
-        const AngleSide s = SideOf(right);
+        const AngleSide s = AngleSideOf(right);
         if (view == 0 || view == 1) KeyPoints(s);
         if (view == 0 || view == 2) Outlines(s);
         BeginBolts();

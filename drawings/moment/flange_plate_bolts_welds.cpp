@@ -18,16 +18,8 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
 // More rows than any plate has: a damaged count draws no more than this.
 constexpr int kMaxRows = 100;
-
-float X(int n) {
-    return PointX[n];
-}
-float Y(int n) {
-    return PointY[n];
-}
 
 /// A side's weld symbol with its knee given as an offset from the arrow
 /// point: the right id or the left one.
@@ -50,7 +42,8 @@ void BeamWelds(const FlangeSide& s) {
         if (!fema) {
             std::string text;
             if ((ConnectionTypeCode == 0 || ConnectionTypeCode == -1) && FlangePlatePR == 0)
-                text = f_(1.5f * T.Width) + LengthUnit + "  From Column" + kBreak + "Face Unwelded";
+                text = f_(1.5f * T.Width) + LengthUnit + "  From Column" + kCallOutBreak +
+                       "Face Unwelded";
             // The unwelded length is a note, not the weld's length, whatever
             // symbol of another drawer asked for a length before.
             WeldTailHasLength = 0;
@@ -71,7 +64,7 @@ void BeamWelds(const FlangeSide& s) {
 // --- Bolts
 /// A bolt seen from the side between levels ya and yb: its centre line
 /// reaching half a pitch beyond, then the filled shank.
-void ShankBolt(float x, float ya, float yb, float rb, float p) {
+void HalfPitchShankBolt(float x, float ya, float yb, float rb, float p) {
     const float lo = std::min(ya, yb), hi = std::max(ya, yb);
     OKLine(x, lo - p / 2, x, hi + p / 2, BoltWeldColor);
     OKLine(x - rb, ya, x + rb, yb, BoltWeldColor, "BF");
@@ -101,15 +94,15 @@ void Bolts(const FlangeSide& s, bool geometry, bool annotations) {
     if (geometry && q.Diameter > 0) {
         for (int k = 1; k <= rows; ++k) {
             const float x = x0 + sg * (k - 1) * p;
-            if (topBolts) ShankBolt(x, yTf, yTp, rb, p);
-            if (botBolts) ShankBolt(x, yBp, yBf, rb, p);
+            if (topBolts) HalfPitchShankBolt(x, yTf, yTp, rb, p);
+            if (botBolts) HalfPitchShankBolt(x, yBp, yBf, rb, p);
             for (int i = 0; i < lines; ++i)
                 BoltFace(x, planY[i], q.Diameter, p / 2);
         }
         if (rows > 0) {
             for (int i = 0; i < lines; ++i) {
-                if (topBolts) ShankBolt(sectionX[i], yTf + sdy, yTp + sdy, rb, p);
-                if (botBolts) ShankBolt(sectionX[i], yBp + sdy, yBf + sdy, rb, p);
+                if (topBolts) HalfPitchShankBolt(sectionX[i], yTf + sdy, yTp + sdy, rb, p);
+                if (botBolts) HalfPitchShankBolt(sectionX[i], yBp + sdy, yBf + sdy, rb, p);
             }
         }
     }
@@ -121,7 +114,7 @@ void Bolts(const FlangeSide& s, bool geometry, bool annotations) {
     SetKeyPoint(861 + k, x0 + sg * (rows - 1) * p, yk);
     SetKeyPoint(862 + k, T.DrawX1, yk);
     const std::string text =
-        ShortNumberText(q.NumberOfBolts) + " Bolts" + kBreak + T.BoltText + " (Typ.)";
+        ShortNumberText(q.NumberOfBolts) + " Bolts" + kCallOutBreak + T.BoltText + " (Typ.)";
     PlaceCallOut(static_cast<int16_t>(s.right ? 17 : 27), X(861 + k), yTp, text,
                  X(861 + k) + sg * 2 * u, yTp + 2 * u, 0.2f * sg);
     const std::string pitch = SpacingPrefixOf3(rows, p);

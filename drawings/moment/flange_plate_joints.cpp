@@ -18,14 +18,6 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-
-float X(int n) {
-    return PointX[n];
-}
-float Y(int n) {
-    return PointY[n];
-}
 void Lines(std::initializer_list<std::pair<int, int>> lines, const std::string& mode = "") {
     for (const auto& [a, b] : lines)
         LineBetween(a, b, mode);
@@ -142,7 +134,7 @@ void BottomFlangePlates(const GirderSizes& g) {
     const float kneeY = BeamTop(b) + 4 * u;
     PlateWeld(36, (X(872) + X(873)) / 2, Y(873), MemberElevX(RBeam) + 0.75f * s * b.DrawLength,
               kneeY, s * b.d, SpliceCheckValue, {-1, -1, 0, 0, 0, 0},
-              std::string("NS") + kBreak + "FS");
+              std::string("NS") + kCallOutBreak + "FS");
     PlateWeld(37, X(872), Y(872), MemberElevX(RBeam) + 0.25f * s * b.DrawLength, kneeY, s * b.d, 0,
               {-1, 0, -1, -1, 0, -1}, "");
     if (two) OKLine(X(871), Y(871), X(871) + s * t, Y(871) - t / 2, BoltWeldColor, "B");
@@ -165,12 +157,12 @@ void JointCallOut(const GirderSizes& g) {
     std::string text;
     if (LTopPlate.Thickness != 0) text = JointPlateText("TOP PL: ", RTopPlate, LTopPlate, g.bf);
     if (LBotPlate.Thickness != 0) {
-        if (!text.empty()) text += kBreak;
+        if (!text.empty()) text += kCallOutBreak;
         text += JointPlateText("BOT. PL: ", RBotPlate, LBotPlate, g.bf);
     }
     // Shims fill the gap between the girder top and the right beam top.
     if (ConnectionTypeCode == 3 && Girder.TopLevel - RBeam.TopLevel > 0)
-        text += std::string(1, kBreak) + "Shims as Required";
+        text += std::string(1, kCallOutBreak) + "Shims as Required";
     if (!(BothCopedAtTop() || ConnectionTypeCode == 4)) return;
     const float u = TextUnitHeight;
     PlaceCallOut(18, X(851), Y(851), text, X(851) + 4 * u, Y(851) - RBeam.BF - 3 * u, 0.2f);

@@ -21,18 +21,6 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-
-float X(int n) {
-    return PointX[n];
-}
-float Y(int n) {
-    return PointY[n];
-}
-void Line(float x1, float y1, float x2, float y2, const std::string& mode = "") {
-    OKLine(x1, y1, x2, y2, AttachmentColor, mode);
-}
-
 // --- Stage 1
 void SetOrigins(PlateData& p, float elevX, float sectionX, float planX, const MemberData& beam) {
     DrawingPoints pts = PointsOf(p);
@@ -227,7 +215,7 @@ void CallOut(const FlangeSide& s, const FlangeSizes& z) {
         text += " - " + T.Material;
         // A plate that is not raised needs no filler line.
         if (s.toc > 0 && s.toc <= 0.75f * BirInchN && z.r > 0)
-            text += kBreak + f_(z.r) + " " + LengthUnit + " Filler on top flange";
+            text += kCallOutBreak + f_(z.r) + " " + LengthUnit + " Filler on top flange";
         const int n = P(s, 843);
         PlaceCallOut(id, X(n), Y(n), text, X(n) + s.sign * bf, py - bf - (s.right ? 2 : 1) * u,
                      direction);
@@ -247,8 +235,9 @@ void CallOut(const FlangeSide& s, const FlangeSizes& z) {
     } else if (!(BeamPresent(RBeam) && !RBeam.MomentKind.empty() && TopPlateOverColumn())) {
         top = PlateText("Top PL", T.Length, T.Width, T.Thickness);
     }
-    const std::string text =
-        top + kBreak + PlateText("Bottom PL", B.Length, B.Width, B.Thickness) + " - " + T.Material;
+    const std::string text = top + kCallOutBreak +
+                             PlateText("Bottom PL", B.Length, B.Width, B.Thickness) + " - " +
+                             T.Material;
     PlaceCallOut(id, X(n), Y(n), text, X(n) + s.sign * (s.right ? 1.0f : 1.5f) * bf, py + bf + u,
                  direction);
 }

@@ -20,7 +20,7 @@ namespace {
 enum Role {
     FirstStemBolt = 1,
     LastStemBolt,
-    SupportFace,
+    SupportFaceMark,
     InnerMinus,  ///< section: the bolt at -g/2 on row R1
     InnerPlus,   ///< section: the bolt at +g/2 on row R1
     BeamTopMark, ///< section: the top of the beam above the outer-side bolt
@@ -122,16 +122,16 @@ void StemBolts(const FlangeTeeSide& s, const Levels& v) {
     }
     Put(s, FirstStemBolt, xk(1), v.Yp - gs / 2);
     Put(s, LastStemBolt, xk(T.StemBoltRows), v.Yp - gs / 2);
-    Put(s, SupportFace, s.xf, v.Yp - gs / 2);
+    Put(s, SupportFaceMark, s.xf, v.Yp - gs / 2);
     const float TH = TextUnitHeight;
     if (s.right) {
         Dimension(s, 31, FirstStemBolt, LastStemBolt, -2 * TH,
                   SpacingPrefixOf3(T.StemBoltRows, pitch));
-        Dimension(s, 32, SupportFace, FirstStemBolt, -3 * TH);
+        Dimension(s, 32, SupportFaceMark, FirstStemBolt, -3 * TH);
     } else {
         Dimension(s, 31, LastStemBolt, FirstStemBolt, -2 * TH,
                   SpacingPrefixOf3(T.StemBoltRows, pitch));
-        Dimension(s, 32, FirstStemBolt, SupportFace, -3 * TH);
+        Dimension(s, 32, FirstStemBolt, SupportFaceMark, -3 * TH);
     }
 }
 

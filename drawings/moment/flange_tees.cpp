@@ -18,13 +18,6 @@
 
 namespace {
 
-float X(int n) {
-    return PointX[n];
-}
-float Y(int n) {
-    return PointY[n];
-}
-
 /// A tee names a row of the table, so its name and rolled width can be read.
 bool TeeFound(const FlangeTeeData& t) {
     return t.TeeIndex >= 1 && t.TeeIndex <= nTees && t.TeeIndex <= TeeCapacity;

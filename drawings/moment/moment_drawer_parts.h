@@ -13,8 +13,6 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr char kCallOutBreak = '\r';
-
 /// The flags of a weld symbol after its size (set when not 0).
 struct SymbolFlags {
     float arrow = 0, other = 0, groove = 0, backing = 0, allAround = 0, field = 0;

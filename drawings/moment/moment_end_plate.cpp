@@ -21,18 +21,6 @@
 
 namespace {
 
-constexpr float kFullCircle = 6.283185f;
-
-float X(int n) {
-    return PointX[n];
-}
-float Y(int n) {
-    return PointY[n];
-}
-void Line(float x1, float y1, float x2, float y2, const std::string& mode = "") {
-    OKLine(x1, y1, x2, y2, AttachmentColor, mode);
-}
-
 /// One side's records and the quantities every step reads.
 struct PlateSide {
     bool right;

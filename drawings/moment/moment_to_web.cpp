@@ -19,15 +19,6 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-
-float X(int n) {
-    return PointX[n];
-}
-float Y(int n) {
-    return PointY[n];
-}
-
 /// The configuration as the designers leave it: they reset one outside its
 /// kind's range to the first of the range.
 int16_t ConfigurationOf(int16_t c, bool plates) {
@@ -176,24 +167,24 @@ void KeyPoints(const WebSide& s) {
 }
 
 // --- Outlines
-void Line(const WebSide& s, int a, int b, const std::string& mode = "") {
+void SideLine(const WebSide& s, int a, int b, const std::string& mode = "") {
     LineBetween(P(s, a), P(s, b), mode);
 }
-void Lines(const WebSide& s, std::initializer_list<std::pair<int, int>> lines) {
+void SideLines(const WebSide& s, std::initializer_list<std::pair<int, int>> lines) {
     for (const auto& [a, b] : lines)
-        Line(s, a, b);
+        SideLine(s, a, b);
 }
 
 void Outlines(const WebSide& s) {
     const MomentToWebData& B = s.bot;
     const int16_t c = s.config;
-    Line(s, 801, 803, "B");
-    Line(s, 805, 807, "B");
-    Line(s, 821, 823, "B");
-    Line(s, 825, 827, "B");
-    Lines(s, {{844, 845}, {845, 846}, {847, 848}, {848, 841}});
+    SideLine(s, 801, 803, "B");
+    SideLine(s, 805, 807, "B");
+    SideLine(s, 821, 823, "B");
+    SideLine(s, 825, 827, "B");
+    SideLines(s, {{844, 845}, {845, 846}, {847, 848}, {848, 841}});
     if (s.plates && c >= 3) {
-        Lines(s, {{846, 857}, {857, 858}, {858, 847}});
+        SideLines(s, {{846, 857}, {857, 858}, {858, 847}});
         // The bottom plate, wider than the clear distance between the
         // column flanges, reaches its full width at the end of its taper.
         const float py = MemberPlanY(s.beam);
@@ -204,23 +195,23 @@ void Outlines(const WebSide& s) {
             OKLine(X(P(s, 848)), Y(P(s, 848)), x, py - B.b / 2, AttachmentColor);
             OKLine(x, py - B.b / 2, X(P(s, 871)), Y(P(s, 871)), AttachmentColor);
         } else {
-            Lines(s, {{845, 870}, {848, 871}});
+            SideLines(s, {{845, 870}, {848, 871}});
         }
-        Lines(s, {{870, 872}, {871, 873}});
+        SideLines(s, {{870, 872}, {871, 873}});
         OKDrawStyle(2);
-        Line(s, 872, 873);
+        SideLine(s, 872, 873);
         OKDrawStyle(0);
     } else {
-        Line(s, 846, 847);
+        SideLine(s, 846, 847);
     }
     if (FlangesOnly(c))
-        Line(s, 841, 844);
+        SideLine(s, 841, 844);
     else
-        Lines(s, {{841, 842}, {842, 843}, {843, 844}});
+        SideLines(s, {{841, 842}, {842, 843}, {843, 844}});
     if (FarStiffenersDrawn(s)) {
-        Lines(s, {{851, 852}, {852, 853}, {853, 854}, {854, 855}, {855, 856}, {856, 851}});
-        Line(s, 809, 810, "B");
-        Line(s, 811, 812, "B");
+        SideLines(s, {{851, 852}, {852, 853}, {853, 854}, {854, 855}, {855, 856}, {856, 851}});
+        SideLine(s, 809, 810, "B");
+        SideLine(s, 811, 812, "B");
     }
 }
 
@@ -240,12 +231,12 @@ void CallOuts(const WebSide& s) {
     } else {
         std::string text;
         if (s.plates && T.Thickness != B.Thickness)
-            text = ftin_(T.Thickness) + " Top PL - " + T.Material + kBreak + ftin_(B.Thickness) +
-                   " Bot. PL - " + T.Material;
+            text = ftin_(T.Thickness) + " Top PL - " + T.Material + kCallOutBreak +
+                   ftin_(B.Thickness) + " Bot. PL - " + T.Material;
         else if (s.plates)
             text = ftin_(T.Thickness) + " PL (Top and Bottom) - " + T.Material;
         else if (T.ExtensionThickness != B.ExtensionThickness)
-            text = ftin_(T.ExtensionThickness) + " Top PL  - " + T.Material + kBreak +
+            text = ftin_(T.ExtensionThickness) + " Top PL  - " + T.Material + kCallOutBreak +
                    ftin_(B.ExtensionThickness) + " Bot. PL  - " + B.Material;
         else
             text = ftin_(T.ExtensionThickness) + " PL (Top and Bottom) - " + T.Material;
@@ -255,7 +246,7 @@ void CallOuts(const WebSide& s) {
     if (!FarStiffenersDrawn(s)) return;
     const std::string text =
         T.StiffenerThickness != B.StiffenerThickness
-            ? ftin_(T.StiffenerThickness) + " PL (Top) - " + T.Material + kBreak +
+            ? ftin_(T.StiffenerThickness) + " PL (Top) - " + T.Material + kCallOutBreak +
                   ftin_(B.StiffenerThickness) + " PL (Bottom) - " + B.Material
             : ftin_(T.StiffenerThickness) + " PL (Top and Bottom) - " + T.Material;
     // Beyond the web the text runs back toward the column.

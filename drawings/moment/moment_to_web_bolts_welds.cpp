@@ -16,13 +16,8 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
 // More bolts a line than any plate has: a damaged count draws no more.
 constexpr int kMaxBoltsPerLine = 100;
-
-float X(int n) {
-    return PointX[n];
-}
 
 /// A bolt seen from the side between levels ya (flange) and yb (plate):
 /// its centre line reaching h beyond both, then the filled shank.
@@ -62,7 +57,7 @@ void Bolts(const WebSide& s) {
     SetKeyPoint(862 + k, X(861 + k) + sg * T.el, y2);
     SetKeyPoint(863 + k, x0 - sg * b.ef, y2);
     const std::string text =
-        ShortNumberText(s.bolts.NumberOfBolts) + " Bolts" + kBreak + T.BoltText + " (Typ.)";
+        ShortNumberText(s.bolts.NumberOfBolts) + " Bolts" + kCallOutBreak + T.BoltText + " (Typ.)";
     PlaceCallOut(static_cast<int16_t>(s.right ? 18 : 13), X(860 + k), y2, text,
                  MemberPlanX(b) + sg * 6 * u, py + b.BF + 3 * u, 0.2f * sg);
     const float bf = b.BF;
@@ -123,14 +118,14 @@ void Welds(const WebSide& s) {
         const WeldFlags f = JointWeld(s.w1Cjp, T.w1, size);
         const float x1 = cx + sg * Bf / 4, y1 = cy + D / 2 - Tf;
         PlateWeld(id(31, 21), x1, y1, x1 + sg * (D + 2 * u), y1 - (D + 4 * u), sg * d, size, f,
-                  std::string("Top and Bottom PL") + kBreak + "Both Flanges");
+                  std::string("Top and Bottom PL") + kCallOutBreak + "Both Flanges");
     }
     const float yTop = ey + d / 2 + b.tpTop;
     if (!FlangesOnly(s.config)) {
         const WeldFlags f = JointWeld(s.w2Cjp, T.w2, size);
         const float x1 = ex + sg * Tw / 2;
         PlateWeld(id(32, 22), x1, yTop, x1 + sg * (Bf + 2 * u), yTop + Bf + 3 * u, sg * Bf, size, f,
-                  std::string("Top and") + kBreak + "Bottom PL");
+                  std::string("Top and") + kCallOutBreak + "Bottom PL");
     }
     if (s.plates && s.config >= 3) {
         const float x1 = ex + sg * (Bf / 2 + Xe);

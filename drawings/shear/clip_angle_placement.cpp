@@ -18,7 +18,7 @@ struct ClipSide {
     float tob;
 };
 
-ClipSide SideOf(bool right) {
+ClipSide ClipSideOf(bool right) {
     return right
                ? ClipSide{true, RClipAngle, RClipWebBolts, RClipOslBolts, RBeam, RTobToFirstBolt}
                : ClipSide{false, LClipAngle, LClipWebBolts, LClipOslBolts, LBeam, LTobToFirstBolt};
@@ -63,16 +63,11 @@ float BottomEdge(const ClipSide& s, const StaggerEdges& e) {
     }
 }
 
-bool Placing() {
-    return ConnectionTypeCode == -1 || ConnectionTypeCode == 0 || ConnectionTypeCode == 1 ||
-           ConnectionTypeCode == 3 || ConnectionTypeCode == 4;
-}
-
 // The level for "Match". The other side's angles are taken where their own
 // position puts them, so that the support bolts through the shared plate
 // meet whether or not the other beam is coped.
 std::optional<float> MatchLevel(const ClipSide& s, const StaggerEdges& e) {
-    const ClipSide o = SideOf(!s.right);
+    const ClipSide o = ClipSideOf(!s.right);
     const std::string& p = o.c.Position;
     const std::optional<float> other = ClipAngleOwnLevel(o.right, p);
     if (!other) return std::nullopt;
@@ -86,7 +81,7 @@ std::optional<float> MatchLevel(const ClipSide& s, const StaggerEdges& e) {
 float FitMatch(const ClipSide& s, float level) {
     const MemberData& b = s.beam;
     const float half = s.c.Length / 2, step = s.osl.SpacingLong;
-    const std::string& other = SideOf(!s.right).c.Position;
+    const std::string& other = ClipSideOf(!s.right).c.Position;
     if (ConnectionTypeCode == 3) {
         const float wB = s.c.BeamSide == "Welded" ? s.c.BeamWeld : 0.0f;
         const float topLimit = BeamTop(b) - max(b.DT + wB, b.k_Detailing);
@@ -98,7 +93,7 @@ float FitMatch(const ClipSide& s, float level) {
 }
 
 void PlaceSide(bool right) {
-    const ClipSide s = SideOf(right);
+    const ClipSide s = ClipSideOf(right);
     const SupportFace face = SupportFaceOf(right);
     DrawingPoints pts = PointsOf(s.c);
     Keep(pts.ElevX, face.elevX);
@@ -123,13 +118,13 @@ void PlaceSide(bool right) {
 } // namespace
 
 StaggerEdges ClipStaggerEdges(bool right) {
-    const ClipSide s = SideOf(right);
+    const ClipSide s = ClipSideOf(right);
     return StaggerEdgesOf(right ? RClipStagger : LClipStagger, s.web, s.osl);
 }
 
 std::optional<float> ClipAngleOwnLevel(bool right, const std::string& position) {
-    if (!Placing()) return std::nullopt;
-    const ClipSide s = SideOf(right);
+    if (!PlacingConfiguration()) return std::nullopt;
+    const ClipSide s = ClipSideOf(right);
     const StaggerEdges e = ClipStaggerEdges(right);
     const float half = s.c.Length / 2;
     const MemberData& b = s.beam;
@@ -144,7 +139,7 @@ std::optional<float> ClipAngleOwnLevel(bool right, const std::string& position) 
 }
 
 void PlaceClipAngles() {
-    if (!Placing()) return;
+    if (!PlacingConfiguration()) return;
     if (ConnectionTypeCode == 4) {
         const float longer = max(RClipAngle.Length, LClipAngle.Length);
         RClipAngle.Length = LClipAngle.Length = longer;

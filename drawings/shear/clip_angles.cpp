@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-
 struct Clip {
     bool right;
     float sign;
@@ -51,12 +49,6 @@ Clip ClipOf(bool right) {
 
 int16_t Id(const Clip& k, int rightId, int leftId) {
     return static_cast<int16_t>(k.right ? rightId : leftId);
-}
-
-std::string TrimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
 }
 
 void KeyPoints(const Clip& k) {
@@ -159,8 +151,8 @@ void BeamSideBolts(const Clip& k) {
     }
     DimensionBetween(Id(k, 12, 2), 407 + n, 408 + n, 1.2f * DL * k.sign,
                      SpacingPrefixOf3(k.web.NumberOfBolts, s));
-    const std::string text = CountText(k.web.NumberOfBolts) + " Bolts" + kBreak +
-                             VariantText(c.WebBoltText) + kBreak +
+    const std::string text = CountText(k.web.NumberOfBolts) + " Bolts" + kCallOutBreak +
+                             VariantText(c.WebBoltText) + kCallOutBreak +
                              "Gage = " + f_(B.EndOffset + B.Lh) + " " + LengthUnit;
     PlaceCallOut(Id(k, 8, 5), x, PointY[407 + n], text, MemberElevX(B) + k.sign * DL / 2,
                  MemberElevY(B) - B.d / 2 - (k.right ? 3 : 4) * u, 0.2f * k.sign);
@@ -179,7 +171,7 @@ void BeamSideWeld(const Clip& k) {
     w.x[3] = w.x[2] + k.sign * B.d;
     w.y[3] = w.y[2];
     DrawWeldSymbol(Id(k, 11, 1), w, k.c.BeamWeld, true, false,
-                   std::string("Three") + kBreak + "Sides");
+                   std::string("Three") + kCallOutBreak + "Sides");
 }
 
 // The level rule of the support bolts: the side's own position, or the other
@@ -219,8 +211,8 @@ void SupportSideBolts(const Clip& k) {
     if (ConnectionTypeCode == 4) gageOffset = -B.d - 3 * u;
     DimensionBetween(Id(k, 14, 4), 423 + n, 425 + n, gageOffset);
     DimensionBetween(Id(k, 15, 5), 424 + n, 426 + n, B.d * k.sign);
-    const std::string text = CountText(c.NumberOfAngles * k.osl.NumberOfBolts) + " Bolts" + kBreak +
-                             VariantText(c.OslBoltText);
+    const std::string text = CountText(c.NumberOfAngles * k.osl.NumberOfBolts) + " Bolts" +
+                             kCallOutBreak + VariantText(c.OslBoltText);
     PlaceCallOut(Id(k, 9, 6), PointX[423 + n], PointY[423 + n], text, sx + k.sign * 2 * B.BF,
                  MemberElevY(B) - B.d / 2 - 3 * u, 0.2f * k.sign);
 }
@@ -264,8 +256,9 @@ void SupportSideWeld(const Clip& k) {
     const ClipAngleData& c = k.c;
     const MemberData& B = k.beam;
     const std::string ret = "Weld Return: " + f_(2 * c.SupportWeld) + LengthUnit + "  on Top";
-    const std::string tail = c.NumberOfAngles == 2 ? std::string("Typ. Both Angles") + kBreak + ret
-                                                   : ret + kBreak + "Weld Across Bottom";
+    const std::string tail = c.NumberOfAngles == 2
+                                 ? std::string("Typ. Both Angles") + kCallOutBreak + ret
+                                 : ret + kCallOutBreak + "Weld Across Bottom";
     WeldPoints w;
     if (ConnectionTypeCode == -1) {
         if (!HssWeldPoints(k, w)) return;

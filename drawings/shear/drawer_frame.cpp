@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kFullCircle = 6.283185f;
 // More steps than any beam has bolt spacings: a fit that needs more is
 // stepping by a spacing too small to matter and stops.
 constexpr int kMaxFitSteps = 10000;

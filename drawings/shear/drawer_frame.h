@@ -1,11 +1,16 @@
 // What every connection drawer shares: the side of a call, the members'
 // drawn layout, the attachment records' drawing points, outlines stored as
-// mirrored key points, bolts, the annotation calls with their ids, the
-// number texts of dimensions and call-outs, the stagger edges, the support
-// face by configuration and the stepping of a "Match" part into its beam.
+// mirrored key points, lines and arcs, bolts, the annotation calls with their
+// ids, the number texts of dimensions and call-outs, the stagger edges, the
+// support face by configuration and the stepping of a "Match" part into its
+// beam.
 #pragma once
 
+#include "graphics/graphics_globals.h"
+#include "graphics/primitives.h"
 #include "records/bolts.h"
+#include "records/connection_globals.h"
+#include "records/main_selections.h"
 #include "records/member.h"
 #include "records/moment_records.h"
 #include "records/shear_records.h"
@@ -83,10 +88,32 @@ void Keep(float& field, float value);
 void StoreOutline(int first, int count, float x0, float y0, bool right);
 /// Key point n = the origin plus (right) or minus (left) u, plus v.
 void StoreLocalPoint(int n, float x0, float y0, float u, float v, bool right);
+/// The stored x and y of key point n.
+inline float X(int n) {
+    return PointX[n];
+}
+inline float Y(int n) {
+    return PointY[n];
+}
+/// OKLine from (x1, y1) to (x2, y2) in AttachmentColor (mode "" or "B").
+inline void Line(float x1, float y1, float x2, float y2, const std::string& mode = "") {
+    OKLine(x1, y1, x2, y2, AttachmentColor, mode);
+}
 /// OKLine between two key points in AttachmentColor (mode "" or "B").
 void LineBetween(int from, int to, const std::string& mode = "");
 /// The closed polygon through key points first..last, dotted.
 void DottedPolygon(int first, int last);
+
+// --- Arc angles
+/// The start and end angles of the drawers' arcs, radians counter-clockwise.
+/// They are the values the drawings were made with, most a float short of
+/// the nearest to their multiple of pi: the arc ends drawn depend on them to
+/// the last digit, and their names stay clear of graphics' own pi. OKCircle
+/// draws a whole circle from 0 to exactly kFullCircle.
+inline constexpr float kQuarterCircle = 1.5707963f;
+inline constexpr float kHalfCircle = 3.1415925f;
+inline constexpr float kThreeQuarterCircle = 4.712389f;
+inline constexpr float kFullCircle = 6.283185f;
 
 // --- Bolts (in BoltWeldColor)
 /// Solid fill in BoltWeldColor before bolts; black and transparent after.
@@ -101,6 +128,8 @@ void BoltFace(float x, float y, float diameter, float arm);
 void SideBolt(float x1, float x2, float y, float diameter, float arm);
 
 // --- Annotations
+/// The line break inside the text of a call-out, a weld symbol's tail or a note.
+inline constexpr char kCallOutBreak = '\r';
 /// Call-out id, passed negated (a first placement with an absolute knee).
 void PlaceCallOut(int16_t id, float x, float y, const std::string& text, float kneeX, float kneeY,
                   float direction);
@@ -157,6 +186,12 @@ struct SupportFace {
 /// girder (3): tw/2, plate tw; beam splice (4): x 0 on the beam's section
 /// and plan origins, no plate.
 SupportFace SupportFaceOf(bool right);
+/// The configurations whose parts the drawers place: those SupportFaceOf
+/// gives a face (-1, 0, 1, 3 and 4).
+inline bool PlacingConfiguration() {
+    return ConnectionTypeCode == -1 || ConnectionTypeCode == 0 || ConnectionTypeCode == 1 ||
+           ConnectionTypeCode == 3 || ConnectionTypeCode == 4;
+}
 
 // --- Stepping a part into its beam
 /// Lowers the centre level by whole steps while the part's top (level +

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-
 /// The erection bolt rule's inch values; in metric units the same lengths
 /// in whole millimetres (2.625 in. is 67 mm, 3.5 in. 89 mm).
 float Inches(float inches) {
@@ -30,7 +28,7 @@ float Inches(float inches) {
     return inches;
 }
 
-struct Side {
+struct SeatSide {
     bool right;
     float s;
     SeatBlocks B;
@@ -44,7 +42,7 @@ struct Side {
     float ts;
 };
 
-Side SideOf(bool right, float ts) {
+SeatSide SeatSideOf(bool right, float ts) {
     if (right)
         return {true,  1,      SeatBlocksOf(true), RSeat, RSeat,     RBeam,
                 RSeatKind, RSeatAngle, RTopAngle,     RSeatBolts, ts};
@@ -52,14 +50,14 @@ Side SideOf(bool right, float ts) {
             LSeatKind, LSeatAngle, LTopAngle,      LSeatBolts, ts};
 }
 
-int E(const Side& k, int n) {
+int E(const SeatSide& k, int n) {
     return k.B.elevation + n;
 }
-int S(const Side& k, int n) {
+int S(const SeatSide& k, int n) {
     return k.B.section + n;
 }
 /// A bolt key point by its right-side number.
-int K(const Side& k, int right) {
+int K(const SeatSide& k, int right) {
     if (k.right) return right;
     return right == 1063 ? 1163 : right + 10;
 }
@@ -76,7 +74,7 @@ void VerticalBoltCentred(float x, float y1, float y2, float r, float h) {
     VerticalBolt(x, y1, y2, r, ym - h, ym + h);
 }
 
-WeldPoints Points(const Side& k, float x1, float y1, float x2, float y2) {
+WeldPoints Points(const SeatSide& k, float x1, float y1, float x2, float y2) {
     const float d = k.beam.d;
     WeldPoints w;
     w.x = {x1, x2, x2, x2 + k.s * d};
@@ -91,7 +89,7 @@ void Weld(int16_t id, const WeldPoints& w, float size, bool other, bool field,
     weldsymbol(id, size, -1, other ? -1 : 0, 0, 0, 0, field ? -1 : 0, tail);
 }
 
-int16_t WeldId(const Side& k, int rightId) {
+int16_t WeldId(const SeatSide& k, int rightId) {
     return static_cast<int16_t>(k.right ? rightId : rightId - 10);
 }
 
@@ -107,23 +105,24 @@ void NegatedDimension(int16_t id, int from, int to, float offset) {
     Uzaklik(negated, PointX[from], PointY[from], PointX[to], PointY[to], "");
 }
 
-void RightOrLeftDimension(const Side& k, int rightId, int rightFrom, int rightTo, float offset) {
+void RightOrLeftDimension(const SeatSide& k, int rightId, int rightFrom, int rightTo,
+                          float offset) {
     if (k.right)
         DimensionBetween(static_cast<int16_t>(rightId), rightFrom, rightTo, offset);
     else
         DimensionBetween(static_cast<int16_t>(rightId - 10), rightTo, rightFrom, offset);
 }
 
-const std::string kWeldsMayBe = std::string("Welds may be") + kBreak + "replaced by bolts.";
+const std::string kWeldsMayBe = std::string("Welds may be") + kCallOutBreak + "replaced by bolts.";
 
-void WeldedStiffened(const Side& k) {
+void WeldedStiffened(const SeatSide& k) {
     const SeatData& st = k.seat;
     const MemberData& b = k.beam;
     const float s = k.s, d = b.d, H = TextUnitHeight, bf = b.BF;
     const float ex = st.DrawLayout1, ey = st.DrawLayout2, sx = st.DrawLayout3, sy = st.DrawLayout4;
     const float px = st.DrawLayout5;
     const float Ks = st.StiffenerLength, tp = st.SeatPlateThickness, Wp = st.SeatPlateWidth;
-    const std::string tw = f_(0.2f * Ks) + LengthUnit + " Min." + kBreak + "each side";
+    const std::string tw = f_(0.2f * Ks) + LengthUnit + " Min." + kCallOutBreak + "each side";
     {
         const float x1 = sx + s * st.StiffenerThickness / 2, y1 = sy - d / 2 - Ks / 2;
         const float yc = MemberSectionY(Column), lc = Column.DrawLength;
@@ -165,7 +164,7 @@ void WeldedStiffened(const Side& k) {
     weldsymbol(id, st.TopAngleBeamWeld, -1, 0, 0, 0, 0, -1, "");
 }
 
-void WeldedSeat(const Side& k) {
+void WeldedSeat(const SeatSide& k) {
     const SeatData& st = k.seat;
     const MemberData& b = k.beam;
     const float s = k.s, d = b.d, H = TextUnitHeight, bf = b.BF;
@@ -176,7 +175,7 @@ void WeldedSeat(const Side& k) {
         WeldPoints w = Points(k, x1, y1, x1 - s * d, y1 - 5 * H);
         w.x[3] = w.x[2] - s * d;
         Weld(WeldId(k, 11), w, st.SupportWeld, true, false,
-             std::string("Return weld") + kBreak + f_(2 * st.SupportWeld) + LengthUnit +
+             std::string("Return weld") + kCallOutBreak + f_(2 * st.SupportWeld) + LengthUnit +
                  "  on top");
     }
     const float D = max(Inches(0.75f), k.bolts.Diameter), r = D / 2;
@@ -214,7 +213,7 @@ std::vector<float> RowPositions(int n, float sx, float sg, float so) {
     return xs;
 }
 
-void Bolted(const Side& k) {
+void Bolted(const SeatSide& k) {
     SeatData& st = k.rec;
     const MemberData& b = k.beam;
     const BoltData& q = k.bolts;
@@ -243,7 +242,7 @@ void Bolted(const Side& k) {
     // The left call-out takes an id of its own: 11 is a left moment call-out.
     PlaceCallOut(static_cast<int16_t>(k.right ? 10 : 23), PointX[K(k, 1251)],
                  PointY[K(k, 1251)],
-                 CountText(k.bolts.NumberOfBolts) + " Bolts" + kBreak + st.BoltDescription,
+                 CountText(k.bolts.NumberOfBolts) + " Bolts" + kCallOutBreak + st.BoltDescription,
                  PointX[K(k, 1251)] + s * 4 * H, PointY[K(k, 1251)] - 8 * H, 0.2f * s);
     float c = k.seatAngle.BeamBoltDistance, seatT = t;
     if (withPlate) {
@@ -316,7 +315,7 @@ void Bolted(const Side& k) {
 } // namespace
 
 void DrawSeatBoltsAndWelds(bool right, float ts) {
-    const Side k = SideOf(right, ts);
+    const SeatSide k = SeatSideOf(right, ts);
     const std::string& kind = k.kind;
     if (kind == "Welded Stiffened Seat")
         WeldedStiffened(k);

@@ -100,7 +100,7 @@ void StiffenerRow(int first, float v, const Inputs& k) {
         Slot(first + i, us[i], v);
 }
 
-void Side(bool right) {
+void StoreSeatPoints(bool right) {
     SeatData& s = right ? RSeat : LSeat;
     const MemberData& beam = right ? RBeam : LBeam;
     const std::string& kind = right ? RSeatKind : LSeatKind;
@@ -249,6 +249,6 @@ SeatBlocks SeatBlocksOf(bool right) {
 }
 
 void seatcoordinates(const std::string& side) {
-    if (DrawsRight(side)) Side(true);
-    if (DrawsLeft(side)) Side(false);
+    if (DrawsRight(side)) StoreSeatPoints(true);
+    if (DrawsLeft(side)) StoreSeatPoints(false);
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-
 struct Seat {
     bool right;
     float s;
@@ -62,7 +60,7 @@ std::string Name(const std::string& name) {
 
 /// The top angle's note, the same for every kind.
 std::string TopNote(const Seat& k) {
-    return k.topAngle.Name + kBreak +
+    return k.topAngle.Name + kCallOutBreak +
            (k.right ? "(All Right Side Attachments " : "(All Left Side Attachments ") +
            k.seat.Material + ")";
 }

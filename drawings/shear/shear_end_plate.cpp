@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-
 struct EndPlateSide {
     bool right;
     float sign;
@@ -26,22 +24,17 @@ struct EndPlateSide {
     float tob;
 };
 
-EndPlateSide SideOf(bool right) {
+EndPlateSide EndPlateSideOf(bool right) {
     return right
                ? EndPlateSide{true, 1, RShearEndPlate, RShearEndPlateBolts, RBeam, RTobToFirstBolt}
                : EndPlateSide{false,          -1, LShearEndPlate, LShearEndPlateBolts, LBeam,
                               LTobToFirstBolt};
 }
 
-bool Placing() {
-    return ConnectionTypeCode == -1 || ConnectionTypeCode == 0 || ConnectionTypeCode == 1 ||
-           ConnectionTypeCode == 3 || ConnectionTypeCode == 4;
-}
-
 // The level for "Match": the other plate where its own position puts it,
 // shifted so that the end bolts of the two plates meet.
 std::optional<float> MatchLevel(const EndPlateSide& s) {
-    const EndPlateSide o = SideOf(!s.right);
+    const EndPlateSide o = EndPlateSideOf(!s.right);
     const std::string& p = o.p.BoltPosition;
     const std::optional<float> other = ShearEndPlateOwnLevel(o.right, p);
     if (!other) return std::nullopt;
@@ -54,7 +47,7 @@ std::optional<float> MatchLevel(const EndPlateSide& s) {
 float FitMatch(const EndPlateSide& s, float level) {
     const MemberData& b = s.beam;
     const float half = s.p.Length / 2, step = s.q.SpacingLong;
-    const std::string& other = SideOf(!s.right).p.BoltPosition;
+    const std::string& other = EndPlateSideOf(!s.right).p.BoltPosition;
     if (ConnectionTypeCode == 3) {
         return FitAtGirder(level, half, step, BeamTop(b) - TopClearance(b),
                            BeamBottom(b) + BottomClearance(b), false, other);
@@ -64,8 +57,8 @@ float FitMatch(const EndPlateSide& s, float level) {
     return FitAtColumnWeb(level, half, step, topLimit, bottomLimit, other);
 }
 
-void PlaceSide(bool right) {
-    const EndPlateSide s = SideOf(right);
+void PlaceEndPlate(bool right) {
+    const EndPlateSide s = EndPlateSideOf(right);
     const SupportFace face = SupportFaceOf(right);
     DrawingPoints pts = PointsOf(s.p);
     Keep(pts.ElevX, face.elevX);
@@ -98,7 +91,7 @@ struct Drawn {
 };
 
 Drawn DrawnOf(bool right) {
-    const EndPlateSide s = SideOf(right);
+    const EndPlateSide s = EndPlateSideOf(right);
     const bool annotated = right || !(ConnectionTypeCode == 4 && RShearType == "End Plate");
     return {right, s.sign, right ? 0 : 12, right ? 0 : 52, s.p, s.q, s.beam, s.tob, annotated};
 }
@@ -182,7 +175,7 @@ void Bolts(const Drawn& k) {
     DimensionBetween(Id(k, 12, 2), 425 + m, 426 + m, k.sign * B.d, SpacingPrefix(n, s));
     DimensionBetween(Id(k, 13, 3), 430 + m, 429 + m, -B.d);
     DimensionBetween(Id(k, 14, 4), 434 + m, 433 + m, k.sign * 1.5f * B.d);
-    const std::string text = f_(2 * n) + " Bolts" + kBreak + p.BoltText;
+    const std::string text = f_(2 * n) + " Bolts" + kCallOutBreak + p.BoltText;
     PlaceCallOut(Id(k, 8, 5), PointX[425 + m], PointY[425 + m], text,
                  MemberElevX(B) + k.sign * B.DrawLength / 3,
                  MemberElevY(B) - B.d / 2 - 5 * TextUnitHeight, 0.2f * k.sign);
@@ -191,8 +184,8 @@ void Bolts(const Drawn& k) {
 } // namespace
 
 std::optional<float> ShearEndPlateOwnLevel(bool right, const std::string& position) {
-    if (!Placing()) return std::nullopt;
-    const EndPlateSide s = SideOf(right);
+    if (!PlacingConfiguration()) return std::nullopt;
+    const EndPlateSide s = EndPlateSideOf(right);
     const MemberData& b = s.beam;
     const float half = s.p.Length / 2, e = s.q.EdgeLong;
     const bool girder = ConnectionTypeCode == 3;
@@ -207,13 +200,13 @@ std::optional<float> ShearEndPlateOwnLevel(bool right, const std::string& positi
 }
 
 void PlaceShearEndPlates() {
-    if (!Placing()) return;
+    if (!PlacingConfiguration()) return;
     if (ConnectionTypeCode == 4) {
         const float longer = max(RShearEndPlate.Length, LShearEndPlate.Length);
         RShearEndPlate.Length = LShearEndPlate.Length = longer;
     }
-    PlaceSide(true);
-    PlaceSide(false);
+    PlaceEndPlate(true);
+    PlaceEndPlate(false);
 }
 
 void DrawShearEndPlate(int16_t view, const std::string& side) {

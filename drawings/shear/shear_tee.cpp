@@ -17,16 +17,8 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-
 int16_t Id(const TeeSide& k, int rightId, int leftId) {
     return static_cast<int16_t>(k.right ? rightId : leftId);
-}
-
-std::string TrimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
 }
 
 void KeyPoints(const TeeSide& k) {
@@ -133,7 +125,7 @@ void WeldedStem(const TeeSide& k) {
     w.x[3] = w.x[2] + k.sign * B.d;
     w.y[3] = w.y[2];
     DrawWeldSymbol(Id(k, 11, 1), w, k.t.BeamWeld, true, false,
-                   std::string("Three") + kBreak + "Sides");
+                   std::string("Three") + kCallOutBreak + "Sides");
 }
 
 void BoltedStem(const TeeSide& k) {
@@ -158,8 +150,9 @@ void BoltedStem(const TeeSide& k) {
     }
     DimensionBetween(Id(k, 12, 2), 407 + n, 408 + n, k.sign * 1.2f * DL,
                      SpacingPrefixOf3(k.stem.NumberOfBolts, s));
-    const std::string text = CountText(k.stem.NumberOfBolts) + " Bolts" + kBreak + t.StemBoltText +
-                             kBreak + "Gage = " + f_(B.EndOffset + B.Lh) + " " + LengthUnit;
+    const std::string text = CountText(k.stem.NumberOfBolts) + " Bolts" + kCallOutBreak +
+                             t.StemBoltText + kCallOutBreak + "Gage = " + f_(B.EndOffset + B.Lh) +
+                             " " + LengthUnit;
     PlaceCallOut(Id(k, 8, 5), x, PointY[407 + n], text, MemberElevX(B) + k.sign * DL / 2,
                  BeamBottom(B) - (k.right ? 3 : 4) * TextUnitHeight, 0.2f * k.sign);
     DimensionBetween(Id(k, 17, 7), 408 + n, 409 + n, k.sign * 0.3f * DL);
@@ -316,8 +309,8 @@ void BoltedFlange(const TeeSide& k) {
         DimensionBetween(4, 475, 473, gageOffset);
     DimensionBetween(Id(k, 15, 5), 424 + n, 426 + n, k.sign * B.d);
     PlaceCallOut(Id(k, 9, 6), PointX[423 + n], PointY[423 + n],
-                 CountText(2 * rows) + " Bolts" + kBreak + t.FlangeBoltText, sx + k.sign * 2 * B.BF,
-                 BeamBottom(B) - 3 * h, 0.2f * k.sign);
+                 CountText(2 * rows) + " Bolts" + kCallOutBreak + t.FlangeBoltText,
+                 sx + k.sign * 2 * B.BF, BeamBottom(B) - 3 * h, 0.2f * k.sign);
 }
 
 void Connections(const TeeSide& k) {

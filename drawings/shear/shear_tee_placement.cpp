@@ -43,11 +43,6 @@ bool FlangeBolted(const WebTeeData& t) {
 
 namespace {
 
-bool Placing() {
-    return ConnectionTypeCode == -1 || ConnectionTypeCode == 0 || ConnectionTypeCode == 1 ||
-           ConnectionTypeCode == 3 || ConnectionTypeCode == 4;
-}
-
 float StemWeldIfWelded(const WebTeeData& t) {
     return StemBolted(t) ? 0.0f : t.BeamWeld;
 }
@@ -81,7 +76,7 @@ float FitMatch(const TeeSide& s, float level) {
     return FitAtColumnWeb(level, half, step, topLimit, bottomLimit, other);
 }
 
-void PlaceSide(bool right) {
+void PlaceWebTee(bool right) {
     const TeeSide s = TeeSideOf(right);
     SupportFace face = SupportFaceOf(right);
     const float stem = s.beam.tw / 2 + s.t.tw / 2;
@@ -105,7 +100,7 @@ void PlaceSide(bool right) {
 } // namespace
 
 std::optional<float> WebTeeOwnLevel(bool right, const std::string& position) {
-    if (!Placing()) return std::nullopt;
+    if (!PlacingConfiguration()) return std::nullopt;
     const TeeSide s = TeeSideOf(right);
     const WebTeeData& t = s.t;
     const MemberData& b = s.beam;
@@ -130,13 +125,13 @@ std::optional<float> WebTeeOwnLevel(bool right, const std::string& position) {
 }
 
 void PlaceWebTees() {
-    if (!Placing()) return;
+    if (!PlacingConfiguration()) return;
     if (ConnectionTypeCode == 4) {
         const float longer = max(RWebTee.Length, LWebTee.Length);
         RWebTee.Length = LWebTee.Length = longer;
     }
-    PlaceSide(true);
-    PlaceSide(false);
+    PlaceWebTee(true);
+    PlaceWebTee(false);
     if (ConnectionTypeCode == 4) {
         Keep(LWebTee.CentreLevel, RWebTee.CentreLevel);
         LWebTee.DrawRef3 = LWebTee.CentreLevel;

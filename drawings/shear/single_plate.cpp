@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-constexpr float kHalfPi = 1.5707963f;
-constexpr float kPi = 3.1415925f;
-constexpr float kThreeHalfPi = 4.712389f;
 constexpr float kTwoPi = 6.251769f;
 // The skewed bolt shank is hatched by this many steps of a radius.
 constexpr int kHatchSteps = 20;
@@ -214,10 +210,6 @@ void KeyPoints(const Side& k) {
 
 // --- Outlines
 
-void Line(float x1, float y1, float x2, float y2) {
-    OKLine(x1, y1, x2, y2, AttachmentColor);
-}
-
 /// A quarter arc given by its right-side angles; the left side draws the
 /// mirror image (from pi - b to pi - a).
 void Arc(const Side& k, float x, float y, float r, float a, float b) {
@@ -225,7 +217,7 @@ void Arc(const Side& k, float x, float y, float r, float a, float b) {
     if (k.right)
         OKCircle(x, y, r, AttachmentColor, a, b);
     else
-        OKCircle(x, y, r, AttachmentColor, kPi - b, kPi - a);
+        OKCircle(x, y, r, AttachmentColor, kHalfCircle - b, kHalfCircle - a);
 }
 
 struct Extension {
@@ -256,20 +248,20 @@ void ExtendedOutline(const Side& k) {
     Line(xs + s * e, yL, xt, yL);
     if (yL < yb) {
         Line(xt, yL, xt, yb - r2);
-        Arc(k, xt + s * r2, yb - r2, r2, kHalfPi, kPi);
+        Arc(k, xt + s * r2, yb - r2, r2, kQuarterCircle, kHalfCircle);
     } else {
         Line(xt + s * r2, yL - r2, xt + s * r2, yb);
-        Arc(k, xt, yL - r2, r2, 0, kHalfPi);
+        Arc(k, xt, yL - r2, r2, 0, kQuarterCircle);
     }
     Line(xt + s * r2, yb, X(502), Y(502));
     Line(X(502), Y(502), X(504), Y(504));
     Line(X(504), Y(504), xt + s * r1, yt);
     if (yU > yt) {
-        Arc(k, xt + s * r1, yt + r1, r1, kPi, kThreeHalfPi);
+        Arc(k, xt + s * r1, yt + r1, r1, kHalfCircle, kThreeQuarterCircle);
         Line(xt, yt + r1, xt, yU);
     } else {
         Line(xt + s * r1, yt, xt + s * r1, yU + r1);
-        Arc(k, xt, yU + r1, r1, kThreeHalfPi, kTwoPi);
+        Arc(k, xt, yU + r1, r1, kThreeQuarterCircle, kTwoPi);
     }
     Line(xs + s * e, yU, xt, yU);
     Line(xs, yL + e, xs, yU - e);
@@ -414,10 +406,11 @@ std::string PlateText(const Side& k) {
                ShortNumberText(2 * p.Width) + U + "X" + ShortNumberText(p.Thickness) + U;
     } else if (k.o.Extended && k.o.WithStiffeners) {
         text = "PL" + f_(p.Length) + U + " ~ " + f_(k.o.StiffenerClearSpacing) + U + "X" +
-               f_(p.Width) + U + "X" + f_(p.Thickness) + U + kBreak + "Clip as Shown by " +
+               f_(p.Width) + U + "X" + f_(p.Thickness) + U + kCallOutBreak + "Clip as Shown by " +
                YarimInch + " X  " + YarimInch + " " + U;
         if (ConnectionTypeCode == 3)
-            text += std::string(1, kBreak) + "Two-sided min. size fillet welds on Top and Bottom";
+            text += std::string(1, kCallOutBreak) +
+                    "Two-sided min. size fillet welds on Top and Bottom";
     } else {
         text = "PL" + f_(p.Length) + U + "X" + f_(p.Width) + U + "X" + f_(p.Thickness) + U;
     }
@@ -439,8 +432,8 @@ void StiffenerCallOut(const Side& k) {
     const std::string text = "PL" + f_(Column.d - 2 * Column.tf) + U + "X" +
                              f_(k.st.StiffenerWidth) + U + "X" + f_(k.st.StiffenerThickness) + U +
                              (k.right ? " Min.   (Top and Bottom)" : " (Top and Bottom)") +
-                             kBreak + "Plates welded to shear tab, col. web and flanges" + kBreak +
-                             "with two-sided minimum size fillet weld";
+                             kCallOutBreak + "Plates welded to shear tab, col. web and flanges" +
+                             kCallOutBreak + "with two-sided minimum size fillet weld";
     const float px = MemberPlanX(Column), py = MemberPlanY(Column);
     const float bf = Column.BF, d = Column.d;
     if (k.right)
@@ -528,12 +521,13 @@ void Bolts(const Side& k) {
     DimensionBetween(Id(k, 15, 5), P(k.right ? 501 : 502), P(k.right ? 502 : 501), below);
     DimensionBetween(Id(k, 16, 6), P(526), P(530), s * 1.5f * d);
     const std::string& U = LengthUnit;
-    std::string text = CountText(q.NumberOfBolts) + " Bolts" + kBreak + p.BoltText;
+    std::string text = CountText(q.NumberOfBolts) + " Bolts" + kCallOutBreak + p.BoltText;
     if (q.HoleType.substr(0, 4) != "STD ")
-        text += std::string(1, kBreak) + (k.right ? "Holes on Beam Web: " : "Holes on Web: ") +
-                f_(b.WebHoleVert) + " " + U + "  Vert. X " + f_(b.WebHoleHoriz) + " " + U +
-                "  Horiz." + kBreak + "Holes on Plate: " + f_(p.HoleLateral) + " " + U +
-                "  Vert. X " + f_(p.HoleLongitudinal) + " " + U + "  Horiz.";
+        text += std::string(1, kCallOutBreak) +
+                (k.right ? "Holes on Beam Web: " : "Holes on Web: ") + f_(b.WebHoleVert) + " " + U +
+                "  Vert. X " + f_(b.WebHoleHoriz) + " " + U + "  Horiz." + kCallOutBreak +
+                "Holes on Plate: " + f_(p.HoleLateral) + " " + U + "  Vert. X " +
+                f_(p.HoleLongitudinal) + " " + U + "  Horiz.";
     PlaceCallOut(Id(k, 8, 5), PointX[P(525)], PointY[P(525)], text,
                  MemberSectionX(b) + s * b.BF, MemberSectionY(b) - d / 2 - 3 * u, 0.2f * s);
 }

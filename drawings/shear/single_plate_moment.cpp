@@ -19,13 +19,7 @@
 
 namespace {
 
-constexpr char kBreak = '\r';
-constexpr float kHalfPi = 1.5707963f;
-constexpr float kPi = 3.1415925f;
-constexpr float kThreeHalfPi = 4.712389f;
-constexpr float kFullCircle = 6.283185f;
-
-struct Side {
+struct MomentPlateSide {
     bool right;
     float s;
     int n; // 0 right, 50 left
@@ -38,7 +32,7 @@ struct Side {
     float edgeWeld;
 };
 
-Side SideOf(bool right) {
+MomentPlateSide MomentPlateSideOf(bool right) {
     if (right)
         return {true,      1,         0,          RBeam, RMomentType, RMomToWebBotPlate,
                 RWebPlate, RWebPlateExt, RShearPlateBolts, RWebPlateBeamWeld};
@@ -46,18 +40,12 @@ Side SideOf(bool right) {
             LWebPlate, LWebPlateExt, LShearPlateBolts, LWebPlateBeamWeld};
 }
 
-float X(const Side& k, int n) {
-    return PointX[n + k.n];
-}
-float Y(const Side& k, int n) {
-    return PointY[n + k.n];
-}
-int P(const Side& k, int n) {
+int P(const MomentPlateSide& k, int n) {
     return n + k.n;
 }
 
 /// The radius of the re-entrant corners at the step.
-float CornerRadius(const Side& k) {
+float CornerRadius(const MomentPlateSide& k) {
     const MemberData& b = k.beam;
     if (k.moment == "Direct Welding") {
         const float eB = k.bottom.ExtensionThickness;
@@ -67,7 +55,7 @@ float CornerRadius(const Side& k) {
     return 0;
 }
 
-void Place(const Side& k) {
+void Place(const MomentPlateSide& k) {
     const MemberData& b = k.beam;
     WebPlateExtData& e = k.ext;
     const float tw = b.tw, t = e.Thickness;
@@ -82,7 +70,7 @@ void Place(const Side& k) {
     Keep(e.DrawPoint3Y, MemberPlanY(b) - tw / 2 - t);
 }
 
-void KeyPoints(const Side& k) {
+void KeyPoints(const MomentPlateSide& k) {
     const WebPlateExtData& e = k.ext;
     const MemberData& b = k.beam;
     const float hb = e.LengthInBeamWeb / 2, hc = e.LengthInColumnWeb / 2;
@@ -117,40 +105,43 @@ void KeyPoints(const Side& k) {
     }
 }
 
-void Line(const Side& k, int a, int b) {
+void SideLine(const MomentPlateSide& k, int a, int b) {
     LineBetween(P(k, a), P(k, b));
 }
-void Box(const Side& k, int a, int b) {
+void Box(const MomentPlateSide& k, int a, int b) {
     LineBetween(P(k, a), P(k, b), "B");
 }
 
-void Outline(const Side& k) {
+void Outline(const MomentPlateSide& k) {
     for (const auto& [a, b] : {std::pair{501, 502}, {502, 503}, {504, 505}, {505, 506},
                                {506, 507}, {508, 509}, {509, 510}, {510, 501}})
-        Line(k, a, b);
+        SideLine(k, a, b);
     // The radius is an x distance: its size, whichever side the plate is on.
-    const float lower = std::fabs(X(k, 511) - X(k, 502));
-    const float upper = std::fabs(X(k, 512) - X(k, 508));
+    const float lower = std::fabs(X(P(k, 511)) - X(P(k, 502)));
+    const float upper = std::fabs(X(P(k, 512)) - X(P(k, 508)));
     if (lower > 0) {
         if (k.right)
-            OKCircle(X(k, 511), Y(k, 511), lower, AttachmentColor, kHalfPi, kPi);
+            OKCircle(X(P(k, 511)), Y(P(k, 511)), lower, AttachmentColor, kQuarterCircle,
+                     kHalfCircle);
         else
-            OKCircle(X(k, 511), Y(k, 511), lower, AttachmentColor, 0.0f, kHalfPi);
+            OKCircle(X(P(k, 511)), Y(P(k, 511)), lower, AttachmentColor, 0.0f, kQuarterCircle);
     }
     if (upper > 0) {
         if (k.right)
-            OKCircle(X(k, 512), Y(k, 512), upper, AttachmentColor, kPi, kThreeHalfPi);
+            OKCircle(X(P(k, 512)), Y(P(k, 512)), upper, AttachmentColor, kHalfCircle,
+                     kThreeQuarterCircle);
         else
-            OKCircle(X(k, 512), Y(k, 512), upper, AttachmentColor, kThreeHalfPi, kFullCircle);
+            OKCircle(X(P(k, 512)), Y(P(k, 512)), upper, AttachmentColor, kThreeQuarterCircle,
+                     kFullCircle);
     }
     Box(k, 525, 528);
-    if (!(Y(k, 529) > Y(k, 532))) {
+    if (!(Y(P(k, 529)) > Y(P(k, 532)))) {
         Box(k, 527, 530);
         Box(k, 523, 526);
         OKDrawStyle(2);
         for (const auto& [a, b] : {std::pair{529, 531}, {531, 532}, {532, 530}, {523, 521},
                                    {521, 522}, {522, 524}})
-            Line(k, a, b);
+            SideLine(k, a, b);
         OKDrawStyle(0);
     } else {
         Box(k, 527, 532);
@@ -158,19 +149,19 @@ void Outline(const Side& k) {
     }
     OKDrawStyle(2);
     Box(k, 541, 546);
-    Line(k, 542, 545);
+    SideLine(k, 542, 545);
     OKDrawStyle(0);
 }
 
-int16_t Id(const Side& k, int rightId) {
+int16_t Id(const MomentPlateSide& k, int rightId) {
     return static_cast<int16_t>(k.right ? rightId : rightId - 10);
 }
 
-void Annotations(const Side& k) {
+void Annotations(const MomentPlateSide& k) {
     const MemberData& b = k.beam;
     const float s = k.s, u = TextUnitHeight, d = b.d;
-    PlaceCallOut(static_cast<int16_t>(k.right ? 7 : 4), X(k, 505), Y(k, 505),
-                 ftin_(k.ext.Thickness) + " PL - " + k.plate.Material, X(k, 505) + s * 3 * u,
+    PlaceCallOut(static_cast<int16_t>(k.right ? 7 : 4), X(P(k, 505)), Y(P(k, 505)),
+                 ftin_(k.ext.Thickness) + " PL - " + k.plate.Material, X(P(k, 505)) + s * 3 * u,
                  MemberElevY(b) - d / 2 - 3 * u, 0.2f * s);
     const float low = -Column.DrawLength / 2;
     DimensionBetween(Id(k, 11), P(k, 505), P(k, 506), s * b.BF);
@@ -199,18 +190,18 @@ void Annotations(const Side& k) {
         weld(Id(k, 12), x1, y1, x1 + s * q, y1 - q, x3, y3, k.edgeWeld, 0, "Typ.");
     }
     if (k.plate.BoltedOrWelded != "Bolted") {
-        const float x1 = X(k, 505), y1 = (Y(k, 505) + Y(k, 506)) / 2;
+        const float x1 = X(P(k, 505)), y1 = (Y(P(k, 505)) + Y(P(k, 506))) / 2;
         weld(Id(k, 13), x1, y1, x1 + s * d, y1 - d, x1 + s * d, y1 - d, k.plate.BeamWeld, -1,
              "Three Sides");
     }
 }
 
-void Bolts(const Side& k) {
+void Bolts(const MomentPlateSide& k) {
     const MemberData& b = k.beam;
     const BoltData& q = k.q;
     const PlateData& p = k.plate;
     const float s = k.s, D = q.Diameter, r = D / 2, c = 4 * r, u = TextUnitHeight;
-    const float x0 = MemberElevX(b) + s * b.Lh, y0 = Y(k, 504) + q.EdgeLong;
+    const float x0 = MemberElevX(b) + s * b.Lh, y0 = Y(P(k, 504)) + q.EdgeLong;
     const int lines = p.BoltLines, rows = p.BoltRows;
     const float grip = p.Thickness + b.tw;
     const auto xi = [&](int i) { return x0 + s * static_cast<float>(i - 1) * q.SpacingTrans; };
@@ -222,7 +213,7 @@ void Bolts(const Side& k) {
         for (int j = 1; j <= rows; ++j)
             BoltFace(xi(i), yj(y0, j), D, c);
         if (!(D > 0)) continue;
-        const float p0 = Y(k, 541), p1 = p0 + grip, m = (p0 + p1) / 2;
+        const float p0 = Y(P(k, 541)), p1 = p0 + grip, m = (p0 + p1) / 2;
         OKLine(xi(i) - r, p0, xi(i) + r, p1, BoltWeldColor, "BF");
         OKLine(xi(i), m - c, xi(i), m + c, BoltWeldColor);
     }
@@ -238,7 +229,8 @@ void Bolts(const Side& k) {
         DimensionBetween(Id(k, 15), P(k, k.right ? 535 : 536), P(k, k.right ? 536 : 535),
                          cl + 2 * u, SpacingPrefixOf3(lines, q.SpacingTrans));
     DimensionBetween(Id(k, 16), P(k, k.right ? 537 : 538), P(k, k.right ? 538 : 537), cl + u);
-    const float s0 = X(k, 525), s1 = s0 + s * grip, sm = (s0 + s1) / 2, q0 = Y(k, 525) + q.EdgeLong;
+    const float s0 = X(P(k, 525)), s1 = s0 + s * grip, sm = (s0 + s1) / 2,
+                q0 = Y(P(k, 525)) + q.EdgeLong;
     for (int j = 1; j <= rows && D > 0; ++j) {
         OKLine(s0, yj(q0, j) - r, s1, yj(q0, j) + r, BoltWeldColor, "BF");
         OKLine(sm - c, yj(q0, j), sm + c, yj(q0, j), BoltWeldColor);
@@ -247,8 +239,8 @@ void Bolts(const Side& k) {
     SetKeyPoint(P(k, 526), s1, yj(q0, rows < 1 ? 1 : rows));
     DimensionBetween(Id(k, 14), P(k, 525), P(k, 526), s * (Column.BF + u),
                      SpacingPrefixOf3(rows, q.SpacingLong));
-    PlaceCallOut(static_cast<int16_t>(k.right ? 8 : 5), X(k, 525), Y(k, 525),
-                 CountText(q.NumberOfBolts) + " Bolts" + kBreak + p.BoltText,
+    PlaceCallOut(static_cast<int16_t>(k.right ? 8 : 5), X(P(k, 525)), Y(P(k, 525)),
+                 CountText(q.NumberOfBolts) + " Bolts" + kCallOutBreak + p.BoltText,
                  MemberSectionX(b) + s * 2 * b.BF, MemberSectionY(b) - b.d / 2 - 3 * u, 0.2f * s);
 }
 
@@ -256,7 +248,7 @@ void Bolts(const Side& k) {
 
 void DrawMomToWebShear(int16_t view, const std::string& side) {
     if (side != "Right" && side != "Left") return;
-    const Side k = SideOf(side == "Right");
+    const MomentPlateSide k = MomentPlateSideOf(side == "Right");
     if (view == 0 || view == 1) {
         Place(k);
         KeyPoints(k);

@@ -16,21 +16,6 @@ bool IsSource(const fs::path& p) {
     return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
 }
 
-bool SkippedFolder(const fs::path& dir) {
-    const std::string name = dir.filename().string();
-    if (name.empty()) return false;
-    if (name[0] == '.' || name.rfind("build", 0) == 0) return true;
-    std::error_code ec;
-    return fs::exists(dir / "CMakeCache.txt", ec);
-}
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // "a/b/../c" -> "a/c"; empty when the path climbs out of the root.
 std::string Normalized(const std::string& path) {
     std::vector<std::string> parts;
@@ -52,6 +37,21 @@ std::string Normalized(const std::string& path) {
 }
 
 } // namespace
+
+bool SkippedFolder(const fs::path& dir) {
+    const std::string name = dir.filename().string();
+    if (name.empty()) return false;
+    if (name[0] == '.' || name.rfind("build", 0) == 0) return true;
+    std::error_code ec;
+    return fs::exists(dir / "CMakeCache.txt", ec);
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::pair<std::vector<std::string>, std::vector<std::string>>
 IncludeNames(const std::string& text) {

@@ -24,9 +24,16 @@ struct SourceFile {
 /// count, so an include behind "//" is none.
 std::pair<std::vector<std::string>, std::vector<std::string>> IncludeNames(const std::string& text);
 
-/// Every .h, .hpp, .cpp and .cc file under `root` with its includes. Hidden
-/// folders, folders whose name starts with "build" and any folder holding a
-/// CMakeCache.txt (a build tree) are skipped. Sorted by path.
+/// Whether a scan of the tree passes over `dir`: a hidden folder, one whose
+/// name starts with "build", or any folder holding a CMakeCache.txt (a build
+/// tree).
+bool SkippedFolder(const std::filesystem::path& dir);
+
+/// The bytes of a file; empty when it cannot be read.
+std::string ReadAll(const std::filesystem::path& p);
+
+/// Every .h, .hpp, .cpp and .cc file under `root` with its includes, in the
+/// folders SkippedFolder does not pass over. Sorted by path.
 std::vector<SourceFile> ScanTree(const std::filesystem::path& root);
 
 } // namespace layercheck

@@ -18,26 +18,22 @@
 
 namespace {
 
-AttachmentsForm& Page() {
-    return Attachments();
-}
-
-float Box(int16_t i) {
-    return TextToSingle(Page().BeamData(i).Text());
+float BeamNumber(int16_t i) {
+    return TextToSingle(Attachments().BeamData(i).Text());
 }
 
 void SetBox(int16_t i, float v) {
-    Page().BeamData(i).SetText(PlainNumberText(v));
+    Attachments().BeamData(i).SetText(PlainNumberText(v));
 }
 
 void ShowBoxes(std::initializer_list<int16_t> boxes, bool shown) {
     for (int16_t i : boxes)
-        Page().BeamData(i).SetVisible(shown);
+        Attachments().BeamData(i).SetVisible(shown);
 }
 
 void ShowLabels(std::initializer_list<int16_t> labels, bool shown) {
     for (int16_t i : labels)
-        Page().BeamLabels(i).SetVisible(shown);
+        Attachments().BeamLabels(i).SetVisible(shown);
 }
 
 bool Metric() {
@@ -71,10 +67,10 @@ void ShowElevation(float elevation, int16_t feet, int16_t inches, int16_t numera
 }
 
 float ReadElevation(int16_t feet, int16_t inches, int16_t numerator, int16_t denominator) {
-    if (Metric()) return Box(feet);
-    float value = 12 * Box(feet) + Box(inches);
+    if (Metric()) return BeamNumber(feet);
+    float value = 12 * BeamNumber(feet) + BeamNumber(inches);
     // A fraction over 0 adds nothing.
-    if (Box(denominator) > 0) value += Box(numerator) / Box(denominator);
+    if (BeamNumber(denominator) > 0) value += BeamNumber(numerator) / BeamNumber(denominator);
     return value;
 }
 
@@ -107,12 +103,12 @@ void SkewRules() {
     side->Skewed = BeamSkew.Skewed;
     side->Inclined = BeamSkew.Inclined;
     if (side->Inclined != 0) {
-        side->InclineA = Box(19);
-        side->InclineB = Box(20);
+        side->InclineA = BeamNumber(19);
+        side->InclineB = BeamNumber(20);
         Ratio(side->InclineA, side->InclineB, side->InclineRatio);
     } else if (side->Skewed != 0) {
-        side->SkewA = Box(17);
-        side->SkewB = Box(18);
+        side->SkewA = BeamNumber(17);
+        side->SkewB = BeamNumber(18);
         Ratio(side->SkewA, side->SkewB, side->SkewRatio);
         side->SkewAngle = std::atan(side->SkewRatio);
         if (side == &RBeamSkew && DesignMode == "Design" && Beam.TopCope != 0) {
@@ -130,16 +126,16 @@ void ShowSkew() {
     if (side->Inclined != 0) {
         SetBox(19, side->InclineA);
         SetBox(20, side->InclineB);
-        Page().BeamSkewOrInclined(1).SetValue(true);
+        Attachments().BeamSkewOrInclined(1).SetValue(true);
     } else if (side->Skewed != 0) {
         SetBox(17, side->SkewA);
         SetBox(18, side->SkewB);
-        Page().BeamSkewOrInclined(0).SetValue(true);
+        Attachments().BeamSkewOrInclined(0).SetValue(true);
     }
 }
 
 void FillBeamPage() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.BeamDataFrame);
     if (RightSideActive != 0)
         Beam = RBeam;
@@ -188,7 +184,7 @@ void FillBeamPage() {
     if (Beam.ef == 0) Beam.ef = TwoInchN;
     if (Beam.Lh == 0) Beam.Lh = StdEdgeDistance;
     // Step 5: the first web bolt clears the fillet and the bolt head.
-    Beam.Lv = Box(4);
+    Beam.Lv = BeamNumber(4);
     if (Beam.TopCope != 0) {
         if (Beam.Lv == 0) Beam.Lv = StdEdgeDistance;
     } else if (Beam.Lv < Kdet(Beam) + CurrentBolt.Diameter) {
@@ -214,20 +210,20 @@ void FillBeamPage() {
             for (int16_t i = 0; i < 4; ++i)
                 a.BeamData(i).SetEnabled(false);
         } else {
-            Beam.LT = CopeUp(Box(0));
-            Beam.DT = CopeUp(Box(1));
-            Beam.LB = CopeUp(Box(2));
-            Beam.DB = CopeUp(Box(3));
+            Beam.LT = CopeUp(BeamNumber(0));
+            Beam.DT = CopeUp(BeamNumber(1));
+            Beam.LB = CopeUp(BeamNumber(2));
+            Beam.DB = CopeUp(BeamNumber(3));
         }
     }
     // Step 9: box defaults.
-    if (Box(6) == 0 && !SpliceWithMoment()) a.BeamData(6).SetText(YarimInch);
-    if (Box(11) == 0) {
+    if (BeamNumber(6) == 0 && !SpliceWithMoment()) a.BeamData(6).SetText(YarimInch);
+    if (BeamNumber(11) == 0) {
         const float gage = LeftSideActive != 0 ? LBeam.Gage : RightSideActive != 0 ? RBeam.Gage : 0;
         SetBox(11, gage);
     }
     for (int16_t i : {12, 4, 5})
-        if (Box(i) == 0) a.BeamData(i).SetText(StdEdgeDistanceText);
+        if (BeamNumber(i) == 0) a.BeamData(i).SetText(StdEdgeDistanceText);
     ShowSkew();
     SkewRules();
 }
@@ -254,15 +250,15 @@ void FollowFlangeBolts(MomentToWebData& common, MomentToWebData& topPlate) {
 
 void StoreBeamPage() {
     // Step 1.
-    Beam.LT = CopeUp(Box(0));
-    Beam.DT = CopeUp(Box(1));
-    Beam.LB = CopeUp(Box(2));
-    Beam.DB = CopeUp(Box(3));
-    Beam.Lv = Box(4);
-    Beam.Lh = Box(5);
-    Beam.ef = Box(12);
-    Beam.Gage = Box(11);
-    Beam.EndOffset = Box(6);
+    Beam.LT = CopeUp(BeamNumber(0));
+    Beam.DT = CopeUp(BeamNumber(1));
+    Beam.LB = CopeUp(BeamNumber(2));
+    Beam.DB = CopeUp(BeamNumber(3));
+    Beam.Lv = BeamNumber(4);
+    Beam.Lh = BeamNumber(5);
+    Beam.ef = BeamNumber(12);
+    Beam.Gage = BeamNumber(11);
+    Beam.EndOffset = BeamNumber(6);
     FlangeTeeEndOffset = Beam.EndOffset;
     // Steps 2-4.
     Beam.TopElevation = ReadElevation(7, 8, 9, 10);
@@ -328,7 +324,7 @@ void BeamDataInOut(int16_t direction) {
 }
 
 void Attachments_BeamSkewOrInclined_Click(int16_t index) {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     const bool skewed = index == 0;
     const bool inclined = index == 1;
     if (index < 0 || index > 2) return;
@@ -344,7 +340,7 @@ void Attachments_BeamSkewOrInclined_Click(int16_t index) {
 
 void KestrumWin_ResetBeamSkewInclined() {
     if (!(Beam.M != 0 || ConnectionTypeCode == 2 || ConnectionTypeCode == 4)) return;
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     a.BeamSkewOrInclined(2).SetValue(true);
     a.SkewOrInclined.SetVisible(false);
     BeamSkew = SkewData{};

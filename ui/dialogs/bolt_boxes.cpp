@@ -8,6 +8,7 @@
 #include "platform/forms/control_array.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
+#include "ui/dialogs/page_helpers.h"
 #include "windows/attachments.h"
 #include "windows/bolt_selection.h"
 #include "windows/more_attachments.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-using Boxes = platform::ControlArray<platform::TextBox>;
+using pages::Boxes;
 
 constexpr const char* kTwoBlanks = "  ";
 constexpr const char* kBearing = "  (Design as Bearing Bolts)";
@@ -46,12 +47,12 @@ struct Member {
     std::function<void(Boxes&)> dependents; // boxes written after the dialog
 };
 
-std::string Number(float v) {
+std::string NumberText(float v) {
     return PlainNumberText(v);
 }
 
 void SpacingInto(Boxes& b, int16_t box) {
-    b(box).SetText(Number(CurrentBolt.SpacingLong));
+    b(box).SetText(NumberText(CurrentBolt.SpacingLong));
 }
 
 Boxes& ClipBoxes() {
@@ -79,21 +80,21 @@ const std::vector<Member>& Members() {
          &LWebPlateBoltLimitState, false, true, Suffix::EveryClick, kBearing,
          [](Boxes& b) {
              SeismicDesign2005().SeismicBoltSelection(1).SetText(b(4).Text());
-             b(5).SetText(Number(WebPlate.BoltLines));
-             b(6).SetText(Number(WebPlate.BoltRows));
-             b(7).SetText(Number(CurrentBolt.SpacingTrans));
-             b(13).SetText(Number(CurrentBolt.EdgeTrans));
-             b(8).SetText(Number(CurrentBolt.SpacingLong));
-             b(12).SetText(Number(CurrentBolt.EdgeLong));
+             b(5).SetText(NumberText(WebPlate.BoltLines));
+             b(6).SetText(NumberText(WebPlate.BoltRows));
+             b(7).SetText(NumberText(CurrentBolt.SpacingTrans));
+             b(13).SetText(NumberText(CurrentBolt.EdgeTrans));
+             b(8).SetText(NumberText(CurrentBolt.SpacingLong));
+             b(12).SetText(NumberText(CurrentBolt.EdgeLong));
          }},
         {"Shear End Plate", []() -> Boxes& { return Attachments().ShearEndPlateProp; }, 4,
          SideOrder::RightFirst, &RShearEndPlateBolts, &LShearEndPlateBolts,
          &RShearEndPlateLimitState, &LShearEndPlateLimitState, false, true, Suffix::EveryClick,
          kBearing,
          [](Boxes& b) {
-             b(11).SetText(Number(CurrentBolt.EdgeTrans));
-             b(8).SetText(Number(CurrentBolt.SpacingLong));
-             b(12).SetText(Number(CurrentBolt.EdgeLong));
+             b(11).SetText(NumberText(CurrentBolt.EdgeTrans));
+             b(8).SetText(NumberText(CurrentBolt.SpacingLong));
+             b(12).SetText(NumberText(CurrentBolt.EdgeLong));
          }},
         {"Seat Angle", []() -> Boxes& { return Attachments().SeatAngleProp; }, 4,
          SideOrder::RightFirst, &RSeatBolts, &LSeatBolts, &RSeatAngleLimitState,
@@ -103,8 +104,8 @@ const std::vector<Member>& Members() {
          &LFlangePlateLimitState, false, true, Suffix::EveryClick, kBearing,
          [](Boxes& b) {
              SpacingInto(b, 3);
-             b(7).SetText(Number(CurrentBolt.EdgeLong));
-             b(4).SetText(Number(Beam.Gage));
+             b(7).SetText(NumberText(CurrentBolt.EdgeLong));
+             b(4).SetText(NumberText(Beam.Gage));
              AttachmentsForm& a = Attachments();
              if (a.NumbOfTrBoltLines(1).Value() == 0) a.NumbOfTrBoltLines(0).SetValue(true);
          }},
@@ -245,7 +246,7 @@ void SinglePlateLength() {
     const float n = TextToSingle(b(5).Text());
     const float s = TextToSingle(b(7).Text());
     const float e = TextToSingle(b(13).Text());
-    b(2).SetText(Number((n - 1) * s + e + Beam.Lh + Beam.EndOffset));
+    b(2).SetText(NumberText((n - 1) * s + e + Beam.Lh + Beam.EndOffset));
 }
 
 } // namespace

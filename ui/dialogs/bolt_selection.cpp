@@ -43,25 +43,21 @@ void ResetBoltSelectionState() {
     showing = false;
     listMovedByCode = false;
 }
-const bool registered = platform::RegisterGlobalsReset(ResetBoltSelectionState);
-
-BoltSelectionForm& Dialog() {
-    return BoltSelection();
-}
+const bool boltSelectionResetRegistered = platform::RegisterGlobalsReset(ResetBoltSelectionState);
 
 platform::OptionButton& Option(int16_t k) {
-    return Dialog().BoltProp(k);
+    return BoltSelection().BoltProp(k);
 }
 
-bool Selected(int16_t k) {
+bool BoltPropSelected(int16_t k) {
     return Option(k).Value() != 0;
 }
 
-void Select(int16_t k) {
+void SelectBoltProp(int16_t k) {
     Option(k).SetValue(true);
 }
 
-void Enable(std::initializer_list<int16_t> options, bool on) {
+void EnableBoltProps(std::initializer_list<int16_t> options, bool on) {
     for (int16_t k : options)
         Option(k).SetEnabled(on);
 }
@@ -69,7 +65,7 @@ void Enable(std::initializer_list<int16_t> options, bool on) {
 // Only an entry that names a grade is selected from code: "Add Bolt" left
 // selected could not be chosen by a click.
 void SelectGradeEntry(int16_t at) {
-    platform::ListBox& list = Dialog().NonASTMBoltList;
+    platform::ListBox& list = BoltSelection().NonASTMBoltList;
     listMovedByCode = true;
     list.SetListIndex(at >= 0 && at < list.ListCount() - 1 ? at : -1);
     listMovedByCode = false;
@@ -100,7 +96,7 @@ int16_t SlotFlag(int16_t i) {
 }
 
 void ShowSlots(bool shown) {
-    BoltSelectionForm& d = Dialog();
+    BoltSelectionForm& d = BoltSelection();
     d.Label6.SetVisible(shown);
     for (int16_t i = 0; i < 4; ++i) {
         d.Slots(i).SetVisible(shown);
@@ -110,7 +106,8 @@ void ShowSlots(bool shown) {
 
 void SetSlotsFromRecord() {
     for (int16_t i = 0; i < 4; ++i)
-        Dialog().Slots(i).SetValue(SlotFlag(i) != 0 ? platform::kChecked : platform::kUnchecked);
+        BoltSelection().Slots(i).SetValue(SlotFlag(i) != 0 ? platform::kChecked
+                                                           : platform::kUnchecked);
 }
 
 int16_t HoleOptionOf(const std::string& hole, int16_t otherwise) {
@@ -157,7 +154,7 @@ void SetSlotCaptions() {
     for (const SlotCaptions& c : kSlotCaptions) {
         if (BoltComponent != c.component) continue;
         for (int16_t i = 0; i < 4; ++i)
-            Dialog().Slots(i).SetCaption(std::string(c.plies[static_cast<size_t>(i)]));
+            BoltSelection().Slots(i).SetCaption(std::string(c.plies[static_cast<size_t>(i)]));
         return;
     }
 }
@@ -171,7 +168,7 @@ void CopyIntoEditCopy() {
 }
 
 void FillSizeAndSpacingLists() {
-    BoltSelectionForm& d = Dialog();
+    BoltSelectionForm& d = BoltSelection();
     d.BoltSize.Clear();
     d.MinSpacing.Clear();
     const bool metric = Units == "Metric";
@@ -197,7 +194,7 @@ void LoadGradesFromFile() {
 
 std::vector<NamedStrengths> ListedGrades() {
     std::vector<NamedStrengths> grades;
-    const platform::ListBox& list = Dialog().NonASTMBoltList;
+    const platform::ListBox& list = BoltSelection().NonASTMBoltList;
     for (int16_t i = 0; i + 1 < list.ListCount(); ++i) {
         const auto at = static_cast<size_t>(i);
         grades.push_back({list.List(i), at < BoltGradeFu.size() ? BoltGradeFu[at] : 0.0f, 0});
@@ -208,7 +205,7 @@ std::vector<NamedStrengths> ListedGrades() {
 void ShowGrades(const std::vector<NamedStrengths>& grades) {
     BoltGradeNames.assign(grades.size() + 1, std::string());
     BoltGradeFu.assign(grades.size() + 1, 0.0f);
-    platform::ListBox& list = Dialog().NonASTMBoltList;
+    platform::ListBox& list = BoltSelection().NonASTMBoltList;
     listMovedByCode = true;
     list.Clear();
     for (size_t i = 0; i < grades.size(); ++i) {
@@ -274,7 +271,7 @@ void KeepConventionalPlateHoles() {
         Option(hole).SetValue(false);
         Option(hole).SetEnabled(false);
     }
-    if (!Selected(8) && !Selected(10)) Select(8);
+    if (!BoltPropSelected(8) && !BoltPropSelected(10)) SelectBoltProp(8);
 }
 
 } // namespace
@@ -282,21 +279,21 @@ void KeepConventionalPlateHoles() {
 // --- Fill ----------------------------------------------------------------------
 
 void BoltSelection_SetBoltProps() {
-    BoltSelectionForm& d = Dialog();
+    BoltSelectionForm& d = BoltSelection();
     const bool metric = Units == "Metric";
     // A non-ASTM bolt opens on its own grade: taken for A325 it would turn
     // into one at the next OK.
     if (CurrentBolt.Grade == "A490")
-        Select(1);
+        SelectBoltProp(1);
     else if (metric && NonAstmGrade())
-        Select(14);
+        SelectBoltProp(14);
     else
-        Select(0);
+        SelectBoltProp(0);
     const std::string& type = CurrentBolt.ConnectionType;
-    Select(type == "SC" ? 2 : type == "X " ? 4 : 3);
+    SelectBoltProp(type == "SC" ? 2 : type == "X " ? 4 : 3);
     const std::string& surface = CurrentBolt.SurfaceClass;
-    Select(surface == "B" ? 6 : surface == "C" ? 7 : 5);
-    Select(HoleOptionOf(CurrentBolt.HoleType, 8));
+    SelectBoltProp(surface == "B" ? 6 : surface == "C" ? 7 : 5);
+    SelectBoltProp(HoleOptionOf(CurrentBolt.HoleType, 8));
     // The hole may have been selected already, which runs no rule.
     KeepConventionalPlateHoles();
     SetSlotsFromRecord();
@@ -306,7 +303,7 @@ void BoltSelection_SetBoltProps() {
 }
 
 void BoltSelection_Form_Load() {
-    BoltSelectionForm& d = Dialog();
+    BoltSelectionForm& d = BoltSelection();
     BoltSelection_SetBoltProps();
     FillSizeAndSpacingLists();
     if (Units == "Metric") LoadGradesFromFile();
@@ -320,7 +317,7 @@ void BoltSelection_Form_Load() {
 }
 
 void BoltSelection_Form_Activate() {
-    BoltSelectionForm& d = Dialog();
+    BoltSelectionForm& d = BoltSelection();
     if (!showing) {
         shownBolt = CurrentBolt;
         showing = true;
@@ -354,25 +351,25 @@ void BoltSelection_Form_Deactivate() {
 // --- Options -------------------------------------------------------------------
 
 void BoltSelection_BoltProp_Click(int16_t k) {
-    BoltSelectionForm& d = Dialog();
+    BoltSelectionForm& d = BoltSelection();
     if (FemaMode != 0) {
-        Enable({0, 1, 2, 3, 4, 8, 9, 10}, true);
-        Enable({5, 6, 7, 11, 12, 13}, false);
+        EnableBoltProps({0, 1, 2, 3, 4, 8, 9, 10}, true);
+        EnableBoltProps({5, 6, 7, 11, 12, 13}, false);
     }
-    if (Selected(2)) CurrentBolt.ConnectionType = "SC";
+    if (BoltPropSelected(2)) CurrentBolt.ConnectionType = "SC";
     switch (k) {
     case 2:
         CurrentBolt.ConnectionType = "SC";
-        Enable({5, 6, 7, 8, 9, 10, 11, 12, 13}, true);
+        EnableBoltProps({5, 6, 7, 8, 9, 10, 11, 12, 13}, true);
         break;
     case 3:
     case 4:
-        Enable({5, 6, 7, 9, 11, 13}, false);
-        Enable({8, 10}, true);
+        EnableBoltProps({5, 6, 7, 9, 11, 13}, false);
+        EnableBoltProps({8, 10}, true);
         Option(12).SetEnabled(SeismicLoading != "High");
         break;
     case 8:
-        Enable({2, 3, 4}, true);
+        EnableBoltProps({2, 3, 4}, true);
         d.SlotFrame.SetEnabled(false);
         ShowSlots(false);
         break;
@@ -380,14 +377,14 @@ void BoltSelection_BoltProp_Click(int16_t k) {
     case 11:
     case 13:
         Option(2).SetEnabled(true);
-        Select(2);
-        Enable({3, 4}, false);
+        SelectBoltProp(2);
+        EnableBoltProps({3, 4}, false);
         d.SlotFrame.SetEnabled(true);
         ShowSlots(true);
         break;
     case 10:
     case 12:
-        Enable({2, 3, 4}, true);
+        EnableBoltProps({2, 3, 4}, true);
         d.SlotFrame.SetEnabled(true);
         ShowSlots(true);
         break;
@@ -398,12 +395,12 @@ void BoltSelection_BoltProp_Click(int16_t k) {
         break;
     }
     KeepConventionalPlateHoles();
-    d.SCBoltLimitState.SetVisible(Selected(2));
+    d.SCBoltLimitState.SetVisible(BoltPropSelected(2));
 }
 
 void BoltSelection_NonASTMBoltList_Click() {
     if (listMovedByCode) return;
-    const platform::ListBox& list = Dialog().NonASTMBoltList;
+    const platform::ListBox& list = BoltSelection().NonASTMBoltList;
     const int16_t at = list.ListIndex();
     if (at < 0) return;
     if (at == list.ListCount() - 1) {
@@ -417,7 +414,7 @@ void BoltSelection_NonASTMBoltList_Click() {
 // --- OK and Cancel -------------------------------------------------------------
 
 void BoltSelection_CmdOK_Click() {
-    BoltSelectionForm& d = Dialog();
+    BoltSelectionForm& d = BoltSelection();
     const BoltData before = CurrentBolt;
     const std::string limitStateBefore = SlipLimitState;
     if (CurrentBolt.ConnectionType == "SC") {
@@ -445,22 +442,22 @@ void BoltSelection_CmdOK_Click() {
 }
 
 void BoltSelection_Cancel_Click() {
-    BoltSelectionForm& d = Dialog();
+    BoltSelectionForm& d = BoltSelection();
     if (showing) CurrentBolt = shownBolt;
     const bool metric = Units == "Metric";
     if (CurrentBolt.Grade == "A325")
-        Select(0);
+        SelectBoltProp(0);
     else if (CurrentBolt.Grade == "A490")
-        Select(1);
+        SelectBoltProp(1);
     else if (metric) {
-        Select(14);
+        SelectBoltProp(14);
         SelectGradeEntry(BoltGradeIndex);
     }
     const std::string& type = CurrentBolt.ConnectionType;
-    Select(type == "SC" ? 2 : type == "N " ? 3 : 4);
+    SelectBoltProp(type == "SC" ? 2 : type == "N " ? 3 : 4);
     const std::string& surface = CurrentBolt.SurfaceClass;
-    Select(surface == "A" ? 5 : surface == "B" ? 6 : 7);
-    Select(HoleOptionOf(CurrentBolt.HoleType, 13));
+    SelectBoltProp(surface == "A" ? 5 : surface == "B" ? 6 : 7);
+    SelectBoltProp(HoleOptionOf(CurrentBolt.HoleType, 13));
     SetSlotsFromRecord();
     d.BoltSize.SetText(BoltSizeText);
     d.MinSpacing.SetText(MinSpacingText);

@@ -19,12 +19,8 @@ using namespace shear_pages;
 
 namespace {
 
-AttachmentsForm& Page() {
-    return Attachments();
-}
-
-Boxes& Box() {
-    return Page().ClipAngleProp;
+Boxes& ClipAngleBoxes() {
+    return Attachments().ClipAngleProp;
 }
 
 // An angle row of the table; a row outside it reads as a blank row.
@@ -33,7 +29,7 @@ AngleData AngleRow(int16_t row) {
     return Angles[static_cast<size_t>(row)];
 }
 
-void LoadSide(bool right) {
+void LoadClipAngleSide(bool right) {
     ClipAngle = right ? RClipAngle : LClipAngle;
     TobToFirstBolt = right ? RTobToFirstBolt : LTobToFirstBolt;
     // The working groups and the edit copies the store reads both start from
@@ -52,8 +48,8 @@ void LoadSide(bool right) {
 }
 
 void FillClipAngles() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = ClipAngleBoxes();
     pages::ShowListsOf(a.ClipAngleFrame);
     const bool check = DesignMode == "Check";
     // Step 1.
@@ -68,7 +64,7 @@ void FillClipAngles() {
     }
     // Step 2.
     const bool right = RightSideActive != 0;
-    LoadSide(right);
+    LoadClipAngleSide(right);
     // Steps 3-4.
     if (ClipAngle.Material.empty()) ClipAngle.Material = DefaultPlateMaterial;
     SelectMaterial(a.AttachmentMaterial(0), ClipAngle.Material);
@@ -123,7 +119,7 @@ void FillClipAngles() {
                          DiameterOf(ClipWebBolts, ClipWebBoltsEdit));
 }
 
-void StoreSideRecords(bool right) {
+void StoreClipAngleSideRecords(bool right) {
     ClipAngleData& mine = right ? RClipAngle : LClipAngle;
     ClipAngleData& other = right ? LClipAngle : RClipAngle;
     BoltData& myOsl = right ? RClipOslBolts : LClipOslBolts;
@@ -152,8 +148,8 @@ void StoreSideRecords(bool right) {
 }
 
 void StoreClipAngles() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = ClipAngleBoxes();
     // Steps 1-4.
     if (a.ClipAngleList.ListIndex() >= 0)
         ClipAngle.AngleIndex = static_cast<int16_t>(a.ClipAngleList.ListIndex() + 1);
@@ -196,8 +192,8 @@ void StoreClipAngles() {
         (LeftSideActive != 0 ? LClipStagger : RClipStagger) = "None";
     }
     // Step 11.
-    if (LeftSideActive != 0) StoreSideRecords(false);
-    if (RightSideActive != 0) StoreSideRecords(true);
+    if (LeftSideActive != 0) StoreClipAngleSideRecords(false);
+    if (RightSideActive != 0) StoreClipAngleSideRecords(true);
 }
 
 } // namespace
@@ -210,7 +206,7 @@ void ClipAngleInOut(int16_t direction) {
 }
 
 void Attachments_ClipAngleProp_Change(int16_t index) {
-    TwoSidedBoxChanged(Box(), Page().StaggeredBolts, index);
+    TwoSidedBoxChanged(ClipAngleBoxes(), Attachments().StaggeredBolts, index);
 }
 
 void Attachments_StaggeredBolts_Click(int16_t) {
@@ -222,7 +218,7 @@ void Attachments_L_Click(int16_t index) {
 }
 
 void Attachments_AnglePosition_Click(int16_t index) {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     const bool top = index == 0;
     a.ClipAngleProp(14).SetEnabled(top);
     a.ClipAngleLabels(14).SetEnabled(top);
@@ -235,7 +231,7 @@ void Attachments_AnglePosition_Click(int16_t index) {
 }
 
 void Attachments_ClipAngleList_DblClick() {
-    const int16_t at = Page().ClipAngleList.ListIndex();
+    const int16_t at = Attachments().ClipAngleList.ListIndex();
     if (at < 0) return;
     ClipAngle.AngleName =
         AngleRow(static_cast<int16_t>(at + 1)).Name.substr(0, ClipAngleData::AngleNameWidth);
@@ -250,7 +246,7 @@ void Attachments_staggerhelp_Click() {
 }
 
 pages::Refusal ClipAnglePageRefusal() {
-    return Refuses(Box(), Page().ClipAngleLabels,
+    return Refuses(ClipAngleBoxes(), Attachments().ClipAngleLabels,
                    {{0, 0, true},
                     {12, 12, true},
                     {1, 1, false},

@@ -21,10 +21,6 @@ using pages::Show;
 using pages::ShowWeld;
 using pages::Weld;
 
-MoreAttachmentsForm& Page() {
-    return MoreAttachments();
-}
-
 // Set while a fill writes the distance boxes: showing a distance must not
 // rewrite it (an emptied box would read 0).
 bool filling = false;
@@ -59,7 +55,7 @@ bool HasSection(const MemberData& beam) {
 }
 
 void EnableDistances(bool on) {
-    MoreAttachmentsForm& m = Page();
+    MoreAttachmentsForm& m = MoreAttachments();
     for (int16_t i = 0; i < 3; ++i)
         m.TOCLabel(i).SetEnabled(on);
     for (int16_t i = 0; i < 2; ++i)
@@ -69,7 +65,7 @@ void EnableDistances(bool on) {
 // A beam's distance shows even while the boxes are closed, so that a box
 // opened by the check box never shows an older text than its distance.
 void ShowDistance(int16_t box, const MemberData& beam, float distance, bool open) {
-    platform::TextBox& b = Page().TOCDistance(box);
+    platform::TextBox& b = MoreAttachments().TOCDistance(box);
     if (HasSection(beam)) {
         b.SetEnabled(open);
         Show(b, distance);
@@ -80,7 +76,7 @@ void ShowDistance(int16_t box, const MemberData& beam, float distance, bool open
 }
 
 void EnableEditedBoxes(bool on) {
-    MoreAttachmentsForm& m = Page();
+    MoreAttachmentsForm& m = MoreAttachments();
     for (int16_t i = 0; i < 6; ++i)
         m.DBlPlProp(i).SetEnabled(on);
     for (int16_t i = 0; i < 5; ++i)
@@ -88,7 +84,7 @@ void EnableEditedBoxes(bool on) {
 }
 
 void FillColumnPage() {
-    MoreAttachmentsForm& m = Page();
+    MoreAttachmentsForm& m = MoreAttachments();
     pages::ShowListsOf(m.DblPlateandStiffeners);
     KeepHandlerState();
     filling = true;
@@ -158,7 +154,7 @@ void FillColumnPage() {
 }
 
 void StoreColumnPage() {
-    MoreAttachmentsForm& m = Page();
+    MoreAttachmentsForm& m = MoreAttachments();
     DoublerPlateData& dp = DoublerPlate;
     StiffenerData& st = ColumnStiffeners;
     // Step 1: the material of both, when the list has one selected.
@@ -203,7 +199,7 @@ void ColumnInOut(int16_t direction) {
 }
 
 void MoreAttachments_BeamPositionAndExtDblPL_Click(int16_t index) {
-    const int16_t value = Page().BeamPositionAndExtDblPL(index).Value();
+    const int16_t value = MoreAttachments().BeamPositionAndExtDblPL(index).Value();
     if (value == platform::kGrayed) return;
     const bool checked = value == platform::kChecked;
     if (index == 1) {
@@ -218,7 +214,7 @@ void MoreAttachments_BeamPositionAndExtDblPL_Click(int16_t index) {
 
 void MoreAttachments_TOCDistance_Change(int16_t index) {
     if (filling) return;
-    const float typed = Number(Page().TOCDistance(index));
+    const float typed = Number(MoreAttachments().TOCDistance(index));
     if (index == 0)
         LTopOfColumnDistance = typed;
     else if (index == 1)
@@ -226,7 +222,7 @@ void MoreAttachments_TOCDistance_Change(int16_t index) {
 }
 
 void MoreAttachments_TOCDistance_LostFocus(int16_t index) {
-    MoreAttachmentsForm& m = Page();
+    MoreAttachmentsForm& m = MoreAttachments();
     if (index == 0) {
         RTopOfColumnDistance = LTopOfColumnDistance + LBeam.TopLevel - RBeam.TopLevel;
         Show(m.TOCDistance(1), RTopOfColumnDistance);
@@ -238,7 +234,7 @@ void MoreAttachments_TOCDistance_LostFocus(int16_t index) {
 
 void MoreAttachments_DBlPlProp_LostFocus(int16_t index) {
     if (index != 6) return;
-    platform::TextBox& box = Page().DBlPlProp(6);
+    platform::TextBox& box = MoreAttachments().DBlPlProp(6);
     const float shear = Number(box);
     if (shear < 0) Show(box, std::fabs(shear));
 }
@@ -255,7 +251,7 @@ void ColumnPageCancelled() {
 }
 
 std::string ColumnPageRefusal() {
-    MoreAttachmentsForm& m = Page();
+    MoreAttachmentsForm& m = MoreAttachments();
     const float plates = Number(m.DBlPlProp(0));
     if (m.DBlPlProp(0).Enabled() && plates != 0 && plates != 1 && plates != 2)
         return m.DblPlLabel(0).Caption();

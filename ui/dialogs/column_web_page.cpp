@@ -20,16 +20,16 @@ namespace {
 
 using namespace flange_pages;
 
-Boxes& B() {
+Boxes& ColumnWebBoxes() {
     return Attachments().MomtoWebProp;
 }
 
-platform::TextBox& Box(int16_t i) {
-    return B()(i);
+platform::TextBox& ColumnWebBox(int16_t i) {
+    return ColumnWebBoxes()(i);
 }
 
-float Value(int16_t i) {
-    return Number(Box(i));
+float ColumnWebValue(int16_t i) {
+    return Number(ColumnWebBox(i));
 }
 
 bool CheckMode() {
@@ -42,7 +42,7 @@ bool OptionSelected(int16_t option) {
 
 // The shown weld size of a box: whole sixteenths (millimetres), rounded up.
 void ShowWeldUp(int16_t i, float size) {
-    ShowWeldRoundedUp(Box(i), size, kWeldSlack);
+    ShowWeldRoundedUp(ColumnWebBox(i), size, kWeldSlack);
 }
 
 // A fillet weld default, 5/16 in. (8 mm).
@@ -52,12 +52,12 @@ float DefaultWeld() {
 
 void ShowZeroDisabled(std::initializer_list<int16_t> boxes) {
     for (int16_t i : boxes) {
-        Box(i).SetText("0");
-        Box(i).SetEnabled(false);
+        ColumnWebBox(i).SetText("0");
+        ColumnWebBox(i).SetEnabled(false);
     }
 }
 
-void LoadSide(bool right) {
+void LoadColumnWebSide(bool right) {
     AttachmentsForm& a = Attachments();
     // The page opened for a carrier of its own, chosen on the connection
     // options and not stored yet, keeps that choice: the side's code is
@@ -72,10 +72,10 @@ void LoadSide(bool right) {
     MomToWeb = right ? RMomToWeb : LMomToWeb;
     MomToWebTopPlate = right ? RMomToWebTopPlate : LMomToWebTopPlate;
     MomToWebBotPlate = right ? RMomToWebBotPlate : LMomToWebBotPlate;
-    Box(5).SetText((right ? RMomToWeb : LMomToWeb).BoltText);
+    ColumnWebBox(5).SetText((right ? RMomToWeb : LMomToWeb).BoltText);
 }
 
-void FillPage() {
+void FillColumnWebPage() {
     AttachmentsForm& a = Attachments();
     MomentToWebData& top = MomToWebTopPlate;
     MomentToWebData& bottom = MomToWebBotPlate;
@@ -85,26 +85,26 @@ void FillPage() {
     a.MomentToWeb(1).LoadPicture(platform::DataFolder() + "/MomToWebDirect.bmp");
     // Step 1.
     if (CheckMode()) {
-        Enable(B(), {2, 0, 12, 3, 13, 14, 23, 25, 15, 26}, true);
-        Enable(B(), {28, 27}, false);
-        Box(17).SetEnabled(MomentCode == 2);
+        Enable(ColumnWebBoxes(), {2, 0, 12, 3, 13, 14, 23, 25, 15, 26}, true);
+        Enable(ColumnWebBoxes(), {28, 27}, false);
+        ColumnWebBox(17).SetEnabled(MomentCode == 2);
         if (MomToWeb.Configuration > 2) {
-            Enable(B(), {24, 17, 16}, true);
+            Enable(ColumnWebBoxes(), {24, 17, 16}, true);
         } else {
             for (int16_t i = 16; i <= 26; ++i)
-                Box(i).SetEnabled(false);
+                ColumnWebBox(i).SetEnabled(false);
         }
     }
     // Step 2: the option selected at this moment.
     for (int16_t option : {0, 6, 3, 9})
-        if (OptionSelected(option)) Enable(B(), {2, 23}, false);
+        if (OptionSelected(option)) Enable(ColumnWebBoxes(), {2, 23}, false);
     for (int16_t option : {2, 8, 5})
-        if (OptionSelected(option)) Enable(B(), {13, 2, 27, 23}, false);
+        if (OptionSelected(option)) Enable(ColumnWebBoxes(), {13, 2, 27, 23}, false);
     // Step 3: the side.
     if (RightSideActive != 0)
-        LoadSide(true);
+        LoadColumnWebSide(true);
     else if (LeftSideActive != 0)
-        LoadSide(false);
+        LoadColumnWebSide(false);
     // Step 4.
     a.WeldTypeFrame.SetEnabled(true);
     if (MomToWebKeepWeldType != 0) a.UserSelectionOfWeldType.SetValue(platform::kChecked);
@@ -123,54 +123,55 @@ void FillPage() {
     // Step 5. Direct welding shows the stored a as well: the store takes box
     // 1 as the top a and as the beam's end offset.
     if (MomentCode == 1) {
-        Show(Box(12), top.ExtensionThickness);
-        Show(Box(15), bottom.ExtensionThickness);
+        Show(ColumnWebBox(12), top.ExtensionThickness);
+        Show(ColumnWebBox(15), bottom.ExtensionThickness);
         ShowZeroDisabled({0, 14, 25, 26});
-        Show(Box(1), top.a);
-        Show(Box(24), bottom.a);
+        Show(ColumnWebBox(1), top.a);
+        Show(ColumnWebBox(24), bottom.a);
     } else {
-        Show(Box(0), top.Thickness);
+        Show(ColumnWebBox(0), top.Thickness);
         ShowWeldUp(14, top.w3);
         ShowZeroDisabled({12});
-        Show(Box(11), top.b);
-        Show(Box(1), top.a);
-        Show(Box(25), bottom.Thickness);
+        Show(ColumnWebBox(11), top.b);
+        Show(ColumnWebBox(1), top.a);
+        Show(ColumnWebBox(25), bottom.Thickness);
         ShowWeldUp(26, bottom.w3);
         ShowZeroDisabled({15});
-        Show(Box(16), bottom.b);
-        Show(Box(24), bottom.a);
+        Show(ColumnWebBox(16), bottom.b);
+        Show(ColumnWebBox(24), bottom.a);
         if (configuration > 2) {
-            Show(Box(10), top.StraightLength);
-            Show(Box(17), bottom.StraightLength);
+            Show(ColumnWebBox(10), top.StraightLength);
+            Show(ColumnWebBox(17), bottom.StraightLength);
         } else {
-            Show(Box(25), top.Thickness);
-            Show(Box(10), top.TotalLength);
-            Show(Box(17), bottom.TotalLength);
+            Show(ColumnWebBox(25), top.Thickness);
+            Show(ColumnWebBox(10), top.TotalLength);
+            Show(ColumnWebBox(17), bottom.TotalLength);
         }
     }
     // Step 6.
-    if (DesignMode == "Design") Enable(B(), {2, 0, 12, 3, 13, 14, 23, 25, 15, 28, 27, 26}, false);
+    if (DesignMode == "Design")
+        Enable(ColumnWebBoxes(), {2, 0, 12, 3, 13, 14, 23, 25, 15, 28, 27, 26}, false);
     // Step 7.
-    Show(Box(2), top.StiffenerThickness);
+    Show(ColumnWebBox(2), top.StiffenerThickness);
     ShowWeldUp(3, top.w1);
     ShowWeldUp(13, top.w2);
-    Show(Box(6), top.eb);
-    Show(Box(7), top.s);
-    Show(Box(8), top.el);
-    Show(Box(9), top.et);
-    Show(Box(4), top.g);
+    Show(ColumnWebBox(6), top.eb);
+    Show(ColumnWebBox(7), top.s);
+    Show(ColumnWebBox(8), top.el);
+    Show(ColumnWebBox(9), top.et);
+    Show(ColumnWebBox(4), top.g);
     bottom.w1 = top.w1;
     bottom.w2 = top.w2;
-    Show(Box(23), bottom.StiffenerThickness);
+    Show(ColumnWebBox(23), bottom.StiffenerThickness);
     ShowWeldUp(28, bottom.w1);
     ShowWeldUp(27, bottom.w2);
-    Show(Box(21), bottom.eb);
-    Show(Box(20), bottom.s);
-    Show(Box(19), bottom.el);
-    Show(Box(18), bottom.et);
-    Show(Box(22), bottom.g);
+    Show(ColumnWebBox(21), bottom.eb);
+    Show(ColumnWebBox(20), bottom.s);
+    Show(ColumnWebBox(19), bottom.el);
+    Show(ColumnWebBox(18), bottom.et);
+    Show(ColumnWebBox(22), bottom.g);
     // Step 8.
-    FillEmptyBoltBox(Box(5), "MomenttoWeb");
+    FillEmptyBoltBox(ColumnWebBox(5), "MomenttoWeb");
     // Step 9: defaults.
     const MemberData* beam = LeftSideActive != 0 ? &LBeam : RightSideActive != 0 ? &RBeam : nullptr;
     float eb0 = beam ? beam->ef : StdEdgeDistance;
@@ -178,15 +179,15 @@ void FillPage() {
     const float g0 = beam ? beam->Gage : FiveInchN;
     auto fallback = [](std::initializer_list<int16_t> boxes, float v) {
         for (int16_t i : boxes)
-            if (Value(i) == 0) Show(Box(i), v);
+            if (ColumnWebValue(i) == 0) Show(ColumnWebBox(i), v);
     };
     auto fallbackText = [](std::initializer_list<int16_t> boxes, const std::string& text) {
         for (int16_t i : boxes)
-            if (Value(i) == 0) Box(i).SetText(text);
+            if (ColumnWebValue(i) == 0) ColumnWebBox(i).SetText(text);
     };
     auto fallbackWeld = [](std::initializer_list<int16_t> boxes) {
         for (int16_t i : boxes)
-            if (Value(i) == 0) ShowWeldUp(i, DefaultWeld());
+            if (ColumnWebValue(i) == 0) ShowWeldUp(i, DefaultWeld());
     };
     fallback({6, 21}, eb0);
     fallbackText({7, 20, 1, 24}, StdSpacingText);
@@ -214,16 +215,16 @@ int16_t RowsForLength(float L, int16_t rows, float e, float s) {
 }
 
 void StoreDirectWelding(MomentToWebData& top, MomentToWebData& bottom) {
-    top.ExtensionThickness = Value(12);
-    top.w1 = Weld(Box(3));
-    top.w2 = Weld(Box(13));
-    top.a = Value(1);
+    top.ExtensionThickness = ColumnWebValue(12);
+    top.w1 = Weld(ColumnWebBox(3));
+    top.w2 = Weld(ColumnWebBox(13));
+    top.a = ColumnWebValue(1);
     MomToWeb.a = top.a;
     top.Thickness = 0;
-    bottom.ExtensionThickness = Value(15);
-    bottom.w1 = Weld(Box(28));
-    bottom.w2 = Weld(Box(27));
-    bottom.a = Value(24);
+    bottom.ExtensionThickness = ColumnWebValue(15);
+    bottom.w1 = Weld(ColumnWebBox(28));
+    bottom.w2 = Weld(ColumnWebBox(27));
+    bottom.a = ColumnWebValue(24);
     bottom.Thickness = 0;
     bottom.w1 = top.w1;
     bottom.w2 = top.w2;
@@ -233,29 +234,29 @@ void StoreDirectWelding(MomentToWebData& top, MomentToWebData& bottom) {
 }
 
 void StoreFlangePlates(MomentToWebData& top, MomentToWebData& bottom) {
-    top.Thickness = Value(0);
-    top.w1 = Weld(Box(3));
-    top.w2 = Weld(Box(13));
-    top.w3 = Weld(Box(14));
-    top.eb = Value(6);
-    top.s = Value(7);
-    top.el = Value(8);
-    top.et = Value(9);
-    top.g = Value(4);
-    top.a = Value(1);
+    top.Thickness = ColumnWebValue(0);
+    top.w1 = Weld(ColumnWebBox(3));
+    top.w2 = Weld(ColumnWebBox(13));
+    top.w3 = Weld(ColumnWebBox(14));
+    top.eb = ColumnWebValue(6);
+    top.s = ColumnWebValue(7);
+    top.el = ColumnWebValue(8);
+    top.et = ColumnWebValue(9);
+    top.g = ColumnWebValue(4);
+    top.a = ColumnWebValue(1);
     MomToWeb.a = top.a;
-    top.StraightLength = Value(10);
-    bottom.Thickness = Value(25);
-    bottom.w1 = Weld(Box(28));
-    bottom.w2 = Weld(Box(27));
-    bottom.w3 = Weld(Box(26));
-    bottom.eb = Value(21);
-    bottom.s = Value(20);
-    bottom.el = Value(19);
-    bottom.et = Value(18);
-    bottom.g = Value(22);
-    bottom.a = Value(24);
-    bottom.StraightLength = Value(17);
+    top.StraightLength = ColumnWebValue(10);
+    bottom.Thickness = ColumnWebValue(25);
+    bottom.w1 = Weld(ColumnWebBox(28));
+    bottom.w2 = Weld(ColumnWebBox(27));
+    bottom.w3 = Weld(ColumnWebBox(26));
+    bottom.eb = ColumnWebValue(21);
+    bottom.s = ColumnWebValue(20);
+    bottom.el = ColumnWebValue(19);
+    bottom.et = ColumnWebValue(18);
+    bottom.g = ColumnWebValue(22);
+    bottom.a = ColumnWebValue(24);
+    bottom.StraightLength = ColumnWebValue(17);
     if (top.BoltRows < 2) top.BoltRows = 2;
     if (MomToWeb.Configuration > 2) {
         // Welded to the beam: the taper and the straight part.
@@ -263,17 +264,17 @@ void StoreFlangePlates(MomentToWebData& top, MomentToWebData& bottom) {
         bottom.TotalLength = bottom.StraightLength + bottom.a;
     } else {
         // Bolted to the beam: one plate length, the top's, for both.
-        top.TotalLength = Value(10);
-        Box(17).SetText(Box(10).Text());
-        bottom.TotalLength = Value(17);
-        bottom.Thickness = Value(0);
+        top.TotalLength = ColumnWebValue(10);
+        ColumnWebBox(17).SetText(ColumnWebBox(10).Text());
+        bottom.TotalLength = ColumnWebValue(17);
+        bottom.Thickness = ColumnWebValue(0);
         top.BoltRows = RowsForLength(top.TotalLength, top.BoltRows, MomToWebBolts.EdgeLong,
                                      MomToWebBolts.SpacingLong);
         MomToWeb = top;
     }
-    top.b = Value(11);
-    bottom.b = Value(16);
-    MomToWeb.BoltText = top.BoltText = bottom.BoltText = Box(5).Text();
+    top.b = ColumnWebValue(11);
+    bottom.b = ColumnWebValue(16);
+    MomToWeb.BoltText = top.BoltText = bottom.BoltText = ColumnWebBox(5).Text();
     MomToWebBolts = CurrentBolt;
     MomToWebBolts.EdgeTrans = top.et;
     MomToWebBolts.EdgeLong = top.el;
@@ -284,7 +285,7 @@ void StoreFlangePlates(MomentToWebData& top, MomentToWebData& bottom) {
     Beam.EndOffset = Number(Attachments().BeamData(6));
 }
 
-void StorePage() {
+void StoreColumnWebPage() {
     AttachmentsForm& a = Attachments();
     MomentToWebData& top = MomToWebTopPlate;
     MomentToWebData& bottom = MomToWebBotPlate;
@@ -292,8 +293,8 @@ void StorePage() {
     for (MomentToWebData* r : {&MomToWeb, &top, &bottom})
         StoreMaterial(a.AttachmentMaterial(8), r->Material, r->Fy, r->Fu);
     // Step 2.
-    top.w3 = Weld(Box(3));
-    bottom.w3 = Weld(Box(28));
+    top.w3 = Weld(ColumnWebBox(3));
+    bottom.w3 = Weld(ColumnWebBox(28));
     // Step 3: the chosen option of the carrier's family.
     const int16_t first = MomentCode == 1 ? 6 : 0;
     const int16_t last = MomentCode == 1 ? 10 : 5;
@@ -306,7 +307,7 @@ void StorePage() {
     else if (MomentCode == 2)
         StoreFlangePlates(top, bottom);
     // Step 5.
-    top.StiffenerThickness = bottom.StiffenerThickness = Value(2);
+    top.StiffenerThickness = bottom.StiffenerThickness = ColumnWebValue(2);
     MomToWebW1CJP = a.CJPorFillet(0).Value() != 0 ? -1 : 0;
     MomToWebW2CJP = a.CJPorFillet(3).Value() != 0 ? -1 : 0;
     MomToWebKeepWeldType = a.UserSelectionOfWeldType.Value() == platform::kChecked ? -1 : 0;
@@ -334,9 +335,9 @@ void StorePage() {
 
 void MomConToWebInOut(int16_t direction) {
     if (direction == 0)
-        FillPage();
+        FillColumnWebPage();
     else
-        StorePage();
+        StoreColumnWebPage();
 }
 
 std::array<int8_t, 29> ColumnWebBoxesOf(int16_t option, bool check, int16_t momentCode) {
@@ -379,7 +380,7 @@ void Attachments_MomContoWebOptions_Click(int16_t index) {
     const std::array<int8_t, 29> state = ColumnWebBoxesOf(index, CheckMode(), MomentCode);
     for (int16_t i = 0; i <= 28; ++i) {
         const int8_t s = state[static_cast<size_t>(i)];
-        if (s >= 0) Box(i).SetEnabled(s == 1);
+        if (s >= 0) ColumnWebBox(i).SetEnabled(s == 1);
     }
 }
 
@@ -394,7 +395,7 @@ std::string ColumnWebPageRefusal() {
     // Labels by quantity: thicknesses 0-2, welds 3-5, eb 6, s 7, el 8, et 9,
     // g 10, a 11, L 12, b 13.
     return FirstUnusableCaption(
-        B(), Attachments().MomtoWebLabel,
+        ColumnWebBoxes(), Attachments().MomtoWebLabel,
         {{2, 0, false},   {23, 0, false},  {0, 1, false},  {25, 1, false},  {12, 2, false},
          {15, 2, false},  {3, 3, false},   {28, 3, false}, {13, 4, false},  {27, 4, false},
          {14, 5, false},  {26, 5, false},  {6, 6, false},  {21, 6, false},  {7, 7, false},

@@ -15,6 +15,7 @@
 #include "ui/dialogs/attachments.h"
 #include "ui/dialogs/beam_page.h"
 #include "ui/dialogs/binders.h"
+#include "ui/dialogs/page_helpers.h"
 #include "windows/attachments.h"
 #include "windows/connection_options.h"
 #include "windows/more_attachments.h"
@@ -64,13 +65,7 @@ void KeepWhatTheDialogWrites() {
     Keep(FlangeAngleBeamBolts), Keep(FlangeAngleColumnBolts);
 }
 
-ConnectionOptionsForm& Dialog() {
-    return ConnectionOptions();
-}
-
-bool Hss() {
-    return ConnectionTypeCode == -1;
-}
+using pages::Hss;
 bool ColumnWeb() {
     return ConnectionTypeCode == 1;
 }
@@ -157,7 +152,7 @@ void FollowWord(std::string& word, platform::ControlArray<platform::OptionButton
 // --- Enabling rules (they disable and deselect; they never select) ---------
 
 void RuleE1() {
-    platform::OptionButton& plate = Dialog().ShearOptions(3);
+    platform::OptionButton& plate = ConnectionOptions().ShearOptions(3);
     if (Beam.M != 0 || Beam.p == 0)
         plate.SetEnabled(true);
     else
@@ -166,7 +161,7 @@ void RuleE1() {
 
 // True when the second test took the seat away.
 bool RuleE2() {
-    platform::OptionButton& seat = Dialog().ShearOptions(1);
+    platform::OptionButton& seat = ConnectionOptions().ShearOptions(1);
     if (Beam.p == 0) return false;
     Disable(seat);
     if (ConnectionTypeCode < 2 && Beam.M == 0) {
@@ -178,7 +173,7 @@ bool RuleE2() {
 }
 
 void RuleE3() {
-    platform::OptionButton& seat = Dialog().ShearOptions(1);
+    platform::OptionButton& seat = ConnectionOptions().ShearOptions(1);
     if (Beam.p == 0 && Beam.M == 0 && ConnectionTypeCode < 2)
         seat.SetEnabled(true);
     else
@@ -186,8 +181,8 @@ void RuleE3() {
 }
 
 // Activation step 3 for one side.
-void LoadSide(bool r) {
-    ConnectionOptionsForm& d = Dialog();
+void LoadSideOptions(bool r) {
+    ConnectionOptionsForm& d = ConnectionOptions();
     Beam = r ? RBeam : LBeam;
     int16_t& shear = SideShear(r);
     int16_t& moment = SideMoment(r);
@@ -282,7 +277,7 @@ void LoadSide(bool r) {
 }
 
 void ConfigurationRules() {
-    ConnectionOptionsForm& d = Dialog();
+    ConnectionOptionsForm& d = ConnectionOptions();
     auto& m = d.MomentOptions;
     auto& s = d.ShearOptions;
     const bool moment = Beam.M != 0;
@@ -384,7 +379,7 @@ void SizeCopesAgainstGirder() {
     Beam.BotCope = Beam.DB > 0 && Beam.LB > 0 ? -1 : 0;
 }
 
-BoltData Chosen(const BoltData& working) {
+BoltData ChosenBolts(const BoltData& working) {
     return working.Diameter > 0 ? working : CurrentBolt;
 }
 
@@ -401,7 +396,7 @@ const char* ShearText(int16_t code) {
 
 // OK step 9 (right) or 10 (left).
 void StoreSide(bool r) {
-    ConnectionOptionsForm& d = Dialog();
+    ConnectionOptionsForm& d = ConnectionOptions();
     MemberData& beam = r ? RBeam : LBeam;
     MemberData& other = r ? LBeam : RBeam;
     beam = Beam;
@@ -425,8 +420,8 @@ void StoreSide(bool r) {
                 top.BoltedOrWelded = bot.BoltedOrWelded = "Bolted";
                 BoltData& topBolts = r ? RTopPlateBolts : LTopPlateBolts;
                 BoltData& botBolts = r ? RBotPlateBolts : LBotPlateBolts;
-                topBolts = Chosen(TopPlateBolts);
-                botBolts = Chosen(BotPlateBolts);
+                topBolts = ChosenBolts(TopPlateBolts);
+                botBolts = ChosenBolts(BotPlateBolts);
                 topBolts.MemberEdgeTrans = botBolts.MemberEdgeTrans = Beam.ef;
             }
         }
@@ -435,13 +430,14 @@ void StoreSide(bool r) {
         SideShear(r) = -1;
         break;
     case 4:
-        (r ? RTeeFlangeBolts : LTeeFlangeBolts) = Chosen(TeeFlangeBolts);
-        (r ? RTeeStemBolts : LTeeStemBolts) = Chosen(TeeStemBolts);
+        (r ? RTeeFlangeBolts : LTeeFlangeBolts) = ChosenBolts(TeeFlangeBolts);
+        (r ? RTeeStemBolts : LTeeStemBolts) = ChosenBolts(TeeStemBolts);
         break;
     case 5: {
         BoltData& beamBolts = r ? RFlangeAngleBeamBolts : LFlangeAngleBeamBolts;
-        beamBolts = Chosen(FlangeAngleBeamBolts);
-        (r ? RFlangeAngleColumnBolts : LFlangeAngleColumnBolts) = Chosen(FlangeAngleColumnBolts);
+        beamBolts = ChosenBolts(FlangeAngleBeamBolts);
+        (r ? RFlangeAngleColumnBolts : LFlangeAngleColumnBolts) =
+            ChosenBolts(FlangeAngleColumnBolts);
         FlangeAngleData& angle = r ? RFlangeAngle : LFlangeAngle;
         if (welded) {
             angle.BeamSide = "Welded";
@@ -501,7 +497,7 @@ void ResetPlacements(int first, int last, int weldFirst, int weldLast) {
 }
 
 void OkSteps() {
-    ConnectionOptionsForm& d = Dialog();
+    ConnectionOptionsForm& d = ConnectionOptions();
     // Steps 1-4.
     ConnectionOptions_ColumnCon_Click(d.ColumnCon(1).Value() != 0 ? 1 : 0);
     ConnectionOptions_BeamCon_Click(d.BeamCon(1).Value() != 0 ? 1 : 0);
@@ -595,7 +591,7 @@ void ConnectionOptions_Form_Activate() {
     if (ConnectionOptionsPending != -1) return;
     ConnectionOptionsPending = 0;
     KeepWhatTheDialogWrites();
-    ConnectionOptionsForm& d = Dialog();
+    ConnectionOptionsForm& d = ConnectionOptions();
     if (ConnectionTypeCode == 2) {
         d.ColumnSpliceDetailsFrame.SetVisible(true);
         PrepareColumnSpliceTypes();
@@ -611,8 +607,8 @@ void ConnectionOptions_Form_Activate() {
             d.MomentOptions(2).SetCaption("Flange Plates");
             d.MomentOptions(5).SetEnabled(true);
         }
-        if (RightSideActive != 0) LoadSide(true);
-        if (LeftSideActive != 0) LoadSide(false);
+        if (RightSideActive != 0) LoadSideOptions(true);
+        if (LeftSideActive != 0) LoadSideOptions(false);
         if (Beam.M != 0) {
             d.Moments.SetEnabled(true);
         } else {
@@ -642,11 +638,11 @@ void ConnectionOptions_CancelCmd_Click() {
     for (const auto& restore : restoreOnCancel)
         restore();
     restoreOnCancel.clear();
-    Dialog().Hide();
+    ConnectionOptions().Hide();
 }
 
 void ConnectionOptions_ShearOptions_Click(int16_t index) {
-    ConnectionOptionsForm& d = Dialog();
+    ConnectionOptionsForm& d = ConnectionOptions();
     if (index == 1 && (MomentCode > 0 || ConnectionTypeCode > 1)) index = 0;
     ShearCode = index;
     ActiveShear() = index;
@@ -667,7 +663,7 @@ void ConnectionOptions_ShearOptions_Click(int16_t index) {
 }
 
 void ConnectionOptions_MomentOptions_Click(int16_t index) {
-    ConnectionOptionsForm& d = Dialog();
+    ConnectionOptionsForm& d = ConnectionOptions();
     MomentCode = index;
     ActiveMoment() = index;
     const int16_t remembered = ShearCode;
@@ -754,13 +750,13 @@ void ConnectionOptions_BeamSideWB_Click(int16_t index) {
 void ConnectionOptions_OSLWB_Click(int16_t index) {
     if (BeamSplice() || (Beam.p != 0 && Beam.M == 0)) {
         index = 1;
-        Select(Dialog().OSLWB(1));
+        Select(ConnectionOptions().OSLWB(1));
     }
     ClipAngle.SupportSide = index == 0 ? "Welded" : "Bolted";
 }
 
 void ConnectionOptions_MemberAndAttachmentDetails_Click(int16_t index) {
-    ConnectionOptionsForm& d = Dialog();
+    ConnectionOptionsForm& d = ConnectionOptions();
     AttachmentsForm& a = Attachments();
     MoreAttachmentsForm& m = MoreAttachments();
     HideEveryPage();

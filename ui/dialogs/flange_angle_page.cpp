@@ -16,23 +16,23 @@ namespace {
 
 using namespace flange_pages;
 
-Boxes& B() {
+Boxes& FlangeAngleBoxes() {
     return Attachments().FlangeAngleProp;
 }
 
-platform::TextBox& Box(int16_t i) {
-    return B()(i);
+platform::TextBox& FlangeAngleBox(int16_t i) {
+    return FlangeAngleBoxes()(i);
 }
 
-float Value(int16_t i) {
-    return Number(Box(i));
+float FlangeAngleValue(int16_t i) {
+    return Number(FlangeAngleBox(i));
 }
 
-bool Selected(int16_t option) {
+bool BeamSideSelected(int16_t option) {
     return Attachments().MClipBeamSide(option).Value() != 0;
 }
 
-void Select(int16_t option) {
+void SelectBeamSide(int16_t option) {
     Attachments().MClipBeamSide(option).SetValue(true);
 }
 
@@ -44,22 +44,22 @@ void Mirror(int16_t from, int16_t to) {
     // Only a copy that changes the text raises the other box's change, which
     // clears the flag; a flag set for a copy that changes nothing would
     // swallow the next edit.
-    if (Box(to).Text() == Box(from).Text()) return;
+    if (FlangeAngleBox(to).Text() == FlangeAngleBox(from).Text()) return;
     mirroring = true;
-    Box(to).SetText(Box(from).Text());
+    FlangeAngleBox(to).SetText(FlangeAngleBox(from).Text());
 }
 
 // The column-side and beam-side bolt frames with the boxes inside them: the
 // boxes follow their frame.
 void EnableColumnBolts(bool enabled) {
     Attachments().Frames(0).SetEnabled(enabled);
-    Enable(B(), {3, 15, 12, 0}, enabled);
+    Enable(FlangeAngleBoxes(), {3, 15, 12, 0}, enabled);
 }
 
 void EnableBeamBolts(bool enabled) {
     AttachmentsForm& a = Attachments();
     a.Frames(1).SetEnabled(enabled);
-    Enable(B(), {2, 14, 4, 6, 7, 8, 11}, enabled);
+    Enable(FlangeAngleBoxes(), {2, 14, 4, 6, 7, 8, 11}, enabled);
     for (int16_t i = 0; i <= 3; ++i)
         a.MClipBeamSide(i).SetEnabled(enabled);
 }
@@ -70,7 +70,7 @@ float BeamGage() {
     return FiveInchN;
 }
 
-void FillPage() {
+void FillFlangeAnglePage() {
     AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.FlangeAngles);
     // Step 1: the side's records.
@@ -94,76 +94,76 @@ void FillPage() {
     // Step 3.
     if (DesignMode == "Check") {
         a.FlangeAngleList.SetEnabled(true);
-        Box(1).SetEnabled(A.SupportSide == "Welded" && A.BeamSide == "Welded");
-        Enable(B(), {10, 12}, true);
+        FlangeAngleBox(1).SetEnabled(A.SupportSide == "Welded" && A.BeamSide == "Welded");
+        Enable(FlangeAngleBoxes(), {10, 12}, true);
     }
     // Step 4: a record without an angle of the list selects none.
     SelectEntry(a.FlangeAngleList, A.AngleIndex - 1);
-    Show(Box(1), A.Length);
+    Show(FlangeAngleBox(1), A.Length);
     // Step 5: the column-side leg.
     if (!columnBolted) {
-        Box(13).SetEnabled(true);
-        ShowWeld(Box(13), A.SupportWeld);
+        FlangeAngleBox(13).SetEnabled(true);
+        ShowWeld(FlangeAngleBox(13), A.SupportWeld);
         EnableColumnBolts(false);
     } else {
         EnableColumnBolts(true);
-        Box(3).SetText(TextIn(A.OslBoltText));
-        Show(Box(0), A.SupportGage);
-        Show(Box(12), FlangeAngleColumnBolts.EdgeTrans);
+        FlangeAngleBox(3).SetText(TextIn(A.OslBoltText));
+        Show(FlangeAngleBox(0), A.SupportGage);
+        Show(FlangeAngleBox(12), FlangeAngleColumnBolts.EdgeTrans);
         if (A.OslBoltCount == 4) {
-            Select(4);
-            Enable(B(), {5, 9}, true);
-            Show(Box(5), A.SupportGage2);
+            SelectBeamSide(4);
+            Enable(FlangeAngleBoxes(), {5, 9}, true);
+            Show(FlangeAngleBox(5), A.SupportGage2);
         } else {
-            Select(5);
-            Enable(B(), {5, 9}, false);
-            Box(5).SetText("");
+            SelectBeamSide(5);
+            Enable(FlangeAngleBoxes(), {5, 9}, false);
+            FlangeAngleBox(5).SetText("");
         }
-        Show(Box(15), FlangeAngleColumnBolts.EdgeLong);
-        EmptyAndDisable(B(), {13});
+        Show(FlangeAngleBox(15), FlangeAngleColumnBolts.EdgeLong);
+        EmptyAndDisable(FlangeAngleBoxes(), {13});
     }
     // Step 6: the beam-side leg.
     if (!beamBolted) {
-        Box(10).SetEnabled(true);
-        ShowWeld(Box(10), A.BeamWeld);
+        FlangeAngleBox(10).SetEnabled(true);
+        ShowWeld(FlangeAngleBox(10), A.BeamWeld);
         EnableBeamBolts(false);
     } else {
         EnableBeamBolts(true);
-        Box(2).SetText(TextIn(A.BeamBoltText));
-        Show(Box(6), A.g2);
-        Show(Box(7), A.g1);
-        Show(Box(11), A.RowSpacing);
-        Show(Box(4), FlangeAngleBeamBolts.EdgeTrans);
-        EmptyAndDisable(B(), {10});
+        FlangeAngleBox(2).SetText(TextIn(A.BeamBoltText));
+        Show(FlangeAngleBox(6), A.g2);
+        Show(FlangeAngleBox(7), A.g1);
+        Show(FlangeAngleBox(11), A.RowSpacing);
+        Show(FlangeAngleBox(4), FlangeAngleBeamBolts.EdgeTrans);
+        EmptyAndDisable(FlangeAngleBoxes(), {10});
         if (A.BoltRows == 1) {
-            Select(0);
-            EmptyAndDisable(B(), {11});
+            SelectBeamSide(0);
+            EmptyAndDisable(FlangeAngleBoxes(), {11});
         } else if (A.BoltRows == 2 || A.BoltRows == 3) {
-            if (A.BoltRows == 2) Select(1);
-            Box(11).SetEnabled(true);
-            Show(Box(11), A.RowSpacing);
+            if (A.BoltRows == 2) SelectBeamSide(1);
+            FlangeAngleBox(11).SetEnabled(true);
+            Show(FlangeAngleBox(11), A.RowSpacing);
         }
         if (A.BoltLines == 4) {
-            Select(2);
-            Enable(B(), {6, 7, 8}, true);
-            Show(Box(6), A.g2);
+            SelectBeamSide(2);
+            Enable(FlangeAngleBoxes(), {6, 7, 8}, true);
+            Show(FlangeAngleBox(6), A.g2);
         } else {
-            Select(3);
-            Enable(B(), {6, 8}, false);
-            Box(7).SetEnabled(true);
-            Box(6).SetText("");
+            SelectBeamSide(3);
+            Enable(FlangeAngleBoxes(), {6, 8}, false);
+            FlangeAngleBox(7).SetEnabled(true);
+            FlangeAngleBox(6).SetText("");
         }
-        Show(Box(7), A.g1);
-        Show(Box(14), FlangeAngleBeamBolts.EdgeLong);
+        Show(FlangeAngleBox(7), A.g1);
+        Show(FlangeAngleBox(14), FlangeAngleBeamBolts.EdgeLong);
     }
     // Step 7.
     if (DesignMode == "Design") {
         a.FlangeAngleList.SetEnabled(false);
-        Enable(B(), {1, 10, 13}, false);
+        Enable(FlangeAngleBoxes(), {1, 10, 13}, false);
     }
     // Step 8: empty bolt boxes get the current bolt.
-    FillEmptyBoltBox(Box(2), "Flange Angle F");
-    FillEmptyBoltBox(Box(3), "Flange Angle Osl");
+    FillEmptyBoltBox(FlangeAngleBox(2), "Flange Angle F");
+    FillEmptyBoltBox(FlangeAngleBox(3), "Flange Angle Osl");
     // Step 9: defaults. The middle beam-side spacing is the gage across the
     // beam web, the beam's workable gage; the outer spacings beside it are
     // standard spacings, so four bolts a row stay clear of the flange tips.
@@ -175,40 +175,40 @@ void FillPage() {
         const float dc = FlangeAngleColumnBolts.Diameter;
         a0 = 2.67f * dc > (Column.BF - Column.Gage - RolledEdge(dc)) / 2 ? 0.0f : 2.67f * dc;
     }
-    if (Value(0) == 0) {
-        Show(Box(0), b0);
+    if (FlangeAngleValue(0) == 0) {
+        Show(FlangeAngleBox(0), b0);
         A.SupportGage = b0;
     }
     for (int16_t i : {5, 9})
-        if (Value(i) == 0) Show(Box(i), a0);
-    if (Value(7) == 0) Show(Box(7), c);
+        if (FlangeAngleValue(i) == 0) Show(FlangeAngleBox(i), a0);
+    if (FlangeAngleValue(7) == 0) Show(FlangeAngleBox(7), c);
     for (int16_t i : {6, 8})
-        if (Value(i) == 0) Show(Box(i), d);
-    if (Value(11) == 0) Box(11).SetText(StdSpacingText);
+        if (FlangeAngleValue(i) == 0) Show(FlangeAngleBox(i), d);
+    if (FlangeAngleValue(11) == 0) FlangeAngleBox(11).SetText(StdSpacingText);
     const float db = FlangeAngleBeamBolts.Diameter;
     const float dc = FlangeAngleColumnBolts.Diameter;
-    if (Value(4) == 0) {
-        Show(Box(4), RolledEdge(db));
+    if (FlangeAngleValue(4) == 0) {
+        Show(FlangeAngleBox(4), RolledEdge(db));
         A.LongitudinalEdge = FlangeAngleBeamBolts.EdgeTrans = RolledEdge(db);
     }
-    if (Value(14) == 0) {
-        Show(Box(14), ShearedEdge(db));
+    if (FlangeAngleValue(14) == 0) {
+        Show(FlangeAngleBox(14), ShearedEdge(db));
         FlangeAngleBeamBolts.EdgeLong = ShearedEdge(db);
     }
-    if (Value(12) == 0) {
-        Show(Box(12), RolledEdge(dc));
+    if (FlangeAngleValue(12) == 0) {
+        Show(FlangeAngleBox(12), RolledEdge(dc));
         A.LongitudinalEdge = FlangeAngleColumnBolts.EdgeTrans = RolledEdge(dc);
     }
-    if (Value(15) == 0) {
-        Show(Box(15), ShearedEdge(dc));
+    if (FlangeAngleValue(15) == 0) {
+        Show(FlangeAngleBox(15), ShearedEdge(dc));
         FlangeAngleColumnBolts.EdgeLong = ShearedEdge(dc);
     }
     // Step 10.
-    Show(Box(1), A.Length);
-    Show(Box(0), A.SupportGage);
+    Show(FlangeAngleBox(1), A.Length);
+    Show(FlangeAngleBox(0), A.SupportGage);
 }
 
-void StorePage() {
+void StoreFlangeAnglePage() {
     AttachmentsForm& a = Attachments();
     FlangeAngleData& A = FlangeAngle;
     // Step 1: no angle selected keeps the record's angle.
@@ -219,30 +219,30 @@ void StorePage() {
     StoreMaterial(a.AttachmentMaterial(5), A.Material, A.Fy, A.Fu);
     // Step 2: the column-side leg.
     if (A.SupportSide != "Bolted") {
-        A.SupportWeld = Weld(Box(13));
+        A.SupportWeld = Weld(FlangeAngleBox(13));
     } else {
-        A.OslBoltText.value = Box(3).Text();
-        A.OslBoltCount = Selected(4) ? 4 : 2;
+        A.OslBoltText.value = FlangeAngleBox(3).Text();
+        A.OslBoltCount = BeamSideSelected(4) ? 4 : 2;
         FlangeAngleColumnBolts.NumberOfBolts = A.OslBoltCount;
-        A.SupportGage = Value(0);
-        A.SupportGage2 = Value(5);
-        FlangeAngleColumnBolts.EdgeTrans = Value(12);
-        FlangeAngleColumnBolts.EdgeLong = Value(15);
+        A.SupportGage = FlangeAngleValue(0);
+        A.SupportGage2 = FlangeAngleValue(5);
+        FlangeAngleColumnBolts.EdgeTrans = FlangeAngleValue(12);
+        FlangeAngleColumnBolts.EdgeLong = FlangeAngleValue(15);
     }
     // Step 3: the beam-side leg.
     if (A.BeamSide != "Bolted") {
-        A.BeamWeld = Weld(Box(10));
+        A.BeamWeld = Weld(FlangeAngleBox(10));
     } else {
-        FlangeAngleBeamBolts.EdgeTrans = Value(4);
-        FlangeAngleBeamBolts.EdgeLong = Value(14);
-        A.BeamBoltText.value = Box(2).Text();
-        A.BoltRows = Selected(1) ? 2 : 1;
-        A.BoltLines = Selected(2) ? 4 : 2;
-        A.g1 = Value(7);
-        A.g2 = Value(6);
-        A.RowSpacing = Value(11) != 0 ? Value(11) : StdSpacing;
-        A.LongitudinalEdge = Value(4);
-        FlangeAngleColumnBolts.EdgeTrans = Value(12);
+        FlangeAngleBeamBolts.EdgeTrans = FlangeAngleValue(4);
+        FlangeAngleBeamBolts.EdgeLong = FlangeAngleValue(14);
+        A.BeamBoltText.value = FlangeAngleBox(2).Text();
+        A.BoltRows = BeamSideSelected(1) ? 2 : 1;
+        A.BoltLines = BeamSideSelected(2) ? 4 : 2;
+        A.g1 = FlangeAngleValue(7);
+        A.g2 = FlangeAngleValue(6);
+        A.RowSpacing = FlangeAngleValue(11) != 0 ? FlangeAngleValue(11) : StdSpacing;
+        A.LongitudinalEdge = FlangeAngleValue(4);
+        FlangeAngleColumnBolts.EdgeTrans = FlangeAngleValue(12);
         FlangeAngleBeamBolts.MemberEdgeTrans = Beam.ef;
         FlangeAngleBeamBolts.NumberOfBolts = static_cast<int16_t>(A.BoltRows * A.BoltLines);
         // Without a selected angle there is no leg to measure.
@@ -255,7 +255,7 @@ void StorePage() {
         }
     }
     // Step 4.
-    A.Length = Value(1);
+    A.Length = FlangeAngleValue(1);
     // Step 5.
     if (LeftSideActive != 0) {
         LFlangeAngle = A;
@@ -273,9 +273,9 @@ void StorePage() {
 
 void FlangeAngleInOut(int16_t direction) {
     if (direction == 0)
-        FillPage();
+        FillFlangeAnglePage();
     else
-        StorePage();
+        StoreFlangeAnglePage();
 }
 
 void Attachments_FlangeAngleProp_Change(int16_t index) {
@@ -290,36 +290,40 @@ void Attachments_FlangeAngleProp_Change(int16_t index) {
     ConnectionOptionsForm& d = ConnectionOptions();
     if (d.ColumnCon(0).Value() != 0) {
         const float length =
-            Selected(4) ? Value(0) + 2 * (Value(5) + Value(15)) : Value(0) + 2 * Value(15);
-        Show(Box(1), length);
+            BeamSideSelected(4)
+                ? FlangeAngleValue(0) + 2 * (FlangeAngleValue(5) + FlangeAngleValue(15))
+                : FlangeAngleValue(0) + 2 * FlangeAngleValue(15);
+        Show(FlangeAngleBox(1), length);
     }
     if (d.BeamCon(0).Value() != 0) {
         const float end =
-            Selected(2) ? (Value(1) - Value(7) - 2 * Value(6)) / 2 : (Value(1) - Value(7)) / 2;
-        Show(Box(14), end);
+            BeamSideSelected(2)
+                ? (FlangeAngleValue(1) - FlangeAngleValue(7) - 2 * FlangeAngleValue(6)) / 2
+                : (FlangeAngleValue(1) - FlangeAngleValue(7)) / 2;
+        Show(FlangeAngleBox(14), end);
     }
 }
 
 void Attachments_MClipBeamSide_Click(int16_t index) {
     switch (index) {
     case 0:
-        EmptyAndDisable(B(), {11});
+        EmptyAndDisable(FlangeAngleBoxes(), {11});
         break;
     case 1:
-        Box(11).SetEnabled(true);
-        Show(Box(11), FlangeAngle.RowSpacing);
+        FlangeAngleBox(11).SetEnabled(true);
+        Show(FlangeAngleBox(11), FlangeAngle.RowSpacing);
         break;
     case 2:
     case 3:
-        Enable(B(), {6, 8}, index == 2);
-        Box(6).SetText("");
-        Box(8).SetText("");
+        Enable(FlangeAngleBoxes(), {6, 8}, index == 2);
+        FlangeAngleBox(6).SetText("");
+        FlangeAngleBox(8).SetText("");
         break;
     case 4:
     case 5:
-        Enable(B(), {5, 9}, index == 4);
-        Box(5).SetText("");
-        Box(9).SetText("");
+        Enable(FlangeAngleBoxes(), {5, 9}, index == 4);
+        FlangeAngleBox(5).SetText("");
+        FlangeAngleBox(9).SetText("");
         break;
     default:
         break;
@@ -327,7 +331,7 @@ void Attachments_MClipBeamSide_Click(int16_t index) {
 }
 
 std::string FlangeAnglePageRefusal() {
-    return FirstUnusableCaption(B(), Attachments().FlangeAngleLabel,
+    return FirstUnusableCaption(FlangeAngleBoxes(), Attachments().FlangeAngleLabel,
                                 {{1, 1, false},
                                  {10, 10, false},
                                  {13, 13, false},

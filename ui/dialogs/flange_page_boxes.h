@@ -13,7 +13,7 @@
 
 namespace flange_pages {
 
-using Boxes = platform::ControlArray<platform::TextBox>;
+using pages::Boxes;
 
 using pages::Check;
 using pages::Count;

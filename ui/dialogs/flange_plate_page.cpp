@@ -25,25 +25,19 @@ using pages::Show;
 using pages::ShowWeld;
 using pages::Weld;
 
-AttachmentsForm& Page() {
-    return Attachments();
+platform::TextBox& FlangePlateBox(int16_t i) {
+    return Attachments().FlangePlateProp(i);
 }
 
-platform::TextBox& Box(int16_t i) {
-    return Page().FlangePlateProp(i);
+float FlangePlateNumber(int16_t i) {
+    return Number(FlangePlateBox(i));
 }
 
-float BoxNumber(int16_t i) {
-    return Number(Box(i));
+void EnableFlangePlateBoxes(std::initializer_list<int16_t> boxes, bool on) {
+    pages::Enable(Attachments().FlangePlateProp, boxes, on);
 }
 
-void Enable(std::initializer_list<int16_t> boxes, bool on) {
-    pages::Enable(Page().FlangePlateProp, boxes, on);
-}
-
-bool Hss() {
-    return ConnectionTypeCode == -1;
-}
+using pages::Hss;
 bool GirderOrSplice() {
     return ConnectionTypeCode > 2;
 }
@@ -53,7 +47,7 @@ bool Welded(const PlateData& p) {
 
 // The diaphragm boxes: 0 a, 1 b, 2 c, 3 d.
 platform::TextBox& Cut(int16_t i) {
-    return Page().CutOutPLProp(i);
+    return Attachments().CutOutPLProp(i);
 }
 
 // The diameter of the page's own bolt group: a bolt chosen for another page
@@ -66,15 +60,15 @@ float PageBoltDiameter() {
 // never carries one side's (or the last page's) choice into another. A
 // girder's fillet kept from the design ("FFR") reads as a fillet.
 void ShowSupportWeldKind(const PlateData& plate) {
-    Page().FilletOrCJP(plate.SupportWeldType == "FP" ? 1 : 0).SetValue(true);
+    Attachments().FilletOrCJP(plate.SupportWeldType == "FP" ? 1 : 0).SetValue(true);
 }
 
 std::string StoredSupportWeldKind(const PlateData& plate) {
-    if (Page().FilletOrCJP(1).Value() != 0) return "FP";
+    if (Attachments().FilletOrCJP(1).Value() != 0) return "FP";
     return plate.SupportWeldType == "FFR" ? "FFR" : "FF";
 }
 
-void LoadSide(bool right) {
+void LoadFlangePlateSide(bool right) {
     TopPlate = right ? RTopPlate : LTopPlate;
     BotPlate = right ? RBotPlate : LBotPlate;
     // The side's bolt groups come with its plates, once it has any; else the
@@ -87,7 +81,7 @@ void LoadSide(bool right) {
     const PlateData& materialRecord = GirderOrSplice() ? (right ? RSpliceTopPlate : LSpliceTopPlate)
                                                        : (right ? RTopPlate : LTopPlate);
     const std::string material = TrimRight(materialRecord.Material);
-    pages::SelectMaterial(Page().AttachmentMaterial(1),
+    pages::SelectMaterial(Attachments().AttachmentMaterial(1),
                           material.empty() ? DefaultPlateMaterial : material);
     if (Hss()) {
         HssPlateValueA = right ? RHssPlateValueA : LHssPlateValueA;
@@ -113,7 +107,7 @@ void LoadGirderSide(bool right) {
 
 // Boxes 5 and 16 are open with four lines only.
 void ShowOuterSpacing(bool four) {
-    Enable({5, 16}, four);
+    EnableFlangePlateBoxes({5, 16}, four);
 }
 
 void FillHssBoxes() {
@@ -121,34 +115,34 @@ void FillHssBoxes() {
     Cut(0).SetText(f_(TopPlateLw + 1.5f * tf, 3, 2));
     Show(Cut(1), TopPlateWs);
     Show(Cut(3), TopPlate.Width);
-    Show(Box(13), std::trunc((BotPlate.Length + BotPlateLw + 1.5f * tf) * 1000) / 1000);
-    Show(Box(11), Column.BF + 2 * TopPlateWs);
-    Show(Box(12), Column.BF + 2 * TopPlateWs);
-    ShowWeld(Box(9), TopPlate.SupportWeld);
-    ShowWeld(Box(15), TopPlate.SupportWeld);
-    Show(Box(6), TopPlate.BoltRows);
-    Show(Box(3), TopPlateBolts.SpacingLong);
-    Show(Box(7), TopPlateBolts.EdgeLong);
-    if (BoxNumber(1) > 0) {
-        const float c = BoxNumber(7) + BoxNumber(3) * (BoxNumber(6) - 1);
+    Show(FlangePlateBox(13), std::trunc((BotPlate.Length + BotPlateLw + 1.5f * tf) * 1000) / 1000);
+    Show(FlangePlateBox(11), Column.BF + 2 * TopPlateWs);
+    Show(FlangePlateBox(12), Column.BF + 2 * TopPlateWs);
+    ShowWeld(FlangePlateBox(9), TopPlate.SupportWeld);
+    ShowWeld(FlangePlateBox(15), TopPlate.SupportWeld);
+    Show(FlangePlateBox(6), TopPlate.BoltRows);
+    Show(FlangePlateBox(3), TopPlateBolts.SpacingLong);
+    Show(FlangePlateBox(7), TopPlateBolts.EdgeLong);
+    if (FlangePlateNumber(1) > 0) {
+        const float c = FlangePlateNumber(7) + FlangePlateNumber(3) * (FlangePlateNumber(6) - 1);
         Show(Cut(2), c);
-        Show(Box(10), Number(Cut(0)) + Number(Cut(1)) + c);
+        Show(FlangePlateBox(10), Number(Cut(0)) + Number(Cut(1)) + c);
     }
 }
 
 void SelectRestraint() {
     FlangePlatePR = RightSideActive != 0 ? RFlangePlatePR : LFlangePlatePR;
-    Page().FRorPR(FlangePlatePR == -1 ? 0 : 1).SetValue(true);
+    Attachments().FRorPR(FlangePlatePR == -1 ? 0 : 1).SetValue(true);
 }
 
 void FillBoltedBoxes() {
-    AttachmentsForm& a = Page();
-    Box(2).SetText(TopPlate.BoltText);
-    Show(Box(6), TopPlate.BoltRows);
-    Show(Box(3), TopPlateBolts.SpacingLong);
-    Show(Box(7), TopPlateBolts.EdgeLong);
-    Show(Box(0), TopPlateBolts.EdgeTrans);
-    Enable({2, 3, 4, 5, 6, 7, 16}, true);
+    AttachmentsForm& a = Attachments();
+    FlangePlateBox(2).SetText(TopPlate.BoltText);
+    Show(FlangePlateBox(6), TopPlate.BoltRows);
+    Show(FlangePlateBox(3), TopPlateBolts.SpacingLong);
+    Show(FlangePlateBox(7), TopPlateBolts.EdgeLong);
+    Show(FlangePlateBox(0), TopPlateBolts.EdgeTrans);
+    EnableFlangePlateBoxes({2, 3, 4, 5, 6, 7, 16}, true);
     for (int16_t i = 0; i < 2; ++i)
         a.NumbOfTrBoltLines(i).SetEnabled(true);
     // The option's handler runs even when the option was selected already,
@@ -158,15 +152,15 @@ void FillBoltedBoxes() {
     a.NumbOfTrBoltLines(lines).SetValue(false);
     a.NumbOfTrBoltLines(lines).SetValue(true);
     if (lines == 1)
-        Show(Box(5), TopPlate.OuterGage);
+        Show(FlangePlateBox(5), TopPlate.OuterGage);
     else
-        Box(5).SetText("0");
+        FlangePlateBox(5).SetText("0");
     ShowOuterSpacing(a.NumbOfTrBoltLines(1).Value() != 0);
-    Show(Box(4), TopPlate.InnerGage);
+    Show(FlangePlateBox(4), TopPlate.InnerGage);
     // Bolted plates are as long as their bolts, whichever boxes changed.
     Attachments_FlangePlateProp_Change(3);
-    Box(9).SetEnabled(Hss());
-    Box(15).SetEnabled(false);
+    FlangePlateBox(9).SetEnabled(Hss());
+    FlangePlateBox(15).SetEnabled(false);
     // The restraint options stay closed but show the side's flag, which the
     // store writes back.
     SelectRestraint();
@@ -175,12 +169,12 @@ void FillBoltedBoxes() {
 }
 
 void FillWeldedBoxes() {
-    AttachmentsForm& a = Page();
-    ShowWeld(Box(9), TopPlate.BeamWeld);
-    ShowWeld(Box(15), BotPlate.BeamWeld);
+    AttachmentsForm& a = Attachments();
+    ShowWeld(FlangePlateBox(9), TopPlate.BeamWeld);
+    ShowWeld(FlangePlateBox(15), BotPlate.BeamWeld);
     SelectRestraint();
-    Enable({9, 15}, true);
-    Enable({2, 3, 4, 5, 6, 7, 16}, false);
+    EnableFlangePlateBoxes({9, 15}, true);
+    EnableFlangePlateBoxes({2, 3, 4, 5, 6, 7, 16}, false);
     for (int16_t i = 0; i < 2; ++i)
         a.NumbOfTrBoltLines(i).SetEnabled(false);
     const bool columnFlange = ConnectionTypeCode == 0;
@@ -190,11 +184,11 @@ void FillWeldedBoxes() {
 }
 
 void Default(int16_t box, const std::string& text) {
-    if (BoxNumber(box) == 0) Box(box).SetText(text);
+    if (FlangePlateNumber(box) == 0) FlangePlateBox(box).SetText(text);
 }
 
 void FillFlangePlatePage() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.FlangePlates);
     const bool right = RightSideActive != 0;
     // Step 1.
@@ -202,23 +196,23 @@ void FillFlangePlatePage() {
         Cut(i).SetEnabled(false);
     // Step 2: Check mode opens what the design would size.
     if (DesignMode == "Check") {
-        Enable({1, 9, 10, 11, 12, 14, 17}, true);
-        Box(8).SetEnabled(false);
-        Box(13).SetEnabled(Welded(TopPlate));
+        EnableFlangePlateBoxes({1, 9, 10, 11, 12, 14, 17}, true);
+        FlangePlateBox(8).SetEnabled(false);
+        FlangePlateBox(13).SetEnabled(Welded(TopPlate));
         if (Hss()) {
-            Box(15).SetEnabled(true);
+            FlangePlateBox(15).SetEnabled(true);
             for (int16_t i : {0, 1, 3})
                 Cut(i).SetEnabled(true);
-            Enable({10, 11, 12, 13, 14}, false);
-            Box(9).SetEnabled(true);
+            EnableFlangePlateBoxes({10, 11, 12, 13, 14}, false);
+            FlangePlateBox(9).SetEnabled(true);
         } else {
-            Box(15).SetEnabled(false);
+            FlangePlateBox(15).SetEnabled(false);
             for (int16_t i = 0; i < 4; ++i)
                 Cut(i).SetEnabled(false);
         }
     }
     // Step 3: the side's plates and bolts.
-    LoadSide(right);
+    LoadFlangePlateSide(right);
     // Step 4: the beam side's word of the connection options.
     const std::string word = ConnectionOptions().BeamCon(0).Value() != 0 ? "Bolted" : "Welded";
     TopPlate.BoltedOrWelded = BotPlate.BoltedOrWelded = word;
@@ -239,14 +233,14 @@ void FillFlangePlatePage() {
         TopPlateBolts = CurrentBolt;
     }
     // Step 7.
-    Show(Box(1), TopPlate.Thickness);
-    Show(Box(14), BotPlate.Thickness);
-    Show(Box(10), TopPlate.Length);
-    Show(Box(13), BotPlate.Length);
-    Show(Box(11), TopPlate.Width);
-    Show(Box(12), BotPlate.Width);
-    ShowWeld(Box(17), TopPlate.SupportWeld);
-    ShowWeld(Box(8), TopPlate.SupportWeld);
+    Show(FlangePlateBox(1), TopPlate.Thickness);
+    Show(FlangePlateBox(14), BotPlate.Thickness);
+    Show(FlangePlateBox(10), TopPlate.Length);
+    Show(FlangePlateBox(13), BotPlate.Length);
+    Show(FlangePlateBox(11), TopPlate.Width);
+    Show(FlangePlateBox(12), BotPlate.Width);
+    ShowWeld(FlangePlateBox(17), TopPlate.SupportWeld);
+    ShowWeld(FlangePlateBox(8), TopPlate.SupportWeld);
     // Step 8: the diaphragm plates of an HSS column, with their sketch.
     if (Hss()) {
         a.DiaphragmSketch.LoadPicture(platform::DataFolder() + "/diaphragm.bmp");
@@ -261,9 +255,10 @@ void FillFlangePlatePage() {
     else
         FillWeldedBoxes();
     // Step 11.
-    if (DesignMode == "Design") Enable({1, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17}, false);
+    if (DesignMode == "Design")
+        EnableFlangePlateBoxes({1, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17}, false);
     // Step 12.
-    pages::FillEmptyBoltBox(Box(2), "Flange Plate");
+    pages::FillEmptyBoltBox(FlangePlateBox(2), "Flange Plate");
     // Step 13: defaults of a bolted page. Two lines keep their outer spacing
     // at 0.
     if (!Welded(TopPlate) || !Welded(BotPlate)) {
@@ -281,23 +276,23 @@ void FillFlangePlatePage() {
     }
 }
 
-void StoreBolts() {
-    AttachmentsForm& a = Page();
+void StoreFlangePlateBolts() {
+    AttachmentsForm& a = Attachments();
     TopPlate.BeamWeld = BotPlate.BeamWeld = 0;
-    TopPlate.BoltText = BotPlate.BoltText = Box(2).Text();
+    TopPlate.BoltText = BotPlate.BoltText = FlangePlateBox(2).Text();
     const float minimum = ShearedEdge(TopPlateBolts.Diameter);
     const bool four = a.NumbOfTrBoltLines(1).Value() != 0;
-    const int16_t rows = pages::Count(Box(6));
+    const int16_t rows = pages::Count(FlangePlateBox(6));
     for (BoltData* b : {&TopPlateBolts, &BotPlateBolts}) {
-        b->SpacingLong = BoxNumber(3);
-        b->EdgeLong = max(BoxNumber(7), minimum);
-        b->EdgeTrans = max(BoxNumber(0), minimum);
+        b->SpacingLong = FlangePlateNumber(3);
+        b->EdgeLong = max(FlangePlateNumber(7), minimum);
+        b->EdgeTrans = max(FlangePlateNumber(0), minimum);
     }
     for (PlateData* p : {&TopPlate, &BotPlate}) {
         p->BoltRows = rows;
         p->BoltLines = four ? 4 : 2;
-        p->OuterGage = four ? BoxNumber(5) : 0;
-        p->InnerGage = BoxNumber(4);
+        p->OuterGage = four ? FlangePlateNumber(5) : 0;
+        p->InnerGage = FlangePlateNumber(4);
     }
     TopPlateBolts.NumberOfBolts = static_cast<int16_t>(TopPlate.BoltRows * TopPlate.BoltLines);
     BotPlateBolts.NumberOfBolts = static_cast<int16_t>(BotPlate.BoltRows * BotPlate.BoltLines);
@@ -313,11 +308,11 @@ void ShareWithOtherBeam(bool right) {
         p->Fu = TopPlate.Fu;
         p->Fy = TopPlate.Fy;
     }
-    otherTop.Thickness = BoxNumber(1);
-    otherBot.Thickness = BoxNumber(14);
+    otherTop.Thickness = FlangePlateNumber(1);
+    otherBot.Thickness = FlangePlateNumber(14);
     if (RTopPlate.BoltedOrWelded == LTopPlate.BoltedOrWelded) {
-        otherTop.Width = BoxNumber(11);
-        otherBot.Width = BoxNumber(12);
+        otherTop.Width = FlangePlateNumber(11);
+        otherBot.Width = FlangePlateNumber(12);
     }
 }
 
@@ -341,30 +336,30 @@ void StoreColumnSide(bool right) {
 }
 
 void StoreFlangePlatePage() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     // Step 1: material and thicknesses.
     pages::StoreMaterial(a.AttachmentMaterial(1), TopPlate.Material, TopPlate.Fy, TopPlate.Fu);
     BotPlate.Material = TopPlate.Material;
     BotPlate.Fy = TopPlate.Fy;
     BotPlate.Fu = TopPlate.Fu;
-    TopPlate.Thickness = BoxNumber(1);
-    BotPlate.Thickness = BoxNumber(14);
+    TopPlate.Thickness = FlangePlateNumber(1);
+    BotPlate.Thickness = FlangePlateNumber(14);
     // Step 2.
     if (!Hss()) {
-        TopPlate.Length = BoxNumber(10);
-        BotPlate.Length = BoxNumber(13);
-        TopPlate.Width = BoxNumber(11);
-        BotPlate.Width = BoxNumber(12);
-        TopPlate.SupportWeld = BotPlate.SupportWeld = Weld(Box(17));
+        TopPlate.Length = FlangePlateNumber(10);
+        BotPlate.Length = FlangePlateNumber(13);
+        TopPlate.Width = FlangePlateNumber(11);
+        BotPlate.Width = FlangePlateNumber(12);
+        TopPlate.SupportWeld = BotPlate.SupportWeld = Weld(FlangePlateBox(17));
         TopPlate.SupportWeldType = StoredSupportWeldKind(TopPlate);
         BotPlate.SupportWeldType = StoredSupportWeldKind(BotPlate);
     }
     // Steps 3-4.
     if (!Welded(TopPlate)) {
-        StoreBolts();
+        StoreFlangePlateBolts();
     } else {
-        TopPlate.BeamWeld = Weld(Box(9));
-        BotPlate.BeamWeld = Weld(Box(15));
+        TopPlate.BeamWeld = Weld(FlangePlateBox(9));
+        BotPlate.BeamWeld = Weld(FlangePlateBox(15));
         TopPlate.BoltText = BotPlate.BoltText = "";
     }
     // Step 5: the diaphragm plates.
@@ -373,7 +368,7 @@ void StoreFlangePlatePage() {
         TopPlateWs = BotPlateWs = Number(Cut(1));
         TopPlate.Width = Number(Cut(3));
         TopPlate.Length = Number(Cut(2)) + TopPlateWs;
-        TopPlate.SupportWeld = Weld(Box(9));
+        TopPlate.SupportWeld = Weld(FlangePlateBox(9));
     }
     const bool right = RightSideActive != 0;
     const bool left = LeftSideActive != 0;
@@ -411,33 +406,33 @@ void FlangePlateInOut(int16_t direction) {
 
 void Attachments_FlangePlateProp_Change(int16_t index) {
     if (index == 5 || index == 16) {
-        Box(index == 5 ? 16 : 5).SetText(Box(index).Text());
+        FlangePlateBox(index == 5 ? 16 : 5).SetText(FlangePlateBox(index).Text());
         return;
     }
     if (index != 3 && index != 6 && index != 7) return;
-    const float n = BoxNumber(6);
-    const float s = BoxNumber(3);
-    const float e = BoxNumber(7);
+    const float n = FlangePlateNumber(6);
+    const float s = FlangePlateNumber(3);
+    const float e = FlangePlateNumber(7);
     const float pattern = e + s * (n - 1);
     const float l0 = Beam.EndOffset + Beam.ef;
-    if (BoxNumber(1) <= 0) {
-        Box(10).SetText("0");
+    if (FlangePlateNumber(1) <= 0) {
+        FlangePlateBox(10).SetText("0");
     } else if (Hss()) {
         // The diaphragm's c runs over the bolts; the top plate shows a + b + c,
         // the geometry its store keeps.
         Show(Cut(2), pattern);
-        Show(Box(10), Number(Cut(0)) + Number(Cut(1)) + pattern);
+        Show(FlangePlateBox(10), Number(Cut(0)) + Number(Cut(1)) + pattern);
     } else {
-        Show(Box(10), pattern + l0);
+        Show(FlangePlateBox(10), pattern + l0);
     }
-    if (BoxNumber(14) > 0)
-        Show(Box(13), pattern + l0);
+    if (FlangePlateNumber(14) > 0)
+        Show(FlangePlateBox(13), pattern + l0);
     else
-        Box(13).SetText("0");
+        FlangePlateBox(13).SetText("0");
 }
 
 void Attachments_NumbOfTrBoltLines_Click(int16_t index) {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     if (index == 0) {
         TopPlate.BoltLines = BotPlate.BoltLines = 2;
         ShowOuterSpacing(false);
@@ -457,7 +452,7 @@ void Attachments_FRorPR_Click(int16_t index) {
 }
 
 std::string FlangePlatePageRefusal() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     // The bolt pattern first: a bad one also makes the length it gives bad.
     const std::initializer_list<pages::Check> plate = {
         {6, 6, true},    {3, 3, false},   {7, 7, false},   {0, 0, false},   {4, 4, false},

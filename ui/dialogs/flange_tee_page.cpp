@@ -16,25 +16,23 @@ namespace {
 
 using namespace flange_pages;
 
-Boxes& B() {
+Boxes& FlangeTeeBoxes() {
     return Attachments().TeeProp;
 }
 
-platform::TextBox& Box(int16_t i) {
-    return B()(i);
+platform::TextBox& FlangeTeeBox(int16_t i) {
+    return FlangeTeeBoxes()(i);
 }
 
-float Value(int16_t i) {
-    return Number(Box(i));
+float FlangeTeeValue(int16_t i) {
+    return Number(FlangeTeeBox(i));
 }
 
-bool Selected(int16_t option) {
+bool TeeBoltOptionSelected(int16_t option) {
     return Attachments().TeeBoltOptions(option).Value() != 0;
 }
 
-bool Hss() {
-    return ConnectionTypeCode == -1;
-}
+using pages::Hss;
 
 bool BoltedStem() {
     return FlangeTee.StemConnection == "Bolted";
@@ -55,31 +53,31 @@ void EnableColumnSide(bool enabled) {
     AttachmentsForm& a = Attachments();
     a.TeeColSide(0).SetEnabled(enabled);
     if (enabled) return;
-    Enable(B(), {3, 4, 0, 12, 9, 10, 19}, false);
+    Enable(FlangeTeeBoxes(), {3, 4, 0, 12, 9, 10, 19}, false);
     for (int16_t i = 0; i <= 2; ++i)
         a.TeeBoltOptions(i).SetEnabled(false);
 }
 
-void LoadSide(const FlangeTeeData& top, const FlangeTeeData& bottom, const BoltData& flange,
-              const BoltData& stem) {
+void LoadFlangeTeeSide(const FlangeTeeData& top, const FlangeTeeData& bottom,
+                       const BoltData& flange, const BoltData& stem) {
     TopTee = top;
     PageBottomTee() = bottom;
     TeeFlangeBolts = flange;
     TeeStemBolts = stem;
 }
 
-void FillPage() {
+void FillFlangeTeePage() {
     AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.FlangeTee);
     // Step 1.
     a.TeeColSide(0).SetEnabled(!Hss());
     // Step 2: with a bolted stem the bottom copy lands in TopTee, last.
-    if (LeftSideActive != 0) LoadSide(LTopTee, LBotTee, LTeeFlangeBolts, LTeeStemBolts);
-    if (RightSideActive != 0) LoadSide(RTopTee, RBotTee, RTeeFlangeBolts, RTeeStemBolts);
+    if (LeftSideActive != 0) LoadFlangeTeeSide(LTopTee, LBotTee, LTeeFlangeBolts, LTeeStemBolts);
+    if (RightSideActive != 0) LoadFlangeTeeSide(RTopTee, RBotTee, RTeeFlangeBolts, RTeeStemBolts);
     // Only a welded stem has a bottom tee of its own.
     const bool bottomTee = !BoltedStem();
     for (int16_t i : {18, 17, 16}) {
-        Box(i).SetVisible(bottomTee);
+        FlangeTeeBox(i).SetVisible(bottomTee);
         a.TeeLabel(i).SetVisible(bottomTee);
     }
     a.TeeListLabel(3).SetVisible(bottomTee);
@@ -92,63 +90,63 @@ void FillPage() {
     const bool check = DesignMode != "Design";
     a.TeeList(0).SetEnabled(check);
     a.TeeList(1).SetEnabled(check);
-    Enable(B(), {1, 2}, check);
-    Enable(B(), {18, 17, 11, 16}, check && !BoltedStem());
+    Enable(FlangeTeeBoxes(), {1, 2}, check);
+    Enable(FlangeTeeBoxes(), {18, 17, 11, 16}, check && !BoltedStem());
     a.ElectrodeList(7).SetEnabled(!BoltedStem());
     a.ElectrodeList(9).SetEnabled(!BoltedStem());
     // The rows on the stem are the design's in Design mode.
-    Box(5).SetEnabled(DesignMode == "Check");
+    FlangeTeeBox(5).SetEnabled(DesignMode == "Check");
     // Step 5.
     for (int16_t i = 0; i <= 4; ++i)
-        if (Selected(i)) ShowLayoutPicture(i);
+        if (TeeBoltOptionSelected(i)) ShowLayoutPicture(i);
     // Step 6: a tee outside the list (none found) selects none.
     SelectEntry(a.TeeList(0), TopTee.TeeIndex - 1);
     SelectEntry(a.TeeList(1), BotTee.TeeIndex - 1);
-    Box(3).SetText(TopTee.FlangeBoltText);
-    Box(15).SetText(TopTee.StemBoltText);
+    FlangeTeeBox(3).SetText(TopTee.FlangeBoltText);
+    FlangeTeeBox(15).SetText(TopTee.StemBoltText);
     // Step 7: the flange bolt lay-out.
     if (TopTee.FlangeBoltCount == 8) {
         a.TeeBoltOptions(1).SetValue(true);
-        EmptyAndDisable(B(), {0});
-        Box(12).SetEnabled(true);
-        Show(Box(12), TopTee.FlangeRowSpacing);
+        EmptyAndDisable(FlangeTeeBoxes(), {0});
+        FlangeTeeBox(12).SetEnabled(true);
+        Show(FlangeTeeBox(12), TopTee.FlangeRowSpacing);
     } else if (TopTee.FlangeBoltCount == 16) {
         a.TeeBoltOptions(2).SetValue(true);
-        Enable(B(), {0, 12}, true);
-        Show(Box(0), TopTee.FlangeGage1);
-        Show(Box(12), TopTee.FlangeRowSpacing);
+        Enable(FlangeTeeBoxes(), {0, 12}, true);
+        Show(FlangeTeeBox(0), TopTee.FlangeGage1);
+        Show(FlangeTeeBox(12), TopTee.FlangeRowSpacing);
     } else {
         a.TeeBoltOptions(0).SetValue(true);
-        EmptyAndDisable(B(), {0, 12});
+        EmptyAndDisable(FlangeTeeBoxes(), {0, 12});
     }
     // Step 8: the stem's bolt lines.
     if (TopTee.StemBoltLines == 4) {
         a.TeeBoltOptions(4).SetValue(true);
-        Box(6).SetEnabled(true);
-        Show(Box(6), TopTee.StemGage1);
+        FlangeTeeBox(6).SetEnabled(true);
+        Show(FlangeTeeBox(6), TopTee.StemGage1);
     } else {
         a.TeeBoltOptions(3).SetValue(true);
-        EmptyAndDisable(B(), {6});
+        EmptyAndDisable(FlangeTeeBoxes(), {6});
     }
     // Step 9; the weld boxes show the stored welds.
-    Show(Box(4), TopTee.FlangeGage);
-    Show(Box(9), TopTee.b);
-    Show(Box(10), TopTee.FlangeEdge);
-    Show(Box(5), TopTee.StemBoltRows);
-    Show(Box(13), TopTee.StemRowSpacing);
-    Show(Box(7), TopTee.StemGage);
-    Show(Box(8), TopTee.StemEndDistance);
-    Show(Box(14), TopTee.StemEdge);
-    Show(Box(1), TopTee.LengthAtFlange);
-    Show(Box(2), TopTee.LengthAtStemEnd);
-    ShowWeld(Box(11), TopTee.StemWeld);
-    Show(Box(18), BotTee.LengthAtFlange);
-    Show(Box(17), BotTee.LengthAtStemEnd);
-    ShowWeld(Box(16), BotTee.StemWeld);
+    Show(FlangeTeeBox(4), TopTee.FlangeGage);
+    Show(FlangeTeeBox(9), TopTee.b);
+    Show(FlangeTeeBox(10), TopTee.FlangeEdge);
+    Show(FlangeTeeBox(5), TopTee.StemBoltRows);
+    Show(FlangeTeeBox(13), TopTee.StemRowSpacing);
+    Show(FlangeTeeBox(7), TopTee.StemGage);
+    Show(FlangeTeeBox(8), TopTee.StemEndDistance);
+    Show(FlangeTeeBox(14), TopTee.StemEdge);
+    Show(FlangeTeeBox(1), TopTee.LengthAtFlange);
+    Show(FlangeTeeBox(2), TopTee.LengthAtStemEnd);
+    ShowWeld(FlangeTeeBox(11), TopTee.StemWeld);
+    Show(FlangeTeeBox(18), BotTee.LengthAtFlange);
+    Show(FlangeTeeBox(17), BotTee.LengthAtStemEnd);
+    ShowWeld(FlangeTeeBox(16), BotTee.StemWeld);
     if (Hss()) EnableColumnSide(false);
     // Step 10: empty bolt boxes get the current bolt.
-    if (TopTee.StemBoltText.empty()) FillEmptyBoltBox(Box(15), "Flange Tee Stem");
-    if (TopTee.FlangeBoltText.empty()) FillEmptyBoltBox(Box(3), "Flange Tee Flange");
+    if (TopTee.StemBoltText.empty()) FillEmptyBoltBox(FlangeTeeBox(15), "Flange Tee Stem");
+    if (TopTee.FlangeBoltText.empty()) FillEmptyBoltBox(FlangeTeeBox(3), "Flange Tee Flange");
     // Step 11: defaults.
     const MemberData* beam = LeftSideActive != 0 ? &LBeam : RightSideActive != 0 ? &RBeam : nullptr;
     const float c = beam ? beam->Gage : FiveInchN;
@@ -160,12 +158,12 @@ void FillPage() {
         outer = 2.67f * df > (Column.BF - Column.Gage - RolledEdge(df)) / 2 ? 0.0f : 2.67f * df;
         gage = Column.Gage;
     }
-    Show(Box(19), TeeFlangeBolts.EdgeLong);
+    Show(FlangeTeeBox(19), TeeFlangeBolts.EdgeLong);
     auto fallback = [](int16_t i, const std::string& text) {
-        if (Value(i) == 0) Box(i).SetText(text);
+        if (FlangeTeeValue(i) == 0) FlangeTeeBox(i).SetText(text);
     };
     auto fallbackValue = [](int16_t i, float v) {
-        if (Value(i) == 0) Show(Box(i), v);
+        if (FlangeTeeValue(i) == 0) Show(FlangeTeeBox(i), v);
     };
     fallback(19, StdEdgeDistanceText);
     fallbackValue(0, outer);
@@ -181,7 +179,8 @@ void FillPage() {
     fallback(14, StdEdgeDistanceText);
     // A weld size default: 3/16 in. (5 mm), shown as the box shows welds.
     for (int16_t i : {11, 16})
-        if (Value(i) == 0) ShowWeldRoundedUp(Box(i), FractionofinchN(3), kWeldSlack);
+        if (FlangeTeeValue(i) == 0)
+            ShowWeldRoundedUp(FlangeTeeBox(i), FractionofinchN(3), kWeldSlack);
 }
 
 void SetTee(FlangeTeeData& tee, const platform::ComboBox& list) {
@@ -191,7 +190,7 @@ void SetTee(FlangeTeeData& tee, const platform::ComboBox& list) {
     tee.Name = list.Text();
 }
 
-void StorePage() {
+void StoreFlangeTeePage() {
     AttachmentsForm& a = Attachments();
     // Step 1.
     TopTee = FlangeTee;
@@ -208,44 +207,44 @@ void StorePage() {
     // Step 4: a tee on a hollow section is as wide as the face it sits on.
     if (Hss()) {
         const float face = Column.HSSWideFace != 0 ? Column.d : Column.BF;
-        if (Value(1) < face) Show(Box(1), face);
+        if (FlangeTeeValue(1) < face) Show(FlangeTeeBox(1), face);
     }
     // Step 5.
-    TopTee.LengthAtFlange = Value(1);
-    TopTee.LengthAtStemEnd = Value(2);
-    TopTee.StemWeld = Weld(Box(11));
-    BotTee.LengthAtFlange = Value(bolted ? 1 : 18);
-    BotTee.LengthAtStemEnd = Value(bolted ? 2 : 17);
-    BotTee.StemWeld = Weld(Box(bolted ? 11 : 16));
+    TopTee.LengthAtFlange = FlangeTeeValue(1);
+    TopTee.LengthAtStemEnd = FlangeTeeValue(2);
+    TopTee.StemWeld = Weld(FlangeTeeBox(11));
+    BotTee.LengthAtFlange = FlangeTeeValue(bolted ? 1 : 18);
+    BotTee.LengthAtStemEnd = FlangeTeeValue(bolted ? 2 : 17);
+    BotTee.StemWeld = Weld(FlangeTeeBox(bolted ? 11 : 16));
     // Step 6.
-    TopTee.FlangeBoltText = Box(3).Text();
-    TopTee.StemBoltText = Box(15).Text();
-    if (Selected(1)) {
+    TopTee.FlangeBoltText = FlangeTeeBox(3).Text();
+    TopTee.StemBoltText = FlangeTeeBox(15).Text();
+    if (TeeBoltOptionSelected(1)) {
         TopTee.FlangeBoltCount = 8;
-        TopTee.FlangeRowSpacing = Value(12);
-    } else if (Selected(2)) {
+        TopTee.FlangeRowSpacing = FlangeTeeValue(12);
+    } else if (TeeBoltOptionSelected(2)) {
         TopTee.FlangeBoltCount = 16;
-        TopTee.FlangeGage1 = Value(0);
-        TopTee.FlangeRowSpacing = Value(12);
+        TopTee.FlangeGage1 = FlangeTeeValue(0);
+        TopTee.FlangeRowSpacing = FlangeTeeValue(12);
     } else {
         TopTee.FlangeBoltCount = 4;
     }
-    if (Selected(4)) {
+    if (TeeBoltOptionSelected(4)) {
         TopTee.StemBoltLines = 4;
-        TopTee.StemGage1 = Value(6);
+        TopTee.StemGage1 = FlangeTeeValue(6);
     } else {
         TopTee.StemBoltLines = 2;
     }
-    TopTee.FlangeGage = Value(4);
-    TopTee.b = Value(9);
-    TopTee.FlangeEdge = Value(10);
-    TopTee.StemBoltRows = Count(Box(5));
-    TopTee.StemRowSpacing = Value(13);
-    TopTee.StemGage = Value(7);
-    TopTee.StemEndDistance = Value(8);
-    TopTee.StemEdge = Value(14);
+    TopTee.FlangeGage = FlangeTeeValue(4);
+    TopTee.b = FlangeTeeValue(9);
+    TopTee.FlangeEdge = FlangeTeeValue(10);
+    TopTee.StemBoltRows = Count(FlangeTeeBox(5));
+    TopTee.StemRowSpacing = FlangeTeeValue(13);
+    TopTee.StemGage = FlangeTeeValue(7);
+    TopTee.StemEndDistance = FlangeTeeValue(8);
+    TopTee.StemEdge = FlangeTeeValue(14);
     // Step 7.
-    TeeFlangeBolts.EdgeLong = Value(19);
+    TeeFlangeBolts.EdgeLong = FlangeTeeValue(19);
     TeeFlangeBolts.EdgeTrans = TopTee.FlangeEdge;
     TeeStemBolts.EdgeLong = TopTee.StemEndDistance;
     TeeStemBolts.EdgeTrans = TopTee.StemEdge;
@@ -273,9 +272,9 @@ FlangeTeeData& PageBottomTee() {
 
 void MomentTeeInOut(int16_t direction) {
     if (direction == 0)
-        FillPage();
+        FillFlangeTeePage();
     else
-        StorePage();
+        StoreFlangeTeePage();
 }
 
 void Attachments_TeeBoltOptions_Click(int16_t index) {
@@ -284,31 +283,31 @@ void Attachments_TeeBoltOptions_Click(int16_t index) {
     Attachments().TeeBoltOptions(index).SetValue(true);
     switch (index) {
     case 0:
-        EmptyAndDisable(B(), {0, 12});
+        EmptyAndDisable(FlangeTeeBoxes(), {0, 12});
         break;
     case 1:
-        EmptyAndDisable(B(), {0});
-        Box(12).SetEnabled(true);
-        Show(Box(12), FlangeTee.FlangeRowSpacing);
+        EmptyAndDisable(FlangeTeeBoxes(), {0});
+        FlangeTeeBox(12).SetEnabled(true);
+        Show(FlangeTeeBox(12), FlangeTee.FlangeRowSpacing);
         break;
     case 2:
-        Enable(B(), {0, 12}, true);
-        Show(Box(0), FlangeTee.FlangeGage1);
-        Show(Box(12), FlangeTee.FlangeRowSpacing);
+        Enable(FlangeTeeBoxes(), {0, 12}, true);
+        Show(FlangeTeeBox(0), FlangeTee.FlangeGage1);
+        Show(FlangeTeeBox(12), FlangeTee.FlangeRowSpacing);
         break;
     case 3:
-        EmptyAndDisable(B(), {6});
+        EmptyAndDisable(FlangeTeeBoxes(), {6});
         break;
     default:
-        Box(6).SetEnabled(true);
-        Show(Box(6), FlangeTee.StemGage1);
+        FlangeTeeBox(6).SetEnabled(true);
+        Show(FlangeTeeBox(6), FlangeTee.StemGage1);
         break;
     }
 }
 
 std::string FlangeTeePageRefusal() {
     // The stem's bolt rows first, then the other boxes in the page's order.
-    return FirstUnusableCaption(B(), Attachments().TeeLabel,
+    return FirstUnusableCaption(FlangeTeeBoxes(), Attachments().TeeLabel,
                                 {{5, 5, true},
                                  {1, 1, false},
                                  {2, 2, false},

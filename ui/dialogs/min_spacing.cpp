@@ -14,7 +14,7 @@ void ResetMinSpacingGlobals() {
 }
 
 namespace {
-const bool registered = platform::RegisterGlobalsReset(ResetMinSpacingGlobals);
+const bool minSpacingResetRegistered = platform::RegisterGlobalsReset(ResetMinSpacingGlobals);
 } // namespace
 
 void BoltSelection_MinSpacing_Click() {

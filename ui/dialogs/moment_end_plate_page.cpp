@@ -22,30 +22,24 @@ using pages::Number;
 using pages::Show;
 using pages::Weld;
 
-AttachmentsForm& Page() {
-    return Attachments();
+platform::TextBox& MomentEndPlateBox(int16_t i) {
+    return Attachments().EndPlateMomentProp(i);
 }
 
-platform::TextBox& Box(int16_t i) {
-    return Page().EndPlateMomentProp(i);
+float MomentEndPlateNumber(int16_t i) {
+    return Number(MomentEndPlateBox(i));
 }
 
-float BoxNumber(int16_t i) {
-    return Number(Box(i));
+void EnableMomentEndPlateBoxes(std::initializer_list<int16_t> boxes, bool on) {
+    pages::Enable(Attachments().EndPlateMomentProp, boxes, on);
 }
 
-void Enable(std::initializer_list<int16_t> boxes, bool on) {
-    pages::Enable(Page().EndPlateMomentProp, boxes, on);
-}
-
-bool Hss() {
-    return ConnectionTypeCode == -1;
-}
+using pages::Hss;
 
 // The first-bolt distance is the page's to edit, but on an HSS column it
 // follows the pitch.
 void EnableFirstBoltBox() {
-    Box(9).SetEnabled(!Hss());
+    MomentEndPlateBox(9).SetEnabled(!Hss());
 }
 
 void FillDefaults() {
@@ -55,26 +49,26 @@ void FillDefaults() {
         const float face = Column.HSSWideFace != 0 ? Column.d : Column.BF;
         // Clear of the face by a bolt diameter and half an inch each side.
         const float gage = face + 2 * (d + YarimInchN);
-        if (gage > BoxNumber(0)) Show(Box(0), gage);
-        if (BoxNumber(7) == 0) Box(7).SetText(StdSpacingText);
-        Show(Box(9), (BoxNumber(7) - Beam.tf) / 2);
+        if (gage > MomentEndPlateNumber(0)) Show(MomentEndPlateBox(0), gage);
+        if (MomentEndPlateNumber(7) == 0) MomentEndPlateBox(7).SetText(StdSpacingText);
+        Show(MomentEndPlateBox(9), (MomentEndPlateNumber(7) - Beam.tf) / 2);
     } else {
         s8 = 2.67f * d;
         if (s8 > (Column.BF - Column.Gage - RolledEdge(d)) / 2) s8 = 0;
-        if (BoxNumber(0) == 0) Show(Box(0), Column.Gage);
-        if (BoxNumber(7) == 0) Box(7).SetText(StdSpacingText);
+        if (MomentEndPlateNumber(0) == 0) Show(MomentEndPlateBox(0), Column.Gage);
+        if (MomentEndPlateNumber(7) == 0) MomentEndPlateBox(7).SetText(StdSpacingText);
     }
-    if (BoxNumber(8) == 0) Show(Box(8), s8);
-    if (BoxNumber(9) == 0) Show(Box(9), d + YarimInchN);
-    if (BoxNumber(10) == 0) Show(Box(10), s8);
+    if (MomentEndPlateNumber(8) == 0) Show(MomentEndPlateBox(8), s8);
+    if (MomentEndPlateNumber(9) == 0) Show(MomentEndPlateBox(9), d + YarimInchN);
+    if (MomentEndPlateNumber(10) == 0) Show(MomentEndPlateBox(10), s8);
 }
 
 void FillEndPlatePage() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.EndPlateMoment);
     EnableFirstBoltBox();
     // Step 1.
-    if (DesignMode == "Check") Enable({1, 2, 3, 5, 6, 11, 12, 13, 14, 15}, true);
+    if (DesignMode == "Check") EnableMomentEndPlateBoxes({1, 2, 3, 5, 6, 11, 12, 13, 14, 15}, true);
     // Step 2: the side's plate, bolts and flange weld kind.
     const bool left = LeftSideActive != 0;
     const BoltData& sideBolts = left ? LEndPlateBolts : REndPlateBolts;
@@ -85,54 +79,54 @@ void FillEndPlatePage() {
     if (TrimRight(EndPlate.Material).empty()) EndPlate.Material = DefaultPlateMaterial;
     pages::SelectMaterial(a.AttachmentMaterial(6), EndPlate.Material);
     // Steps 4-5.
-    Show(Box(1), EndPlate.Width);
-    Show(Box(2), EndPlate.Length);
-    Show(Box(3), EndPlate.Thickness);
+    Show(MomentEndPlateBox(1), EndPlate.Width);
+    Show(MomentEndPlateBox(2), EndPlate.Length);
+    Show(MomentEndPlateBox(3), EndPlate.Thickness);
     a.EndPlateFlangeWeld(EndPlateWeldType == "FP" ? 1 : 0).SetValue(true);
-    Show(Box(11), EndPlateWeldShown(EndPlate.FlangeWeld));
-    Show(Box(12), EndPlateWeldShown(EndPlate.WebWeldNearFlange));
-    Show(Box(13), EndPlateWeldShown(EndPlate.WebWeld));
-    Show(Box(14), EndPlate.WebWeldNearFlangeLength);
-    Show(Box(15), EndPlateBolts.EdgeLong);
-    Box(4).SetText(EndPlate.BoltText);
-    Show(Box(5), EndPlate.TensionBolts);
-    Show(Box(6), EndPlate.ShearBolts);
-    Show(Box(9), EndPlate.pf);
-    Show(Box(7), EndPlate.sv);
-    Show(Box(8), EndPlate.OuterGage);
-    Show(Box(0), EndPlate.g);
+    Show(MomentEndPlateBox(11), EndPlateWeldShown(EndPlate.FlangeWeld));
+    Show(MomentEndPlateBox(12), EndPlateWeldShown(EndPlate.WebWeldNearFlange));
+    Show(MomentEndPlateBox(13), EndPlateWeldShown(EndPlate.WebWeld));
+    Show(MomentEndPlateBox(14), EndPlate.WebWeldNearFlangeLength);
+    Show(MomentEndPlateBox(15), EndPlateBolts.EdgeLong);
+    MomentEndPlateBox(4).SetText(EndPlate.BoltText);
+    Show(MomentEndPlateBox(5), EndPlate.TensionBolts);
+    Show(MomentEndPlateBox(6), EndPlate.ShearBolts);
+    Show(MomentEndPlateBox(9), EndPlate.pf);
+    Show(MomentEndPlateBox(7), EndPlate.sv);
+    Show(MomentEndPlateBox(8), EndPlate.OuterGage);
+    Show(MomentEndPlateBox(0), EndPlate.g);
     // Step 6.
-    if (DesignMode == "Design") Enable({1, 2, 3, 5, 6, 11, 12, 13, 14}, false);
+    if (DesignMode == "Design") EnableMomentEndPlateBoxes({1, 2, 3, 5, 6, 11, 12, 13, 14}, false);
     // Step 7.
-    pages::FillEmptyBoltBox(Box(4), "End Plate");
+    pages::FillEmptyBoltBox(MomentEndPlateBox(4), "End Plate");
     // Step 8.
     FillDefaults();
 }
 
 void StoreEndPlatePage() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     EnableFirstBoltBox();
     EndPlateData& e = EndPlate;
     // Steps 1-2.
     pages::StoreMaterial(a.AttachmentMaterial(6), e.Material, e.Fy, e.Fu);
-    e.Width = BoxNumber(1);
-    e.Length = BoxNumber(2);
-    e.Thickness = BoxNumber(3);
+    e.Width = MomentEndPlateNumber(1);
+    e.Length = MomentEndPlateNumber(2);
+    e.Thickness = MomentEndPlateNumber(3);
     EndPlateWeldType = a.EndPlateFlangeWeld(1).Value() != 0 ? "FP" : "F";
     // Step 3.
-    e.FlangeWeld = Weld(Box(11));
-    e.WebWeldNearFlange = Weld(Box(12));
-    e.WebWeld = Weld(Box(13));
-    e.WebWeldNearFlangeLength = BoxNumber(14);
-    EndPlateBolts.EdgeLong = BoxNumber(15);
+    e.FlangeWeld = Weld(MomentEndPlateBox(11));
+    e.WebWeldNearFlange = Weld(MomentEndPlateBox(12));
+    e.WebWeld = Weld(MomentEndPlateBox(13));
+    e.WebWeldNearFlangeLength = MomentEndPlateNumber(14);
+    EndPlateBolts.EdgeLong = MomentEndPlateNumber(15);
     // Step 4.
-    e.BoltText = Box(4).Text();
-    e.TensionBolts = pages::Count(Box(5));
-    e.ShearBolts = pages::Count(Box(6));
-    e.pf = BoxNumber(9);
-    e.sv = BoxNumber(7);
-    e.OuterGage = BoxNumber(8);
-    e.g = BoxNumber(0);
+    e.BoltText = MomentEndPlateBox(4).Text();
+    e.TensionBolts = pages::Count(MomentEndPlateBox(5));
+    e.ShearBolts = pages::Count(MomentEndPlateBox(6));
+    e.pf = MomentEndPlateNumber(9);
+    e.sv = MomentEndPlateNumber(7);
+    e.OuterGage = MomentEndPlateNumber(8);
+    e.g = MomentEndPlateNumber(0);
     // Steps 5-6.
     if (DesignMode == "Design")
         EndPlateBolts.EdgeLong = max(EndPlateBolts.EdgeLong, ShearedEdge(EndPlateBolts.Diameter));
@@ -164,14 +158,14 @@ void MomentEndPlateInOut(int16_t direction) {
 }
 
 void Attachments_EndPlateMomentProp_Change(int16_t index) {
-    if (index == 8) Box(10).SetText(Box(8).Text());
-    if (index == 10) Box(8).SetText(Box(10).Text());
+    if (index == 8) MomentEndPlateBox(10).SetText(MomentEndPlateBox(8).Text());
+    if (index == 10) MomentEndPlateBox(8).SetText(MomentEndPlateBox(10).Text());
 }
 
 void Attachments_EndPlateFlangeWeld_Click(int16_t) {}
 
 std::string MomentEndPlatePageRefusal() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     // The gage (0) shares its label with the outer spacings (8).
     const std::initializer_list<pages::Check> plate = {
         {5, 5, true},    {1, 1, false},   {2, 2, false},   {3, 3, false},  {6, 6, false},

@@ -1,11 +1,13 @@
 // What the attachment pages share, shear and moment alike: numbers in boxes,
 // counts, weld sizes in the units a box shows them in, the page's material
-// list and the bolt an empty bolt box gets.
+// list, the bolt an empty bolt box gets, and whether the joint is one to an
+// HSS column, which the connection options ask as well.
 #pragma once
 
 #include "platform/files/binary.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
+#include "records/main_selections.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -13,6 +15,14 @@
 #include <string>
 
 namespace pages {
+
+/// The boxes of a page, one control array per page.
+using Boxes = platform::ControlArray<platform::TextBox>;
+
+/// The joint is a beam to an HSS column (ConnectionTypeCode -1).
+inline bool Hss() {
+    return ConnectionTypeCode == -1;
+}
 
 /// The number a box holds (TextToSingle: empty or unreadable text reads 0).
 float Number(const platform::TextBox& box);

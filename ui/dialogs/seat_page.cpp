@@ -19,12 +19,8 @@ using namespace shear_pages;
 
 namespace {
 
-AttachmentsForm& Page() {
-    return Attachments();
-}
-
-Boxes& Box() {
-    return Page().SeatAngleProp;
+Boxes& SeatBoxes() {
+    return Attachments().SeatAngleProp;
 }
 
 constexpr const char* kPictures[5] = {"/BSeat.bmp", "/WSeat.bmp", "/BSSeata.bmp", "/WSSeat.bmp",
@@ -68,12 +64,12 @@ void Set(platform::Control& c, State s) {
 
 void SetLabels(std::initializer_list<int16_t> labels, State s) {
     for (int16_t i : labels)
-        Set(Page().SeatAngleLabels(i), s);
+        Set(Attachments().SeatAngleLabels(i), s);
 }
 
 void SetBoxes(std::initializer_list<int16_t> boxes, State s) {
     for (int16_t i : boxes)
-        Set(Box()(i), s);
+        Set(SeatBoxes()(i), s);
 }
 
 bool Check() {
@@ -82,7 +78,7 @@ bool Check() {
 
 // The three stiffener rows: the plate, the two angles and the tee.
 void Rows(bool plateRow, bool anglesRow, bool teeRow) {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     SetLabels({11, 13, 18, 19}, plateRow ? E : D);
     SetBoxes({1, 7, 13}, plateRow ? E : D);
     a.SeatAngle(2).SetEnabled(anglesRow);
@@ -93,19 +89,20 @@ void Rows(bool plateRow, bool anglesRow, bool teeRow) {
     SetBoxes({15}, teeRow ? E : D);
 }
 
-bool Chosen(int16_t option) {
-    return Check() && Page().oslOptions(option).Value() != 0;
+bool StiffenerChosen(int16_t option) {
+    return Check() && Attachments().oslOptions(option).Value() != 0;
 }
 
 // The rows a kind offers, each open in Check mode for the chosen stiffener.
 void StiffenerRows(int16_t kind) {
-    Rows(kind == 3 && Chosen(6), (kind == 2 || kind == 4) && Chosen(5), kind >= 2 && Chosen(4));
+    Rows(kind == 3 && StiffenerChosen(6), (kind == 2 || kind == 4) && StiffenerChosen(5),
+         kind >= 2 && StiffenerChosen(4));
 }
 
 // The lay-out of one kind: what opens, what closes, and what opens in Check
 // mode only.
 void LayOut(int16_t kind) {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     SeatKind = std::string(SeatKinds[static_cast<size_t>(kind)]);
     // A missing sketch leaves the picture box blank.
     a.SeatIcon.LoadPicture(platform::DataFolder() + kPictures[kind]);
@@ -152,12 +149,12 @@ void LayOut(int16_t kind) {
 
 // Short leg on the support: the seat's beam-side leg is the long one.
 void AssignLegs() {
-    const bool shortOnSupport = Page().oslOptions(2).Value() != 0;
+    const bool shortOnSupport = Attachments().oslOptions(2).Value() != 0;
     Seat.SeatOutstandingLeg = shortOnSupport ? SeatAngle.LongLeg : SeatAngle.ShortLeg;
     Seat.SeatSupportLeg = shortOnSupport ? SeatAngle.ShortLeg : SeatAngle.LongLeg;
 }
 
-void LoadSide(bool right) {
+void LoadSeatSide(bool right) {
     Seat = right ? RSeat : LSeat;
     SeatBolts = right ? RSeatBolts : LSeatBolts;
     SeatAngle = right ? RSeatAngle : LSeatAngle;
@@ -169,7 +166,7 @@ void LoadSide(bool right) {
 }
 
 void ShowBolts() {
-    Boxes& b = Box();
+    Boxes& b = SeatBoxes();
     b(4).SetText(Seat.BoltDescription);
     Show(b(5), Seat.BoltRows);
     Show(b(6), Seat.BoltLines);
@@ -178,32 +175,32 @@ void ShowBolts() {
 }
 
 void ShowStiffener(bool weldedKind) {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     if (Seat.StiffenerKind == "2L") {
         a.SeatAngle(2).SetListIndex(SeatStiffenerAngle.ListIndex);
-        Show(Box()(14), Seat.StiffenerLength);
+        Show(SeatBoxes()(14), Seat.StiffenerLength);
     } else if (Seat.StiffenerKind == "Tee") {
         a.TeeList(2).SetListIndex(SeatListIndex);
-        Show(Box()(15), weldedKind ? Seat.StiffenerWidth : Seat.StiffenerLength);
+        Show(SeatBoxes()(15), weldedKind ? Seat.StiffenerWidth : Seat.StiffenerLength);
     }
 }
 
 void ShowSeatPlate() {
-    Boxes& b = Box();
+    Boxes& b = SeatBoxes();
     Show(b(2), Seat.SeatPlateLength);
     Show(b(11), Seat.SeatPlateWidth);
     Show(b(12), Seat.SeatPlateThickness);
 }
 
 void ShowWelds() {
-    Boxes& b = Box();
+    Boxes& b = SeatBoxes();
     ShowWeld(b(10), Seat.SupportWeld);
     ShowWeld(b(9), Seat.BeamSideWeld);
 }
 
 void SeatDefaults() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = SeatBoxes();
     if (Number(b(0)) == 0) Show(b(0), ConnectionTypeCode == 0 ? Column.Gage : StdSpacing);
     if (Number(b(8)) == 0) b(8).SetText(StdSpacingText);
     platform::ComboBox& top = a.SeatAngle(0);
@@ -213,12 +210,12 @@ void SeatDefaults() {
 }
 
 void FillSeat() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = SeatBoxes();
     pages::ShowListsOf(a.Seated);
     // Step 1: the right side wins when both are active.
-    if (LeftSideActive != 0) LoadSide(false);
-    if (RightSideActive != 0) LoadSide(true);
+    if (LeftSideActive != 0) LoadSeatSide(false);
+    if (RightSideActive != 0) LoadSeatSide(true);
     // Step 2.
     if (Seat.Material.empty()) Seat.Material = DefaultPlateMaterial;
     SelectMaterial(a.AttachmentMaterial(4), Seat.Material);
@@ -268,15 +265,15 @@ void FillSeat() {
 }
 
 std::string StiffenerWord(bool welded) {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     if (a.oslOptions(4).Value() != 0) return "Tee";
     if (a.oslOptions(5).Value() != 0) return "2L";
     if (a.oslOptions(6).Value() != 0) return welded ? "PL" : "Plate";
     return Seat.StiffenerKind;
 }
 
-void StoreBolts() {
-    Boxes& b = Box();
+void StoreSeatBolts() {
+    Boxes& b = SeatBoxes();
     Seat.BoltDescription = b(4).Text();
     Seat.BoltRows = Count(b(5));
     Seat.BoltLines = Count(b(6));
@@ -286,32 +283,32 @@ void StoreBolts() {
 }
 
 void StoreStiffener(bool welded) {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     Seat.StiffenerKind = StiffenerWord(welded);
     if (Seat.StiffenerKind == "2L") {
         if (a.SeatAngle(2).ListIndex() >= 0)
             SeatStiffenerAngle.ListIndex = a.SeatAngle(2).ListIndex();
-        Seat.StiffenerLength = Number(Box()(14));
+        Seat.StiffenerLength = Number(SeatBoxes()(14));
     } else if (Seat.StiffenerKind == "Tee") {
         if (a.TeeList(2).ListIndex() >= 0) SeatListIndex = a.TeeList(2).ListIndex();
-        (welded ? Seat.StiffenerWidth : Seat.StiffenerLength) = Number(Box()(15));
+        (welded ? Seat.StiffenerWidth : Seat.StiffenerLength) = Number(SeatBoxes()(15));
     }
 }
 
 void StoreSeatPlate() {
-    Boxes& b = Box();
+    Boxes& b = SeatBoxes();
     Seat.SeatPlateLength = Number(b(2));
     Seat.SeatPlateWidth = Number(b(11));
     Seat.SeatPlateThickness = Number(b(12));
 }
 
 void StoreWelds() {
-    Boxes& b = Box();
+    Boxes& b = SeatBoxes();
     Seat.SupportWeld = Weld(b(10));
     Seat.BeamSideWeld = Weld(b(9));
 }
 
-void StoreSideRecords(bool right) {
+void StoreSeatSideRecords(bool right) {
     (right ? RSeat : LSeat) = Seat;
     (right ? RSeatBolts : LSeatBolts) = SeatBolts;
     (right ? RSeatAngle : LSeatAngle) = SeatAngle;
@@ -326,8 +323,8 @@ void StoreSideRecords(bool right) {
 }
 
 void StoreSeat() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = SeatBoxes();
     // Step 1.
     if (b(4).Enabled() && b(4).Text().empty() && SeatKind.find("Bolt") != std::string::npos)
         GiveBoltIfEmpty(b(4), "Seat Angle");
@@ -342,7 +339,7 @@ void StoreSeat() {
     case 0:
     case 4:
         Seat.SeatLength = Number(b(3));
-        StoreBolts();
+        StoreSeatBolts();
         AssignLegs();
         if (kind == 4) StoreStiffener(false);
         break;
@@ -353,7 +350,7 @@ void StoreSeat() {
         break;
     case 2:
         StoreSeatPlate();
-        StoreBolts();
+        StoreSeatBolts();
         StoreStiffener(false);
         AssignLegs();
         break;
@@ -375,8 +372,8 @@ void StoreSeat() {
     Seat.TopAngleSupportLeg = TopAngle.ShortLeg;
     SeatStiffenerAngle = AngleAt(SeatStiffenerAngle.ListIndex);
     // Step 5.
-    if (LeftSideActive != 0) StoreSideRecords(false);
-    if (RightSideActive != 0) StoreSideRecords(true);
+    if (LeftSideActive != 0) StoreSeatSideRecords(false);
+    if (RightSideActive != 0) StoreSeatSideRecords(true);
 }
 
 } // namespace
@@ -390,13 +387,13 @@ void SeatedInOut(int16_t direction) {
 
 void seatedconnectionoptions(int16_t kind) {
     if (kind < 0 || kind > 4) return;
-    Page().SeatOptions(kind).SetValue(true);
+    Attachments().SeatOptions(kind).SetValue(true);
     LayOut(kind);
 }
 
 void Attachments_SeatOptions_Click(int16_t index) {
     if (index < 0 || index > 4) return;
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     LayOut(index);
     if (index != 3) a.oslOptions(3).SetValue(true);
     if (index == 1) {
@@ -409,17 +406,17 @@ void Attachments_SeatOptions_Click(int16_t index) {
 }
 
 void Attachments_oslOptions_Click(int16_t) {
-    Rows(Chosen(6), Chosen(5), Chosen(4));
+    Rows(StiffenerChosen(6), StiffenerChosen(5), StiffenerChosen(4));
 }
 
 void Attachments_SeatAngle_Click(int16_t index) {
-    const int16_t at = Page().SeatAngle(index).ListIndex();
+    const int16_t at = Attachments().SeatAngle(index).ListIndex();
     if (index == 0) TopAngle = AngleAt(at);
     if (index == 1) SeatAngle = AngleAt(at);
 }
 
 pages::Refusal SeatPageRefusal() {
-    return Refuses(Box(), Page().SeatAngleLabels,
+    return Refuses(SeatBoxes(), Attachments().SeatAngleLabels,
                    {{5, 3, true},
                     {6, 4, true},
                     {0, 5, false},

@@ -17,17 +17,13 @@ using namespace shear_pages;
 
 namespace {
 
-AttachmentsForm& Page() {
-    return Attachments();
-}
-
-Boxes& Box() {
-    return Page().ShearEndPlateProp;
+Boxes& ShearEndPlateBoxes() {
+    return Attachments().ShearEndPlateProp;
 }
 
 void FillShearEndPlate() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = ShearEndPlateBoxes();
     pages::ShowListsOf(a.EndPlateShear);
     // Step 1.
     if (DesignMode == "Check") {
@@ -112,8 +108,8 @@ void FillShearEndPlate() {
 }
 
 void StoreShearEndPlate() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = ShearEndPlateBoxes();
     // Step 1.
     StoreMaterial(a.AttachmentMaterial(3), ShearEndPlate.Material, ShearEndPlate.Fy, ShearEndPlate.Fu);
     // Steps 2-3.
@@ -174,7 +170,7 @@ void ShearEndPlateInOut(int16_t direction) {
 }
 
 void Attachments_ShearEndPlateProp_Change(int16_t index) {
-    Boxes& b = Box();
+    Boxes& b = ShearEndPlateBoxes();
     auto width = [&] { Show(b(1), Number(b(0)) + 2 * (Number(b(7)) + Number(b(11)))); };
     switch (index) {
     case 7:
@@ -202,11 +198,11 @@ void Attachments_ShearEndPlateProp_Change(int16_t index) {
 void Attachments_ShPlVertLines_Click(int16_t index) {
     if (index != 0 && index != 1) return;
     ShearEndPlate.BoltLines = index == 0 ? 2 : 4;
-    Enable(Box(), {7, 9}, index == 1);
+    Enable(ShearEndPlateBoxes(), {7, 9}, index == 1);
 }
 
 pages::Refusal ShearEndPlatePageRefusal() {
-    return Refuses(Box(), Page().ShearEndPlateLabels,
+    return Refuses(ShearEndPlateBoxes(), Attachments().ShearEndPlateLabels,
                    {{6, 6, true},
                     {0, 0, false},
                     {1, 1, false},

@@ -18,7 +18,7 @@
 
 namespace shear_pages {
 
-using Boxes = platform::ControlArray<platform::TextBox>;
+using pages::Boxes;
 using Options = platform::ControlArray<platform::OptionButton>;
 
 using pages::Check;

@@ -21,12 +21,8 @@ using namespace shear_pages;
 
 namespace {
 
-AttachmentsForm& Page() {
-    return Attachments();
-}
-
-Boxes& Box() {
-    return Page().WebPlateProp;
+Boxes& SinglePlateBoxes() {
+    return Attachments().WebPlateProp;
 }
 
 // What the lateral support box showed at the last fill, for Cancel.
@@ -36,15 +32,15 @@ bool filled = false;
 void SetBeamWeldCaption() {
     const std::string words =
         ConnectionTypeCode == 1 ? "Top and Bot. Welds (" : "Beam Side Weld Size (";
-    Page().WebPlateLabels(11).SetCaption(words + WeldSizeUnitText + "):");
+    Attachments().WebPlateLabels(11).SetCaption(words + WeldSizeUnitText + "):");
 }
 
 bool LinesOpen() {
-    return Beam.M > 0 || ConnectionTypeCode == 4 || Page().ShearTabExtended.Value() != 0;
+    return Beam.M > 0 || ConnectionTypeCode == 4 || Attachments().ShearTabExtended.Value() != 0;
 }
 
 void BeforeEither() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     if (ConnectionTypeCode == 4) {
         a.WebPlateLabels(17).SetEnabled(true);
         a.NumberWebPl(0).SetEnabled(true);
@@ -62,7 +58,7 @@ void BeforeEither() {
     a.NumberWebPl(0).SetValue(true);
 }
 
-void LoadSide(bool right) {
+void LoadSinglePlateSide(bool right) {
     WebPlate = right ? RWebPlate : LWebPlate;
     WebPlateCount = right ? RWebPlateCount : LWebPlateCount;
     ShearPlateBolts = right ? RShearPlateBolts : LShearPlateBolts;
@@ -72,12 +68,12 @@ void LoadSide(bool right) {
 }
 
 void EnableStiffenerBoxes(bool enabled) {
-    Enable(Box(), {0, 9, 14}, enabled);
+    Enable(SinglePlateBoxes(), {0, 9, 14}, enabled);
 }
 
 void FillSinglePlate() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = SinglePlateBoxes();
     pages::ShowListsOf(a.WebPlateFrame);
     // Step 1.
     if (DesignMode == "Check") {
@@ -89,8 +85,8 @@ void FillSinglePlate() {
         b(5).SetEnabled(LinesOpen());
     }
     // Step 2: the right side wins when both are active.
-    if (LeftSideActive != 0) LoadSide(false);
-    if (RightSideActive != 0) LoadSide(true);
+    if (LeftSideActive != 0) LoadSinglePlateSide(false);
+    if (RightSideActive != 0) LoadSinglePlateSide(true);
     // Step 3.
     const int16_t aisc = WebPlateEccentricityAISC;
     a.EccentricityOption(aisc != 0 ? 1 : 0).SetValue(true);
@@ -176,7 +172,7 @@ void FillSinglePlate() {
         if (Number(b(i)) == 0) b(i).SetText(StdEdgeDistanceText);
 }
 
-void StoreSideRecords(bool right, float E, bool extended, bool with) {
+void StoreSinglePlateSideRecords(bool right, float E, bool extended, bool with) {
     MemberData& beam = right ? RBeam : LBeam;
     // Steps 8.1-8.2: the bolts keep their edge distances to the beam end and
     // clear the fillet of an uncoped beam.
@@ -213,8 +209,8 @@ void StoreSideRecords(bool right, float E, bool extended, bool with) {
 }
 
 void StoreSinglePlate() {
-    AttachmentsForm& a = Page();
-    Boxes& b = Box();
+    AttachmentsForm& a = Attachments();
+    Boxes& b = SinglePlateBoxes();
     // Step 1.
     WebPlateCount = ConnectionTypeCode == 4 && a.NumberWebPl(1).Value() != 0 ? 2 : 1;
     // Step 2.
@@ -254,8 +250,8 @@ void StoreSinglePlate() {
     WebPlateOptions.Extended = extended ? -1 : 0;
     WebPlateOptions.WithStiffeners = with ? -1 : 0;
     // Step 8.
-    if (LeftSideActive != 0) StoreSideRecords(false, E, extended, with);
-    if (RightSideActive != 0) StoreSideRecords(true, E, extended, with);
+    if (LeftSideActive != 0) StoreSinglePlateSideRecords(false, E, extended, with);
+    if (RightSideActive != 0) StoreSinglePlateSideRecords(true, E, extended, with);
     // Step 9.
     if (ConnectionTypeCode < 2) {
         a.EccentricityFrame.SetVisible(false);
@@ -284,7 +280,7 @@ void SinglePlateInOut(int16_t direction) {
 }
 
 void Attachments_WebPlateProp_Change(int16_t) {
-    Boxes& b = Box();
+    Boxes& b = SinglePlateBoxes();
     float width = 0;
     if (ConnectionTypeCode == 1) {
         width = (Column.BF - Column.tw) / 2 + Beam.EndOffset + Beam.Lh +
@@ -296,7 +292,7 @@ void Attachments_WebPlateProp_Change(int16_t) {
 }
 
 void Attachments_WebPlateProp_LostFocus(int16_t index) {
-    Boxes& b = Box();
+    Boxes& b = SinglePlateBoxes();
     const float O = Outstand();
     const float lines = Number(b(5)), spacing = Number(b(7));
     switch (index) {
@@ -320,7 +316,7 @@ void Attachments_WebPlateProp_LostFocus(int16_t index) {
 }
 
 void Attachments_ShearTabExtended_Click() {
-    AttachmentsForm& a = Page();
+    AttachmentsForm& a = Attachments();
     const bool checked = a.ShearTabExtended.Value() != 0;
     a.WithOrWithoutColumnWebStiffener(0).SetEnabled(checked);
     a.WithOrWithoutColumnWebStiffener(1).SetEnabled(checked);
@@ -331,8 +327,8 @@ void Attachments_ShearTabExtended_Click() {
 
 void Attachments_WithOrWithoutColumnWebStiffener_Click(int16_t index) {
     if (index != 0 && index != 1) return;
-    Page().WebPlateProp(9).SetEnabled(index == 0);
-    Page().WebPlateProp(0).SetEnabled(index == 0);
+    Attachments().WebPlateProp(9).SetEnabled(index == 0);
+    Attachments().WebPlateProp(0).SetEnabled(index == 0);
 }
 
 void Attachments_EccentricityOption_Click(int16_t index) {
@@ -341,7 +337,7 @@ void Attachments_EccentricityOption_Click(int16_t index) {
 }
 
 void Attachments_BeamLateralSupport_Click() {
-    BeamLaterallySupported = Page().BeamLateralSupport.Value() != 0 ? -1 : 0;
+    BeamLaterallySupported = Attachments().BeamLateralSupport.Value() != 0 ? -1 : 0;
 }
 
 void Attachments_Eccentricity_Click() {
@@ -365,7 +361,7 @@ void SinglePlatePageCancelled() {
 }
 
 pages::Refusal SinglePlatePageRefusal() {
-    return Refuses(Box(), Page().WebPlateLabels,
+    return Refuses(SinglePlateBoxes(), Attachments().WebPlateLabels,
                    {{5, 5, true},
                     {6, 6, true},
                     {0, 0, false},

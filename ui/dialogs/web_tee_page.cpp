@@ -18,15 +18,11 @@ using namespace shear_pages;
 
 namespace {
 
-MoreAttachmentsForm& Page() {
-    return MoreAttachments();
+Boxes& WebTeeBoxes() {
+    return MoreAttachments().WebTeeProp;
 }
 
-Boxes& Box() {
-    return Page().WebTeeProp;
-}
-
-void LoadSide(bool right) {
+void LoadWebTeeSide(bool right) {
     WebTee = right ? RWebTee : LWebTee;
     TobToFirstBolt = right ? RTobToFirstBolt : LTobToFirstBolt;
     // The working groups and the edit copies the store reads both start from
@@ -41,8 +37,8 @@ void LoadSide(bool right) {
 }
 
 void FillWebTee() {
-    MoreAttachmentsForm& m = Page();
-    Boxes& b = Box();
+    MoreAttachmentsForm& m = MoreAttachments();
+    Boxes& b = WebTeeBoxes();
     pages::ShowListsOf(m.WebTeeFrame);
     const bool flangeWelded = SupportWelded();
     const bool stemWelded = BeamSideWelded();
@@ -56,7 +52,7 @@ void FillWebTee() {
     }
     // Step 2.
     const bool right = RightSideActive != 0;
-    LoadSide(right);
+    LoadWebTeeSide(right);
     // Step 3.
     SelectMaterial(m.AttachmentMaterial(1), WebTee.Material);
     WebTee.SupportSide = flangeWelded ? "Welded" : "Bolted";
@@ -108,7 +104,7 @@ void FillWebTee() {
                          DiameterOf(WebTeeStemBolts, WebTeeStemBoltsEdit));
 }
 
-void StoreSideRecords(bool right) {
+void StoreWebTeeSideRecords(bool right) {
     WebTeeData& mine = right ? RWebTee : LWebTee;
     WebTeeData& other = right ? LWebTee : RWebTee;
     BoltData& myFlange = right ? RWebTeeFlangeBolts : LWebTeeFlangeBolts;
@@ -132,8 +128,8 @@ void StoreSideRecords(bool right) {
 }
 
 void StoreWebTee() {
-    MoreAttachmentsForm& m = Page();
-    Boxes& b = Box();
+    MoreAttachmentsForm& m = MoreAttachments();
+    Boxes& b = WebTeeBoxes();
     // Step 1.
     if (m.WebTeeList.ListIndex() >= 0)
         WebTee.TeeIndex = static_cast<int16_t>(m.WebTeeList.ListIndex() + 1);
@@ -175,8 +171,8 @@ void StoreWebTee() {
                         : std::string("None");
     (LeftSideActive != 0 ? LWebTeeStagger : RWebTeeStagger) = WebTeeStagger;
     // Step 6.
-    if (LeftSideActive != 0) StoreSideRecords(false);
-    if (RightSideActive != 0) StoreSideRecords(true);
+    if (LeftSideActive != 0) StoreWebTeeSideRecords(false);
+    if (RightSideActive != 0) StoreWebTeeSideRecords(true);
 }
 
 } // namespace
@@ -189,7 +185,7 @@ void WebTeeInOut(int16_t direction) {
 }
 
 void MoreAttachments_WebTeePosition_Click(int16_t index) {
-    MoreAttachmentsForm& m = Page();
+    MoreAttachmentsForm& m = MoreAttachments();
     const bool top = index == 0;
     m.WebTeeProp(14).SetEnabled(top);
     m.WebTeeLabels(14).SetEnabled(top);
@@ -201,11 +197,11 @@ void MoreAttachments_WebTeePosition_Click(int16_t index) {
 }
 
 void MoreAttachments_WebTeeProp_Change(int16_t index) {
-    TwoSidedBoxChanged(Box(), Page().StaggeredBolts, index);
+    TwoSidedBoxChanged(WebTeeBoxes(), MoreAttachments().StaggeredBolts, index);
 }
 
 pages::Refusal WebTeePageRefusal() {
-    return Refuses(Box(), Page().WebTeeLabels,
+    return Refuses(WebTeeBoxes(), MoreAttachments().WebTeeLabels,
                    {{0, 0, true},
                     {12, 0, true},
                     {1, 1, false},

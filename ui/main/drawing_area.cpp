@@ -34,7 +34,7 @@ void ResetDrawingAreaState() {
     LeftButtonDown = ButtonDown = PickedPoint = 0;
     SupportRightDrag = SupportLeftDrag = SupportTopDrag = 0;
 }
-const bool kResetRegistered = platform::RegisterGlobalsReset(&ResetDrawingAreaState);
+const bool kDrawingAreaResetRegistered = platform::RegisterGlobalsReset(&ResetDrawingAreaState);
 
 bool Within(float a, float b, float c) {
     return std::fabs(a - b) < c;

@@ -12,16 +12,12 @@
 
 namespace {
 
-platform::TextBox& Box(int16_t row) {
-    return KestrumWin().MemProp(row);
-}
-
 void ShowForce(int16_t row, float force) {
-    Box(row).SetText(BoxText(Quotient(force, ForceFactor)));
+    PanelBox(row).SetText(BoxText(Quotient(force, ForceFactor)));
 }
 
 void ShowMoment(int16_t row, float moment) {
-    Box(row).SetText(BoxText(Quotient(moment, MomentUnitFactor)));
+    PanelBox(row).SetText(BoxText(Quotient(moment, MomentUnitFactor)));
 }
 
 /// The first table row named `name` is chosen in section list `list`; a
@@ -71,7 +67,7 @@ void ShowBeamLoads(MemberData& beam, const MemberData& partner, int16_t firstBox
     ShowForce(firstBox, beam.V);
     ApplyMinimumShear(beam, firstBox);
     if (ConnectionTypeCode == 3 && !HasSection(partner)) {
-        Box(momentBox).SetText("");
+        PanelBox(momentBox).SetText("");
         beam.M = 0;
     } else {
         ShowMoment(momentBox, beam.M);

@@ -21,10 +21,6 @@ platform::Label& Caption(int16_t row) {
     return Main().ComponentLabel(row);
 }
 
-platform::TextBox& Box(int16_t row) {
-    return Main().MemProp(row);
-}
-
 void SetUnderline(platform::Label& label, bool underline) {
     platform::Font font = label.GetFont();
     font.underline = underline;
@@ -43,26 +39,22 @@ void MemberCaption(int16_t row, const char* text) {
 void LoadRow(int16_t row, const std::string& caption, float value) {
     Caption(row).SetCaption(caption);
     Caption(row).SetVisible(true);
-    Box(row).SetText(BoxText(value));
+    PanelBox(row).SetText(BoxText(value));
 }
 
 void ShowBoxes(std::initializer_list<int16_t> rows) {
     for (int16_t row : rows) {
-        Box(row).SetVisible(true);
-        Box(row).SetEnabled(true);
+        PanelBox(row).SetVisible(true);
+        PanelBox(row).SetEnabled(true);
     }
-}
-
-std::string Force() {
-    return ForceUnitK;
 }
 
 void LayOutBeamConfiguration(int16_t code, bool fromModel) {
     KestrumWinForm& main = Main();
     main.ShapeTable(2).SetVisible(true);
     main.MaterialList(2).SetVisible(true);
-    main.ShapeTable(1).SetTop(Box(3).Top());
-    main.MaterialList(1).SetTop(Box(4).Top());
+    main.ShapeTable(1).SetTop(PanelBox(3).Top());
+    main.MaterialList(1).SetTop(PanelBox(4).Top());
     if (!fromModel) main.RotateHSS.SetTop(main.selconoptions(1).Top() - main.RotateHSS.Height());
     MemberCaption(0, code == 3 ? "Girder:" : "Column:");
     MemberCaption(3, "L-Beam:");
@@ -72,9 +64,9 @@ void LayOutBeamConfiguration(int16_t code, bool fromModel) {
 
     const float forces = ForceFactor;
     const float moments = MomentUnitFactor;
-    const std::string shear = LoadCaption(ShearLoadSymbol, Force());
+    const std::string shear = LoadCaption(ShearLoadSymbol, ForceUnitK);
     const std::string moment = LoadCaption(MomentLoadSymbol, MomentUnitLarge);
-    const std::string axial = LoadCaption(AxialLoadSymbol, Force());
+    const std::string axial = LoadCaption(AxialLoadSymbol, ForceUnitK);
     const bool columnLoads = code == -1 || code == 0 || code == 5;
     if (columnLoads) {
         LoadRow(13, axial, Quotient(Column.p, forces));
@@ -89,14 +81,15 @@ void LayOutBeamConfiguration(int16_t code, bool fromModel) {
     if (code == 5) {
         // A FEMA-350 joint takes its beam forces from the frame, not the panel.
         for (int16_t row : {2, 5, 6, 7, 10, 11, 12})
-            Box(row).SetText("N/A");
+            PanelBox(row).SetText("N/A");
         for (int16_t row : {2, 5, 6, 7, 10, 11, 12, 13})
             Caption(row).SetEnabled(false);
     }
     Caption(10).SetWidth(Caption(5).Width());
     Caption(11).SetWidth(Caption(5).Width());
     Caption(11).SetLeft(Caption(10).Left());
-    Box(11).Move(Box(10).Left(), Box(11).Top(), Box(10).Width(), Box(11).Height());
+    PanelBox(11).Move(PanelBox(10).Left(), PanelBox(11).Top(), PanelBox(10).Width(),
+                      PanelBox(11).Height());
 
     ShowBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
     if (code == -1 && !fromModel) {
@@ -105,13 +98,13 @@ void LayOutBeamConfiguration(int16_t code, bool fromModel) {
     }
     if (code == 5) {
         for (int16_t row : {2, 13, 5, 6, 7, 10, 11, 12})
-            Box(row).SetEnabled(false);
+            PanelBox(row).SetEnabled(false);
     }
     if (code == 1 || code == 3) {
         for (int16_t row : {2, 13}) {
             Caption(row).SetCaption("");
             HideRow(row);
-            Box(row).SetEnabled(false);
+            PanelBox(row).SetEnabled(false);
         }
     }
 }
@@ -125,27 +118,29 @@ void WriteSpliceHints() {
     const float fyZ = Quotient(Min(TColumn.Fy * (asd ? TColumn.Sx : TColumn.Zx),
                                    BColumn.Fy * (asd ? BColumn.Sx : BColumn.Zx)),
                                MomentUnitFactor);
-    Box(5).SetToolTipText("Column Axial Force (Compression) -- FYI: FyA = " + f_(fyA) + ForceUnit);
-    Box(6).SetToolTipText("Column Axial Force (Tension) -- FYI: FyA = " + f_(fyA) + ForceUnit);
-    Box(7).SetToolTipText("Column Strong Axis Shear -- FYI: 0.6Fy Aw = " + f_(fyAw) + ForceUnit);
-    Box(8).SetToolTipText(std::string(asd ? "Column Strong Axis Moment -- FYI: Fy S = "
-                                          : "Column Strong Axis Moment -- FYI: Fy Z = ") +
-                          f_(fyZ) + MomentUnitLarge);
+    PanelBox(5).SetToolTipText("Column Axial Force (Compression) -- FYI: FyA = " + f_(fyA) +
+                               ForceUnit);
+    PanelBox(6).SetToolTipText("Column Axial Force (Tension) -- FYI: FyA = " + f_(fyA) + ForceUnit);
+    PanelBox(7).SetToolTipText("Column Strong Axis Shear -- FYI: 0.6Fy Aw = " + f_(fyAw) +
+                               ForceUnit);
+    PanelBox(8).SetToolTipText(std::string(asd ? "Column Strong Axis Moment -- FYI: Fy S = "
+                                               : "Column Strong Axis Moment -- FYI: Fy Z = ") +
+                               f_(fyZ) + MomentUnitLarge);
 }
 
 void LayOutColumnSplice(bool fromModel) {
     KestrumWinForm& main = Main();
     main.ShapeTable(2).SetVisible(false);
     main.MaterialList(2).SetVisible(false);
-    main.ShapeTable(1).SetTop(Box(2).Top());
-    main.MaterialList(1).SetTop(Box(3).Top());
+    main.ShapeTable(1).SetTop(PanelBox(2).Top());
+    main.MaterialList(1).SetTop(PanelBox(3).Top());
     MemberCaption(0, "T-Column:");
     MemberCaption(2, "B-Column:");
     MaxColumnForces();
     if (fromModel) WriteSpliceHints();
 
     const float forces = ForceFactor;
-    const std::string unit = Force();
+    const std::string unit = ForceUnitK;
     LoadRow(5, "C (" + unit + ")= ", Quotient(Column.p, forces));
     LoadRow(6, "T (" + unit + ")= ", Quotient(ColSplice.Tension, forces));
     LoadRow(7, "Vs (" + unit + ")= ", Quotient(Column.V, forces));
@@ -153,18 +148,18 @@ void LayOutColumnSplice(bool fromModel) {
             MomentLoadSymbol + " (" + MomentUnitLarge + ")=", Quotient(Column.M, MomentUnitFactor));
     LoadRow(9, "Vw (" + unit + ")= ", Quotient(Column.Vw, forces));
     Caption(9).SetVisible(false);
-    Box(9).SetToolTipText("Column Weak Axis Shear");
+    PanelBox(9).SetToolTipText("Column Weak Axis Shear");
     LoadRow(10, "Cmin(" + unit + ")=", Quotient(ColSplice.Cmin, forces));
     Caption(10).SetAlignment(fromModel ? platform::kAlignRight : platform::kAlignLeft);
-    Box(10).SetToolTipText("Column Minimum Axial Compression");
+    PanelBox(10).SetToolTipText("Column Minimum Axial Compression");
     LoadRow(11, "V-Req. (" + unit + ") = ", Quotient(ColSplice.VReq, forces));
     Caption(11).SetVisible(false);
-    Box(11).SetToolTipText(
+    PanelBox(11).SetToolTipText(
         "Shear force computed using expected yield moments at top and bottom of Column");
 
     // The splice options under row 10.
     platform::Frame& frame = main.ColumnShearFrame;
-    frame.SetLeft(Box(10).Left() + Box(10).Width() - frame.Width());
+    frame.SetLeft(PanelBox(10).Left() + PanelBox(10).Width() - frame.Width());
     frame.SetTop(Caption(10).Top() + 1.5f * Caption(10).Height());
     frame.SetVisible(true);
     frame.ZOrder(0);
@@ -176,8 +171,9 @@ void LayOutColumnSplice(bool fromModel) {
     smf.Move(frame.Left(), seismic.Top() + seismic.Height() + 55, smf.Width(), smf.Height());
     Caption(11).Move(frame.Left(), smf.Top() + smf.Height() + 55, Caption(11).Width(),
                      Caption(11).Height());
-    Box(11).Move(Box(10).Left(), Caption(11).Top(), Box(11).Width(), Box(11).Height());
-    Box(11).SetEnabled(true);
+    PanelBox(11).Move(PanelBox(10).Left(), Caption(11).Top(), PanelBox(11).Width(),
+                      PanelBox(11).Height());
+    PanelBox(11).SetEnabled(true);
     platform::Label& link = main.SeismicColumnLoadsForSeismic;
     link.Move(frame.Left() - 300, Caption(11).Top() + Caption(11).Height() + 55, link.Width(),
               link.Height());
@@ -190,7 +186,7 @@ void LayOutColumnSplice(bool fromModel) {
         smf.SetValue(platform::kChecked);
         Caption(11).SetAlignment(platform::kAlignLeft);
         Caption(11).SetVisible(true);
-        Box(11).SetVisible(true);
+        PanelBox(11).SetVisible(true);
     } else {
         smf.SetValue(platform::kUnchecked);
     }
@@ -201,12 +197,12 @@ void LayOutBeamSplice() {
     KestrumWinForm& main = Main();
     main.ShapeTable(2).SetVisible(false);
     main.MaterialList(2).SetVisible(false);
-    main.ShapeTable(1).SetTop(Box(2).Top());
-    main.MaterialList(1).SetTop(Box(3).Top());
+    main.ShapeTable(1).SetTop(PanelBox(2).Top());
+    main.MaterialList(1).SetTop(PanelBox(3).Top());
     MemberCaption(0, "L-Beam:");
     MemberCaption(2, "R-Beam:");
-    LoadRow(5, LoadCaption(AxialLoadSymbol, Force()), Quotient(Beam.p, ForceFactor));
-    LoadRow(6, LoadCaption(ShearLoadSymbol, Force()), Quotient(Beam.V, ForceFactor));
+    LoadRow(5, LoadCaption(AxialLoadSymbol, ForceUnitK), Quotient(Beam.p, ForceFactor));
+    LoadRow(6, LoadCaption(ShearLoadSymbol, ForceUnitK), Quotient(Beam.V, ForceFactor));
     LoadRow(7, LoadCaption(MomentLoadSymbol, MomentUnitLarge), Quotient(Beam.M, MomentUnitFactor));
     ShowBoxes({0, 1, 2, 3, 5, 6, 7});
 }
@@ -259,7 +255,7 @@ void ClearPanel(bool keepToolTips) {
         c.SetEnabled(true);
         c.SetAlignment(platform::kAlignRight);
         SetUnderline(c, false);
-        platform::TextBox& b = Box(row);
+        platform::TextBox& b = PanelBox(row);
         b.SetVisible(false);
         b.SetEnabled(false);
         if (!keepToolTips) b.SetToolTipText("");
@@ -325,8 +321,8 @@ void LayOutPanel(int16_t code, bool fromModel) {
 }
 
 void ShowSpliceRequiredShearRow() {
-    Box(11).Move(1515, Box(11).Top(), 1400, Box(11).Height());
-    Box(11).SetVisible(true);
+    PanelBox(11).Move(1515, PanelBox(11).Top(), 1400, PanelBox(11).Height());
+    PanelBox(11).SetVisible(true);
     platform::Label& c = Caption(11);
     c.Move(155, c.Top(), 1355, c.Height());
     c.SetAlignment(platform::kAlignLeft);
@@ -335,5 +331,5 @@ void ShowSpliceRequiredShearRow() {
 
 void HideRow(int16_t row) {
     Caption(row).SetVisible(false);
-    Box(row).SetVisible(false);
+    PanelBox(row).SetVisible(false);
 }

@@ -1,9 +1,11 @@
 // The member panel's layout per configuration, which choosing a
 // configuration and filling the window from the model share, and the panel's
-// small rules: the member and sides of each list, load captions and texts.
+// small rules: the member and sides of each list, load captions and texts,
+// and the box of each row.
 #pragma once
 
 #include "records/member.h"
+#include "windows/kestrum_win.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +29,10 @@ bool HasSection(const MemberData& m);
 std::string LoadCaption(const std::string& symbol, const std::string& unit);
 /// A value as a box shows it: up to seven significant digits, no leading blank.
 std::string BoxText(float value);
+/// The box of row `row` of the member panel.
+inline platform::TextBox& PanelBox(int16_t row) {
+    return KestrumWin().MemProp(row);
+}
 
 /// Every caption hidden, enabled, right-aligned and plain; every box
 /// hidden, disabled and (unless `keepToolTips`) without tool-tip; the column

@@ -18,12 +18,8 @@
 
 namespace {
 
-platform::TextBox& Box(int16_t row) {
-    return KestrumWin().MemProp(row);
-}
-
 float Value(int16_t row) {
-    return TextToSingle(Box(row).Text());
+    return TextToSingle(PanelBox(row).Text());
 }
 
 float Force(int16_t row) {
@@ -93,15 +89,15 @@ void ReadGirderBeams(int16_t index) {
         if (index == 6 || index == 11) {
             const float m = MomentSize(index);
             LBeam.M = RBeam.M = m;
-            Box(6).SetText(BoxText(Quotient(LBeam.M, MomentUnitFactor)));
-            Box(11).SetText(BoxText(Quotient(RBeam.M, MomentUnitFactor)));
+            PanelBox(6).SetText(BoxText(Quotient(LBeam.M, MomentUnitFactor)));
+            PanelBox(11).SetText(BoxText(Quotient(RBeam.M, MomentUnitFactor)));
         } else {
             LBeam.M = MomentSize(6);
             RBeam.M = MomentSize(11);
         }
     } else {
-        Box(6).SetText("");
-        Box(11).SetText("");
+        PanelBox(6).SetText("");
+        PanelBox(11).SetText("");
         LBeam.M = RBeam.M = 0;
     }
     if (LBeam.M == 0 || RBeam.M == 0) LMomentCode = RMomentCode = 0;
@@ -187,7 +183,7 @@ std::string RowOwner(int16_t box) {
     }
 }
 
-std::string Trimmed(std::string s) {
+std::string TrimmedSpaces(std::string s) {
     while (!s.empty() && s.back() == ' ')
         s.pop_back();
     while (!s.empty() && s.front() == ' ')
@@ -199,7 +195,7 @@ std::string Trimmed(std::string s) {
 
 void ApplyMinimumShear(MemberData& m, int16_t box) {
     if (!HasSection(m) || m.V >= 1) return;
-    Box(box).SetText("1");
+    PanelBox(box).SetText("1");
     m.V = 1 * ForceFactor;
 }
 
@@ -257,15 +253,15 @@ void KestrumWin_MemProp_Change(int16_t index) {
         const int16_t axial = static_cast<int16_t>(index + 1);
         const bool show = Value(index) != 0;
         KestrumWin().ComponentLabel(axial).SetVisible(show);
-        Box(axial).SetVisible(show);
+        PanelBox(axial).SetVisible(show);
     }
 }
 
 void KestrumWin_MemProp_KeyPress(int16_t index, int16_t& keyAscii) {
     if (keyAscii != 13) return;
     if (ConnectionTypeCode == 3) {
-        if (index == 6) Box(11).SetText(Box(6).Text());
-        if (index == 11) Box(6).SetText(Box(11).Text());
+        if (index == 6) PanelBox(11).SetText(PanelBox(6).Text());
+        if (index == 11) PanelBox(6).SetText(PanelBox(11).Text());
     }
     // Calculate, as its menu command runs it.
     KestrumWin().DesignConnection.RaiseClick();
@@ -282,7 +278,7 @@ std::optional<std::string> UnreadableLoadBox() {
         if (!b.Enabled() || !b.Visible() || b.Text() == "N/A") continue;
         if (ReadsAsNumber(b.Text())) continue;
         return "The load \"" + b.Text() + "\" in the row " + RowOwner(box) + " " +
-               Trimmed(main.ComponentLabel(box).Caption()) +
+               TrimmedSpaces(main.ComponentLabel(box).Caption()) +
                " is not a number. Type a number there; nothing was designed.";
     }
     return std::nullopt;

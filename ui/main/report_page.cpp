@@ -36,7 +36,7 @@ void ResetReportViewerState() {
     WaitForNext = false;
     activatedThisShow = false;
 }
-const bool kResetRegistered = platform::RegisterGlobalsReset(&ResetReportViewerState);
+const bool kReportViewerResetRegistered = platform::RegisterGlobalsReset(&ResetReportViewerState);
 
 /// 1-based position of c in s, 0 when absent (as the page rules count).
 std::size_t Position(const std::string& s, char c) {

@@ -54,12 +54,6 @@ template <class F> void Step(int n, F&& step) {
     }
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool EndsWithXml(const std::string& path) {
     return path.size() >= 4 && Upper(path.substr(path.size() - 4)) == ".XML";
 }

@@ -25,13 +25,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace design_test {
@@ -142,8 +143,19 @@ inline void WebHoles(MemberData& beam, const BoltData& bolts) {
 
 /// Whether a report shows a number that is not finite, as f_ writes one.
 inline bool HasNonFiniteNumber(const std::string& report) {
-    static const std::regex nonFinite("\\b(Infinity|NaN)\\b");
-    return std::regex_search(report, nonFinite);
+    const auto isWordChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    };
+    for (std::string_view word : {std::string_view("Infinity"), std::string_view("NaN")}) {
+        for (std::size_t at = report.find(word); at != std::string::npos;
+             at = report.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !isWordChar(report[at - 1])) &&
+                (end == report.size() || !isWordChar(report[end])))
+                return true;
+        }
+    }
+    return false;
 }
 
 class DesignTest : public ::testing::Test {
