@@ -1,9 +1,6 @@
 // Entry point of KestrumWin7.
 #include "apps/program_start.h"
 #include "design/design_driver.h"
-#include "drawings/moment/moment_drawings.h"
-#include "drawings/shear/shear_drawings.h"
-#include "graphics/draw.h"
 #include "graphics/print_dialogs.h"
 #include "kernel/bolt_box_text.h"
 #include "model/startup_options.h"
@@ -23,6 +20,7 @@
 #include "ui/dialogs/flange_tee_page.h"
 #include "ui/main/kestrum_win_attach.h"
 #include "ui/main/outside_calls.h"
+#include "ui/main/redraw_install.h"
 #include "windows/kestrum_win.h"
 
 namespace {
@@ -32,9 +30,7 @@ namespace {
 // run and the redraw, which the data model reaches through its hooks.
 void AttachWindows() {
     InstallDesignDriver();
-    InstallDrawing();
-    RegisterShearDrawings();
-    RegisterMomentDrawings();
+    InstallRedrawAndDrawers();
     AttachSpecAndUSorMetric();
     AttachKestrumWin();
     AttachUtilities();

@@ -1,6 +1,6 @@
 // The start of both programs: the command line, the --version answer, the
 // code behind the windows, and the main window run under the Qt host (a
-// build without Qt reports and ends).
+// build without Qt reports and ends). Private to apps.
 #pragma once
 
 #include "platform/forms/form.h"

@@ -1,6 +1,6 @@
 // What the design benchmarks share: a fresh LRFD session in US units in a
 // scratch user folder, with the US I-shape table read, and members given
-// their table sections.
+// their table sections. Private to benchmarks.
 #pragma once
 
 #include "kernel/bolt_globals.h"

@@ -36,7 +36,7 @@ void SetUpJoint(bool bolted) {
     const std::string data = platform::DataFolder();
     ReadAngleFile(platform::JoinPath(data, "Angles.txt"));
     Sorter();
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X90");
     Section(RBeam, "W36X231");
     LBeam.Name = "None";

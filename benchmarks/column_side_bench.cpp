@@ -20,7 +20,7 @@ namespace {
 
 void SetUpJoint() {
     bench::StartUsSession("AISC14");
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     SeismicLoading = "Low";
     Framing = "OMF";
     bench::Section(Column, "W14X61");

@@ -26,7 +26,7 @@ using bench::StartUsSession;
 /// The joint of AISC Design Example II.A-17, as the windows leave it.
 void SetUpJoint() {
     StartUsSession("AISC14");
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X90");
     Section(RBeam, "W16X50");
     LBeam.Name = "None";
@@ -78,7 +78,7 @@ BENCHMARK(BM_DesignRunWithReport)->Unit(benchmark::kMicrosecond);
 /// Configuration 6, a = 1.5 in., on the web of a W14X90; F_Shear 10 kips.
 void SetUpDirectlyWeldedToWeb() {
     StartUsSession("AISC14");
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W14X90");
     Section(RBeam, "W18X50");
     LBeam.Name = "None";
@@ -109,7 +109,7 @@ BENCHMARK(BM_DirectlyWeldedToWebWithReport)->Unit(benchmark::kMicrosecond);
 /// the design run loads them.
 void SetUpFlangePlates(bool bolted, bool hss) {
     StartUsSession("AISC13");
-    ConnectionTypeCode = hss ? -1 : 0;
+    ConnectionTypeCode = hss ? kBeamToHssColumn : kBeamToColumnFlange;
     Section(Column, "W14X99");
     if (hss) {
         Column = MemberData{};
@@ -182,7 +182,7 @@ BENCHMARK(BM_FlangePlatesWeldedToHss)->Unit(benchmark::kMicrosecond);
 /// leave them: the beams' and plates' side copies.
 void SetUpSplice(bool bolted) {
     SetUpFlangePlates(bolted, false);
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     RMomentType = LMomentType = "Flange Plates";
     RBeam = LBeam = Beam;
     LBeam.M = 200 * 12;

@@ -18,7 +18,7 @@ namespace {
 /// The joint as the windows leave it (AISC13: 7/8 in. A325-N, 21.65 kips).
 void SetUpJoint(int16_t config) {
     bench::StartUsSession("AISC13");
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     bench::Section(Column, "W14X99");
     bench::Section(RBeam, "W18X50");
     LBeam.Name = "None";

@@ -46,11 +46,15 @@ void SetW18X50(MemberData& m) {
 void SetUpJoint() {
     platform::ResetAllGlobals();
     ResetDrawers();
+    // The members and the core are timed here; the connection drawers of
+    // drawings/ draw nothing.
+    for (const std::string& name : UnregisteredDrawers())
+        RegisterDrawer(name, [](int16_t, const std::string&) {});
     Spec = "LRFD";
     Units = "US";
     Conversions();
     KestrumWin().resim.Move(0, 0, 12000, 8000);
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     IsBeamToColumn = -1;
     Column.Name = "W14X90", Column.Material = "A992";
     Column.d = 14.0f, Column.tw = 0.44f, Column.BF = 14.5f, Column.tf = 0.71f;

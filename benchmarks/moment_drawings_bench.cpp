@@ -51,7 +51,7 @@ void StartJoint() {
 /// II.B-1: W18X50 to a W14X99 flange, PL 3/4 x 7 x 1'-0 1/2, eight 7/8 in. bolts.
 void ColumnFlangeJoint() {
     StartJoint();
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     bench::Section(Column, "W14X99");
     Column.Layout3 = 40;
     Column.Layout7 = -40;
@@ -76,7 +76,7 @@ void ColumnFlangeJoint() {
 /// The same beams both sides of a level splice.
 void SpliceJoint() {
     ColumnFlangeJoint();
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     Column = MemberData{};
     LBeam = RBeam;
     Layout(RBeam, 0.25f, -9, 40, -40);
@@ -90,7 +90,7 @@ void SpliceJoint() {
 /// W18X50 into a W14X90 web, bolted 3/4 in. plates with six bolts.
 void ColumnWebJoint() {
     StartJoint();
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     bench::Section(Column, "W14X90");
     Column.Layout3 = 40;
     Column.Layout6 = -40;

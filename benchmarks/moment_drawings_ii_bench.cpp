@@ -53,7 +53,7 @@ void SetUpJoint() {
     ViewY1 = 80;
     ViewX2 = 120;
     ViewY2 = -80;
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     bench::Section(Column, "W14X99");
     Column.Layout3 = 40;
     Column.Layout7 = -40;

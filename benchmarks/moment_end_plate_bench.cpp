@@ -37,7 +37,7 @@ void SetUpJoint(bool hss) {
     RMomentSupportHoles.HoleVert = RMomentSupportHoles.HoleHoriz = CurrentBolt.StdHole;
     REndPlateWeldType = "F";
     if (hss) {
-        ConnectionTypeCode = -1;
+        ConnectionTypeCode = kBeamToHssColumn;
         HssColumn = -1;
         Column = MemberData{};
         Column.Name = "HSS14X14X5/8";
@@ -49,7 +49,7 @@ void SetUpJoint(bool hss) {
         REndPlate.sv = 4.5f;
         REndPlate.pf = (4.5f - RBeam.tf) / 2;
     } else {
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         bench::Section(Column, "W14X99");
         RBeam.M = 3024;
         RBeam.V = 42;

@@ -33,7 +33,7 @@ void StartSession() {
     bench::StartUsSession("AISC14");
     ReadAngleFile(platform::JoinPath(platform::DataFolder(), "Angles.txt"));
     Sorter();
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     SideName = "Right";
     SideBeamLabel = "Right Side Beam";
     BatchMode = -1; // no message box for a search without result

@@ -56,7 +56,7 @@ void SetUpJoint() {
     ViewY1 = 80;
     ViewX2 = 120;
     ViewY2 = -80;
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Member(Column, "W14X90", 14, 0.44f, 14.5f, 0.71f, 1.31f);
     Column.Layout3 = 60;
     Column.Layout7 = -60;

@@ -42,7 +42,7 @@ struct Joint {
 Joint SetUpJoint(bool welded) {
     bench::StartUsSession("AISC14");
     Sorter();
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     SideName = "Right";
     Section(Column, "W14X90");
     Section(RBeam, "W16X50");

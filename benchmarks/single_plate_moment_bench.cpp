@@ -35,7 +35,7 @@ using bench::Section;
 void SetUpJoint() {
     bench::StartUsSession("AISC14");
     SessionNumber = "998";
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W14X90");
     Section(RBeam, "W18X50");
     LBeam.Name = "None";

@@ -130,6 +130,10 @@ function(kestrum_tests library)
     # entry on its way through test discovery.
     PROPERTIES ENVIRONMENT "KESTRUM_HOME=${CMAKE_CURRENT_BINARY_DIR}/home"
                ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
+    # A table of cases names each case with a name generator; the value that
+    # GoogleTest prints beside it (a case's bytes, pointers included) would
+    # only lengthen the CTest name and change it from one run to the next.
+    NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()

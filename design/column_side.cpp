@@ -54,7 +54,7 @@ void ClearColumnResults() {
 
 void DesignColumnSide() {
     const int16_t code = ConnectionTypeCode;
-    if (code == 0 && (RBeam.M > 0 || LBeam.M > 0) && EitherBeamHasMomentKind()) {
+    if (code == kBeamToColumnFlange && (RBeam.M > 0 || LBeam.M > 0) && EitherBeamHasMomentKind()) {
         ColumnLine = ReportLineCount;
         RunFlangeForces(-1);
         EnterRoutine("DoublerPl");
@@ -71,7 +71,7 @@ void DesignColumnSide() {
         ContinuityAndDoublerPlates();
     } else {
         ClearColumnResults();
-        if (code != -1 || !EitherBeamHasMomentKind()) return;
+        if (code != kBeamToHssColumn || !EitherBeamHasMomentKind()) return;
         ColumnLine = ReportLineCount;
         RunFlangeForces(-1);
         EnterRoutine("HSS_Side_Wall_Shear");
@@ -80,7 +80,7 @@ void DesignColumnSide() {
 }
 
 void MatchHssFlangePlates() {
-    if (ConnectionTypeCode != -1 || !HasSection(RBeam) || !HasSection(LBeam)) return;
+    if (ConnectionTypeCode != kBeamToHssColumn || !HasSection(RBeam) || !HasSection(LBeam)) return;
     if (!(RBeam.M > 0 && LBeam.M > 0)) return;
     if (RMomentType != "Flange Plates" || LMomentType != "Flange Plates") return;
     const float top = max(RTopPlate.Thickness, LTopPlate.Thickness);

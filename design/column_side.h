@@ -1,5 +1,5 @@
 // The column side of a joint: flange forces, panel zone, stiffeners and
-// their welds, or the HSS side walls, or the FEMA-350 continuity plates.
+// their welds, or the HSS side walls, or the FEMA-350 continuity plates. Private to design.
 #pragma once
 
 #include "records/member.h"

@@ -43,14 +43,14 @@ const std::string& SideMomentType(Side side) {
     return IsRight(side) ? RMomentType : LMomentType;
 }
 
-/// Step 3: the web depth each beam offers its web connection.
+/// The web depth each beam offers its web connection.
 void SetBeamWebDepths() {
     const int16_t code = ConnectionTypeCode;
-    if (code == -1 || code == 0 || code == 1) {
+    if (code == kBeamToHssColumn || code == kBeamToColumnFlange || code == kBeamToColumnWeb) {
         // A moment tee's design sets the clear depth itself.
         if (RMomentType != "Tee") RBeam.Tclear = RBeam.T;
         if (LMomentType != "Tee") LBeam.Tclear = LBeam.T;
-    } else if (code == 4 && HasSection(RBeam) && HasSection(LBeam)) {
+    } else if (code == kBeamSplice && HasSection(RBeam) && HasSection(LBeam)) {
         RBeam.Tclear = RBeam.T;
         LBeam.Tclear = LBeam.T;
         const float shared = Min(RBeam.Tclear, LBeam.Tclear);
@@ -59,9 +59,9 @@ void SetBeamWebDepths() {
     }
 }
 
-/// Step 4: the splice page's rules, then the splice design.
+/// The splice page's rules, then the splice design.
 void DesignSplice() {
-    if (ConnectionTypeCode != 2 || !HasSection(TColumn) || !HasSection(BColumn)) return;
+    if (ConnectionTypeCode != kColumnSplice || !HasSection(TColumn) || !HasSection(BColumn)) return;
     EnterRoutine("ColumnSpliceInOut");
     int16_t direction = 0;
     ColumnSpliceInOut(direction);
@@ -98,7 +98,8 @@ void DesignShearPart(Side side, bool columnJoint) {
     const MemberData& beam = SideBeam(side);
     const std::string& kind = beam.ShearKind;
     const bool withMoment = IsMomentCarrier(beam.MomentKind);
-    const bool withMomentToWeb = ConnectionTypeCode == 1 && withMoment && kind == "Single Plate";
+    const bool withMomentToWeb =
+        ConnectionTypeCode == kBeamToColumnWeb && withMoment && kind == "Single Plate";
     const ShearSetting setting = !columnJoint      ? ShearSetting::GirderOrSplice
                                  : withMomentToWeb ? ShearSetting::ColumnWebWithMoment
                                                    : ShearSetting::ColumnJoint;
@@ -129,7 +130,7 @@ bool FemaTypeDesignsWithoutShear(Side side) {
     return type == "BUEP" || type == "BSEP" || (IsRight(side) && type == "DST");
 }
 
-/// Step 5: one beam of a column joint.
+/// One beam of a column joint.
 void DesignColumnJointSide(Side side) {
     MemberData& beam = SideBeam(side);
     const bool active = IsRight(side) ? RightSideActive : LeftSideActive;
@@ -168,7 +169,7 @@ void SetSideKinds(Side side) {
     SideBeam(side).ShearKind = SideShearType(side);
 }
 
-/// Step 6: the beams of a girder joint or a beam splice.
+/// The beams of a girder joint or a beam splice.
 void DesignGirderOrSpliceSides() {
     const bool right = HasShearSide(Side::Right);
     const bool left = HasShearSide(Side::Left);
@@ -212,29 +213,30 @@ void DesignGirderOrSpliceSides() {
 
 void RunDesign() {
     EnterRoutine("design");
-    // Step 1: the AISC 358 end plate writes its part first.
+    // The AISC 358 end plate writes its part first.
     if (SeismicMode && ReportOn && (PQ358EightES || PQ358FourES || PQ358FourE)) {
         EnterRoutine("SeismicEndPlate");
         SeismicEndPlate();
         EnterRoutine("design");
     }
-    // Step 2: the report head.
+    // The report head.
     if (ReportOn) WriteReportHeader();
-    // Steps 3 and 4.
+    // The beams' web depths, and a splice's design.
     SetBeamWebDepths();
     DesignSplice();
-    // Steps 5 and 6: the beams.
+    // The beams.
     const int16_t code = ConnectionTypeCode;
-    if (code == -1 || code == 0 || code == 1 || code == 2 || code == 5) {
+    if (code == kBeamToHssColumn || code == kBeamToColumnFlange || code == kBeamToColumnWeb ||
+        code == kColumnSplice || code == kFema350) {
         DesignColumnJointSide(Side::Right);
         DesignColumnJointSide(Side::Left);
-    } else if (code == 3 || code == 4) {
+    } else if (code == kBeamToGirder || code == kBeamSplice) {
         DesignGirderOrSpliceSides();
     }
-    // Steps 7 and 8: the column side.
+    // The column side.
     DesignColumnSide();
     MatchHssFlangePlates();
-    // Step 9.
+    // The redraw.
     EnterRoutine("Draw");
     Draw();
 }

@@ -1,4 +1,4 @@
-// Which routine of the design run is at work, for the error box's "Source:".
+// Which routine of the design run is at work, for the error box's "Source:". Private to design.
 #pragma once
 
 /// Records that the design run now calls `routine` (a static text).

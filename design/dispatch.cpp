@@ -51,11 +51,11 @@ bool Serves(Configurations c, int16_t code) {
     case Configurations::Any:
         return true;
     case Configurations::GirderOrSplice:
-        return code == 3 || code == 4;
+        return code == kBeamToGirder || code == kBeamSplice;
     case Configurations::ColumnWeb:
-        return code == 1;
+        return code == kBeamToColumnWeb;
     case Configurations::Others:
-        return code != 1 && code != 3 && code != 4;
+        return code != kBeamToColumnWeb && code != kBeamToGirder && code != kBeamSplice;
     }
     return false;
 }
@@ -107,7 +107,7 @@ float ShearAxialForce(const std::string& moment) {
 void SetAngleOrTeeDepths(float depth) {
     AvailableWebDepth = depth;
     HalfWebDepth = Beam.Tclear / 2;
-    if (ConnectionTypeCode == 3 && depth > Girder.T) {
+    if (ConnectionTypeCode == kBeamToGirder && depth > Girder.T) {
         AvailableWebDepth = Girder.T;
         HalfWebDepth = Girder.T / 2;
     }
@@ -164,7 +164,7 @@ void DesignBeamtoColumnShear() {
         }
         AvailableWebDepth = Beam.Tclear;
         HalfWebDepth = Beam.Tclear / 2;
-        if (!WebPlateOptions.Extended && moment == "None" && ConnectionTypeCode != 4)
+        if (!WebPlateOptions.Extended && moment == "None" && ConnectionTypeCode != kBeamSplice)
             d.SinglePlatewoMoment(H, V, AvailableWebDepth, HalfWebDepth);
         else
             d.SinglePlatewMoment(H, V, AvailableWebDepth, HalfWebDepth);

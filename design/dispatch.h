@@ -1,5 +1,5 @@
 // The moment and shear dispatchers: which designer serves the carrier of the
-// working beam, and the loads and web depth the shear connection gets.
+// working beam, and the loads and web depth the shear connection gets. Private to design.
 #pragma once
 
 #include <functional>

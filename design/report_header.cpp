@@ -122,33 +122,33 @@ void ColumnSpliceHeader() {
 
 void WriteReportHeader() {
     if (SeismicMode && RGreaterThan3 && PQ358RBS) {
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         EnterRoutine("RBS_Design_358");
         RBS_Design_358();
         EnterRoutine("design");
     }
     switch (ConnectionTypeCode) {
-    case -1:
+    case kBeamToHssColumn:
         HssColumnHeader();
         break;
-    case 0:
+    case kBeamToColumnFlange:
         BeamsHeader("2Beam Connection to Column Flange", "Column: ", Column);
         break;
-    case 1:
+    case kBeamToColumnWeb:
         BeamsHeader("2Beam Connection to Column Web", "Column: ", Column);
         break;
-    case 2:
+    case kColumnSplice:
         ColumnSpliceHeader();
         break;
-    case 3:
+    case kBeamToGirder:
         BeamsHeader("2Beam Connection to Girder", "Girder: ", Girder);
         break;
-    case 4:
+    case kBeamSplice:
         ReportOut("2Beam Splice Connection");
         BeamLines("Left Side Beam: ", LBeam, false);
         BeamLines("Right Side Beam: ", RBeam, true);
         break;
-    case 5:
+    case kFema350:
         FemaReference();
         break;
     default:

@@ -1,6 +1,6 @@
 // The head of the calculation report: the configuration, its members and
 // loads, the FEMA-350 reference or the column splice loads, and the
-// electrode line.
+// electrode line. Private to design.
 #pragma once
 
 /// Writes the report head for ConnectionTypeCode (call it while ReportOn is

@@ -286,7 +286,8 @@ const CarrierCopies* MomentCopies(const std::string& kind, int code) {
     if (kind == "Tee") return &MomentTee();
     if (kind == "End Plate") return &MomentEndPlate();
     if (kind == "Angles") return &FlangeAngles();
-    if (kind == "Flange Plates") return code == 1 ? &FlangePlatesToWeb() : &FlangePlates();
+    if (kind == "Flange Plates")
+        return code == kBeamToColumnWeb ? &FlangePlatesToWeb() : &FlangePlates();
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 // The side copies of the design run: for every moment and shear carrier, the
 // working records its designer works on and the right and left records they
-// are loaded from and stored back into.
+// are loaded from and stored back into. Private to design.
 #pragma once
 
 #include <functional>

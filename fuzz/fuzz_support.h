@@ -1,6 +1,6 @@
 // What the fuzz targets share: a private scratch folder that serves as the
 // user and data folder, whole files written from fuzz input, and the common
-// way a target states a broken property.
+// way a target states a broken property. Private to fuzz.
 #pragma once
 
 #include <cstddef>

@@ -77,11 +77,11 @@ void BeamCallout(bool right) {
         "Bottom Cope: " + f_(b.LB) + LengthUnit + "  X " + f_(b.DB) + " " + LengthUnit;
     if (b.LT > 0) text += "\r" + top;
     if (b.LB > 0) text += "\r" + bottom;
-    if (ConnectionTypeCode == 1 && b.M == 0 && b.BF > Column.d - 2 * Column.tf)
+    if (ConnectionTypeCode == kBeamToColumnWeb && b.M == 0 && b.BF > Column.d - 2 * Column.tf)
         text += "\rBlock Beam Flange";
     const float s = right ? 1.0f : -1.0f, u = BirInchN;
     CalloutID = right ? -3 : -2;
-    if (ConnectionTypeCode == 3)
+    if (ConnectionTypeCode == kBeamToGirder)
         CallOuts(X(right, 8), Y(right, 8), text, X(right, 8) + s * 10 * u, Y(right, 8) + 10 * u,
                  0.2f * s);
     else
@@ -94,7 +94,7 @@ void BeamFlangeWelds(bool right) {
     const std::string& moment = right ? RMomentType : LMomentType;
     const float s = right ? 1.0f : -1.0f, d = b.d, tf = b.tf, off = b.EndOffset;
     const float ox = b.Layout1, oy = b.Layout2;
-    if (moment == "Direct Welding" && ConnectionTypeCode != 1) {
+    if (moment == "Direct Welding" && ConnectionTypeCode != kBeamToColumnWeb) {
         const int16_t id = right ? 31 : 21;
         const float x1 = ox, y1 = oy + d / 2;
         SetWeldPoints(id, x1, y1, x1 + s * d, y1 + 2 * d, x1 + s * d, y1 + 2 * d, x1 + s * 2 * d,
@@ -116,7 +116,7 @@ void BeamFlangeWelds(bool right) {
                        "Weld CJP, Remove Backing, \rBackgouge, and Weld Fillet");
         }
     }
-    if (ConnectionTypeCode == 3 && b.BotAccessHole != 0) {
+    if (ConnectionTypeCode == kBeamToGirder && b.BotAccessHole != 0) {
         const int16_t id = right ? 31 : 21;
         const float x1 = ox, y1 = oy - d / 2 + tf;
         const float x2 = ox + s * 0.25f * b.DrawLength, y2 = oy + d / 2 + 4 * TextUnitHeight;
@@ -130,9 +130,10 @@ void BeamFlangeWelds(bool right) {
 bool RbsCutApplies(bool right) {
     const std::string& moment = right ? RMomentType : LMomentType;
     const FemaData& fema = right ? RFema : LFema;
-    if (ConnectionTypeCode == 3) return false;
-    if (ConnectionTypeCode == 1 && moment == "Flange Plates") return false;
-    if (ConnectionTypeCode == -1 && (moment == "Tee" || moment == "Flange Plates")) return false;
+    if (ConnectionTypeCode == kBeamToGirder) return false;
+    if (ConnectionTypeCode == kBeamToColumnWeb && moment == "Flange Plates") return false;
+    if (ConnectionTypeCode == kBeamToHssColumn && (moment == "Tee" || moment == "Flange Plates"))
+        return false;
     const bool fromFema = FemaMode != 0 && fema.TypeCode == "RBS";
     const bool from358 = (right ? RRbsC : LRbsC) > 0 && SeismicMode != 0 && PQ358RBS != 0;
     // A cut without depth has no radius: the flanges are drawn whole.

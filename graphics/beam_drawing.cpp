@@ -100,14 +100,14 @@ BeamSide LeftSide() {
 }
 
 bool ColumnWebSide() {
-    return ConnectionTypeCode == 1 || (HssColumn != 0 && Column.HSSWideFace != 0);
+    return ConnectionTypeCode == kBeamToColumnWeb || (HssColumn != 0 && Column.HSSWideFace != 0);
 }
 
 bool ToGirder() {
-    return ConnectionTypeCode == 3;
+    return ConnectionTypeCode == kBeamToGirder;
 }
 bool Splice() {
-    return ConnectionTypeCode == 4;
+    return ConnectionTypeCode == kBeamSplice;
 }
 
 // The height of the weld access hole of a seismic connection: 3/4 in. or
@@ -159,7 +159,7 @@ float WebMomentBlockPoint(const BeamSide& side) {
 void WriteLayout(const BeamSide& side) {
     MemberData& b = side.beam;
     const float d = b.d, tf = b.tf, k = b.k_Detailing;
-    // 1. Clear web depth, drawn length, bottom, copes, fillet.
+    // Clear web depth, drawn length, bottom, copes, fillet.
     if (FemaMode != 0)
         b.Tclear = d - 2 * (tf + SeismicHoleHeight(tf));
     else
@@ -179,9 +179,10 @@ void WriteLayout(const BeamSide& side) {
         b.BotAccessHole = (b.BotCope != 0 || b.M == 0 || otherHigher) ? 0 : -1;
         b.TopAccessHole = (b.TopCope != 0 || b.M == 0) ? 0 : -1;
     } else {
-        const bool cjp = (side.momentType == "Direct Welding" &&
-                          (ConnectionTypeCode == 0 || ConnectionTypeCode == -1)) ||
-                         (ConnectionTypeCode == 5 && side.femaDirect != 0);
+        const bool cjp =
+            (side.momentType == "Direct Welding" && (ConnectionTypeCode == kBeamToColumnFlange ||
+                                                     ConnectionTypeCode == kBeamToHssColumn)) ||
+            (ConnectionTypeCode == kFema350 && side.femaDirect != 0);
         b.BotAccessHole = b.TopAccessHole = cjp ? -1 : 0;
     }
     // Origin, section and plan positions.
@@ -196,7 +197,7 @@ void WriteLayout(const BeamSide& side) {
         float half = Column.d / 2;
         if (ColumnWebSide())
             half = (HssColumn != 0 || b.M != 0 ||
-                    (ConnectionTypeCode == 1 && side.options.WithStiffeners != 0))
+                    (ConnectionTypeCode == kBeamToColumnWeb && side.options.WithStiffeners != 0))
                        ? Column.BF / 2
                        : Column.tw / 2;
         b.Layout1 = Column.Layout1 + s * (half + b.EndOffset);
@@ -218,7 +219,7 @@ void WriteLayout(const BeamSide& side) {
     if (side.shearType == "Clip Angles") {
         centre = side.clip.DrawRef2, length = side.clip.Length;
     } else if (side.shearType == "Single Plate") {
-        if (ConnectionTypeCode == 1 && b.M != 0)
+        if (ConnectionTypeCode == kBeamToColumnWeb && b.M != 0)
             length = side.ext.LengthInBeamWeb;
         else
             centre = side.webPlate.DrawY1, length = side.webPlate.Length;
@@ -297,7 +298,7 @@ void PlanPoints(const BeamSide& side) {
     const auto local = [&](float worldX) { return s * (worldX - ox); };
     const float xg = local(s * (Girder.BF / 2 + Girder.Layout5));
     at(19, xg, -tw / 2), at(20, xg, tw / 2), at(23, xg, -bf / 2), at(24, xg, bf / 2);
-    if (ConnectionTypeCode == 1 && HssColumn == 0 && b.M != 0) {
+    if (ConnectionTypeCode == kBeamToColumnWeb && HssColumn == 0 && b.M != 0) {
         const float xm = local(s * (WebMomentBlockPoint(side) + Column.Layout5));
         at(27, xm, bf / 2), at(28, xm, -bf / 2);
     }
@@ -498,7 +499,7 @@ void PlanToColumn(const Pen& p) {
     const BeamSide& side = p.side;
     const MemberData& b = side.beam;
     const std::string& mk = side.momentType;
-    const bool hss = ConnectionTypeCode == -1;
+    const bool hss = ConnectionTypeCode == kBeamToHssColumn;
     const auto edge = [&](int from, int to, float dotted) {
         const float ratio =
             Quotient(dotted, std::abs(PointX[side.base + 60 + to] - PointX[side.base + 60 + from]));
@@ -582,7 +583,7 @@ void Plan(const Pen& p) {
     if (ToGirder()) {
         PlanToGirder(p);
     } else {
-        if (ConnectionTypeCode == 1 && side.momentType == "Flange Plates")
+        if (ConnectionTypeCode == kBeamToColumnWeb && side.momentType == "Flange Plates")
             PlanFlangePlatesToWeb(p);
         else
             PlanToColumn(p);
@@ -623,8 +624,8 @@ void DrawBeam(const BeamSide& side, int16_t view) {
     Plan(p);
     WeldNote(right);
     if (side.skews && side.skew.Skewed != 0 && side.beam.BotCope == 0) {
-        p.Line(61, 62, ConnectionTypeCode == 3);
-        p.Line(67, 68, ConnectionTypeCode == 3);
+        p.Line(61, 62, ConnectionTypeCode == kBeamToGirder);
+        p.Line(67, 68, ConnectionTypeCode == kBeamToGirder);
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 // Beams frame into the web: configuration 1, or an HSS connected on its
 // wide face.
 bool WebSide() {
-    return ConnectionTypeCode == 1 || (HssColumn != 0 && Column.HSSWideFace != 0);
+    return ConnectionTypeCode == kBeamToColumnWeb || (HssColumn != 0 && Column.HSSWideFace != 0);
 }
 
 struct ColumnFrame {
@@ -290,7 +290,7 @@ void EdgeWithZones(int a, int b, const std::vector<Zone>& zones, bool near) {
 void SectionView(int base, bool right, bool web, const ColumnFrame& c) {
     const int32_t col = MemberColor;
     const bool hss = HssColumn != 0;
-    if (!web && ConnectionTypeCode == -1) {
+    if (!web && ConnectionTypeCode == kBeamToHssColumn) {
         const std::vector<Zone> zones =
             right ? HiddenZones(RBeam, RMomentType, RShearType, RTopTee, REndPlate, RWebTee)
                   : HiddenZones(LBeam, LMomentType, LShearType, LTopTee, LEndPlate, LWebTee);
@@ -339,16 +339,16 @@ void ColumnPlan(bool web) {
 void Elevation(bool web, const ColumnFrame& c) {
     const int32_t col = MemberColor;
     if (!web) {
-        if (ConnectionTypeCode == -1 && LMomentType == "Flange Plates")
+        if (ConnectionTypeCode == kBeamToHssColumn && LMomentType == "Flange Plates")
             EdgeBehindPlates(1, 5, LBeam, LBotPlate, LTopPlate, LCapPlateGap);
         else
             PointLine(1, 5, col);
-        if (ConnectionTypeCode == -1 && RMomentType == "Flange Plates")
+        if (ConnectionTypeCode == kBeamToHssColumn && RMomentType == "Flange Plates")
             EdgeBehindPlates(4, 8, RBeam, RBotPlate, RTopPlate, RCapPlateGap);
         else
             PointLine(4, 8, col);
-        PointLine(2, 6, col, ConnectionTypeCode == -1);
-        PointLine(3, 7, col, ConnectionTypeCode == -1);
+        PointLine(2, 6, col, ConnectionTypeCode == kBeamToHssColumn);
+        PointLine(3, 7, col, ConnectionTypeCode == kBeamToHssColumn);
     } else {
         PointLine(1, 13, col);
         PointLine(15, 5, col);

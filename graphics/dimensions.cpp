@@ -102,16 +102,16 @@ void Uzaklik(int16_t& id, float x1, float y1, float x2, float y2, const std::str
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
     const float h = OKTextHeight("5"), g = 0.75f * h;
-    // 1. Offset; 2. the length shown.
+    // Offset; the length shown.
     const float off = DimOffset[id] + DimDrag[id];
     const float dx = x2 - x1, dy = y2 - y1;
     const float a = ShownLength(std::hypot(dx, dy));
     if (a == 0 || !std::isfinite(a) || !std::isfinite(off)) return;
-    // 3. Direction.
+    // Direction.
     const float theta = dx == 0  ? SignOf(dy) * 1.5707963f
                         : dx < 0 ? std::atan(dy / dx) + kPiSevenPlaces
                                  : std::atan(dy / dx);
-    // 4. Ends of the dimension line.
+    // Ends of the dimension line.
     float X1, Y1, X2, Y2;
     if (dx != 0 && dy != 0) {
         X1 = x1 - dy / a * off;
@@ -125,7 +125,7 @@ void Uzaklik(int16_t& id, float x1, float y1, float x2, float y2, const std::str
         X2 = x2 + ox;
         Y2 = y2 + oy;
     }
-    // 5.-8. Line, text and arrows, unless the line is being dragged.
+    // Line, text and arrows, unless the line is being dragged.
     if (!DraggingDimension) {
         std::string text = label + ftin_(a);
         const float w = OKTextWidth(text);
@@ -148,7 +148,7 @@ void Uzaklik(int16_t& id, float x1, float y1, float x2, float y2, const std::str
             Barb(X2, Y2, l.p2x, l.p2y, theta - kPhi, g, vertical);
         }
     }
-    // 9. Extension lines, a gap from the points and as far past the line.
+    // Extension lines, a gap from the points and as far past the line.
     const float c = DraggingDimension ? 0.0f : g * std::fabs(std::cos(theta));
     const float e = DraggingDimension ? 0.0f : g * std::fabs(std::sin(theta));
     const float ends[2][4] = {{x1, y1, X1, Y1}, {x2, y2, X2, Y2}};
@@ -156,7 +156,7 @@ void Uzaklik(int16_t& id, float x1, float y1, float x2, float y2, const std::str
         const float sx = SignOf(end[2] - end[0]), sy = SignOf(end[3] - end[1]);
         OKLine(end[0] + sx * e, end[1] + sy * c, end[2] + sx * e, end[3] + sy * c, DimensionColor);
     }
-    // 10., 11.
+    // Kept for dragging, and counted in the drawing's extents.
     DimX1[id] = X1;
     DimY1[id] = Y1;
     DimX2[id] = X2;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -29,6 +30,11 @@ std::map<std::string, Drawer>& Registry() {
 void RegisterBuiltInDrawers() {
     Registry()["BeamWebToColumnWeld"] = [](int16_t, const std::string&) { BeamWebToColumnWeld(); };
     RegisterMemberDrawers();
+    // Column splices are still to come: their drawers are named here as
+    // drawing nothing, so that an unregistered name stays an error and a
+    // splice joint is drawn without its columns as before.
+    for (const char* name : {"DrawBColumn", "DrawTColumn", "DrawColSplice"})
+        Registry()[name] = [](int16_t, const std::string&) {};
 }
 
 const bool kBuiltInDrawersRegistered = (RegisterBuiltInDrawers(), true);
@@ -48,13 +54,13 @@ bool Always(const SideState&) {
     return true;
 }
 bool ToColumnWeb(const SideState&) {
-    return ConnectionTypeCode == 1;
+    return ConnectionTypeCode == kBeamToColumnWeb;
 }
 bool NotToColumnWeb(const SideState&) {
-    return ConnectionTypeCode != 1;
+    return ConnectionTypeCode != kBeamToColumnWeb;
 }
 bool ToColumnWebWithMoment(const SideState& s) {
-    return ConnectionTypeCode == 1 && s.moment != 0;
+    return ConnectionTypeCode == kBeamToColumnWeb && s.moment != 0;
 }
 bool NotToColumnWebWithMoment(const SideState& s) {
     return !ToColumnWebWithMoment(s);
@@ -100,6 +106,10 @@ const ChoiceRule kChoiceRules[] = {
     {Carrier::Moment, "Flange Plates", NotToColumnWeb, "DrawFlangePlates"},
 };
 
+// The member drawers in the order Draw calls them, each behind its flag.
+const char* const kMemberDrawers[] = {"DrawColumn", "DrawGirder",  "DrawRBeam",
+                                      "DrawLBeam",  "DrawBColumn", "DrawTColumn"};
+
 std::vector<const ChoiceRule*> RulesOf(bool right) {
     const SideState state{right, right ? RBeam.M : LBeam.M};
     const std::string& shear = right ? RShearType : LShearType;
@@ -125,17 +135,17 @@ void SetTopLevels(bool right, bool left) {
             m->TopLevel = m->TopElevation - lowest;
     };
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
-    case 1:
-    case 5:
-    case 4:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
+    case kBeamToColumnWeb:
+    case kFema350:
+    case kBeamSplice:
         if (right && left)
             levelOf({&RBeam, &LBeam});
-        else if (ConnectionTypeCode != 4 && (right || left))
+        else if (ConnectionTypeCode != kBeamSplice && (right || left))
             levelOf({right ? &RBeam : &LBeam});
         break;
-    case 3:
+    case kBeamToGirder:
         if (right && left)
             levelOf({&RBeam, &LBeam, &Girder});
         else if (right || left)
@@ -187,15 +197,35 @@ bool DrawerRegistered(const std::string& name) {
     return Registry().count(name) != 0;
 }
 
+UnregisteredDrawer::UnregisteredDrawer(const std::string& routine)
+    : std::logic_error("no drawer is registered under " + routine), name(routine) {}
+
 void CallDrawer(const std::string& name, int16_t view, const std::string& side) {
     const auto it = Registry().find(name);
-    if (it != Registry().end() && it->second) it->second(view, side);
+    if (it == Registry().end() || !it->second) throw UnregisteredDrawer(name);
+    it->second(view, side);
 }
 
 void ResetDrawers() {
     (void)kBuiltInDrawersRegistered;
     Registry().clear();
     RegisterBuiltInDrawers();
+}
+
+std::vector<std::string> DrawerNamesAsked() {
+    std::vector<std::string> names(std::begin(kMemberDrawers), std::end(kMemberDrawers));
+    names.insert(names.end(), {"DrawColSplice", "DrawStiffAndDoubl", "BeamWebToColumnWeld"});
+    for (const ChoiceRule& rule : kChoiceRules)
+        if (std::find(names.begin(), names.end(), rule.drawer) == names.end())
+            names.emplace_back(rule.drawer);
+    return names;
+}
+
+std::vector<std::string> UnregisteredDrawers() {
+    std::vector<std::string> missing;
+    for (const std::string& name : DrawerNamesAsked())
+        if (!DrawerRegistered(name)) missing.push_back(name);
+    return missing;
 }
 
 std::vector<std::string> ConnectionDrawersOf(const std::string& side) {
@@ -206,34 +236,32 @@ std::vector<std::string> ConnectionDrawersOf(const std::string& side) {
 }
 
 void DrawJoint() {
-    // 1. Sides present.
+    // Sides present.
     const bool right = Present(RBeam), left = Present(LBeam);
     if (!right && !left && !Present(Column) && !Present(Girder) && !IsColumnSplice) return;
     Steps steps;
-    // 2. Top levels; 3. the view.
+    // Top levels; the view.
     if (!steps.Run("Draw", [&] { SetTopLevels(right, left); })) return;
     if (!steps.Run("grscreen", grscreen)) return;
-    // 4. Supports and members.
+    // Supports and members.
     const bool members[] = {
-        (Present(Column) && IsBeamToColumn) || ConnectionTypeCode == 5,
+        (Present(Column) && IsBeamToColumn) || ConnectionTypeCode == kFema350,
         Present(Girder) && IsBeamToGirder != 0,
         right && !IsColumnSplice,
         left && !IsColumnSplice,
         Present(BColumn) && IsColumnSplice != 0,
         Present(TColumn) && IsColumnSplice != 0,
     };
-    const char* memberDrawers[] = {"DrawColumn", "DrawGirder",  "DrawRBeam",
-                                   "DrawLBeam",  "DrawBColumn", "DrawTColumn"};
     for (int i = 0; i < 6; ++i)
-        if (members[i] && !steps.Call(memberDrawers[i], 0)) return;
+        if (members[i] && !steps.Call(kMemberDrawers[i], 0)) return;
     if (IsColumnSplice && !steps.Call("DrawColSplice", 1)) return;
-    // 5., 6. Each side's connections.
+    // Each side's connections.
     if (right) DrawSide(steps, true);
     if (left && !steps.Stopped()) DrawSide(steps, false);
     if (steps.Stopped()) return;
-    // 7. Stiffeners and doubler plates.
+    // Stiffeners and doubler plates.
     if (!steps.Call("DrawStiffAndDoubl", 0) || !steps.Call("DrawStiffAndDoubl", 1)) return;
-    // 8. The seismic beam-web weld; the side flags keep what is set here.
+    // The seismic beam-web weld; the side flags keep what is set here.
     if (ReducedBeamSectionSmf()) {
         if (right) {
             RightSideActive = -1;
@@ -248,7 +276,7 @@ void DrawJoint() {
     } else if (SeismicEndPlate()) {
         if (!steps.Call("BeamWebToColumnWeld", 0)) return;
     }
-    // 9. The drawing-record file of a batch drawing.
+    // The drawing-record file of a batch drawing.
     steps.Run("Draw", [] { platform::Close(kDrawingRecordChannel); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,29 @@ using Drawer = std::function<void(int16_t view, const std::string& side)>;
 void RegisterDrawer(const std::string& name, Drawer drawer);
 /// Whether a drawer is registered under the name.
 bool DrawerRegistered(const std::string& name);
-/// Runs the drawer of the name; a name with none registered draws nothing.
+
+/// What CallDrawer throws for a routine name that nothing registered: a
+/// drawing that lacks a part says which, rather than leaving it blank.
+struct UnregisteredDrawer : std::logic_error {
+    explicit UnregisteredDrawer(const std::string& name);
+    std::string name;
+};
+
+/// Runs the drawer of the name; throws UnregisteredDrawer for a name with
+/// none registered. In DrawJoint that is a failing step like any other.
 void CallDrawer(const std::string& name, int16_t view, const std::string& side = "");
-/// Back to the drawers registered at start: the seismic beam-web weld and
-/// the member drawers (column, girder, both beams).
+/// Back to the drawers registered at start: the seismic beam-web weld, the
+/// member drawers (column, girder, both beams) and the stiffeners', and the
+/// column splice's drawers, which draw nothing until column splices come.
 void ResetDrawers();
+
+/// Every routine name DrawJoint and the report pages may call, each once:
+/// the member drawers, the column splice, the stiffeners, the seismic
+/// beam-web weld and every drawer of the choice rules.
+std::vector<std::string> DrawerNamesAsked();
+/// Those of DrawerNamesAsked that have no drawer registered; the program
+/// start refuses to go on unless this is empty.
+std::vector<std::string> UnregisteredDrawers();
 
 /// The connection drawers of one side in the order Draw calls them: the
 /// shear carrier's, then the moment carrier's, by the one table of choice

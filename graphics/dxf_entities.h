@@ -1,5 +1,5 @@
 // The DXF entity writers the primitives hand their geometry to while
-// OutputTarget is "dxf": lines and boxes, circles and arcs, text lines.
+// OutputTarget is "dxf": lines and boxes, circles and arcs, text lines. Private to graphics.
 #pragma once
 
 #include <cstdint>

@@ -133,7 +133,7 @@ int32_t PaletteScreenColor(const PaletteColor& colour) {
 }
 
 void DxfColorsandLayers_Form_Load() {
-    // 1. The table.
+    // The table.
     const std::string path = DxfPalettePath();
     std::string text;
     std::string failure;
@@ -153,7 +153,7 @@ void DxfColorsandLayers_Form_Load() {
                              "). Colours it does not give are shown grey.",
                          platform::kOKOnly + platform::kExclamation, "DXF Setup");
     }
-    // 2., 3. The palette; 4. the members item.
+    // The palette; the members item.
     PaintPalette();
     SelectedItem = 0;
     DxfColorsandLayers().dxfLabels(8).SetCaption("Select Color for Members");

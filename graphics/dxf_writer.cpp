@@ -243,23 +243,23 @@ void DxfText(float& x, float y, const std::string& text, int32_t) {
 
 void DXFWRITE() {
     const ScreenColours screen;
-    // 1. Draw with the DXF colour numbers; 2., 3. the view and the dash.
+    // Draw with the DXF colour numbers; the view and the dash.
     MemberColor = DxfSetup.Color[0];
     AttachmentColor = DxfSetup.Color[1];
     DimensionColor = DxfSetup.Color[2];
     BoltWeldColor = DxfSetup.Color[3];
     const float dash = OKTextWidth("-");
-    // 4.-7. The head.
+    // The head.
     Header();
     Tables(dash);
-    // 8. Out of the zoom modes.
+    // Out of the zoom modes.
     ZoomInMode = 0;
     ZoomOutMode = 0;
-    // 9., 10. The joint as entities.
+    // The joint as entities.
     OutputTarget = "dxf";
     DrawJoint();
     OutputTarget = "Ekran";
-    // 11. The end; a file whose last bytes never reached the disk fails.
+    // The end; a file whose last bytes never reached the disk fails.
     Pair("0", "ENDSEC");
     Pair(" 0", "EOF");
     const std::string path = Out().path();
@@ -276,11 +276,14 @@ bool WriteDxfFile(const std::string& path, std::string& failure) {
         platform::SaveReplacing(path, [](const std::string& temp) {
             platform::Open(kDxfChannel, temp, platform::OpenMode::Output);
             try {
+                // Closed here only on the way out by an error: DXFWRITE closes
+                // the file itself when it is done, and reports a short write.
+                platform::ChannelCloser closer(kDxfChannel);
                 OutputTarget = "dxf";
                 grscreen();
                 DXFWRITE();
+                closer.Release();
             } catch (...) {
-                platform::Close(kDxfChannel);
                 OutputTarget = "Ekran";
                 throw;
             }

@@ -1,5 +1,5 @@
-// Private to the member drawers: key point blocks, lines between key points,
-// dotted lines and the break mark's geometry.
+// What the member drawers share: key point blocks, lines between key points,
+// dotted lines and the break mark's geometry. Private to graphics.
 #pragma once
 
 #include "graphics/graphics_globals.h"

@@ -122,7 +122,7 @@ void AttachScaleForm() {
 void PrintSetup_Form_Load() {
     PrintSetupForm& f = PrintSetup();
     platform::PrinterSurface& printer = platform::Printer();
-    // 1. End any document; the printer keeps its font.
+    // End any document; the printer keeps its font.
     std::string name;
     float size = 0;
     Skipping([&] {
@@ -135,9 +135,9 @@ void PrintSetup_Form_Load() {
         printer.SetFontName(name);
         printer.SetFontSize(size);
     });
-    // 2. The header.
+    // The header.
     Skipping([&] { f.Header.SetText(PrintHeaderText); });
-    // 3. The margins, a margin of 0 taking the default.
+    // The margins, a margin of 0 taking the default.
     Skipping([&] {
         const float fallback = IsMetric() ? 20.0f : YarimInchN;
         const std::string unit = IsMetric() ? "mm" : LengthUnit;
@@ -147,9 +147,9 @@ void PrintSetup_Form_Load() {
             f.MarginValues(i).SetText(PlainNumberText(PrintMargins[i]));
         }
     });
-    // 4. "All".
+    // "All".
     Skipping([&] { f.PrintWhat(0).SetValue(true); });
-    // 5. The font dialog starts from the printer's font.
+    // The font dialog starts from the printer's font.
     Skipping([&] {
         f.PrintFontDialog.font = printer.GetFont();
         f.PrintFontDialog.color = printer.ForeColor();
@@ -184,45 +184,45 @@ void PrintSetup_PrintCommandOK_Click() {
     }
     std::string source = "PrintCommandOK_Click";
     try {
-        // 1. The font dialog's font.
+        // The font dialog's font.
         GivePrinterTheFontDialogsChoice();
-        // 2. Header.
+        // Header.
         PrintCancel = 0;
         PrintHeaderText = f.Header.Text();
-        // 3. Margins.
+        // Margins.
         for (int16_t i = 0; i < 4; ++i)
             PrintMargins[i] = margins[i];
-        // 4. Black and white.
+        // Black and white.
         if (f.printbw.Value() == platform::kChecked) {
             PrintBlackWhite = -1;
             platform::Printer().SetForeColor(0);
         } else {
             PrintBlackWhite = 0;
         }
-        // 5. What to print.
+        // What to print.
         const bool all = f.PrintWhat(0).Value() != 0, report = f.PrintWhat(1).Value() != 0;
         const bool drawing = f.PrintWhat(2).Value() != 0;
         PrintReport = all || report ? -1 : 0;
         PrintDrawing = all || drawing ? -1 : 0;
-        // 6. Locked while the job runs; Cancel stays.
+        // Locked while the job runs; Cancel stays.
         LockForTheJob(f);
-        // 7. Fresh report counters.
+        // Fresh report counters.
         ReportLineCount = HeadingCount = NGCount = 0;
-        // 8. The job.
+        // The job.
         source = "PrintFile";
         if (PrintJobAction) PrintJobAction();
         source = "PrintCommandOK_Click";
-        // 9. Files closed, document ended, orientation kept.
+        // Files closed, document ended, orientation kept.
         platform::CloseAll();
         platform::Printer().EndDoc();
         platform::Printer().SetOrientation(PrintOrientation);
-        // 10.
+        // Back to the screen.
         PrintDrawing = 0;
         ReportOn = 0;
         OutputTarget = "Ekran";
-        // 11. The font dialog's font again.
+        // The font dialog's font again.
         GivePrinterTheFontDialogsChoice();
-        // 12.
+        // The dialog goes once the queue has run.
         platform::DoEvents();
         f.Unload();
     } catch (...) {

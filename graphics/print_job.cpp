@@ -83,7 +83,7 @@ class ReportPrinter {
         std::string pending;
         int mode = 1;
         for (bool first = true;; first = false) {
-            // 1. Column and page.
+            // Column and page.
             const bool past = Paper().CurrentY() > page_.height - page_.bottom;
             if (past) {
                 columnFlag_ = columnFlag_ == -1 ? 0 : -1;
@@ -98,12 +98,12 @@ class ReportPrinter {
                 Paper().SetCurrentY(bodyTop_);
             }
             mode = columnFlag_ == 0 ? 2 : 1;
-            // 2. The line becomes the pending text.
+            // The line becomes the pending text.
             if (first) {
                 if (headerWanted) return;
                 pending = line;
             }
-            // 3. One piece.
+            // One piece.
             std::string piece;
             PrintWithLineWrap(pending, mode, page_.Col2X(), piece, x, page_);
             Paper().SetCurrentX(x);
@@ -183,7 +183,7 @@ void ApplyMark(std::string& line) {
 
 // Returns false when cancelled.
 bool PrintReportPart() {
-    // 1.-4. The report designed again into the report file.
+    // The report designed again into the report file.
     ReportOn = -1;
     ReportLineCount = 0;
     RightSideActive = LeftSideActive = -1;
@@ -198,7 +198,7 @@ bool PrintReportPart() {
     platform::Close(kReportChannel);
     const ReportColumns page = PageInUnits();
     if (Cancelled()) return false;
-    // 6. The first header.
+    // The first header.
     platform::Channel* report = nullptr;
     try {
         report = &platform::Open(kReportChannel, ReportFilePath(), platform::OpenMode::Input);
@@ -212,7 +212,7 @@ bool PrintReportPart() {
     platform::Channel& in = *report;
     ReportPrinter printer(page);
     printer.Send(0, "", true);
-    // 7. Line by line.
+    // Line by line.
     bool anchored = false;
     float anchorWidth = 0, pad = 0;
     const int lines = ReportLineCount;
@@ -263,15 +263,15 @@ bool PrintReportPart() {
 
 void PrintWithLineWrap(std::string& pending, int mode, float col2x, std::string& piece, float x,
                        const ReportColumns& page) {
-    // 1. The room of the column.
+    // The room of the column.
     const float room = mode == 1 ? col2x - x - 0.06f * page.width : page.width - x - page.right;
-    // 2. All of it fits.
+    // All of it fits.
     if (Paper().TextWidth(pending) <= room) {
         piece = pending;
         pending.clear();
         return;
     }
-    // 3. The cut: at the last blank that fits, else inside the word; one
+    // The cut: at the last blank that fits, else inside the word; one
     // character at least, so that a column too narrow for any still moves on.
     const std::string text = pending;
     size_t lastBlank = 0, i = 1;
@@ -287,7 +287,7 @@ void PrintWithLineWrap(std::string& pending, int mode, float col2x, std::string&
         piece = text.substr(0, keep);
         pending = text.substr(keep);
     }
-    // 4. An exponent stays with its base: back to the last operator, unless
+    // An exponent stays with its base: back to the last operator, unless
     // that would leave nothing to print.
     if (!piece.empty() && piece.back() == '^') {
         const size_t j = piece.find_last_of("/-+*(");
@@ -300,7 +300,7 @@ void PrintWithLineWrap(std::string& pending, int mode, float col2x, std::string&
 
 void cleanpageboundary() {
     platform::PrinterSurface& p = Paper();
-    // 1. White over whatever lies outside the frame.
+    // White over whatever lies outside the frame.
     p.SetFillStyle(platform::kFillSolid);
     p.SetFillColor(kWhite);
     p.FilledBox(PaperX1, PaperY1, PaperX2, ViewY1, kWhite);
@@ -308,11 +308,11 @@ void cleanpageboundary() {
     p.FilledBox(PaperX2, PaperY2, ViewX2, PaperY1, kWhite);
     p.FilledBox(PaperX2, PaperY2, PaperX1, ViewY2, kWhite);
     p.SetFillStyle(platform::kFillTransparent);
-    // 2. The frame.
+    // The frame.
     p.SetDrawWidth(5);
     p.Box(ViewX1, ViewY1, ViewX2, ViewY2);
     p.SetDrawWidth(1);
-    // 3. The title under it.
+    // The title under it.
     const float a = std::abs(p.TextHeight("5"));
     p.SetCurrentY(std::max(ViewY2 - a, PaperY2 + 2 * a));
     p.SetFontUnderline(true);
@@ -322,12 +322,12 @@ void cleanpageboundary() {
 }
 
 void PrintFile() {
-    // 1. A fresh document in the chosen orientation.
+    // A fresh document in the chosen orientation.
     const SavedPrinter saved;
     Paper().EndDoc();
     Paper().SetOrientation(PrintOrientation);
     saved.Restore();
-    // 2. The report.
+    // The report.
     if (PrintReport != 0) {
         if (!PrintReportPart()) return;
         if (PrintDrawing != 0) {
@@ -338,7 +338,7 @@ void PrintFile() {
         }
     }
     saved.Restore();
-    // 4. The drawing; a failing step is skipped with the font name put back.
+    // The drawing; a failing step is skipped with the font name put back.
     if (PrintDrawing != 0) {
         if (Cancelled()) return;
         OutputTarget = "hardcopy";

@@ -24,11 +24,11 @@ float FlangeDepth(const MemberData& b) {
     return b.d + b.tpBot + b.tpTop;
 }
 
-// 1. The depths A (left) and B (right) the stiffeners are placed by; a side
+// The depths A (left) and B (right) the stiffeners are placed by; a side
 // without a qualifying beam takes the other's centre line.
 void FlangeDepths(float& A, float& B) {
     const bool r = RBeam.Name != "None", l = LBeam.Name != "None";
-    if (ConnectionTypeCode == 0) {
+    if (ConnectionTypeCode == kBeamToColumnFlange) {
         const auto qualifies = [](const MemberData& b, bool present) {
             return present && (b.M != 0 || b.V == 0);
         };
@@ -66,7 +66,7 @@ void KeyPoints(float A, float B) {
     const float py = Column.Layout6, ts = ColumnStiffeners.Thickness, ls = ColumnStiffeners.Length;
     const bool half = !ColumnStiffeners.LengthKind.empty() && ColumnStiffeners.LengthKind[0] == 'H';
     InitializeXlYl();
-    // 2. Stiffener ends.
+    // Stiffener ends.
     float x5 = cx - d / 2 + tf, x6 = cx + d / 2 - tf;
     if (half) {
         if (RBeam.M > 0 && LBeam.M == 0)
@@ -78,7 +78,7 @@ void KeyPoints(float A, float B) {
         Xl[i] = x5;
     for (int i : {6, 8, 10, 12})
         Xl[i] = x6;
-    // 3. Elevation.
+    // Elevation.
     const float yL = LBeam.Layout2, yR = RBeam.Layout2;
     const bool lLoaded = LBeam.Name != "None" && LBeam.M != 0;
     const bool rLoaded = RBeam.Name != "None" && RBeam.M != 0;
@@ -97,7 +97,7 @@ void KeyPoints(float A, float B) {
     Xl[2] = cx + d / 2 - tf, Yl[2] = DoublerOffsetRight + DoublerPlate.LengthRight;
     Xl[3] = Xl[1], Yl[3] = DoublerOffsetLeft;
     Xl[4] = Xl[2], Yl[4] = DoublerOffsetRight;
-    // 4. Plan.
+    // Plan.
     const float t1 = DoublerPlate.Thickness, t2 = DoublerPlate.Thickness2;
     const float ws = ColumnStiffeners.Width, k1 = Column.k1;
     const float c = half ? 0 : Column.k_Detailing - Column.tf;
@@ -222,7 +222,7 @@ void DrawStifAndDoublPlateNearTopOfColumn() {
 }
 
 void DrawStiffAndDoubl(int16_t view) {
-    if (ConnectionTypeCode != 0 && ConnectionTypeCode != 5) return;
+    if (ConnectionTypeCode != kBeamToColumnFlange && ConnectionTypeCode != kFema350) return;
     float A = 0, B = 0;
     FlangeDepths(A, B);
     if (view == 0 || view == 1) KeyPoints(A, B);
@@ -231,9 +231,9 @@ void DrawStiffAndDoubl(int16_t view) {
     const bool nearTop = BeamNearTopOfColumn != 0;
     const bool top = ColumnStiffeners.TensionRequired != 0;
     const bool bottom = ColumnStiffeners.CompressionRequired != 0;
-    // 1. A beam near the column top.
+    // A beam near the column top.
     if (nearTop) DrawStifAndDoublPlateNearTopOfColumn();
-    // 2. The doubler.
+    // The doubler.
     if (DoublerPlate.Thickness > 0 && !nearTop) {
         for (const auto& [a, b] : {std::pair{71, 72}, {72, 74}, {74, 73}, {73, 71}})
             PointLine(a, b, col, top);
@@ -241,7 +241,7 @@ void DrawStiffAndDoubl(int16_t view) {
         if (DoublerPlate.PlateCount == 2) PointLine(85, 86, col, top);
     }
     if (DoublerPlate.Thickness > 0) PlaceDoublerNote();
-    // 3. Stiffeners in the elevation.
+    // Stiffeners in the elevation.
     if (!nearTop) {
         if (bottom)
             for (const auto& [a, b] : {std::pair{75, 76}, {76, 78}, {78, 77}, {77, 75}})
@@ -251,7 +251,7 @@ void DrawStiffAndDoubl(int16_t view) {
                 PointLine(a, b, col);
     }
     PlaceTopStiffenerWelds();
-    // 4. In plan.
+    // In plan.
     if (!(top || bottom || CapPlateDrawn != 0)) return;
     const float py = Column.Layout6, tw = Column.tw;
     if (RTopOfColumnDistance == 0 && nearTop) {

@@ -27,10 +27,6 @@ std::string S(float v) {
     return (v < 0 ? "" : " ") + PlainNumberText(v);
 }
 
-std::string W(float v) {
-    return weldsize_(v);
-}
-
 void SetWeldPoints(int16_t id, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                    float y4) {
     WeldSymBaseX[1][id] = x1, WeldSymBaseY[1][id] = y1;
@@ -56,14 +52,14 @@ std::string DoublerNote() {
         note += CR + "If using groove weld," + CR +
                 "PL. thick. = " + f_(DoublerThicknessGroove, 1, 4) + " " + U;
     if (FemaMode == 0) {
-        note += CR + "Plate to Flange Weld: " + CR + W(p.FlangeWeld) + U +
+        note += CR + "Plate to Flange Weld: " + CR + weldsize_(p.FlangeWeld) + U +
                 " Fillet or equivalent Groove weld";
         if (ColumnStiffeners.TensionRequired != 0 || ColumnStiffeners.CompressionRequired != 0)
-            note += CR + "Pl. to Stiff. Weld: " + W(WebWeldOfBoth()) + U + CR +
+            note += CR + "Pl. to Stiff. Weld: " + weldsize_(WebWeldOfBoth()) + U + CR +
                     " Fillet or equivalent Groove weld";
         else
-            note +=
-                CR + "Pl. to Web Weld: " + W(p.WebWeld) + U + " Fillet or equivalent Groove weld";
+            note += CR + "Pl. to Web Weld: " + weldsize_(p.WebWeld) + U +
+                    " Fillet or equivalent Groove weld";
     }
     return note;
 }
@@ -78,24 +74,27 @@ std::string StiffenerNote() {
     const std::string C =
         "Clip inside corners " +
         f_(std::max(Column.k_Detailing - Column.tf, Column.k1 - Column.tw / 2), 1, 3) + U + "  Max";
-    const std::string F = "Plate to Flange Weld: " + W(st.FlangeWeld) + U + " Double Fillet";
-    const std::string Wf = "Stiff. Pl to Web Weld: " + W(st.WebWeld) + U + " Fillet";
-    const std::string Wd = "Stiff. Pl to Web Weld: " + W(st.WebWeld) + U + " Double Fillet";
-    const std::string Dd = "Stiff. Pl to Dbl.Pl Weld: " + W(WebWeldOfBoth()) + U + " Fillet";
+    const std::string F =
+        "Plate to Flange Weld: " + weldsize_(st.FlangeWeld) + U + " Double Fillet";
+    const std::string Wf = "Stiff. Pl to Web Weld: " + weldsize_(st.WebWeld) + U + " Fillet";
+    const std::string Wd = "Stiff. Pl to Web Weld: " + weldsize_(st.WebWeld) + U + " Double Fillet";
+    const std::string Dd =
+        "Stiff. Pl to Dbl.Pl Weld: " + weldsize_(WebWeldOfBoth()) + U + " Fillet";
     const float n = DoublerPlate.PlateCount;
     const bool extended = UseExtendedDoublerPlate != 0;
     std::string note;
     bool warnings = true;
     if (CapPlateDrawn != 0) {
-        note = "Cap Plate:" + CR + "PL to Flange Weld: " + W(st.FlangeWeld) + U + " Double Fillet";
+        note = "Cap Plate:" + CR + "PL to Flange Weld: " + weldsize_(st.FlangeWeld) + U +
+               " Double Fillet";
         if (n == 2)
-            note += CR + "PL to Web Weld: " + W(st.WebWeld) + U + " Fillet" + CR +
-                    "PL to Dbl.Pl Weld: " + W(WebWeldOfBoth()) + U + " Fillet";
+            note += CR + "PL to Web Weld: " + weldsize_(st.WebWeld) + U + " Fillet" + CR +
+                    "PL to Dbl.Pl Weld: " + weldsize_(WebWeldOfBoth()) + U + " Fillet";
         else if (n == 1)
-            note += CR + "PL to Dbl.Pl Weld: " + W(WebWeldOfBoth()) + U + " Fillet" + CR +
-                    "PL to Web Weld: " + W(st.WebWeld) + U + " Fillet";
+            note += CR + "PL to Dbl.Pl Weld: " + weldsize_(WebWeldOfBoth()) + U + " Fillet" + CR +
+                    "PL to Web Weld: " + weldsize_(st.WebWeld) + U + " Fillet";
         else
-            note += CR + "PL to Web Weld: " + W(st.WebWeld) + U + " Double Fillet";
+            note += CR + "PL to Web Weld: " + weldsize_(st.WebWeld) + U + " Double Fillet";
         if (!top && !bottom) {
             warnings = false;
         } else {

@@ -1,5 +1,5 @@
-// Private to the stiffener drawer: the notes and weld symbols of the
-// column's doubler plates, stiffeners and cap plate.
+// The stiffener drawer's notes and weld symbols of the column's doubler
+// plates, stiffeners and cap plate. Private to graphics.
 #pragma once
 
 #include <string>

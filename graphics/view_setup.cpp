@@ -151,7 +151,7 @@ std::string DrawingRecordPath() {
 
 void grscreen() {
     const DrawingTarget target = CurrentTarget();
-    // 1. Fit to the extents.
+    // Fit to the extents.
     if (FitView) {
         const float w = OKTextWidth("W"), h = OKTextHeight("5");
         ViewX1 = DrawMinX - 2 * w;
@@ -159,13 +159,13 @@ void grscreen() {
         ViewY2 = DrawMinY - 2 * h;
         ViewY1 = DrawMaxY + 2 * h;
     }
-    // 2. Corners in order.
+    // Corners in order.
     if (ViewX1 > ViewX2) std::swap(ViewX1, ViewX2);
     if (ViewY2 > ViewY1) std::swap(ViewY1, ViewY2);
-    // 3. Size and centre.
+    // Size and centre.
     const float W = ViewX2 - ViewX1, H = ViewY1 - ViewY2;
     const float cx = (ViewX1 + ViewX2) / 2, cy = (ViewY1 + ViewY2) / 2;
-    // 4. A window too small (or no number) is not applied.
+    // A window too small (or no number) is not applied.
     if (!(W >= 1 && H >= 1 && std::isfinite(W) && std::isfinite(H))) {
         if (ZoomInMode) {
             ViewX1 = SavedViewX1;
@@ -176,11 +176,11 @@ void grscreen() {
         }
         return;
     }
-    // 5. The drawing area shows the window.
+    // The drawing area shows the window.
     platform::PictureBox& area = DrawingArea();
     area.Scale(ViewX1, ViewY1, ViewX2, ViewY2);
     if (target == DrawingTarget::Printer) {
-        // 6. The printed page.
+        // The printed page.
         SetUpPrintedPage(W, H, cx, cy);
         return;
     }

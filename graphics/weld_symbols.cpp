@@ -81,28 +81,28 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
     if (id < 0 || id >= kAnnotationIdCount) return;
     const int n = id;
     const bool flare = FlareWeldSymbol != 0;
-    // 1. The kernel's weld strength follows the last symbol's flare mark.
+    // The kernel's weld strength follows the last symbol's flare mark.
     LastWeldSymbolFlare = flare ? -1 : 0;
     if (size == 0 && groove == 0 && !DraggingWeldSymbol) {
         FlareWeldSymbol = 0;
         return;
     }
-    // 2. FEMA welded flange plates carry their fillet sizes in the tail.
-    const bool wfp = ConnectionTypeCode == 5 && Fema.TypeCode == "WFP";
+    // FEMA welded flange plates carry their fillet sizes in the tail.
+    const bool wfp = ConnectionTypeCode == kFema350 && Fema.TypeCode == "WFP";
     std::string lowerFillet, upperFillet;
     if (wfp) {
         lowerFillet = weldsize_(TextToSingle(tail));
         upperFillet = weldsize_(ceyrekinchn);
         if (tail.find("errase") != std::string::npos) tail.clear();
     }
-    // 3., 4. Groove preparations named by the tail.
+    // Groove preparations named by the tail.
     bool reinforcedBevel = false, jGroove = false, bevel = false;
     if (tail == "PJPR") {
         tail = "PJP";
         reinforcedBevel = true;
     }
     float length = 0;
-    if (WeldTailHasLength || ConnectionTypeCode == 2) {
+    if (WeldTailHasLength || ConnectionTypeCode == kColumnSplice) {
         length = TextToSingle(tail);
         if (tail.size() > 3 && StartsWith(tail, "PJPJ")) {
             jGroove = true;
@@ -112,10 +112,10 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
             tail.erase(0, 4);
         }
     }
-    // 5.
+    // The text height sets the symbol's unit.
     const float u = OKTextHeight("5");
     TextUnitHeight = u;
-    // 6. Points: once placed, 2 to 4 stay where they were drawn.
+    // Points: once placed, 2 to 4 stay where they were drawn.
     if (WeldSymPlaced[n] != 0) {
         for (int k = 2; k <= 4; ++k) {
             WeldSymBaseX[k][n] = WeldSymX[k][n];
@@ -137,17 +137,17 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
         WeldSymY[3][n] = WeldSymY[4][n] = WeldSymY[2][n];
     const float X1 = WeldSymX[1][n], Y1 = WeldSymY[1][n], X2 = WeldSymX[2][n], Y2 = WeldSymY[2][n];
     const float X3 = WeldSymX[3][n], Y3 = WeldSymY[3][n], Y4 = WeldSymY[4][n];
-    // 7. Texts and their extents.
+    // Texts and their extents.
     std::string sizeText = weldsize_(size);
     if (flare) sizeText = "(" + sizeText + ")";
     const std::string lengthText = length > 0 ? PlainNumberText(length) : "";
     const float hs = OKTextHeight(sizeText);
     const float ws = OKTextWidth(sizeText == "0" ? "0/16" : sizeText);
     const float lw = OKTextWidth(lengthText.empty() ? "0" : lengthText);
-    // 8. The reference line runs to the drawer's side of point 3.
+    // The reference line runs to the drawer's side of point 3.
     WeldSymX[4][n] = X3 + SignOf(WeldSymX[4][n] - X3) * (lw + 2 * hs + 1.5f * ws);
     const float X4 = WeldSymX[4][n];
-    // 9. Leader, reference line and the arrowhead at point 1.
+    // Leader, reference line and the arrowhead at point 1.
     Line(X1, Y1, X2, Y2);
     Line(X2, Y2, X3, Y3);
     Line(X3, Y3, X4, Y4);
@@ -158,7 +158,7 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
         Line(X1, Y1, X1 + g * (c + s * t), Y1 + g * (s - c * t));
         Line(X1, Y1, X1 + g * (c - s * t), Y1 + g * (s + c * t));
     }
-    // 10. The symbol's frame and which texts can be seen.
+    // The symbol's frame and which texts can be seen.
     const float d = X4 > X3 ? u : -u;
     const float xl = std::min(X3, X4);
     Frame f{X3, Y3, u, xl + 1.5f * ws, xl + 1.5f * ws + u};
@@ -170,7 +170,7 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
     const bool upperSeen = withinY(ya), xSeen = xt >= ViewX1 && xt <= ViewX2;
     const bool textsShown = !AnnotationDragged;
     if (dxf) DxfTextJustification = 2;
-    // 11. "Cut": the rest of a long flare tail goes to the other side.
+    // "Cut": the rest of a long flare tail goes to the other side.
     std::string otherText;
     bool cut = false;
     if (flare && tail.find("Cut") != std::string::npos) {
@@ -179,16 +179,17 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
         tail = tail.substr(0, 22);
         other = -1;
     }
-    // 12. FEMA end plates: a 5/16 fillet on the other side of the groove.
+    // FEMA end plates: a 5/16 fillet on the other side of the groove.
     float textWidth = ws;
     bool otherAsFillet = false;
-    if (ConnectionTypeCode == 5 && (Fema.TypeCode == "BUEP" || Fema.TypeCode == "BSEP") && groove) {
+    if (ConnectionTypeCode == kFema350 && (Fema.TypeCode == "BUEP" || Fema.TypeCode == "BSEP") &&
+        groove) {
         lowerFillet.clear();
         otherText = weldsize_(FractionofinchN(5));
         textWidth = OKTextWidth(otherText);
         otherAsFillet = true;
     }
-    // 13. Other side, above the line.
+    // Other side, above the line.
     if (other != 0 && (groove == 0 || otherAsFillet)) {
         if (flare && !cut)
             Arc(f.xe + 0.25f * u, Y3, u, kPi / 2, kPi);
@@ -200,7 +201,7 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
             if (length > 0) TextAt(f.xe, ya, lengthText);
         }
     }
-    // 14. Arrow side, below the line.
+    // Arrow side, below the line.
     if (arrow != 0 && groove == 0) {
         if (jGroove) {
             Line(f.xs, Y3, f.xs, Y3 - u);
@@ -227,7 +228,7 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
         }
     }
     const bool lowerSeen = withinY(yb);
-    // 15. Groove welds.
+    // Groove welds.
     if (groove != 0) {
         const bool femaWfp = Fema.TypeCode == "WFP" && FemaMode;
         if (backing != 0) {
@@ -263,12 +264,12 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
         }
         if (size == 0 && other != 0) f.BevelAbove();
     }
-    // 16. All around.
+    // All around.
     if (allAround != 0) {
         OKFillStyle(1);
         OKCircle(X3, Y3, u / 4, BoltWeldColor, 0.0f, 6.283185f);
     }
-    // 17. Field weld: a flag on a pole, pointing along the reference line.
+    // Field weld: a flag on a pole, pointing along the reference line.
     if (field != 0) {
         Line(X3, Y3, X3, Y3 + 2 * u);
         Line(X3, Y3 + u, X3 + d / 2, Y3 + 1.5f * u);
@@ -278,7 +279,7 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
             Line(x, Y3 + u + i * u / 42, x, Y3 + 2 * u - i * u / 42);
         }
     }
-    // 18. The tail.
+    // The tail.
     if (!tail.empty()) {
         DxfTextJustification = 0;
         const float v = OKTextHeight("16"), t = v * SignOf(X4 - X3);
@@ -299,7 +300,7 @@ void weldsymbol(int16_t id, float size, float arrow, float& other, float groove,
             TextAt(left, top, tail);
         }
     }
-    // 19.
+    // The flare mark holds for one symbol only.
     FlareWeldSymbol = 0;
 }
 

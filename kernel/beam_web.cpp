@@ -66,7 +66,7 @@ struct WebShear {
     float Rbs = 0, Rnr = 0, Rgy = 0;
 };
 
-/// The lengths of the block shear of a top-coped web (steps 2-3).
+/// The lengths of the block shear of a top-coped web.
 WebShear BlockLengths(const WebConnection& c, bool twoLines) {
     WebShear w;
     const float q = ceyrekinchn;
@@ -88,13 +88,13 @@ WebShear BlockLengths(const WebConnection& c, bool twoLines) {
     return w;
 }
 
-/// Net shear rupture of the web through its holes (step 4).
+/// Net shear rupture of the web through its holes.
 float NetRupture(float n, float ho) {
     const float dv = Beam.WebHoleVert + FractionofinchN(1);
     return FiOmega0_75N * 0.6f * Beam.Fu * Beam.tw * (ho - n * dv);
 }
 
-/// The least of the strengths; block shear counts for a top-coped web only (step 6).
+/// The least of the strengths; block shear counts for a top-coped web only.
 float Least(const WebShear& w) {
     const float strength = Min(w.Rnr, w.Rgy);
     return Beam.TopCope ? Min(w.Rbs, strength) : strength;
@@ -116,7 +116,7 @@ void BlockShear(std::string_view kind, float& strength, float unused) {
     const std::string& LU = LengthUnit;
     const std::string F1 = Fractionofinch(1);
 
-    // Silent part (step 1): sized only in Design mode.
+    // The silent part: sized only in Design mode.
     const int16_t savedReportOn = ReportOn;
     ReportOn = 0;
     if (DesignMode == "Design") {
@@ -133,7 +133,7 @@ void BlockShear(std::string_view kind, float& strength, float unused) {
     ReportOn = savedReportOn;
     if (!ReportOn) return;
 
-    // Report part (step 7): the same values, with their lines.
+    // The report part: the same values, with their lines.
     BeginReportHeading("  " + StrengthAdjective + " Shear Strength of the Beam");
     ReportOut("1" + StrengthAdjective + " Shear Strength of the Beam: ");
     ReportOut("");
@@ -217,64 +217,65 @@ void BlockShear(std::string_view kind, float& strength, float unused) {
 void BeamCheck() {
     // Written whether or not ReportOn is set: the moment designers call this
     // only while they write their report.
-    const auto Write = [](std::string line) { OKPrintToFile(line); };
-
-    // Step 1: the heading, without an empty line of its own.
+    // The heading, without an empty line of its own.
     AddReportHeading("  Check Beam");
-    Write("1Check Beam:");
-    Write("");
-    Write("Beam Flange Effective Area:");
-    Write("");
+    OKPrintToFile("1Check Beam:");
+    OKPrintToFile("");
+    OKPrintToFile("Beam Flange Effective Area:");
+    OKPrintToFile("");
 
     // Nt: bolts across each flange, from the moment carrier.
     float Nt = 0;
     if (Beam.MomentKind == "Flange Plates") {
         const int16_t code = ConnectionTypeCode;
-        Nt = code == 1 ? MomToWebTopPlate.BoltLines
-                       : (code == 3 || code == 4 ? SpliceTopPlate.BoltLines : TopPlate.BoltLines);
+        Nt = code == kBeamToColumnWeb                       ? MomToWebTopPlate.BoltLines
+             : code == kBeamToGirder || code == kBeamSplice ? SpliceTopPlate.BoltLines
+                                                            : TopPlate.BoltLines;
     } else if (Beam.MomentKind == "Angles")
         Nt = FlangeAngle.BoltLines;
     else if (Beam.MomentKind == "Tee")
         Nt = FlangeTee.StemBoltLines;
 
-    // Steps 2-3: gross and net flange areas.
+    // Gross and net flange areas.
     const float tf = Beam.tf, BF = Beam.BF, Fy = Beam.Fy, Fu = Beam.Fu;
     const float h = FractionofinchN(1);
     const std::string F1 = Fractionofinch(1);
     const float Afg = tf * BF;
     const float Afn = tf * (BF - Nt * (Beam.FlangeHoleTrans + h));
-    Write("Afg = tf*bf = " + f_(tf) + "*" + f_(BF) + " = " + f_(Afg) + " " + AreaUnit);
-    Write("Afn = tf*(bf-Nt*(dh+" + F1 + ")) = " + f_(tf) + " *(" + f_(BF) + " -(" + f_(Nt) +
-          " * (" + f_(Beam.FlangeHoleTrans) + " + " + F1 + "))) = " + f_(Afn) + " " + AreaUnit);
+    OKPrintToFile("Afg = tf*bf = " + f_(tf) + "*" + f_(BF) + " = " + f_(Afg) + " " + AreaUnit);
+    OKPrintToFile("Afn = tf*(bf-Nt*(dh+" + F1 + ")) = " + f_(tf) + " *(" + f_(BF) + " -(" + f_(Nt) +
+                  " * (" + f_(Beam.FlangeHoleTrans) + " + " + F1 + "))) = " + f_(Afn) + " " +
+                  AreaUnit);
 
-    // Step 4: tension rupture of the flange holes governs only for high Fy/Fu.
+    // Tension rupture of the flange holes governs only for high Fy/Fu.
     float Yt = 1;
     if (Fu > 0 && Fy / Fu <= 0.8f) {
-        Write("Fy/Fu <_ 0.8 ---- Yt=1");
+        OKPrintToFile("Fy/Fu <_ 0.8 ---- Yt=1");
     } else {
         Yt = 1.1f;
-        Write("Fy/Fu >> 0.8 ---- Yt=1.1");
+        OKPrintToFile("Fy/Fu >> 0.8 ---- Yt=1.1");
     }
 
-    // Steps 5-6.
+    // Flange rupture against yielding, and the moment they leave.
     const float rupture = Fu * Afn;
     const float yielding = Yt * Fy * Afg;
-    Write("Fu*Afn = " + f_(Fu) + " * " + f_(Afn) + " = " + f_(rupture) + " " + ForceUnit);
-    Write("Yt*Fy*Afg = " + f_(Yt) + "*" + f_(Fy) + " * " + f_(Afg) + " = " + f_(yielding) + " " +
-          ForceUnit);
+    OKPrintToFile("Fu*Afn = " + f_(Fu) + " * " + f_(Afn) + " = " + f_(rupture) + " " + ForceUnit);
+    OKPrintToFile("Yt*Fy*Afg = " + f_(Yt) + "*" + f_(Fy) + " * " + f_(Afg) + " = " + f_(yielding) +
+                  " " + ForceUnit);
     float Mn = 0;
     // A flange without area leaves the plastic moment, never a division by 0.
     if (rupture < yielding && Afg > 0) {
         Mn = Fu * Afn * Beam.Sx / Afg;
-        Write("Mn = Fu*Afn*Sx/Afg = " + f_(Fu) + " * " + f_(Afn) + " * " + f_(Beam.Sx) + " / " +
-              f_(Afg));
-        Write("= " + f_(Mn) + " " + MomentUnit);
+        OKPrintToFile("Mn = Fu*Afn*Sx/Afg = " + f_(Fu) + " * " + f_(Afn) + " * " + f_(Beam.Sx) +
+                      " / " + f_(Afg));
+        OKPrintToFile("= " + f_(Mn) + " " + MomentUnit);
     } else {
         Mn = Fy * Beam.Zx;
-        Write("Mn = Fy*Zx = " + f_(Fy) + "*" + f_(Beam.Zx) + " = " + f_(Mn) + " " + MomentUnit);
+        OKPrintToFile("Mn = Fy*Zx = " + f_(Fy) + "*" + f_(Beam.Zx) + " = " + f_(Mn) + " " +
+                      MomentUnit);
     }
 
-    // Step 7: the design moment against the beam moment.
+    // The design moment against the beam moment.
     const float factor = MomentUnitFactor != 0 ? MomentUnitFactor : 1;
     const float design = FiOmega0_9N * Mn;
     const std::string head =
@@ -282,15 +283,15 @@ void BeamCheck() {
     // A moment of either sign bends the flange; its size is the demand.
     const float demand = std::fabs(Beam.M);
     if (Meets(design, demand))
-        Write(head + " >_ " + f_(demand / factor) + " " + MomentUnitLarge + " (OK)");
+        OKPrintToFile(head + " >_ " + f_(demand / factor) + " " + MomentUnitLarge + " (OK)");
     else
-        Write(head + " << " + f_(demand / factor) + " " + MomentUnitLarge + " (NG)");
+        OKPrintToFile(head + " << " + f_(demand / factor) + " " + MomentUnitLarge + " (NG)");
 
-    // Step 8.
+    // The axial force is left to the user.
     if (Beam.p != 0) {
-        Write("(The effect of the beam axial force is not");
-        Write("included in the Beam Bending Strength check.");
-        Write("The user must check this condition outside the program.)");
+        OKPrintToFile("(The effect of the beam axial force is not");
+        OKPrintToFile("included in the Beam Bending Strength check.");
+        OKPrintToFile("The user must check this condition outside the program.)");
     }
-    Write("");
+    OKPrintToFile("");
 }

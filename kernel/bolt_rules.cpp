@@ -112,7 +112,7 @@ float BoltFv(std::string_view) {
     const bool metric = Units == "Metric";
     if (!metric && Units != "US") return 0;
 
-    // Step 1: factors of the method.
+    // Factors of the method.
     const bool serviceability = SlipLimitState == "Serviceability";
     float bearingFactor, slipFactor;
     if (Spec == "ASD") {
@@ -123,7 +123,7 @@ float BoltFv(std::string_view) {
         slipFactor = serviceability ? 1.0f : 0.85f;
     }
 
-    // Steps 2-3: area and pretension.
+    // Area and pretension.
     const float d = bolt.Diameter;
     const float ab = BoltArea(d);
     float nonAstmFu = 0;
@@ -139,7 +139,7 @@ float BoltFv(std::string_view) {
         bolt.Tb = static_cast<float>(double(nonAstmFu) * ab * 0.7 * 0.75);
     }
 
-    // Step 4: bearing bolts.
+    // Bearing bolts.
     const bool aisc14 = AiscEdition == "AISC14";
     if (bolt.ConnectionType == "N " || bolt.ConnectionType == "X ") {
         const bool threadsIncluded = bolt.ConnectionType == "N ";
@@ -147,7 +147,7 @@ float BoltFv(std::string_view) {
                NominalShearStress(bolt.Grade, threadsIncluded, aisc14, metric, nonAstmFu);
     }
 
-    // Step 5: slip-critical bolts; the result times the area is the slip
+    // Slip-critical bolts; the result times the area is the slip
     // resistance of one bolt in one slip plane.
     if (bolt.ConnectionType == "SC") {
         if (ab <= 0) return 0;

@@ -348,7 +348,7 @@ void BoltsOK() {
     BoltData& bolt = CurrentBolt;
     BoltSelectionForm& dialog = BoltSelection();
 
-    // Step 1: grade.
+    // Grade.
     if (Units == "US") {
         bolt.Grade = OptionSet(0) ? kGradeA325 : kGradeA490;
     } else if (Units == "Metric") {
@@ -359,7 +359,7 @@ void BoltsOK() {
         else if (OptionSet(14))
             bolt.Grade = kGradeNonAstm;
     }
-    // Steps 2-4: connection type, surface class, hole type and its letter.
+    // Connection type, surface class, hole type and its letter.
     using namespace std::string_view_literals;
     bolt.ConnectionType = OptionSet(2) ? "SC"sv : OptionSet(3) ? "N "sv : "X "sv;
     bolt.SurfaceClass.assign(1, OptionSet(5) ? 'A' : OptionSet(6) ? 'B' : 'C');
@@ -372,26 +372,26 @@ void BoltsOK() {
     }
     bolt.HoleType = hole->type;
     bolt.SlotLetter = hole->letter;
-    // Step 5.
+    // Slotted plies.
     bolt.SlotFlag0 = dialog.Slots(0).Value();
     bolt.SlotFlag1 = dialog.Slots(1).Value();
     bolt.SlotFlag2 = dialog.Slots(2).Value();
     bolt.SlotFlag3 = dialog.Slots(3).Value();
-    // Steps 6-7: diameter and strength (BoltFv also sets Tb).
+    // Diameter and strength (BoltFv also sets Tb).
     bolt.Diameter = DiameterText(dialog.BoltSize.Text());
     bolt.BoltStrength = BoltFv("LRFD") * BoltArea(bolt.Diameter);
-    // Step 8: minimum spacing on both spacings.
+    // Minimum spacing on both spacings.
     float spacing = SpacingText(dialog.MinSpacing.Text(), bolt.Diameter);
     if (spacing == 0) spacing = StdSpacing;
     bolt.SpacingLong = spacing;
     bolt.SpacingTrans = spacing;
-    // Steps 9-10: holes, edge minimums and increments.
+    // Holes, edge minimums and increments.
     BoltHoleSize();
     bolt.ShearedEdgeMin = MinShearedEdge(bolt.Diameter);
     bolt.RolledEdgeMin = MinrolledEdge();
     bolt.C2 = EdgeInc();
     bolt.SpacingIncLong = SpacingInc();
-    // Step 11.
+    // Edges not typed take the sheared edge minimum.
     for (float* edge :
          {&bolt.EdgeLong, &bolt.EdgeTrans, &bolt.MemberEdgeLong, &bolt.MemberEdgeTrans})
         if (*edge == 0) *edge = bolt.ShearedEdgeMin;

@@ -15,10 +15,10 @@
 
 namespace {
 
-
 /// num / den, where a zero denominator means "no capacity": an unbounded
-/// requirement for a positive numerator, none for a zero one.
-double Quotient(double num, double den) {
+/// requirement for a positive numerator, none for a zero one. Not the kernel's
+/// Quotient, which reads 0 there: a bolt count must come out at its limit.
+double QuotientOrInfinity(double num, double den) {
     if (den != 0) return num / den;
     return num > 0 ? std::numeric_limits<double>::infinity() : 0;
 }
@@ -70,15 +70,20 @@ TensionStresses StressesOf(const BoltData& bolts, float m) {
     return s;
 }
 
+/// Which part of the interaction gives a bearing bolt's tensile strength under
+/// its shear: the full tensile strength below the knee, none beyond the shear
+/// strength, the reduced strength in between.
+enum class TensionRule { FullTension, FailsInShear, Interaction };
+
 float BearingBolts(const BoltData& bolts, const TensionStresses& s, float ab, float T, float V,
                    float n) {
     const float phi = FiOmega0_75N;
     const std::string& phiText = FiOmega0_75;
     if (n <= 0) {
-        const float nI =
-            BoundedCount(Quotient(s.b * double(V) + Quotient(T, phi), double(s.a) * ab));
-        const float nV = BoundedCount(Quotient(V, double(ab) * s.Fnv * phi));
-        const float nT = BoundedCount(Quotient(T, double(ab) * s.Fnt * phi));
+        const float nI = BoundedCount(
+            QuotientOrInfinity(s.b * double(V) + QuotientOrInfinity(T, phi), double(s.a) * ab));
+        const float nV = BoundedCount(QuotientOrInfinity(V, double(ab) * s.Fnv * phi));
+        const float nT = BoundedCount(QuotientOrInfinity(T, double(ab) * s.Fnt * phi));
         const float nreq = std::max({nI, nV, nT});
         const float count = n < 0 ? -n : RoundedCount(nreq);
         if (ReportOn != 0) {
@@ -104,25 +109,25 @@ float BearingBolts(const BoltData& bolts, const TensionStresses& s, float ab, fl
     }
 
     // Tensile strength per bolt of n bolts under the shear.
-    const float fv = static_cast<float>(Quotient(V, double(n) * ab));
+    const float fv = static_cast<float>(QuotientOrInfinity(V, double(n) * ab));
     const float knee = static_cast<float>(s.b != 0 ? (s.a - s.Fnt) / s.b : 0);
     float rn;
-    int rule;
+    TensionRule rule;
     if (fv < knee) {
         rn = s.Fnt * ab;
-        rule = 1;
+        rule = TensionRule::FullTension;
     } else if (fv > phi * s.Fnv) {
         rn = 0;
-        rule = 2;
+        rule = TensionRule::FailsInShear;
     } else {
         rn = ab * std::min(s.a - s.b * fv, s.Fnt);
-        rule = 3;
+        rule = TensionRule::Interaction;
     }
     if (ReportOn != 0) {
         OKPrintToFile("Nominal Strength per Bolt = rn");
-        if (rule == 1) {
+        if (rule == TensionRule::FullTension) {
             OKPrintToFile("= Ft * Ab = " + f_(s.Fnt) + " * " + f_(ab) + " = " + f_(rn) + " " + ForceUnit);
-        } else if (rule == 2) {
+        } else if (rule == TensionRule::FailsInShear) {
             OKPrintToFile("= 0 (Bolts fail in shear.)");
         } else {
             OKPrintToFile("= (a-b*V/(N*Ab))*Ab <_ Ft*Ab");
@@ -151,9 +156,9 @@ float SlipCriticalBolts(const BoltData& bolts, const TensionStresses& s, float a
     const float rstr = bolts.BoltStrength;
 
     if (n <= 0) {
-        const float nS =
-            BoundedCount(Quotient(V, rstr) + tensionFactor * Quotient(T, 1.13 * double(tb)));
-        const float nT = BoundedCount(Quotient(T, double(phi) * s.Fnt * ab));
+        const float nS = BoundedCount(QuotientOrInfinity(V, rstr) +
+                                      tensionFactor * QuotientOrInfinity(T, 1.13 * double(tb)));
+        const float nT = BoundedCount(QuotientOrInfinity(T, double(phi) * s.Fnt * ab));
         const float count = n < 0 ? -n : RoundedCount(std::max(nS, nT));
         if (ReportOn != 0) {
             if (n < 0) {
@@ -177,8 +182,9 @@ float SlipCriticalBolts(const BoltData& bolts, const TensionStresses& s, float a
 
     const float slipFactor = asd ? FiOmega1N : 1.0f;
     const std::string slipFactorText = asd ? FiOmega1 + " *" : "";
-    const float rnS = std::max(
-        0.0f, static_cast<float>(slipFactor * 1.13 * tb * (1 - Quotient(V, double(n) * rstr))));
+    const float rnS =
+        std::max(0.0f, static_cast<float>(slipFactor * 1.13 * tb *
+                                          (1 - QuotientOrInfinity(V, double(n) * rstr))));
     const float rnT = phi * s.Fnt * ab;
     if (ReportOn != 0) {
         OKPrintToFile("Nominal Tensile Strength per Bolt = rn");
@@ -195,10 +201,15 @@ float SlipCriticalBolts(const BoltData& bolts, const TensionStresses& s, float a
 
 // --- Prying -------------------------------------------------------------------
 
+/// Which formula gives Tn, by alpha': above 1 the fitting's bending with the
+/// full prying force, below 0 the bolt alone without prying, in between the
+/// partial prying.
+enum class PryingRule { FullPrying, NoPrying, PartialPrying };
+
 /// One evaluation of the prying model for a tributary length p.
 struct Tributary {
     float p = 0, tc = 0, delta = 0, rho = 0, alphaP = 0, Tn = 0;
-    int rule = 0; ///< 1: alpha' > 1, 2: alpha' < 0, 3: in between
+    PryingRule rule = PryingRule::PartialPrying; ///< the general formula until evaluated
 };
 
 struct Fitting {
@@ -221,15 +232,16 @@ bool Evaluate(const Fitting& f, float p, Tributary& out) {
     const double ratio = double(out.tc) / f.t;
     out.alphaP = static_cast<float>((ratio * ratio - 1) / spread);
     if (out.alphaP > 1 || out.alphaP < 0) {
-        out.rule = out.alphaP > 1 ? 1 : 2;
+        out.rule = out.alphaP > 1 ? PryingRule::FullPrying : PryingRule::NoPrying;
     } else {
-        out.rule = 3;
+        out.rule = PryingRule::PartialPrying;
     }
-    if (out.rule != 2 && out.tc == 0) return false;
-    const double strength = out.rule == 2 ? 1.0 : (double(f.t) / out.tc) * (double(f.t) / out.tc);
-    if (out.rule == 1)
+    if (out.rule != PryingRule::NoPrying && out.tc == 0) return false;
+    const double strength =
+        out.rule == PryingRule::NoPrying ? 1.0 : (double(f.t) / out.tc) * (double(f.t) / out.tc);
+    if (out.rule == PryingRule::FullPrying)
         out.Tn = static_cast<float>(f.B * strength * (1 + out.delta));
-    else if (out.rule == 2)
+    else if (out.rule == PryingRule::NoPrying)
         out.Tn = f.B;
     else
         out.Tn = static_cast<float>(f.B * strength * (1 + double(out.delta) * out.alphaP));
@@ -283,11 +295,11 @@ void ReportEvaluation(const Fitting& f, const Tributary& e, bool exterior) {
           ")) ");
     OKPrintToFile("= " + f_(e.alphaP));
     OKPrintToFile("");
-    if (e.rule == 1) {
+    if (e.rule == PryingRule::FullPrying) {
         OKPrintToFile(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta)");
         OKPrintToFile("= " + f_(f.B) + " * (" + f_(f.t) + " / " + f_(e.tc) + ")^2*(1 + " + f_(e.delta) + ") ");
         OKPrintToFile("= " + f_(e.Tn) + " " + ForceUnit);
-    } else if (e.rule == 2) {
+    } else if (e.rule == PryingRule::NoPrying) {
         OKPrintToFile(phi + "Tn = " + phi + "rn = " + f_(f.B) + " " + ForceUnit);
     } else {
         OKPrintToFile(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta * Alfa')");
@@ -328,7 +340,7 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
     const int boltCount = bolts.NumberOfBolts;
     const bool interior = Beam.p != 0;
 
-    // Step 3: interior bolts.
+    // Interior bolts.
     Tributary in, ex;
     bool ok = true;
     if (interior) {
@@ -337,7 +349,7 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
                                         : bolts.SpacingLong;
         ok = Evaluate(f, p, in);
     }
-    // Step 4: exterior bolts and the prying force.
+    // Exterior bolts and the prying force.
     if (ok) {
         float p;
         if (connectionPlate)
@@ -366,13 +378,13 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
                                                  (t / double(ex.tc)) * (t / double(ex.tc)))
                             : 0.0f;
 
-    // Step 5.
+    // Interior bolts, when there are any, are averaged in with the outer two.
     const bool averaged = boltCount > 2 && interior;
     const float result =
         averaged ? static_cast<float>((2.0 * ex.Tn + double(boltCount - 2) * in.Tn) / boltCount)
                  : ex.Tn;
 
-    // Steps 6-7: the required thickness and the report.
+    // The required thickness and the report.
     if (ReportOn != 0) {
         const bool withRequired = Beam.ShearKind == "Tee" && context == "FlangeBoltsOnWebTee";
         if (averaged) {
@@ -394,7 +406,7 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
         if (boltCount > 2)
             OKPrintToFile("3" + StrengthAdjective +
                   " Tension Strength per Tributary Area for Each Exterior Bolt:");
-        else if (ConnectionTypeCode == -1)
+        else if (ConnectionTypeCode == kBeamToHssColumn)
             OKPrintToFile("3" + StrengthAdjective +
                   " Tension Strength of Plate per Tributary Area for Each Bolt:");
         else

@@ -101,12 +101,12 @@ float NetShearStrength(float length, float t, float Fu, float Anv, float spare) 
 
 float BlockShearNew(float Fu, float Lnv, float& Ubs, float Lnt, float Lgv, float Fy, float t,
                     float Ru) {
-    // Step 1: the smaller of rupture and yielding on the shear planes.
+    // The smaller of rupture and yielding on the shear planes.
     float result =
         FiOmega0_75N * Min(0.6f * Fu * Lnv + Ubs * Fu * Lnt, 0.6f * Fy * Lgv + Ubs * Fu * Lnt);
     if (t != 0) result *= t;
 
-    // Steps 2-3: the formula in its length or its area form.
+    // The formula in its length or its area form.
     const std::string numbers = "= " + FiOmega0_75 + "* Min((0.6 * " + f_(Fu, 2, 2) + " * " +
                                 f_(Lnv, 2, 2) + " + " + f_(Ubs, 2, 2) + " * " + f_(Fu, 2, 2) +
                                 " * " + f_(Lnt, 2, 2) + "); (0.6 * " + f_(Fy, 2, 2) + " * " +
@@ -123,10 +123,10 @@ float BlockShearNew(float Fu, float Lnv, float& Ubs, float Lnt, float Lgv, float
         ReportOut(numbers);
     }
 
-    // Step 4: the verdict, only against a force.
+    // The verdict, only against a force.
     if (Ru > 0) ReportOut("= " + f_(result, 3, 1) + Verdict(result, Ru, ForceUnit));
 
-    // Step 5: callers rely on Ubs being back at 1.
+    // Callers rely on Ubs being back at 1.
     Ubs = 1;
     return result;
 }
@@ -138,14 +138,14 @@ void BlockShearForWelded(float& strength, std::string_view part) {
     const float dnet = Beam.d - Beam.DT - Beam.DB;
     const std::string& LU = LengthUnit;
 
-    // Step 1.
+    // Heading.
     ReportOut("");
     ReportOut("3Block Shear: ");
     ReportOut("");
 
     float Rbs = 0;
     if (Beam.TopCope) {
-        // Step 2: block shear of the web around the weld, from the drawn levels.
+        // Block shear of the web around the weld, from the drawn levels.
         const float Lv = Beam.Layout2 + Beam.d / 2 - Beam.DT - (centreLevel + partLength / 2);
         const float leg = clip ? ClipAngle.BeamLeg : WebTee.d;
         const float Lnt = leg - Beam.EndOffset;
@@ -174,7 +174,7 @@ void BlockShearForWelded(float& strength, std::string_view part) {
         Rbs = BlockShearNew(Beam.Fu, Lnv, Ubs, Lnt, Lgv, Beam.Fy, Beam.tw, 0);
         ReportOut("= " + f_(Rbs, 3, 1) + " " + ForceUnit);
     } else {
-        // Step 3: without a top cope the net-area shear takes block shear's place.
+        // Without a top cope the net-area shear takes block shear's place.
         Rbs = Beam.Fu * 0.6f * FiOmega0_75N * Beam.tw * dnet;
         ReportOut(" Shear Strength on Net Area, " + PhiSymbol + "Rn");
         ReportOut("= d*tw*" + FiOmega0_75 + " *0.6*Fu");
@@ -183,7 +183,7 @@ void BlockShearForWelded(float& strength, std::string_view part) {
         ReportOut("= " + f_(Rbs, 3, 1) + " " + ForceUnit);
     }
 
-    // Steps 4-5: gross yielding and net rupture of the web between the copes.
+    // Gross yielding and net rupture of the web between the copes.
     ReportOut("");
     const float area = Beam.tw * dnet;
     const float Ry = GrossShearStrength(dnet, Beam.tw, Beam.Fy, area);
@@ -191,7 +191,7 @@ void BlockShearForWelded(float& strength, std::string_view part) {
     ReportOut("");
     strength = Min(Rr, Min(Rbs, Ry));
 
-    // Step 6.
+    // The least of the three governs.
     ReportOut("Beam " + std::string(" Shear Strength = Min(") + PhiSymbol + "Rn_rupture , " +
               PhiSymbol + "Rn_yield , " + PhiSymbol + "Rn_block_shear) = " + f_(strength, 3, 1) +
               Verdict(strength, Beam.V, ForceUnit));
@@ -199,12 +199,12 @@ void BlockShearForWelded(float& strength, std::string_view part) {
 
 float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view part,
                      std::string_view check) {
-    // Step 1: the part's geometry and material.
+    // The part's geometry and material.
     const TearoutPart d = TearoutData(part);
     CurrentFu = d.Fu;
     CurrentFy = d.Fy;
 
-    // Step 2: the lengths of the block around the bolts.
+    // The lengths of the block around the bolts.
     const float h = FractionofinchN(1);
     const float Lnv = 2 * (d.Lh + sh * (nh - 1) - (d.dh + h) * (nh - 0.5f));
     const float Lgv = 2 * (d.Lh + sh * (nh - 1));
@@ -213,7 +213,7 @@ float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view pa
     const std::string& LU = LengthUnit;
 
     if (check == "TearOut") {
-        // Step 3: a beam tears out only when both flanges are coped away.
+        // A beam tears out only when both flanges are coped away.
         if (part == "Beam" && !(Beam.TopCope && Beam.BotCope)) return 0;
         const float Rn = FiOmega0_75N * (d.L - nv * (d.dv + h)) * d.t * d.Fu;
         ReportOut(PhiSymbol + "Rn = " + FiOmega0_75 + " * (L - nv * (dv + " + Fractionofinch(1) +
@@ -225,7 +225,7 @@ float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view pa
     }
     if (check != "BlockShear") return 0;
 
-    // Step 4: computed silently, then reported with its lengths.
+    // Computed silently, then reported with its lengths.
     float Ubs = 1;
     float result = 0;
     {
@@ -258,14 +258,14 @@ float BeamWebTearout(float nv, float nh, float sv, float sh, std::string_view pa
 }
 
 float BucklingStress(float kLr, float Fy) {
-    // Step 1: a stocky strip yields.
+    // A stocky strip yields.
     if (kLr <= 25) {
         ReportOut("");
         ReportOut("kL/r <_ 25");
         ReportOut("Fcr = Fy = " + f_(Fy, 3, 1) + " " + StressUnit);
         return Fy;
     }
-    // Step 2: the elastic buckling stress.
+    // The elastic buckling stress.
     const float pi = 3.1415926f;
     const float Fe = pi * pi * ElasticModulus / (kLr * kLr);
     const float limit = 0.44f * Fy;
@@ -273,7 +273,7 @@ float BucklingStress(float kLr, float Fy) {
               f_(kLr, 3, 2) + "^2");
     ReportOut("= " + f_(Fe, 3, 1) + (Fe >= limit ? " >_ 0.44*Fy = 0.44*" : " << 0.44*Fy = 0.44*") +
               f_(Fy, 3, 1) + " = " + f_(limit, 3, 1) + " " + StressUnit);
-    // Steps 3-4: inelastic or elastic buckling.
+    // Inelastic or elastic buckling.
     if (Fe >= limit) {
         const float ratio = Fy / Fe;
         const float Fcr = std::pow(0.658f, ratio) * Fy;

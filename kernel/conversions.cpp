@@ -233,13 +233,13 @@ void SetBoltStresses(const BoltStresses& s) {
 } // namespace
 
 void Conversions() {
-    // 1. Resistance factors: FEMA-350 connections always take the LRFD ones.
+    // Resistance factors: FEMA-350 connections always take the LRFD ones.
     if (Spec == "ASD" && FemaMode == 0)
         SetFactors(kAsdFactors);
     else if (FemaMode != 0 || Spec == "LRFD")
         SetFactors(kLrfdFactors);
 
-    // 2.-4. Unit words, factors, dimensions and bolt stresses.
+    // Unit words, factors, dimensions and bolt stresses.
     const bool aisc14 = AiscEdition == "AISC14";
     float weldFactorLrfd = 0;
     float weldFactorAsd = 0;
@@ -258,12 +258,12 @@ void Conversions() {
         return;
     }
 
-    // 5. Weld group factor of the method.
+    // Weld group factor of the method.
     if (Spec == "LRFD" || (Spec == "ASD" && FemaMode != 0))
         EccentricWeldFactor = weldFactorLrfd;
     else if (Spec == "ASD")
         EccentricWeldFactor = weldFactorAsd;
 
-    // 6.
+    // The captions in the units and method now set.
     SetCaptions();
 }

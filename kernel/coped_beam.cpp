@@ -63,7 +63,7 @@ CopeMethod MethodOf(float d) {
     return Beam.LB <= twoD && Beam.DB <= halfD ? CopeMethod::BottomOnly : CopeMethod::TooLong;
 }
 
-/// The sizing pass's values (steps 1 to 9), computed without report lines.
+/// The sizing pass's values, computed without report lines.
 CopeCheck Evaluate() {
     CopeCheck r;
     const float d = Beam.d, tw = Beam.tw, Fy = Beam.Fy, E = ElasticModulus;
@@ -77,12 +77,12 @@ CopeCheck Evaluate() {
 
     if (r.method == CopeMethod::ShortCope || r.method == CopeMethod::Slenderness) {
         if (r.method == CopeMethod::ShortCope) {
-            // Step 1.
+            // A short cope buckles at the elastic stress, at most Fy.
             r.fd = 3.5f - 7.5f * (d > 0 ? r.dc / d : 0);
             const float elastic = c * ho > 0 ? 1.947787412f * E * tw * tw * r.fd / (c * ho) : Fy;
             r.stress = FiOmega0_9N * Min(elastic, Fy);
         } else {
-            // Step 2: a cope without length gives the stocky limit (Q = 1).
+            // A cope without length gives the stocky limit (Q = 1).
             const float ratio = c > 0 ? ho / c : 0;
             const float below = 10 * tw * std::sqrt(475 + 280 * ratio * ratio);
             r.lambda = below > 0 ? ho * std::sqrt(Fy) / below : 0;
@@ -94,10 +94,10 @@ CopeCheck Evaluate() {
                 r.Q = 1.30f / (r.lambda * r.lambda);
             r.stress = r.Q * FiOmega0_9N * Fy;
         }
-        // Step 3.
+        // The net modulus of the web between the copes.
         r.Snet = tw * ho * ho / 6;
     } else {
-        // Step 4: the tee left at a single cope, its modulus at the cut edge.
+        // The tee left at a single cope, its modulus at the cut edge.
         const float copeDepth = r.method == CopeMethod::TopOnly ? Beam.DT : Beam.DB;
         const float BF = Beam.BF, tf = Beam.tf;
         r.hw = d - copeDepth - tf;
@@ -109,7 +109,7 @@ CopeCheck Evaluate() {
                         BF * tf * (hw + tf / 2 - ybar) * (hw + tf / 2 - ybar);
         r.Snet = ybar > 0 ? I / ybar : 0;
         if (r.method == CopeMethod::TopOnly) {
-            // Step 5: local web buckling of the top-coped web.
+            // Local web buckling of the top-coped web.
             if (c > 0 && ho > 0 && d > 0) {
                 r.shortOverDepth = c / ho <= 1;
                 r.shortOverBeam = c / d <= 1;
@@ -123,7 +123,7 @@ CopeCheck Evaluate() {
         }
     }
 
-    // Steps 6-8: buckling (not for a bottom cope alone), yielding, rupture.
+    // Buckling (not for a bottom cope alone), yielding, rupture.
     if (r.method != CopeMethod::BottomOnly) {
         r.Rb = AtCopeEnd(r.stress, r.Snet, r.e);
         r.SreqB = Required(r.Snet, r.Rb);
@@ -133,7 +133,7 @@ CopeCheck Evaluate() {
     r.Rr = AtCopeEnd(FiOmega0_75N * Beam.Fu, r.Snet, r.e);
     r.SreqR = Required(r.Snet, r.Rr);
 
-    // Step 9.
+    // The largest modulus any of the three asks for.
     r.Sreq = max(r.SreqB, max(r.SreqY, r.SreqR));
     return r;
 }
@@ -222,7 +222,7 @@ void ReportCope(const CopeCheck& r) {
     const std::string& LU = LengthUnit;
     const std::string P = TrimRight(PhiSymbol);
 
-    // Steps 1-2: heading and the cope's dimensions.
+    // Heading and the cope's dimensions.
     BeginReportHeading("  Coped Beam Web Strength");
     ReportOut("1Coped Beam Web Strength:");
     ReportOut("");
@@ -241,24 +241,24 @@ void ReportCope(const CopeCheck& r) {
         return;
     }
 
-    // Steps 3-6: local buckling, where the cope has it.
+    // Local buckling, where the cope has it.
     if (r.method != CopeMethod::BottomOnly) ReportBuckling(r);
 
-    // Step 7: flexural yielding.
+    // Flexural yielding.
     ReportOut("Local Web Flexural Yielding, " + P + "Mn/e:");
     ReportOut("= " + FiOmega0_9 + "  *Fy*Snet/e = " + FiOmega0_9 + "   * " + f_(Beam.Fy) + " * " +
               f_(r.Snet) + " / " + f_(r.e));
     StrengthVerdict(r.Ry, r.SreqY, r.Snet,
                     "Required Section Modulus, Sreq_Yielding = Snet*Ru/Yielding Strength");
 
-    // Step 8: flexural rupture.
+    // Flexural rupture.
     ReportOut("Local Web Flexural Rupture, " + P + "Mn/e:");
     ReportOut("= " + FiOmega0_75 + " *Fu*Snet/e = " + FiOmega0_75 + "  * " + f_(Beam.Fu) + " * " +
               f_(r.Snet) + " / " + f_(r.e));
     StrengthVerdict(r.Rr, r.SreqR, r.Snet,
                     "Required Section Modulus, Sreq_Rupture= Snet*Ru/Rupture Strength");
 
-    // Step 9: a web coped at the bottom only also shears on its gross area.
+    // A web coped at the bottom only also shears on its gross area.
     // Stiffeners along the cut edge add no shear area, so a failure here is
     // marked as one instead of being left to the reinforcement.
     if (r.method == CopeMethod::BottomOnly) {
@@ -275,7 +275,7 @@ void ReportCope(const CopeCheck& r) {
         ReportOut("");
     }
 
-    // Step 10.
+    // Reinforcement where the net section falls short.
     if (r.Sreq > r.Snet)
         BeamCopeReinforcement(r.Sreq, r.ho);
     else
@@ -294,13 +294,13 @@ Reinforced ReinforcedSection(float b, float t, float ho) {
     Reinforced s;
     const float tw = Beam.tw, BF = Beam.BF, tf = Beam.tf;
     if (Beam.TopCope && Beam.BotCope) {
-        // Step 6: a plate at each cut edge.
+        // A plate at each cut edge.
         s.Ix = b * std::pow(ho + 2 * t, 3.0f) / 12 - (b - tw) * std::pow(ho, 3.0f) / 12;
         const float y = ho / 2 + t;
         s.Snet = y > 0 ? s.Ix / y : 0;
         return s;
     }
-    // Step 7: the remaining flange, the web and one plate against the cut edge,
+    // The remaining flange, the web and one plate against the cut edge,
     // the plate's centre ho + t/2 from the flange's outer face.
     s.Af = BF * tf;
     s.Aw = (ho - tf) * tw;
@@ -415,14 +415,14 @@ void CopedBeam() {
 void BeamCopeReinforcement(float Sreq, float ho) {
     CopeReinforcementData& cr = CopeReinforcement;
 
-    // Step 1: nothing needed, nothing kept but the drawn outline.
+    // Nothing needed, nothing kept but the drawn outline.
     if (!(Sreq > 0)) {
         cr.Kind.clear();
         cr.Thickness = cr.Width = cr.TopLength = cr.BottomLength = cr.WeldSize = 0;
         return;
     }
 
-    // Steps 2-4: lengths of absent copes, web slenderness, plate width. The
+    // Lengths of absent copes, web slenderness, plate width. The
     // width floor is five inches in the current length unit (125 mm).
     if (!Beam.TopCope) cr.TopLength = 0;
     if (!Beam.BotCope) cr.BottomLength = 0;
@@ -431,7 +431,7 @@ void BeamCopeReinforcement(float Sreq, float ho) {
     const bool stocky = webRatio <= 60;
     const float b = Min(max(Beam.BF / 2, FiveInchN), Beam.BF);
 
-    // Step 5: the least plate thickness that reaches Sreq and is not slender.
+    // The least plate thickness that reaches Sreq and is not slender.
     const float step = FractionofinchN(1);
     const float limit = SlendernessLimit();
     float t = step;
@@ -442,7 +442,7 @@ void BeamCopeReinforcement(float Sreq, float ho) {
         section = ReinforcedSection(b, t, ho);
     }
 
-    // Steps 8-9: kind, lengths of the coped flanges, width and thickness.
+    // Kind, lengths of the coped flanges, width and thickness.
     if (stocky) {
         cr.Kind = "Horizontal Siffener";
         if (Beam.TopCope) cr.TopLength = ConvertInteger(Beam.LT + Beam.DT, 4);
@@ -455,7 +455,7 @@ void BeamCopeReinforcement(float Sreq, float ho) {
     cr.Width = b;
     cr.Thickness = t;
 
-    // Step 10: the stiffener force and its two fillet welds to the web.
+    // The stiffener force and its two fillet welds to the web.
     float cw = 0, Ls = 0;
     if (Beam.TopCope && Beam.BotCope) {
         cw = Min(Beam.LT, Beam.LB);

@@ -84,11 +84,11 @@ constexpr StaggerRow kStaggerRows[] = {Row(0.625f, kStagger58),  Row(0.75f, kSta
 /// The bearing routines share everything but the clear distance and the words.
 float Bearing(float flag, bool spacing, float distance, float hole, float d, float Fu,
               const std::string& holeType) {
-    // Step 1: the factor; FEMA-350 connections are checked unfactored.
+    // The factor; FEMA-350 connections are checked unfactored.
     const bool fema = FemaMode != 0;
     const float phi = fema ? 1.0f : FiOmega0_75N;
     const std::string phiText = fema ? "1" : FiOmega0_75;
-    // Steps 2-5.
+    // Tear-out over the clear distance, at most the bearing at the hole.
     const bool longSlotNormal = holeType == "LSLN";
     const float k = longSlotNormal ? 1.0f : 1.2f;
     const float m = longSlotNormal ? 2.0f : 2.4f;
@@ -97,7 +97,7 @@ float Bearing(float flag, bool spacing, float distance, float hole, float d, flo
     const float unlimited = phi * k * lc * Fu;
     const float F = unlimited > c ? c : unlimited;
 
-    // Step 6: report.
+    // Report.
     if (ReportOn != 0 && flag > 0) {
         const std::string symbol = spacing ? "Fbs" : "Fbe";
         OKPrintToFile(spacing ? "Bearing Strength/Bolt/Thickness Using Bolt Spacing = Fbs"
@@ -174,7 +174,7 @@ float MinimumEdgeDist(float d, float, const float&, float Lemin, float, float ho
 }
 
 float MinimumSpacing(float d, float Ru, float FuT, float hole, const std::string& holeType) {
-    // Steps 1-2. Without bearing strength no spacing carries the force: the
+    // Without bearing strength no spacing carries the force: the
     // demand term is then unbounded and the limit of 3 d takes over below.
     const float k = holeType == "LSLN" ? FiOmega0_75N : 1.2f * FiOmega0_75N;
     const float bearing = FuT * k;
@@ -184,14 +184,14 @@ float MinimumSpacing(float d, float Ru, float FuT, float hole, const std::string
     else if (Ru > 0)
         demand = std::numeric_limits<float>::infinity();
     float s = hole + demand;
-    // Step 3.
+    // Between 2 2/3 d and 3 d; FEMA-350 joints take 3 d.
     if (FemaMode != 0) {
         s = 3 * d;
     } else {
         if (s > 3 * d) s = 3 * d;
         if (s < 2.66666667f * d) s = 2.66666667f * d;
     }
-    // Step 4.
+    // Whole millimetres in metric.
     if (Units == "Metric") s = std::ceil(s);
     return s;
 }

@@ -27,10 +27,6 @@ void ResetWeldFlags() {
 
 namespace {
 
-void Out(std::string text) {
-    OKPrintToFile(text);
-}
-
 // --- coefficient tables -----------------------------------------------------
 
 constexpr int kTableRows = 16;    // k rows per angle block
@@ -108,16 +104,12 @@ WeldTable ReadTable(const std::string& path) {
         throw platform::FileError(platform::FileNotFound, "File not found (" + path + ")");
     WeldTable table{path, {}};
     platform::Channel& file = platform::Open(kWeldTableChannel, path, platform::OpenMode::Input);
-    try {
-        const int64_t records = file.Lof() / 4;
-        table.values.reserve(static_cast<std::size_t>(records));
-        for (int64_t n = 0; n < records; ++n)
-            table.values.push_back(file.GetSingle());
-    } catch (...) {
-        platform::Close(kWeldTableChannel);
-        throw;
-    }
-    platform::Close(kWeldTableChannel);
+    platform::ChannelCloser closer(kWeldTableChannel);
+    const int64_t records = file.Lof() / 4;
+    table.values.reserve(static_cast<std::size_t>(records));
+    for (int64_t n = 0; n < records; ++n)
+        table.values.push_back(file.GetSingle());
+    closer.Close();
     return table;
 }
 
@@ -215,12 +207,12 @@ void EccentricWeld(float k, float a, float& C, float theta, std::string_view sha
     const bool printCoefficient = PrintWeldCoefficient != 0;
     PrintWeldCoefficient = 0;
 
-    // Step 1: the table channel is free again after every lookup; the tables
+    // The table channel is free again after every lookup; the tables
     // themselves come from memory once read.
     platform::Close(kWeldTableChannel);
     TableName(shape); // refuses a shape without a table
 
-    // Steps 2-3: snap the angle to a 15-degree block and find its brackets.
+    // Snap the angle to a 15-degree block and find its brackets.
     const float degrees = 180.0f * theta / 3.1415926f;
     float angle = degrees;
     for (int j = 0; j <= 6; ++j) {
@@ -237,7 +229,7 @@ void EccentricWeld(float k, float a, float& C, float theta, std::string_view sha
     const float kTable = std::clamp(k, 0.0f, 2.0f);
     const float aTable = std::clamp(a, 0.0f, 3.0f);
 
-    // Steps 4-8: one pass per bracketing block; the smaller C governs.
+    // One pass per bracketing block; the smaller C governs.
     WeldTable scratch;
     const WeldTable* table = nullptr;
     if (lowerBlock != kRightAngleBlock || upperBlock != kRightAngleBlock)
@@ -247,17 +239,17 @@ void EccentricWeld(float k, float a, float& C, float theta, std::string_view sha
         C = Min(C,
                 BlockCoefficient(table, shape, upperBlock, kTable, aTable) * EccentricWeldFactor);
 
-    // Step 9: the coefficient lines, on request only.
+    // The coefficient lines, on request only.
     if (ReportOn && printCoefficient) {
-        Out("k = " + f_(k, 1, 3) + ",  a = " + f_(a, 1, 3) +
-            ",  Theta = " + f_(180.0f * theta / 3.141593f, 2, 2));
-        Out(PhiSymbol + "C = " + f_(C, 2, 3));
-        Out("");
+        OKPrintToFile("k = " + f_(k, 1, 3) + ",  a = " + f_(a, 1, 3) +
+                      ",  Theta = " + f_(180.0f * theta / 3.141593f, 2, 2));
+        OKPrintToFile(PhiSymbol + "C = " + f_(C, 2, 3));
+        OKPrintToFile("");
     }
 }
 
 void ClipWelds(MemberData& member, ClipAngleData& clip, float& strength, int16_t teeIndex) {
-    // Step 1: the leg, length, thickness, weld and number of welded parts.
+    // The leg, length, thickness, weld and number of welded parts.
     const bool tee = member.ShearKind == "Tee";
     float leg = 0, L = 0, t = 0, D = 0, n = 1;
     if (tee) {
@@ -282,7 +274,7 @@ void ClipWelds(MemberData& member, ClipAngleData& clip, float& strength, int16_t
         return;
     }
 
-    // Steps 2-4: the group's geometry about its centroid and the load angle.
+    // The group's geometry about its centroid and the load angle.
     float k = (leg - member.EndOffset) / L;
     if (k < 0) {
         strength = 0;
@@ -291,20 +283,20 @@ void ClipWelds(MemberData& member, ClipAngleData& clip, float& strength, int16_t
     float a = (leg - k * k * L / (1 + 2 * k)) / L;
     const float theta = member.V == 0 ? 1.5707963f : std::atan(std::fabs(member.p / member.V));
 
-    // Step 5: the coefficient and the electrode ratio.
+    // The coefficient and the electrode ratio.
     k = Min(k, 2.0f);
     a = Min(a, 3.0f);
     float C = 0;
     EccentricWeld(k, a, C, theta, "C");
     const float C1 = weldtyperatio();
 
-    // Step 6: each weld group takes its share of the resultant: half of it for
+    // Each weld group takes its share of the resultant: half of it for
     // two angles, all of it for one angle or a tee.
     const float R = std::sqrt(member.p * member.p + member.V * member.V) / n;
     const float perSixteenth = C1 * L * C;
     const float Dmax = t < ceyrekinchn ? t : t - FractionofinchN(1);
 
-    // Steps 7-8: size in Design mode, then store what is used.
+    // Size in Design mode, then store what is used.
     if (DesignMode == "Design") {
         const float Dreq = perSixteenth > 0 ? std::ceil(R / perSixteenth) / 16.0f : Dmax;
         D = max(MinimumWeld(t, member.tw), Dreq);
@@ -315,7 +307,7 @@ void ClipWelds(MemberData& member, ClipAngleData& clip, float& strength, int16_t
     else
         clip.BeamWeld = D;
 
-    // Steps 9-10: the beam web limits the weld it can develop.
+    // The beam web limits the weld it can develop.
     const float Dweb = Fexx > 0 ? member.tw * member.Fu / (n * 0.707f * Fexx) : 0;
     const float Deff = Min(D, Dweb);
     strength = Deff * 16 * C1 * L * C * n;
@@ -323,40 +315,40 @@ void ClipWelds(MemberData& member, ClipAngleData& clip, float& strength, int16_t
     if (!ReportOn) return;
     const std::string N = n == 2 ? "2*" : "";
     const float Rw = 16 * D * C1 * L * C * n;
-    Out("k = " + f_(k, 1, 4));
-    Out("a = " + f_(a, 2, 4));
-    Out("L = " + f_(L, 2, 4) + " " + LengthUnit + "   ");
-    Out("Theta = " + f_(theta * 180.0f / 3.1415926f, 2, 2) + " Degrees ");
-    Out(PhiSymbol + "C = " + f_(C, 2, 4));
-    Out("C1 = " + f_(C1, 1, 3));
-    Out("");
-    Out("Weld Strength (Before Beam Web Check):");
-    Out("= " + N + "C*L*C1*D");
-    Out("= " + N + f_(C, 2, 3) + " * " + f_(L, 2, 3) + " * " + f_(C1, 1, 3) + " * " +
-        f_(16 * D, 2, 0));
-    Out("= " + f_(Rw, 3, 1) + " " + ForceUnit);
-    Out("");
-    Out("Reduction Factor for Beam Web Thickness, Rtw:");
+    OKPrintToFile("k = " + f_(k, 1, 4));
+    OKPrintToFile("a = " + f_(a, 2, 4));
+    OKPrintToFile("L = " + f_(L, 2, 4) + " " + LengthUnit + "   ");
+    OKPrintToFile("Theta = " + f_(theta * 180.0f / 3.1415926f, 2, 2) + " Degrees ");
+    OKPrintToFile(PhiSymbol + "C = " + f_(C, 2, 4));
+    OKPrintToFile("C1 = " + f_(C1, 1, 3));
+    OKPrintToFile("");
+    OKPrintToFile("Weld Strength (Before Beam Web Check):");
+    OKPrintToFile("= " + N + "C*L*C1*D");
+    OKPrintToFile("= " + N + f_(C, 2, 3) + " * " + f_(L, 2, 3) + " * " + f_(C1, 1, 3) + " * " +
+                  f_(16 * D, 2, 0));
+    OKPrintToFile("= " + f_(Rw, 3, 1) + " " + ForceUnit);
+    OKPrintToFile("");
+    OKPrintToFile("Reduction Factor for Beam Web Thickness, Rtw:");
     const std::string factor = n == 2 ? "0.707" : "1.414";
-    Out("= " + factor + "*fu*tw/((D/16)*Fexx)");
-    Out("= " + factor + " * " + f_(member.Fu, 2, 1) + " * " + f_(member.tw, 1, 4) + "/((" +
-        f_(16 * D, 2, 0) + "/16)*" + f_(Fexx, 3, 0) + ")");
+    OKPrintToFile("= " + factor + "*fu*tw/((D/16)*Fexx)");
+    OKPrintToFile("= " + factor + " * " + f_(member.Fu, 2, 1) + " * " + f_(member.tw, 1, 4) +
+                  "/((" + f_(16 * D, 2, 0) + "/16)*" + f_(Fexx, 3, 0) + ")");
     const float Rtw =
         D * Fexx > 0 ? (n == 2 ? 0.707f : 1.414f) * member.Fu * member.tw / (D * Fexx) : 0;
     if (Rtw > 1) {
-        Out("= " + f_(Rtw, 1, 4) + " >_ 1 No Reduction");
-        Out("");
-        Out("Weld " + StrengthWord + " = " + f_(strength, 3, 1) + " " + ForceUnit);
+        OKPrintToFile("= " + f_(Rtw, 1, 4) + " >_ 1 No Reduction");
+        OKPrintToFile("");
+        OKPrintToFile("Weld " + StrengthWord + " = " + f_(strength, 3, 1) + " " + ForceUnit);
     } else {
-        Out("= " + f_(Rtw, 1, 4));
-        Out("");
-        Out("Weld " + StrengthWord + " = " + f_(Rtw, 1, 4) + " * " + f_(Rw, 3, 1) + " = " +
-            f_(strength, 3, 1) + " " + ForceUnit);
+        OKPrintToFile("= " + f_(Rtw, 1, 4));
+        OKPrintToFile("");
+        OKPrintToFile("Weld " + StrengthWord + " = " + f_(Rtw, 1, 4) + " * " + f_(Rw, 3, 1) +
+                      " = " + f_(strength, 3, 1) + " " + ForceUnit);
     }
 }
 
 float OslWeld(float Pu) {
-    // Step 1: the support-side weld of the angles or of the tee.
+    // The support-side weld of the angles or of the tee.
     float L = 0, e = 0, w = 0;
     int n = 0;
     if (Beam.ShearKind == "Tee") {
@@ -375,7 +367,7 @@ float OslWeld(float Pu) {
     const std::string phi = TrimRight(PhiSymbol);
 
     if (n == 2) {
-        // Step 2: one straight line per angle or tee flange edge.
+        // One straight line per angle or tee flange edge.
         const bool flare = LastWeldSymbolFlare != 0;
         const float c = flare ? 0.6f : 0.4242f;
         const OslFactorTexts texts = OslTexts(flare);
@@ -385,27 +377,28 @@ float OslWeld(float Pu) {
             const float wReq = base > 0 ? Pu * f / base : 0;
             const float result = ConvertInteger(wReq, 16);
             if (ReportOn) {
-                Out("Required Weld Size, w:");
-                Out("= Pu*(1+12.96*e^2/L^2)^0.5/(" + FiOmega0_75 + texts.t1);
-                Out("= " + f_(Pu, 3, 1) + " * (1 + 12.96 * " + f_(e, 1, 2) + "^2/" + f_(L, 2, 2) +
-                    "^2)^0.5/(" + FiOmega0_75 + texts.t2 + f_(Fexx, 3, 1) + " * " + f_(L, 1, 2) +
-                    ")");
-                Out("= " + f_(wReq, 1, 4) + " " + LengthUnit);
+                OKPrintToFile("Required Weld Size, w:");
+                OKPrintToFile("= Pu*(1+12.96*e^2/L^2)^0.5/(" + FiOmega0_75 + texts.t1);
+                OKPrintToFile("= " + f_(Pu, 3, 1) + " * (1 + 12.96 * " + f_(e, 1, 2) + "^2/" +
+                              f_(L, 2, 2) + "^2)^0.5/(" + FiOmega0_75 + texts.t2 + f_(Fexx, 3, 1) +
+                              " * " + f_(L, 1, 2) + ")");
+                OKPrintToFile("= " + f_(wReq, 1, 4) + " " + LengthUnit);
             }
             return result;
         }
         const float result = FiOmega0_75N * c * Fexx * w * L / f;
         if (ReportOn) {
-            Out("Weld " + StrengthWord + " (One Line), " + phi + "Rn:");
-            Out("= " + FiOmega0_75 + texts.t3);
-            Out("= " + FiOmega0_75 + texts.t4 + f_(Fexx, 3, 1) + " * " + f_(w, 1, 4) + " * " +
-                f_(L, 1, 2) + " /(1 + 12.96 * " + f_(e, 1, 2) + "^2 /" + f_(L, 2, 2) + "^2)^0.5");
-            Out("= " + f_(result, 3, 1) + " " + ForceUnit);
+            OKPrintToFile("Weld " + StrengthWord + " (One Line), " + phi + "Rn:");
+            OKPrintToFile("= " + FiOmega0_75 + texts.t3);
+            OKPrintToFile("= " + FiOmega0_75 + texts.t4 + f_(Fexx, 3, 1) + " * " + f_(w, 1, 4) +
+                          " * " + f_(L, 1, 2) + " /(1 + 12.96 * " + f_(e, 1, 2) + "^2 /" +
+                          f_(L, 2, 2) + "^2)^0.5");
+            OKPrintToFile("= " + f_(result, 3, 1) + " " + ForceUnit);
         }
         return result;
     }
 
-    // Step 3: a single angle: the vertical weld and its return form an L.
+    // A single angle: the vertical weld and its return form an L.
     const float k = e / L;
     const float a = k * (k + 2) / (2 * (k + 1));
     float C = 0;
@@ -415,21 +408,21 @@ float OslWeld(float Pu) {
         const float wReq = per > 0 ? Pu / per : 0;
         const float result = ConvertInteger(wReq, 16);
         if (ReportOn) {
-            Out("Required Weld Size, w:");
-            Out("= Pu/(16*C*C1*L)");
-            Out("= " + f_(Pu, 3, 1) + "/(16 * " + f_(C, 1, 3) + " * " + f_(C1, 1, 3) + " * " +
-                f_(L, 2, 2) + ")");
-            Out("= " + f_(wReq, 1, 4) + " " + LengthUnit);
+            OKPrintToFile("Required Weld Size, w:");
+            OKPrintToFile("= Pu/(16*C*C1*L)");
+            OKPrintToFile("= " + f_(Pu, 3, 1) + "/(16 * " + f_(C, 1, 3) + " * " + f_(C1, 1, 3) +
+                          " * " + f_(L, 2, 2) + ")");
+            OKPrintToFile("= " + f_(wReq, 1, 4) + " " + LengthUnit);
         }
         return result;
     }
     const float result = 16 * w * C * C1 * L;
     if (ReportOn) {
-        Out("Weld " + StrengthWord + ", " + phi + "Rn:");
-        Out("= 16*w*C*c1*L");
-        Out("= 16 * " + f_(w, 1, 4) + " * " + f_(C, 1, 3) + " * " + f_(C1, 1, 3) + " * " +
-            f_(L, 2, 2));
-        Out("= " + f_(result, 3, 1) + " " + ForceUnit);
+        OKPrintToFile("Weld " + StrengthWord + ", " + phi + "Rn:");
+        OKPrintToFile("= 16*w*C*c1*L");
+        OKPrintToFile("= 16 * " + f_(w, 1, 4) + " * " + f_(C, 1, 3) + " * " + f_(C1, 1, 3) + " * " +
+                      f_(L, 2, 2));
+        OKPrintToFile("= " + f_(result, 3, 1) + " " + ForceUnit);
     }
     return result;
 }

@@ -8,8 +8,8 @@
 #include "records/main_selections.h"
 
 std::string ConnectionFileBytes() {
-    if (FemaMode) ConnectionTypeCode = 5;
-    if (ConnectionTypeCode == 5) FemaMode = -1;
+    if (FemaMode) ConnectionTypeCode = kFema350;
+    if (ConnectionTypeCode == kFema350) FemaMode = -1;
     platform::MemoryOut out;
     Putv(out, Spec + " " + Units);
     connection_rows::Writer writer(out);

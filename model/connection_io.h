@@ -1,7 +1,7 @@
 // The three walks over the connection file's rows: the writer, and the
 // reader in its two passes (a check that reads everything into scratch
 // values and changes nothing, then the pass that takes the values). Internal
-// to the connection file code.
+// to the connection file code. Private to model.
 #pragma once
 
 #include "model/connection_rows.h"
@@ -236,7 +236,7 @@ class Reader {
             }
             break;
         case Event::ColumnSplice:
-            if (ConnectionTypeCode == 2) CurrentBolt = ColSpliceBolts;
+            if (ConnectionTypeCode == kColumnSplice) CurrentBolt = ColSpliceBolts;
             break;
         case Event::Settings:
             ProgramTitle = ProgramTitleAfterRead(ProgramTitle, Spec, Units, AiscEdition);

@@ -214,7 +214,7 @@ void CommonTail() {
     MatchAnglesAndTees();
     FileJustRead = -1;
     SelectAndClick(KestrumWin().ConnectionType, static_cast<int16_t>(ConnectionTypeCode + 1));
-    if (ConnectionTypeCode == -1) BoltWeldedTopPlatesOnHss();
+    if (ConnectionTypeCode == kBeamToHssColumn) BoltWeldedTopPlatesOnHss();
     if (IsColumnSplice) ColSplice.BoltText = ColumnSpliceBoltText(ColSpliceBolts);
     KestrumWin_assigndatajustread();
     SetMaterialListIndex();
@@ -295,18 +295,18 @@ void SetMaterialListIndex() {
             static_cast<int16_t>(std::lround(GetMaterialListIndex(member.Material))));
     };
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
-    case 1:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
+    case kBeamToColumnWeb:
         select(0, Column), select(1, LBeam), select(2, RBeam);
         break;
-    case 2:
+    case kColumnSplice:
         select(0, TColumn), select(1, BColumn);
         break;
-    case 3:
+    case kBeamToGirder:
         select(0, Girder), select(1, LBeam), select(2, RBeam);
         break;
-    case 4:
+    case kBeamSplice:
         select(0, LBeam), select(1, RBeam);
         break;
     default:

@@ -1,6 +1,6 @@
 // The rows of the connection file, listed once: the writer, the checking
 // pass and the reader all walk this list, so the three cannot disagree on
-// the order or the width of any item. Internal to the connection file code.
+// the order or the width of any item. Private to model.
 #pragma once
 
 #include "kernel/bolt_globals.h"

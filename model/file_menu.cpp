@@ -164,27 +164,27 @@ bool AskToSaveChanges(const std::string& question, bool exiting) {
 
 void KestrumWin_NewFile_Click() {
     KestrumWinForm& main = KestrumWin();
-    // 1. The panel zone shear is the program's again.
+    // The panel zone shear is the program's again.
     OverrideColumnWebShear = 0;
     MoreAttachments().Overridewebshear.SetValue(platform::kUnchecked);
-    // 2. The drawing goes; the configuration stays.
+    // The drawing goes; the configuration stays.
     main.resim.Cls();
     const int16_t listed = main.ConnectionType.ListIndex();
     const int16_t code = listed >= 0 ? static_cast<int16_t>(listed - 1) : ConnectionTypeCode;
-    // 3. The clean state; 4. the drawing tables.
+    // The clean state; the drawing tables.
     KestrumWin_ResetConnection();
     ClearDrawingPoints();
     ClearAnnotationTables();
-    // 5. The configuration back.
+    // The configuration back.
     if (code + 1 < main.ConnectionType.ListCount()) main.ConnectionType.SetListIndex(code + 1);
     ConnectionTypeCode = code;
-    // 6. View menu and mode.
+    // View menu and mode.
     main.EnlargeWindow.SetCaption("&Enlarge Window");
     ChooseMode(1);
     ConnectionDesigned = 0;
-    // 7. Lists.
-    main.MaterialList(0).SetListIndex(code == -1 ? -1 : 0);
-    HssColumn = code == -1 ? -1 : 0;
+    // Lists.
+    main.MaterialList(0).SetListIndex(code == kBeamToHssColumn ? -1 : 0);
+    HssColumn = code == kBeamToHssColumn ? -1 : 0;
     main.MaterialList(1).SetListIndex(0);
     main.MaterialList(2).SetListIndex(0);
     for (platform::ComboBox* box : main.ShapeTable.Elements())
@@ -199,17 +199,17 @@ void KestrumWin_NewFile_Click() {
         box->SetListIndex(2);
     for (platform::ComboBox* box : more.ElectrodeList.Elements())
         box->SetListIndex(1);
-    // 8. Electrode.
+    // Electrode.
     const bool metric = Units == "Metric";
     ElectrodeName = metric ? "E48XX" : "E70XX";
     Fexx = metric ? 480.0f : 70.0f;
-    // 9. View window.
-    SetViewWindow(code == 2 ? 75.0f : 125.0f, 125.0f);
-    // 10. The dialogs back at their design.
+    // View window.
+    SetViewWindow(code == kColumnSplice ? 75.0f : 125.0f, 125.0f);
+    // The dialogs back at their design.
     ConnectionOptions().Load();
     BoltSelection().Unload();
     BoltSelection().Load();
-    // 11. Members; 12. output; 13. member material.
+    // Members; output; member material.
     BlankMember.Name = "None";
     for (MemberData* m : {&Column, &TColumn, &BColumn, &RBeam, &LBeam, &Girder})
         *m = BlankMember;
@@ -222,32 +222,32 @@ void KestrumWin_NewFile_Click() {
         m->Fy = CurrentFy;
         m->Fu = CurrentFu;
     }
-    // 14. Clip angles.
+    // Clip angles.
     ClipAngle.Material = metric ? DefaultPlateMaterial : "A36";
     ClipAngle.Fy = metric ? 250.0f : 36.0f;
     ClipAngle.Fu = metric ? 400.0f : 58.0f;
     ClipAngle.NumberOfAngles = 2;
     RClipAngle = ClipAngle;
     LClipAngle = ClipAngle;
-    // 15. Side codes.
+    // Side codes.
     RShearCode = RMomentCode = LShearCode = LMomentCode = 0;
     AnnotationDragged = 0;
-    // 16. Scroll bars.
+    // Scroll bars.
     FitScrollBar(main.HsResim, ViewX1, ViewX2);
     FitScrollBar(main.VsResim, ViewY1, ViewY2);
-    // 17. Name; 18. mode, panel, clean snapshot, constants.
+    // Name; mode, panel, clean snapshot, constants.
     CurrentFileName = kNewConnection;
     ChooseMode(1);
     KestrumWin_assigndatajustread();
     CheckIfSaved(1, FileChanged);
     Conversions();
-    // 19. The seismic chooser.
+    // The seismic chooser.
     ShowSeismicChooser(false);
 }
 
 void KestrumWin_ResetConnection() {
     KestrumWinForm& main = KestrumWin();
-    // 1. Panel and placed flags.
+    // Panel and placed flags.
     HssColumn = 0;
     for (int16_t box : {5, 6, 7, 10, 11, 12, 13})
         main.MemProp(box).SetEnabled(false);
@@ -255,18 +255,18 @@ void KestrumWin_ResetConnection() {
         box->SetListIndex(-1);
     CalloutPlaced.fill(0);
     WeldSymPlaced.fill(0);
-    // 2. The session's clean state.
+    // The session's clean state.
     CurrentFilePath = SessionFilePath("Init.");
     KestrumWin_ReadFile();
-    // 3. Bolt and side carriers.
+    // Bolt and side carriers.
     CurrentBolt = DefaultBolt;
     RShearType.clear();
     LShearType.clear();
     RMomentType.clear();
     LMomentType.clear();
-    // 4. The user defaults, as the Defaults frame's Recall.
+    // The user defaults, as the Defaults frame's Recall.
     main.OptionsComm(2).RaiseClick();
-    // 5. Drawing.
+    // Drawing.
     main.resim.SetBackColor(BackgroundColor);
     ClearDrawingPoints();
     for (auto* table : {&CalloutDragX, &CalloutDragY})

@@ -73,16 +73,16 @@ void EnableLoadBoxes() {
     const bool left = HasSection(LBeam);
     const bool right = HasSection(RBeam);
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
-    case 1:
-    case 3:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
+    case kBeamToColumnWeb:
+    case kBeamToGirder:
         for (int16_t box : {5, 6, 7})
             main.MemProp(box).SetEnabled(left);
         for (int16_t box : {10, 11, 12})
             main.MemProp(box).SetEnabled(right);
         break;
-    case 4:
+    case kBeamSplice:
         for (int16_t box : {5, 6, 7})
             main.MemProp(box).SetEnabled(left && right);
         break;
@@ -118,7 +118,7 @@ void AssignShapeData(const std::string& memberWord) {
     const bool none = s.Name == "None";
     if (memberWord == "Column") {
         if (!none) {
-            HssColumn = ConnectionTypeCode == -1 ? -1 : 0;
+            HssColumn = ConnectionTypeCode == kBeamToHssColumn ? -1 : 0;
             CopyCommon(Column, s);
             Column.A = s.A;
             Column.Zx = s.Zx;
@@ -168,7 +168,7 @@ void AssignShapeData(const std::string& memberWord) {
 void AssignMaterial(const std::string& memberWord, const int16_t& listIndex) {
     KestrumWinForm& main = KestrumWin();
     const bool isColumn = IsOneOf(memberWord, {"Column", "TColumn", "BColumn"});
-    // 1. The checks, unless the list's first entry was chosen.
+    // The checks, unless the list's first entry was chosen.
     const bool checked =
         listIndex >= 0 && listIndex <= 2 && main.MaterialList(listIndex).ListIndex() != 0;
     if (checked) {
@@ -195,7 +195,7 @@ void AssignMaterial(const std::string& memberWord, const int16_t& listIndex) {
             }
         }
     }
-    // 2. An HSS column is A500-B or A500-C, at the strengths of the grade table.
+    // An HSS column is A500-B or A500-C, at the strengths of the grade table.
     if (memberWord == "Column" && HssColumn != 0 && CurrentMaterial != "A500-B") {
         const bool us = Units == "US";
         if (CurrentMaterial == "A500-C") {
@@ -209,7 +209,7 @@ void AssignMaterial(const std::string& memberWord, const int16_t& listIndex) {
         main.MaterialList(0).SetListIndex(
             static_cast<int16_t>(GetMaterialListIndex(CurrentMaterial)));
     }
-    // 3..5. Store, and design when the member has a section.
+    // Store, and design when the member has a section.
     MemberData* m = MemberByWord(memberWord);
     if (!m) return;
     m->Material = CurrentMaterial;

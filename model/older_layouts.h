@@ -1,6 +1,6 @@
 // Connection files of the older ASD layout ("KestrumWin-ASD (with new data
 // structure)"): shorter bolt and column splice records and a tail of their
-// own order that ends after the FEMA-era rows.
+// own order that ends after the FEMA-era rows. Private to model.
 #pragma once
 
 #include "records/bolts.h"

@@ -99,16 +99,12 @@ std::vector<std::string> ShapeRecords(const std::string& path) {
     if (!platform::FileExists(path)) return records;
     const int n = platform::FreeFile();
     platform::Channel& ch = platform::Open(n, path, platform::OpenMode::Random, 128);
-    try {
-        const int64_t count = ch.RecordCount();
-        records.reserve(static_cast<std::size_t>(count));
-        for (int64_t r = 1; r <= count; ++r)
-            records.push_back(ch.GetRecord(r));
-    } catch (...) {
-        platform::Close(n);
-        throw;
-    }
-    platform::Close(n);
+    platform::ChannelCloser closer(n);
+    const int64_t count = ch.RecordCount();
+    records.reserve(static_cast<std::size_t>(count));
+    for (int64_t r = 1; r <= count; ++r)
+        records.push_back(ch.GetRecord(r));
+    closer.Close();
     return records;
 }
 
@@ -430,7 +426,7 @@ void Sorter() {
 // --- the whole load ---------------------------------------------------------
 
 void LoadShapeTables() {
-    // 1. Name the non-US files; 2. empty the tables.
+    // Name the non-US files; empty the tables.
     Step(VerifyFileNames);
     nIShapes = nTees = nAngles = nChannels = nHSS = 0;
     for (platform::Form* form :
@@ -439,7 +435,7 @@ void LoadShapeTables() {
         Step([form] { form->Load(); });
     }
 
-    // 3..6. Each ticked set appends behind the sets before it.
+    // Each ticked set appends behind the sets before it.
     if (Ticked(0)) {
         Step([] { ReadIShapeFile(ProgramDataPath("ShpNew.dat")); });
         Step([] { ReadHSSFile(ProgramDataPath("HSS.txt")); });
@@ -468,9 +464,9 @@ void LoadShapeTables() {
     ConnectIShapeTable([]() -> int16_t { return nIShapes; },
                        [](int16_t i) -> std::string_view { return IShapes[i].Name; });
 
-    // 7. Connection types, sorting, grades, done.
+    // Connection types, sorting, grades, done.
     KestrumWin().ConnectionType.SetEnabled(true);
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Step(Sorter);
     Step(LoadWeldsandMaterials);
     TablesLoaded = -1;

@@ -138,17 +138,17 @@ void SpecAndUSorMetric_GenerateShapes_Click(int16_t index) {
         return;
     }
     if (index != 1) return;
-    // 1. Tables; 2. the dialog goes away.
+    // Tables; the dialog goes away.
     LoadShapeTables();
     f.StartUpPage.SetVisible(false);
     f.Hide();
-    // 3. The Bolt Selection form starts again from its design.
+    // The Bolt Selection form starts again from its design.
     try {
         BoltSelection().Unload();
         BoltSelection().Load();
     } catch (const std::exception&) {
     }
-    // 4. Title; 5. caption; 6. constants.
+    // Title; caption; constants.
     ProgramTitle = ProgramTitleFor(Spec, Units, AiscEdition);
     KestrumWin().SetCaption(
         ProgramTitle + (DesignMode == "Check" ? " [Check] - " : " [Design] - ") + CurrentFileName);

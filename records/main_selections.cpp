@@ -2,7 +2,7 @@
 
 #include "platform/shell/globals_reset.h"
 
-int16_t ConnectionTypeCode = 0;
+int16_t ConnectionTypeCode = kBeamToColumnFlange;
 int16_t HssColumn = 0;
 std::string SeismicLoading;
 int16_t FileJustRead = 0;
@@ -17,7 +17,7 @@ std::string ProgramTitle;
 std::string BetaChar = "\u00DF";
 
 void ResetMainSelections() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     HssColumn = 0;
     SeismicLoading.clear();
     FileJustRead = 0;

@@ -8,9 +8,26 @@
 #include <cstdint>
 #include <string>
 
-/// -1 beam to HSS column, 0 beam to column flange, 1 beam to column web,
-/// 2 column splice, 3 beam to girder, 4 beam splice, 5 FEMA-350.
+/// The joint configuration: one of the codes below, kept as the number the
+/// connection file stores.
 extern int16_t ConnectionTypeCode;
+
+// The values of ConnectionTypeCode. The main window's configuration list shows
+// them in this order, so a code is its list index less one, and the design code
+// compares them by order too (below kColumnSplice a beam meets a column).
+inline constexpr int16_t kBeamToHssColumn = -1;
+inline constexpr int16_t kBeamToColumnFlange = 0;
+inline constexpr int16_t kBeamToColumnWeb = 1;
+inline constexpr int16_t kColumnSplice = 2;
+inline constexpr int16_t kBeamToGirder = 3;
+inline constexpr int16_t kBeamSplice = 4;
+inline constexpr int16_t kFema350 = 5;
+
+/// True for the three configurations where a beam frames into a column (an
+/// HSS column, a column's flange or its web).
+inline constexpr bool IsBeamToColumnCode(int16_t code) {
+    return code >= kBeamToHssColumn && code <= kBeamToColumnWeb;
+}
 /// -1 when the column is an HSS (beam to HSS column).
 extern int16_t HssColumn;
 /// Seismic level of the joint ("High" restricts some grades).

@@ -49,6 +49,9 @@ struct GageRow {
 };
 
 constexpr float HalfLegPlus = -1;
+// The offsets of that rule: 1 in. and 26 mm.
+constexpr float kUsWideLegOffset = 1;
+constexpr float kMetricWideLegOffset = 26;
 
 constexpr std::array<GageRow, 10> UsGages{{
     {0, 0, 0, 0},
@@ -80,16 +83,16 @@ float LookUpGage(const std::array<GageRow, N>& rows, int16_t kind, float leg, fl
     const GageRow* row = &rows[0];
     for (const GageRow& candidate : rows)
         if (leg >= candidate.from) row = &candidate;
-    if (kind == 1) return row->g1;
-    if (kind == 2) return row->g2;
+    if (kind == AngleGage::HeelToFirstLine) return row->g1;
+    if (kind == AngleGage::BetweenLines) return row->g2;
     return row->g == HalfLegPlus ? (leg + offset) * 0.5f : row->g;
 }
 
 } // namespace
 
 float AngleStandardGage(int16_t kind, float leg, std::string_view units) {
-    if (kind < 0 || kind > 2) return 0;
-    if (units == "US") return LookUpGage(UsGages, kind, leg, 1);
-    if (units == "Metric") return LookUpGage(MetricGages, kind, leg, 26);
+    if (kind < AngleGage::SingleLine || kind > AngleGage::BetweenLines) return 0;
+    if (units == "US") return LookUpGage(UsGages, kind, leg, kUsWideLegOffset);
+    if (units == "Metric") return LookUpGage(MetricGages, kind, leg, kMetricWideLegOffset);
     return 0;
 }

@@ -358,10 +358,16 @@ inline constexpr auto FlangeAngleXmlElements = std::to_array<XmlElementName>({
     {"LONGITUDINAL_EDGE_DISTANCE", "LongitudinalEdge"},
 });
 
-/// The usual gage of an angle leg: kind 0 the gage g of a leg with one bolt
-/// line, 1 and 2 the gages g1 and g2 of a leg with two lines; leg in the
-/// current length unit; units "US" or "Metric". 0 where no gage is usual, for
-/// another unit text and for another kind.
+/// The kinds of usual gage of an angle leg: g of a leg with one bolt line,
+/// and of a leg with two lines g1 from the heel to the first and g2 between
+/// them.
+struct AngleGage {
+    enum : int16_t { SingleLine = 0, HeelToFirstLine = 1, BetweenLines = 2 };
+};
+
+/// The usual gage of an angle leg of a kind of AngleGage; leg in the current
+/// length unit; units "US" or "Metric". 0 where no gage is usual, for another
+/// unit text and for another kind.
 float AngleStandardGage(int16_t kind, float leg, std::string_view units);
 
 /// 72 fixed bytes and 5 texts (82 bytes when every text is empty).

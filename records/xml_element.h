@@ -1,4 +1,4 @@
-// The names of the XML result elements that a record's fields are written as.
+// The names of the XML result elements that a record's fields are written as. Private to records.
 #pragma once
 
 #include <string_view>

@@ -36,6 +36,325 @@ class SplitOptionArray : public platform::ControlArrayBase {
     }
 };
 
+// The box arrays of the pages index their boxes by what each box holds.
+// Where a page's label array has a label beside each box, the label has the
+// box's index, so these names index those labels too.
+
+/// ClipAngleProp: the support side is the outstanding leg, the beam side the
+/// leg on the beam web (the two columns of rows on the right of the page).
+struct ClipAngleField {
+    enum : int16_t {
+        SupportBoltRows = 0,
+        SupportGage = 1,
+        SupportBolts = 2,
+        SupportBoltSpacing = 3,
+        SupportEdgeLong = 4,
+        BeamBolts = 5,
+        Length = 6,
+        SupportWeld = 7,
+        SupportEdgeTrans = 8,
+        BeamWeld = 9,
+        BeamEdgeLong = 10,
+        BeamBoltSpacing = 11,
+        BeamBoltRows = 12,
+        BeamEdgeTrans = 13,
+        TopOfBeamToFirstBolt = 14,
+    };
+};
+
+/// FlangePlateProp: the top and bottom plates and the bolts they share. The
+/// outer gage shows twice, on either side of the inner gage.
+struct FlangePlateField {
+    enum : int16_t {
+        BoltEdgeTrans = 0,
+        TopThickness = 1,
+        Bolts = 2,
+        BoltSpacing = 3,
+        InnerGage = 4,
+        OuterGage = 5,
+        BoltRows = 6,
+        BoltEdgeLong = 7,
+        BottomSupportWeld = 8,
+        TopBeamWeld = 9,
+        TopLength = 10,
+        TopWidth = 11,
+        BottomWidth = 12,
+        BottomLength = 13,
+        BottomThickness = 14,
+        BottomBeamWeld = 15,
+        OuterGageMirror = 16,
+        TopSupportWeld = 17,
+    };
+};
+
+/// CutOutPLProp: the dimensions the diaphragm sketch letters a, b, c and d.
+struct DiaphragmField {
+    enum : int16_t { A = 0, B = 1, C = 2, D = 3 };
+};
+
+/// WebPlateProp, the single plate page: the plate, its bolts and welds, and
+/// the column web stiffeners (or girder web) beside it.
+struct SinglePlateField {
+    enum : int16_t {
+        StiffenerTopDistance = 0,
+        Thickness = 1,
+        Width = 2,
+        Length = 3,
+        Bolts = 4,
+        BoltLines = 5,
+        BoltRows = 6,
+        HorizontalBoltSpacing = 7,
+        VerticalBoltSpacing = 8,
+        StiffenerClearSpacing = 9,
+        SupportWeld = 10,
+        BeamWeld = 11,
+        BoltToHorizontalEdge = 12,
+        BoltToVerticalEdge = 13,
+        StiffenerThickness = 14,
+    };
+};
+
+/// ShearEndPlateProp: the outer gage shows twice, on either side of the
+/// inner gage.
+struct ShearEndPlateField {
+    enum : int16_t {
+        InnerGage = 0,
+        Width = 1,
+        Length = 2,
+        Thickness = 3,
+        Bolts = 4,
+        TopOfBeamToFirstBolt = 5,
+        BoltRows = 6,
+        OuterGage = 7,
+        VerticalBoltSpacing = 8,
+        OuterGageMirror = 9,
+        BeamWeld = 10,
+        BoltToVerticalEdge = 11,
+        BoltToHorizontalEdge = 12,
+    };
+};
+
+/// SeatAngleProp: the seat angle or plate, its bolts and welds, and the
+/// stiffener rows (plate, two angles, tee). SeatAngleLabels do not follow
+/// these indexes (SeatLabel names them).
+struct SeatField {
+    enum : int16_t {
+        SupportGage = 0,
+        StiffenerThickness = 1,
+        SeatPlateLength = 2,
+        SeatLength = 3,
+        Bolts = 4,
+        BoltRows = 5,
+        BoltsPerRow = 6,
+        StiffenerWidth = 7,
+        RowSpacing = 8,
+        BeamSideWeld = 9,
+        SupportWeld = 10,
+        SeatPlateWidth = 11,
+        SeatPlateThickness = 12,
+        StiffenerLength = 13,
+        StiffenerAnglesLength = 14,
+        StiffenerTeeLength = 15,
+    };
+};
+
+/// SeatAngleLabels: the captions of the seat page's lists and boxes, and the
+/// unit words after the plate dimensions.
+struct SeatLabel {
+    enum : int16_t {
+        Material = 0,
+        SeatLength = 1,
+        Bolts = 2,
+        BoltRows = 3,
+        BoltsPerRow = 4,
+        SupportGage = 5,
+        RowSpacing = 6,
+        Electrode = 7,
+        SupportWeld = 8,
+        BeamSideWeld = 9,
+        TopAngle = 10,
+        StiffenerThicknessUnit = 11,
+        SeatAngle = 12,
+        StiffenerWidthUnit = 13,
+        SeatPlate = 14,
+        SeatPlateLengthUnit = 15,
+        SeatPlateWidthUnit = 16,
+        SeatPlateThicknessUnit = 17,
+        StiffenerLengthUnit = 18,
+        StiffenerPlate = 19,
+        StiffenerAngles = 20,
+        StiffenerAnglesLength = 21,
+        StiffenerTee = 22,
+        StiffenerTeeLength = 23,
+    };
+};
+
+/// FlangeAngleProp: the support side is the column side's leg. On either leg
+/// the outer gage shows twice, on either side of the middle gage.
+struct FlangeAngleField {
+    enum : int16_t {
+        SupportGage = 0,
+        Length = 1,
+        BeamBolts = 2,
+        SupportBolts = 3,
+        BeamBoltToRolledEdge = 4,
+        SupportOuterGage = 5,
+        BeamOuterGage = 6,
+        BeamGage = 7,
+        BeamOuterGageMirror = 8,
+        SupportOuterGageMirror = 9,
+        BeamWeld = 10,
+        BeamRowSpacing = 11,
+        SupportBoltToRolledEdge = 12,
+        SupportWeld = 13,
+        BeamBoltToEnd = 14,
+        SupportBoltToEnd = 15,
+    };
+};
+
+/// EndPlateMomentProp: the outer gage shows twice, on either side of the
+/// gage.
+struct MomentEndPlateField {
+    enum : int16_t {
+        Gage = 0,
+        Width = 1,
+        Length = 2,
+        Thickness = 3,
+        Bolts = 4,
+        TensionBolts = 5,
+        ShearBolts = 6,
+        VerticalBoltSpacing = 7,
+        OuterGage = 8,
+        FlangeToFirstBolt = 9,
+        OuterGageMirror = 10,
+        FlangeWeld = 11,
+        WebWeldNearFlange = 12,
+        WebWeld = 13,
+        WebWeldNearFlangeLength = 14,
+        BoltToHorizontalEdge = 15,
+    };
+};
+
+/// TeeProp, the flange tee page: the top tee's (or both tees') lengths and
+/// weld, the bottom tee's, and the flange and stem bolt lay-outs.
+struct FlangeTeeField {
+    enum : int16_t {
+        FlangeGage1 = 0,
+        TopLengthAtFlange = 1,
+        TopLengthAtStemEnd = 2,
+        FlangeBolts = 3,
+        FlangeGage = 4,
+        StemBoltRows = 5,
+        StemGage1 = 6,
+        StemGage = 7,
+        StemEndDistance = 8,
+        FlangeBoltToStem = 9,
+        FlangeEdge = 10,
+        TopStemWeld = 11,
+        FlangeRowSpacing = 12,
+        StemRowSpacing = 13,
+        StemEdge = 14,
+        StemBolts = 15,
+        BottomStemWeld = 16,
+        BottomLengthAtStemEnd = 17,
+        BottomLengthAtFlange = 18,
+        FlangeEdgeLong = 19,
+    };
+};
+
+/// MomtoWebProp, the page of a connection to a column web: each quantity of
+/// the top plate and of the bottom plate, named as the page's sketch names
+/// them (MomtoWebLabel captions quantities, not boxes).
+struct ColumnWebField {
+    enum : int16_t {
+        TopPlateThickness = 0,
+        TopA = 1,
+        TopStiffenerThickness = 2,
+        TopW1 = 3,
+        TopGage = 4,
+        Bolts = 5,
+        TopEb = 6,
+        TopBoltSpacing = 7,
+        TopEdgeLong = 8,
+        TopEdgeTrans = 9,
+        TopLength = 10,
+        TopB = 11,
+        TopExtensionThickness = 12,
+        TopW2 = 13,
+        TopW3 = 14,
+        BottomExtensionThickness = 15,
+        BottomB = 16,
+        BottomLength = 17,
+        BottomEdgeTrans = 18,
+        BottomEdgeLong = 19,
+        BottomBoltSpacing = 20,
+        BottomEb = 21,
+        BottomGage = 22,
+        BottomStiffenerThickness = 23,
+        BottomA = 24,
+        BottomPlateThickness = 25,
+        BottomW3 = 26,
+        BottomW2 = 27,
+        BottomW1 = 28,
+    };
+};
+
+/// MomtoWebLabel: the captions of the quantities (each beside a top and a
+/// bottom plate box), the headings and the captions of the lists.
+struct ColumnWebLabel {
+    enum : int16_t {
+        StiffenerThickness = 0,
+        PlateThickness = 1,
+        ExtensionThickness = 2,
+        W1 = 3,
+        W2 = 4,
+        W3 = 5,
+        Eb = 6,
+        BoltSpacing = 7,
+        EdgeLong = 8,
+        EdgeTrans = 9,
+        Gage = 10,
+        A = 11,
+        Length = 12,
+        B = 13,
+        TopPlateHeading = 14,
+        BottomPlateHeading = 15,
+        WeldSizeHeading = 16,
+        Bolts = 17,
+        Material = 18,
+        Electrode = 19,
+    };
+};
+
+/// BeamData, the beam page: copes, bolt distances, the elevations (feet,
+/// inches and a fraction; in metric the feet box holds millimetres) and the
+/// skew and incline ratios a/b.
+struct BeamField {
+    enum : int16_t {
+        TopCopeLength = 0,
+        TopCopeDepth = 1,
+        BottomCopeLength = 2,
+        BottomCopeDepth = 3,
+        TopToFirstWebBolt = 4,
+        WebBoltsToEnd = 5,
+        Setback = 6,
+        TopElevationFeet = 7,
+        TopElevationInches = 8,
+        TopElevationNumerator = 9,
+        TopElevationDenominator = 10,
+        FlangeGage = 11,
+        FlangeBoltsToEnd = 12,
+        GirderElevationDenominator = 13,
+        GirderElevationNumerator = 14,
+        GirderElevationInches = 15,
+        GirderElevationFeet = 16,
+        SkewA = 17,
+        SkewB = 18,
+        InclineA = 19,
+        InclineB = 20,
+    };
+};
+
 /// The connection detail dialog, with the section, grade and electrode lists
 /// the table loading fills and the sketches of its pages.
 struct AttachmentsForm : platform::Form {

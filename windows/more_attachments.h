@@ -6,6 +6,54 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
+// The box arrays of the pages index their boxes by what each box holds; the
+// label beside a box has the box's index.
+
+/// DBlPlProp: the doubler plate, and the panel zone shear ColumnWebShear.
+struct DoublerPlateField {
+    enum : int16_t {
+        PlateCount = 0,
+        Width = 1,
+        Length = 2,
+        Thickness = 3,
+        FlangeWeld = 4,
+        WebWeld = 5,
+        ColumnWebShear = 6,
+    };
+};
+
+/// StiffProp: the column stiffener.
+struct StiffenerField {
+    enum : int16_t { Thickness = 0, Width = 1, Length = 2, WebWeld = 3, FlangeWeld = 4 };
+};
+
+/// TOCDistance: each beam's top of beam to top of column distance.
+struct TopOfColumnField {
+    enum : int16_t { LeftBeam = 0, RightBeam = 1 };
+};
+
+/// WebTeeProp: laid out as the clip angle page's boxes, the support side
+/// being the tee flange and the beam side the stem.
+struct WebTeeField {
+    enum : int16_t {
+        SupportBoltRows = 0,
+        SupportGage = 1,
+        SupportBolts = 2,
+        SupportBoltSpacing = 3,
+        SupportEdgeLong = 4,
+        BeamBolts = 5,
+        Length = 6,
+        SupportWeld = 7,
+        SupportEdgeTrans = 8,
+        BeamWeld = 9,
+        BeamEdgeLong = 10,
+        BeamBoltSpacing = 11,
+        BeamBoltRows = 12,
+        BeamEdgeTrans = 13,
+        TopOfBeamToFirstBolt = 14,
+    };
+};
+
 /// The second detail dialog, with the tee, grade and electrode lists the
 /// table loading fills.
 struct MoreAttachmentsForm : platform::Form {

@@ -1,5 +1,5 @@
 // What the attachment pages' design-time layouts share: the heights of a
-// labelled box row and the placing of a label, a box and a frame.
+// labelled box row and the placing of a label, a box and a frame. Private to windows.
 #pragma once
 
 #include "platform/forms/controls.h"

@@ -32,15 +32,40 @@ void Column(Labels& labels, Boxes& boxes, std::initializer_list<Row> rows, float
     }
 }
 
+// Options one below the other in their frame, `step` apart from `top`.
 void Options(std::initializer_list<platform::OptionButton*> options,
-             std::initializer_list<const char*> captions, float width = 1400) {
-    float y = 240;
+             std::initializer_list<const char*> captions, float width = 1400, float top = 240,
+             float step = 285) {
+    float y = top;
     auto caption = captions.begin();
     for (platform::OptionButton* o : options) {
         o->SetCaption(*caption++);
         o->Move(120, y, width, 255);
-        y += 285;
+        y += step;
     }
+}
+
+// A control's place on its page, and its caption where it shows one.
+struct Placed {
+    platform::Control& control;
+    float left, top, width, height;
+    const char* caption = nullptr;
+};
+
+void PlaceAll(std::initializer_list<Placed> placed) {
+    for (const Placed& p : placed) {
+        if (p.caption) p.control.SetCaption(p.caption);
+        p.control.Move(p.left, p.top, p.width, p.height);
+    }
+}
+
+// A shear page at 75, 75 and the two lists beside its first two rows, in
+// page coordinates (LayOutShearPages moves the lists onto the form).
+void PlaceShearPage(platform::Frame& page, platform::ComboBox& first, platform::ComboBox& second,
+                    float listLeft) {
+    page.Move(75, 75, 9000, 5400);
+    first.Move(listLeft, 300, 1800, 315);
+    second.Move(listLeft, 675, 1800, 315);
 }
 
 // The inside of a bolt stagger frame: the underlined heading, the four
@@ -66,12 +91,10 @@ void LayOutStagger(platform::Label& heading,
     help.Move(helpLeft, 240, 375, 375);
 }
 
-} // namespace
-
-void AttachmentsForm::LayOutShearPages() {
-    // Clip angles.
-    ClipAngleFrame.Move(75, 75, 9000, 5400);
-    Column(ClipAngleLabels, ClipAngleProp,
+// Clip angles: the angle and its bolts on the left, the support and beam
+// sides' bolts and welds in two columns on the right.
+void LayOutClipAnglePage(AttachmentsForm& a) {
+    Column(a.ClipAngleLabels, a.ClipAngleProp,
            {{15, "Size:"},
             {16, "Material:"},
             {2, "Bolts on OSL:"},
@@ -80,22 +103,18 @@ void AttachmentsForm::LayOutShearPages() {
             {1, "Bolt Gage on Support (in.):"},
             {6, "Angle Length (in.):"}},
            120, 300, 2400);
-    ClipAngleList.Move(2580, 300, 1800, 315);
-    AttachmentMaterial(0).Move(2580, 675, 1800, 315);
-    ClipAngleProp(2).SetWidth(2400);
-    ClipAngleProp(5).SetWidth(2400);
-    ClipAngleLabels(17).SetCaption("Support Side");
-    ClipAngleLabels(18).SetCaption("Beam Side");
+    a.ClipAngleProp(2).SetWidth(2400);
+    a.ClipAngleProp(5).SetWidth(2400);
     // Support side and beam side boxes in two columns beside one row label;
     // the beam side's labels carry the same words, unseen.
-    Column(ClipAngleLabels, ClipAngleProp,
+    Column(a.ClipAngleLabels, a.ClipAngleProp,
            {{0, "Number of Rows of Bolts:"},
             {3, "Bolt Spacing (in.):"},
             {4, "Edge Dist.- Long. (in.):"},
             {8, "Edge Dist.-Trans. (in.):"},
             {7, "Weld Size (1/16 in.):"}},
            4440, 600, 2400);
-    Column(ClipAngleLabels, ClipAngleProp,
+    Column(a.ClipAngleLabels, a.ClipAngleProp,
            {{12, "Number of Rows of Bolts:"},
             {11, "Bolt Spacing (in.):"},
             {10, "Edge Dist.- Long. (in.):"},
@@ -103,32 +122,31 @@ void AttachmentsForm::LayOutShearPages() {
             {9, "Weld Size (1/16 in.):"}},
            6840, 600, 900);
     for (int16_t i : {12, 11, 10, 13, 9})
-        ClipAngleLabels(i).SetVisible(false);
-    ClipAngleLabels(17).Move(6840, 300, 1100, 255);
-    ClipAngleLabels(18).Move(7860, 300, 1100, 255);
-    for (int16_t i : {0, 12, 8, 13})
-        ClipAngleProp(i).SetEnabled(i == 0 || i == 12);
-    ClipAngleProp(6).SetEnabled(false);
-    ClipAngleProp(8).SetEnabled(false);
-    ClipAngleProp(13).SetEnabled(false);
-    AngleCountFrame.Move(4440, 2580, 1500, 900);
-    Options({&L(0), &L(1)}, {"L", "2L"}, 1200);
-    L(1).SetValue(true);
-    OslFrame.SetCaption("OSL:");
-    OslFrame.Move(6000, 2580, 1800, 900);
-    Options({&ShortLong(0), &ShortLong(1)}, {"Long Leg", "Short Leg"});
-    AnglePositionFrame.SetCaption("Vertical Position of Angles in Beam Web");
-    AnglePositionFrame.Move(120, 3000, 4200, 1440);
-    Options({&AnglePosition(0), &AnglePosition(1), &AnglePosition(2), &AnglePosition(3)},
+        a.ClipAngleLabels(i).SetVisible(false);
+    for (int16_t i : {6, 8, 13})
+        a.ClipAngleProp(i).SetEnabled(false);
+    PlaceShearPage(a.ClipAngleFrame, a.ClipAngleList, a.AttachmentMaterial(0), 2580);
+    PlaceAll({
+        {a.ClipAngleLabels(17), 6840, 300, 1100, 255, "Support Side"},
+        {a.ClipAngleLabels(18), 7860, 300, 1100, 255, "Beam Side"},
+        {a.AngleCountFrame, 4440, 2580, 1500, 900},
+        {a.OslFrame, 6000, 2580, 1800, 900, "OSL:"},
+        {a.AnglePositionFrame, 120, 3000, 4200, 1440, "Vertical Position of Angles in Beam Web"},
+        {a.BoltStagger, 4440, 3540, 4440, 1740, "Bolt Stagger"},
+    });
+    Options({&a.L(0), &a.L(1)}, {"L", "2L"}, 1200);
+    a.L(1).SetValue(true);
+    Options({&a.ShortLong(0), &a.ShortLong(1)}, {"Long Leg", "Short Leg"});
+    Options({&a.AnglePosition(0), &a.AnglePosition(1), &a.AnglePosition(2), &a.AnglePosition(3)},
             {"Top", "Center", "Bottom", "Match Other Side Bolts"}, 3000);
-    AnglePosition(1).SetValue(true);
-    BoltStagger.SetCaption("Bolt Stagger");
-    BoltStagger.Move(4440, 3540, 4440, 1740);
-    LayOutStagger(StaggerLabel, StaggeredBolts, staggerhelp, 3900);
+    a.AnglePosition(1).SetValue(true);
+    LayOutStagger(a.StaggerLabel, a.StaggeredBolts, a.staggerhelp, 3900);
+}
 
-    // Single plate.
-    WebPlateFrame.Move(75, 75, 9000, 5400);
-    Column(WebPlateLabels, WebPlateProp,
+// Single plate: the plate, its bolts and welds, and the options of the
+// support (stiffeners or a girder web), the eccentricity and the bracing.
+void LayOutSinglePlatePage(AttachmentsForm& a) {
+    Column(a.WebPlateLabels, a.WebPlateProp,
            {{15, "Material:"},
             {16, "Welding Electrode:"},
             {1, "Thickness (in.):"},
@@ -141,10 +159,8 @@ void AttachmentsForm::LayOutShearPages() {
             {9, "Clear Spacing of Stiffeners, H (in.):"},
             {14, "Stiffener Thickness (in.):"}},
            120, 300, 2900);
-    AttachmentMaterial(2).Move(3080, 300, 1800, 315);
-    ElectrodeList(2).Move(3080, 675, 1800, 315);
-    WebPlateProp(4).SetWidth(2400);
-    Column(WebPlateLabels, WebPlateProp,
+    a.WebPlateProp(4).SetWidth(2400);
+    Column(a.WebPlateLabels, a.WebPlateProp,
            {{5, "No. of Vert. Bolt Lines:"},
             {6, "No. of Rows of Bolts:"},
             {7, "Horiz. Bolt Spacing (in.):"},
@@ -153,37 +169,32 @@ void AttachmentsForm::LayOutShearPages() {
             {13, "Bolt Dist. to Vert. Edge of PL (in.):"}},
            5000, 300, 2800);
     for (int16_t i : {0, 3, 9, 14})
-        WebPlateProp(i).SetEnabled(false);
-    WebPlateLabels(17).SetCaption("No. of Plates:");
-    WebPlateLabels(17).Move(5000, 2700, 1200, 255);
-    NumberWebPlFrame.Move(6300, 2580, 1800, 540);
-    NumberWebPl(0).SetCaption("One");
-    NumberWebPl(0).Move(120, 200, 700, 255);
-    NumberWebPl(1).SetCaption("Two");
-    NumberWebPl(1).Move(900, 200, 700, 255);
-    NumberWebPl(0).SetValue(true);
-    ShearTabExtended.Move(5000, 3180, 2600, 255);
-    StiffenerOptionFrame.SetCaption("Col. Web Stiffeners Or Conn. to Girder Web");
-    StiffenerOptionFrame.Move(5000, 3480, 3900, 540);
-    WithOrWithoutColumnWebStiffener(0).SetCaption("With");
-    WithOrWithoutColumnWebStiffener(0).Move(120, 220, 900, 255);
-    WithOrWithoutColumnWebStiffener(1).SetCaption("Without");
-    WithOrWithoutColumnWebStiffener(1).Move(1200, 220, 1200, 255);
-    EccentricityFrame.SetCaption("Eccentricity");
-    EccentricityFrame.Move(5000, 4080, 3900, 600);
-    EccentricityOption(0).SetCaption("Kestrum");
-    EccentricityOption(0).Move(120, 240, 1100, 255);
-    EccentricityOption(1).SetCaption("AISC");
-    EccentricityOption(1).Move(1300, 240, 900, 255);
-    EccentricityOption(0).SetValue(true);
-    Eccentricity.SetCaption("Read Me");
-    Eccentricity.Move(2700, 180, 1000, 345);
-    BeamLateralSupport.SetCaption("Beam is Laterally Supported");
-    BeamLateralSupport.Move(120, 4560, 3000, 255);
+        a.WebPlateProp(i).SetEnabled(false);
+    PlaceShearPage(a.WebPlateFrame, a.AttachmentMaterial(2), a.ElectrodeList(2), 3080);
+    PlaceAll({
+        {a.WebPlateLabels(17), 5000, 2700, 1200, 255, "No. of Plates:"},
+        {a.NumberWebPlFrame, 6300, 2580, 1800, 540},
+        {a.NumberWebPl(0), 120, 200, 700, 255, "One"},
+        {a.NumberWebPl(1), 900, 200, 700, 255, "Two"},
+        {a.ShearTabExtended, 5000, 3180, 2600, 255},
+        {a.StiffenerOptionFrame, 5000, 3480, 3900, 540,
+         "Col. Web Stiffeners Or Conn. to Girder Web"},
+        {a.WithOrWithoutColumnWebStiffener(0), 120, 220, 900, 255, "With"},
+        {a.WithOrWithoutColumnWebStiffener(1), 1200, 220, 1200, 255, "Without"},
+        {a.EccentricityFrame, 5000, 4080, 3900, 600, "Eccentricity"},
+        {a.EccentricityOption(0), 120, 240, 1100, 255, "Kestrum"},
+        {a.EccentricityOption(1), 1300, 240, 900, 255, "AISC"},
+        {a.Eccentricity, 2700, 180, 1000, 345, "Read Me"},
+        {a.BeamLateralSupport, 120, 4560, 3000, 255, "Beam is Laterally Supported"},
+    });
+    a.NumberWebPl(0).SetValue(true);
+    a.EccentricityOption(0).SetValue(true);
+}
 
-    // Shear end plate.
-    EndPlateShear.Move(75, 75, 9000, 5400);
-    Column(ShearEndPlateLabels, ShearEndPlateProp,
+// Shear end plate: the plate and its welds on the left, the bolt pattern on
+// the right, the horizontal spacings in one row below.
+void LayOutShearEndPlatePage(AttachmentsForm& a) {
+    Column(a.ShearEndPlateLabels, a.ShearEndPlateProp,
            {{13, "Material:"},
             {14, "Welding Electrode:"},
             {1, "Horizontal Dimension (in.):"},
@@ -193,115 +204,110 @@ void AttachmentsForm::LayOutShearPages() {
             {10, "Weld Size (1/16 in.):"},
             {5, "Bolt Dist. to Top of Beam (in.):"}},
            120, 300, 2700);
-    AttachmentMaterial(3).Move(2880, 300, 1800, 315);
-    ElectrodeList(3).Move(2880, 675, 1800, 315);
-    ShearEndPlateProp(4).SetWidth(2400);
-    Column(ShearEndPlateLabels, ShearEndPlateProp,
+    a.ShearEndPlateProp(4).SetWidth(2400);
+    Column(a.ShearEndPlateLabels, a.ShearEndPlateProp,
            {{6, "No. of Rows of Bolts:"},
             {8, "Vert. Spacing of Bolts (in.):"},
             {11, "Bolt Dist. to Vert. Edges (in.):"},
             {12, "Bolt Dist. to Horiz. Edge of PL (in.):"}},
            5000, 300, 2800);
-    // Outer, inner and outer horizontal spacing in one row: boxes 7 - 0 - 9.
-    ShearEndPlateLabels(0).SetCaption("Horiz. Spacing of Bolts (in.):");
-    ShearEndPlateLabels(0).Move(120, 3450, 2700, 255);
-    ShearEndPlateLabels(7).SetCaption("Horiz. Spacing of Bolts (in.):");
-    ShearEndPlateLabels(7).SetVisible(false);
-    ShearEndPlateProp(7).Move(2880, 3450, 800, 315);
-    ShearEndPlateProp(0).Move(3740, 3450, 800, 315);
-    ShearEndPlateProp(9).Move(4600, 3450, 800, 315);
-    ShearEndPlateLabels(9).SetVisible(false);
+    // Outer, inner and outer horizontal spacing in one row: boxes 7 - 0 - 9,
+    // beside the one label of box 0.
+    a.ShearEndPlateLabels(7).SetCaption("Horiz. Spacing of Bolts (in.):");
+    a.ShearEndPlateLabels(7).SetVisible(false);
+    a.ShearEndPlateLabels(9).SetVisible(false);
     for (int16_t i : {1, 2, 7, 9})
-        ShearEndPlateProp(i).SetEnabled(false);
-    ShearEndPlateLabels(15).SetCaption("No. of Vert. Bolt Lines:");
-    ShearEndPlateLabels(15).Move(5000, 1920, 2000, 255);
-    ShPlVertLinesFrame.Move(7000, 1800, 1900, 540);
-    ShPlVertLines(0).SetCaption("Two");
-    ShPlVertLines(0).Move(120, 200, 700, 255);
-    ShPlVertLines(1).SetCaption("Four");
-    ShPlVertLines(1).Move(900, 200, 800, 255);
-    ShPlVertLines(0).SetValue(true);
-    EndPlatePositionFrame.SetCaption("Position:");
-    EndPlatePositionFrame.Move(5000, 3900, 3900, 1380);
-    Options({&AnglePosition(4), &AnglePosition(5), &AnglePosition(6), &AnglePosition(7)},
+        a.ShearEndPlateProp(i).SetEnabled(false);
+    PlaceShearPage(a.EndPlateShear, a.AttachmentMaterial(3), a.ElectrodeList(3), 2880);
+    PlaceAll({
+        {a.ShearEndPlateLabels(0), 120, 3450, 2700, 255, "Horiz. Spacing of Bolts (in.):"},
+        {a.ShearEndPlateProp(7), 2880, 3450, 800, 315},
+        {a.ShearEndPlateProp(0), 3740, 3450, 800, 315},
+        {a.ShearEndPlateProp(9), 4600, 3450, 800, 315},
+        {a.ShearEndPlateLabels(15), 5000, 1920, 2000, 255, "No. of Vert. Bolt Lines:"},
+        {a.ShPlVertLinesFrame, 7000, 1800, 1900, 540},
+        {a.ShPlVertLines(0), 120, 200, 700, 255, "Two"},
+        {a.ShPlVertLines(1), 900, 200, 800, 255, "Four"},
+        {a.EndPlatePositionFrame, 5000, 3900, 3900, 1380, "Position:"},
+    });
+    a.ShPlVertLines(0).SetValue(true);
+    Options({&a.AnglePosition(4), &a.AnglePosition(5), &a.AnglePosition(6), &a.AnglePosition(7)},
             {"Top", "Center", "Bottom", "Match Other Side Bolts"}, 3000);
-    AnglePosition(5).SetValue(true);
+    a.AnglePosition(5).SetValue(true);
+}
 
-    // Seat.
-    Seated.Move(75, 75, 9000, 5400);
+// Seat: the kind options and the icon, the seat and top angles or plate on
+// the left, bolts and welds on the right, the stiffener in a row below.
+void LayOutSeatPage(AttachmentsForm& a) {
     for (int16_t i = 0; i < 5; ++i)
-        SeatOptions(i).Move(120, 300 + 285 * i, 3000, 255);
-    SeatIcon.Move(3375, 375, 1800, 1400);
-    struct Caption {
-        int16_t label;
-        const char* text;
-        float left, top, width;
-    };
-    const Caption captions[] = {
-        {0, "Material:", 120, 1900, 1400},
-        {10, "Top Angle:", 120, 2275, 1400},
-        {12, "Angle:", 120, 2650, 1400},
-        {1, "Length (in.):", 120, 3025, 1400},
-        {14, "Plate:", 120, 3400, 700},
-        {15, "in.X", 1880, 3400, 400},
-        {16, "in.X", 2880, 3400, 400},
-        {17, "in.", 3880, 3400, 400},
-        {2, "Bolts:", 5200, 300, 1000},
-        {3, "No. of Rows of Bolts:", 5200, 675, 2300},
-        {4, "No. of Bolts on Each Row:", 5200, 1050, 2300},
-        {5, "Bolt Horiz. Spacing (in.):", 5200, 1425, 2300},
-        {6, "Bolt Vertical Spacing (in.):", 5200, 1800, 2300},
-        {7, "Welding Electrode:", 5200, 2175, 1500},
-        {8, "Weld Size on Support Side (1/16 in.):", 5200, 2550, 2700},
-        {9, "Weld Size on Beam Side (1/16 in.):", 5200, 2925, 2700},
-        {20, "2L:", 120, 4300, 500},
-        {21, "Length (in.):", 2500, 4300, 1100},
-        {22, "Tee:", 120, 4675, 500},
-        {23, "Length (in.):", 2500, 4675, 1100},
-        {19, "Plate:", 4560, 4300, 600},
-        {18, "in.X", 5960, 4300, 400},
-        {13, "in.X", 6960, 4300, 400},
-        {11, "in.", 7960, 4300, 400},
-    };
-    for (const Caption& c : captions) {
-        SeatAngleLabels(c.label).SetCaption(c.text);
-        SeatAngleLabels(c.label).Move(c.left, c.top, c.width, 255);
-    }
-    AttachmentMaterial(4).Move(1580, 1900, 1800, 315);
-    SeatAngle(0).Move(1580, 2275, 1800, 315);
-    SeatAngle(1).Move(1580, 2650, 1800, 315);
-    SeatAngleProp(3).Move(1580, 3025, 900, 315);
-    SeatAngleProp(2).Move(880, 3400, 900, 315);
-    SeatAngleProp(11).Move(2280, 3400, 550, 315);
-    SeatAngleProp(12).Move(3280, 3400, 550, 315);
-    SeatAngleProp(4).Move(6260, 300, 2600, 315);
-    const int16_t right[] = {5, 6, 0, 8};
-    for (int16_t i = 0; i < 4; ++i)
-        SeatAngleProp(right[i]).Move(7560, 675 + 375 * i, 900, 315);
-    ElectrodeList(4).Move(6760, 2175, 1700, 315);
-    SeatAngleProp(10).Move(7960, 2550, 700, 315);
-    SeatAngleProp(9).Move(7960, 2925, 700, 315);
-    OslOpFrm(1).SetCaption("Short Leg On");
-    OslOpFrm(1).Move(5200, 3250, 1800, 900);
-    OslOpFrm(2).SetCaption("Stiffener");
-    OslOpFrm(2).Move(7060, 3250, 1800, 900);
-    Options({&oslOptions(2), &oslOptions(3)}, {"Support Side", "Beam Side"});
-    Options({&oslOptions(4), &oslOptions(5), &oslOptions(6)}, {"Tee", "2 L's", "Plate"}, 1200);
-    for (int16_t i : {4, 5, 6})
-        oslOptions(i).SetTop(200 + 220 * (i - 4));
-    for (int16_t i : {2, 3})
-        oslOptions(i).SetTop(200 + 220 * (i - 2));
-    StiffenerFrame.SetCaption("Stiffener");
-    // A captioned rule above the stiffener rows (a frame drawn around them
-    // would hide them).
-    StiffenerFrame.Move(75, 4080, 8850, 200);
-    SeatAngle(2).Move(700, 4300, 1700, 315);
-    SeatAngleProp(14).Move(3660, 4300, 800, 315);
-    TeeList(2).Move(700, 4675, 1700, 315);
-    SeatAngleProp(15).Move(3660, 4675, 800, 315);
-    SeatAngleProp(13).Move(5200, 4300, 700, 315);
-    SeatAngleProp(7).Move(6400, 4300, 500, 315);
-    SeatAngleProp(1).Move(7400, 4300, 500, 315);
+        a.SeatOptions(i).Move(120, 300 + 285 * i, 3000, 255);
+    PlaceAll({
+        {a.Seated, 75, 75, 9000, 5400},
+        {a.SeatIcon, 3375, 375, 1800, 1400},
+        {a.SeatAngleLabels(0), 120, 1900, 1400, 255, "Material:"},
+        {a.SeatAngleLabels(10), 120, 2275, 1400, 255, "Top Angle:"},
+        {a.SeatAngleLabels(12), 120, 2650, 1400, 255, "Angle:"},
+        {a.SeatAngleLabels(1), 120, 3025, 1400, 255, "Length (in.):"},
+        {a.SeatAngleLabels(14), 120, 3400, 700, 255, "Plate:"},
+        {a.SeatAngleLabels(15), 1880, 3400, 400, 255, "in.X"},
+        {a.SeatAngleLabels(16), 2880, 3400, 400, 255, "in.X"},
+        {a.SeatAngleLabels(17), 3880, 3400, 400, 255, "in."},
+        {a.SeatAngleLabels(2), 5200, 300, 1000, 255, "Bolts:"},
+        {a.SeatAngleLabels(3), 5200, 675, 2300, 255, "No. of Rows of Bolts:"},
+        {a.SeatAngleLabels(4), 5200, 1050, 2300, 255, "No. of Bolts on Each Row:"},
+        {a.SeatAngleLabels(5), 5200, 1425, 2300, 255, "Bolt Horiz. Spacing (in.):"},
+        {a.SeatAngleLabels(6), 5200, 1800, 2300, 255, "Bolt Vertical Spacing (in.):"},
+        {a.SeatAngleLabels(7), 5200, 2175, 1500, 255, "Welding Electrode:"},
+        {a.SeatAngleLabels(8), 5200, 2550, 2700, 255, "Weld Size on Support Side (1/16 in.):"},
+        {a.SeatAngleLabels(9), 5200, 2925, 2700, 255, "Weld Size on Beam Side (1/16 in.):"},
+        {a.SeatAngleLabels(20), 120, 4300, 500, 255, "2L:"},
+        {a.SeatAngleLabels(21), 2500, 4300, 1100, 255, "Length (in.):"},
+        {a.SeatAngleLabels(22), 120, 4675, 500, 255, "Tee:"},
+        {a.SeatAngleLabels(23), 2500, 4675, 1100, 255, "Length (in.):"},
+        {a.SeatAngleLabels(19), 4560, 4300, 600, 255, "Plate:"},
+        {a.SeatAngleLabels(18), 5960, 4300, 400, 255, "in.X"},
+        {a.SeatAngleLabels(13), 6960, 4300, 400, 255, "in.X"},
+        {a.SeatAngleLabels(11), 7960, 4300, 400, 255, "in."},
+        {a.AttachmentMaterial(4), 1580, 1900, 1800, 315},
+        {a.SeatAngle(0), 1580, 2275, 1800, 315},
+        {a.SeatAngle(1), 1580, 2650, 1800, 315},
+        {a.SeatAngleProp(3), 1580, 3025, 900, 315},
+        {a.SeatAngleProp(2), 880, 3400, 900, 315},
+        {a.SeatAngleProp(11), 2280, 3400, 550, 315},
+        {a.SeatAngleProp(12), 3280, 3400, 550, 315},
+        {a.SeatAngleProp(4), 6260, 300, 2600, 315},
+        {a.SeatAngleProp(5), 7560, 675, 900, 315},
+        {a.SeatAngleProp(6), 7560, 1050, 900, 315},
+        {a.SeatAngleProp(0), 7560, 1425, 900, 315},
+        {a.SeatAngleProp(8), 7560, 1800, 900, 315},
+        {a.ElectrodeList(4), 6760, 2175, 1700, 315},
+        {a.SeatAngleProp(10), 7960, 2550, 700, 315},
+        {a.SeatAngleProp(9), 7960, 2925, 700, 315},
+        {a.OslOpFrm(1), 5200, 3250, 1800, 900, "Short Leg On"},
+        {a.OslOpFrm(2), 7060, 3250, 1800, 900, "Stiffener"},
+        // A captioned rule above the stiffener rows (a frame drawn around
+        // them would hide them).
+        {a.StiffenerFrame, 75, 4080, 8850, 200, "Stiffener"},
+        {a.SeatAngle(2), 700, 4300, 1700, 315},
+        {a.SeatAngleProp(14), 3660, 4300, 800, 315},
+        {a.TeeList(2), 700, 4675, 1700, 315},
+        {a.SeatAngleProp(15), 3660, 4675, 800, 315},
+        {a.SeatAngleProp(13), 5200, 4300, 700, 315},
+        {a.SeatAngleProp(7), 6400, 4300, 500, 315},
+        {a.SeatAngleProp(1), 7400, 4300, 500, 315},
+    });
+    Options({&a.oslOptions(2), &a.oslOptions(3)}, {"Support Side", "Beam Side"}, 1400, 200, 220);
+    Options({&a.oslOptions(4), &a.oslOptions(5), &a.oslOptions(6)}, {"Tee", "2 L's", "Plate"}, 1200,
+            200, 220);
+}
+
+} // namespace
+
+void AttachmentsForm::LayOutShearPages() {
+    LayOutClipAnglePage(*this);
+    LayOutSinglePlatePage(*this);
+    LayOutShearEndPlatePage(*this);
+    LayOutSeatPage(*this);
     // The lists were placed in page coordinates; the pages sit at 75, 75.
     for (platform::ComboBox* list :
          {&ClipAngleList, &AttachmentMaterial(0), &AttachmentMaterial(2), &AttachmentMaterial(3),

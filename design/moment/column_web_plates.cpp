@@ -5,6 +5,7 @@
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "kernel/report.h"
+#include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/material_globals.h"
 
@@ -40,10 +41,6 @@ bool BeamsOnBothSides() {
     return HasBeam(RBeam) && HasBeam(LBeam);
 }
 
-void ReportLine(std::string text) {
-    OKPrintToFile(text);
-}
-
 std::string PhiText() {
     return TrimRight(PhiSymbol);
 }
@@ -55,13 +52,37 @@ std::string MinimumWeldLine(float wmin, float w) {
 }
 
 float FilletPairLine(float w, float L) {
-    ReportLine(PhiText() + "Rn = " + FiOmega0_75 + " * 0.8484*Fexx*w*Lw = " + FiOmega0_75 +
-               " * 0.8484 * " + f_(Fexx) + " * " + f_(w) + " * " + f_(L));
+    OKPrintToFile(PhiText() + "Rn = " + FiOmega0_75 + " * 0.8484*Fexx*w*Lw = " + FiOmega0_75 +
+                  " * 0.8484 * " + f_(Fexx) + " * " + f_(w) + " * " + f_(L));
     return FiOmega0_75N * 0.8484f * Fexx * w * L;
 }
 
 float WebYieldLine(float factorN, const std::string& factor, float Fy, float t, float L) {
-    ReportLine(PhiText() + "Rn = " + factor + "  *Fy*tp*Lw = " + factor + "   * " + f_(Fy) + " * " +
-               f_(t) + " * " + f_(L));
+    OKPrintToFile(PhiText() + "Rn = " + factor + "  *Fy*tp*Lw = " + factor + "   * " + f_(Fy) +
+                  " * " + f_(t) + " * " + f_(L));
     return factorN * Fy * t * L;
+}
+
+void ColumnFlangeShearAtWelds(float L, float Fs, bool withRupture) {
+    OKPrintToFile("");
+    OKPrintToFile("Column Flange Shear at Welds:");
+    OKPrintToFile("");
+    if (withRupture) OKPrintToFile("3Yielding:");
+    const float planes = BeamNearTopOfColumn ? 1.0f : 2.0f;
+    const std::string n = BeamNearTopOfColumn ? "" : "2*";
+    OKPrintToFile(PhiText() + "Rn = " + n + "tf*L*" + FiOmega1 + "  *0.6*Fy = " + n +
+                  f_(Column.tf) + " * " + f_(L) + " * " + FiOmega1 +
+                  (withRupture ? " * 0.6 * " : "  *0.6 * ") + f_(Column.Fy));
+    // Each designer has always multiplied in its own order; kept, so that
+    // no strength moves by a last bit against its demand.
+    const float yielding = withRupture ? planes * Column.tf * L * FiOmega1N * 0.6f * Column.Fy
+                                       : FiOmega1N * 0.6f * Column.Fy * planes * Column.tf * L;
+    OKPrintToFile(StrengthResultLine(yielding, Fs));
+    if (!withRupture) return;
+    OKPrintToFile("");
+    OKPrintToFile("3Rupture:");
+    OKPrintToFile(PhiText() + "Rn = " + n + "tf*L*" + FiOmega0_75 + "  *0.6*Fu = " + n +
+                  f_(Column.tf) + " * " + f_(L) + " * " + FiOmega0_75 + "  *0.6 * " +
+                  f_(Column.Fu));
+    OKPrintToFile(StrengthResultLine(planes * Column.tf * L * FiOmega0_75N * 0.6f * Column.Fu, Fs));
 }

@@ -23,9 +23,6 @@ float PlateSlendernessLimit(float Fy);
 /// True when RBeam and LBeam both name a section (neither empty nor "None").
 bool BeamsOnBothSides();
 
-/// Writes one report line (OKPrintToFile).
-void ReportLine(std::string text);
-
 /// PhiSymbol without its trailing blanks, as formula lines begin.
 std::string PhiText();
 
@@ -42,3 +39,9 @@ float FilletPairLine(float w, float L);
 /// plate's thickness t over L: writes PHI "Rn = " factor "  *Fy*tp*Lw = "
 /// with its numbers and returns factorN Fy t L.
 float WebYieldLine(float factorN, const std::string& factor, float Fy, float t, float L);
+
+/// The "Column Flange Shear at Welds" lines of the plate's welds of length L
+/// to the column flanges, against the weld force Fs: the flanges' shear
+/// yielding over two planes (one when BeamNearTopOfColumn), and with
+/// withRupture a "3Yielding:" label before it and their shear rupture after.
+void ColumnFlangeShearAtWelds(float L, float Fs, bool withRupture);

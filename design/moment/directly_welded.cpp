@@ -165,7 +165,7 @@ void DesignDirectlyWelded() {
         report = silent.Saved();
         forces = DirectWeldForcesNow();
         if (DesignMode == "Design" && !FemaMode) {
-            if (ConnectionTypeCode == 1) {
+            if (ConnectionTypeCode == kBeamToColumnWeb) {
                 SizeExtensionPlates(forces);
                 // The sizing may have reset the configuration.
                 forces = DirectWeldForcesNow();

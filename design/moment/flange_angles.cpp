@@ -57,8 +57,9 @@ struct Requirements {
     bool beamBolted = true, supportBolted = true;
 };
 
-/// Steps 4-13 of Design mode: bolts, gages, the length, end distances, the
-/// least thickness and the beam leg the angles need.
+/// What Design mode sizes before the table search: bolts, gages, the
+/// length, end distances, the least thickness and the beam leg the angles
+/// need.
 Requirements SizeAngles() {
     FlangeAngleData& A = FlangeAngle;
     BoltData& Bb = FlangeAngleBeamBolts;
@@ -70,13 +71,14 @@ Requirements SizeAngles() {
     const float F = r.F;
     const float h16 = FractionofinchN(1);
     const float db = Bb.Diameter, dc = Cb.Diameter;
-    // Step 3.
+    // End distances at least the sheared minimum.
     if (Bb.EdgeLong < ShearedEdge(db)) Bb.EdgeLong = ShearedEdge(db);
     if (Cb.EdgeLong < ShearedEdge(dc)) Cb.EdgeLong = ShearedEdge(dc);
 
     float Lb = 0, g1max = 0;
     if (r.beamBolted) {
-        // Step 4.
+        // Beam-side bolt rows, the gages across the beam flange, the length
+        // they need.
         A.BoltRows = WholeRows(Needed(F, Bb.BoltStrength * A.BoltLines));
         Bb.NumberOfBolts = static_cast<int16_t>(A.BoltRows * A.BoltLines);
         const float g1min = max(Beam.tw + 2 * (db + YarimInchN), 2 * (Beam.k1 + db));
@@ -87,7 +89,7 @@ Requirements SizeAngles() {
         A.g2 = g2 >= 2.67f * db ? g2 : 0.0f;
         Lb = A.BoltLines == 4 ? A.g1 + 2 * (A.g2 + Bb.EdgeLong) : A.g1 + 2 * Bb.EdgeLong;
     } else {
-        // Step 5.
+        // A welded beam leg is as long as the flange is wide.
         Lb = Beam.BF;
     }
     r.Ay = Needed(F, FiOmega0_9N * A.Fy);
@@ -97,7 +99,7 @@ Requirements SizeAngles() {
 
     float Ls = 0;
     if (r.supportBolted) {
-        // Step 6.
+        // Column-side bolts, 2 or 4, and the length they need.
         float n = BoltsForTension(Cb, F, 0, 0);
         if (A.SupportGage == 0) A.SupportGage = Column.Gage;
         if (n > 4 || (n > 2 && A.SupportGage2 == 0))
@@ -109,10 +111,10 @@ Requirements SizeAngles() {
         const float e = Cb.EdgeLong;
         Ls = A.OslBoltCount == 2 ? A.SupportGage + 2 * e : A.SupportGage + 2 * (A.SupportGage2 + e);
     } else {
-        // Step 7.
+        // A welded column leg is as long as the column flange is wide.
         Ls = Column.BF;
     }
-    // Step 8.
+    // The longer of the two.
     A.Length = max(Lb, Ls);
     const float L = A.Length;
 
@@ -132,7 +134,7 @@ Requirements SizeAngles() {
         const float Ro = BlockShearNew(A.Fu, Anv, Ubs, outside, Agv, A.Fy, 1, 0);
         tbs = Needed(F, Min(Ri, Ro));
     }
-    // Step 9.
+    // The edges the length leaves beside the bolts.
     if (r.supportBolted) {
         Cb.EdgeLong = A.OslBoltCount == 2 ? (L - A.SupportGage) / 2
                                           : (L - A.SupportGage - 2 * A.SupportGage2) / 2;
@@ -140,7 +142,8 @@ Requirements SizeAngles() {
     }
     float t1 = 0;
     if (r.beamBolted) {
-        // Step 10.
+        // The beam leg's thickness for yielding, rupture and bearing, and the
+        // edge distances and leg length the bolts need.
         const float ty = Needed(max(r.Ay, Avy), L);
         const float tu =
             Needed(r.Au, L - max(0.15f * L, A.BoltLines * (A.BeamLegHoleTransverse + h16)));
@@ -158,7 +161,7 @@ Requirements SizeAngles() {
         r.beamLeg =
             Beam.EndOffset + Beam.ef + (A.BoltRows - 1) * A.RowSpacing + max(ea, Bb.EdgeTrans);
     } else {
-        // Step 11.
+        // The weld to the beam, and the thickness it needs.
         const float w =
             ConvertInteger(Needed(F, Min(L, Beam.BF) * FiOmega0_75N * 0.4242f * Fexx), 16);
         A.BeamWeld = w;
@@ -167,27 +170,28 @@ Requirements SizeAngles() {
         r.beamLeg = 4 * BirInchN;
     }
     A.BeamLeg = r.beamLeg;
-    // Steps 12-13.
+    // Shear rupture of the column leg; the least thickness of all.
     const float tv = Needed(Avu, L - A.OslBoltCount * (A.OslHoleHorizontal + h16));
     r.tmin = max(max(tbs, t1), tv);
     return r;
 }
 
-/// Steps 14.2-14.8 for the angle of row i; true when it serves.
+/// Whether the angle of a table row serves: its areas, the column leg's
+/// tension with prying or as welded, shear, and the welds.
 bool AngleServes(const Requirements& r, const AngleData& row) {
     FlangeAngleData& A = FlangeAngle;
     BoltData& Cb = FlangeAngleColumnBolts;
     const float L = A.Length, F = r.F, t = row.t;
     const float h16 = FractionofinchN(1);
-    // Step 14.2.
+    // Gross and net areas, and the least thickness.
     const float Ag = t * L;
     const float An = r.beamBolted ? t * (L - A.BoltLines * (A.BeamLegHoleTransverse + h16))
                                   : t * Min(L, Beam.BF);
     if (!Meets(Ag, r.Ay) || !Meets(An, r.Au) || !Meets(t, r.tmin)) return false;
     float T = 0, Vy = 0, Vu = 0;
     if (r.supportBolted) {
-        // Step 14.3.
-        const float g = AngleStandardGage(0, row.ShortLeg, Units);
+        // A bolted column leg bends under its bolts with prying.
+        const float g = AngleStandardGage(AngleGage::SingleLine, row.ShortLeg, Units);
         Cb.EdgeTrans = row.ShortLeg - g;
         const float b = g - t / 2;
         A.OslLeg = row.ShortLeg;
@@ -205,22 +209,22 @@ bool AngleServes(const Requirements& r, const AngleData& row) {
         Vy = FiOmega1N * 0.6f * A.Fy * L * t;
         Vu = FiOmega0_75N * 0.6f * A.Fu * t * (L - A.OslBoltCount * (A.OslHoleHorizontal + h16));
     } else {
-        // Step 14.4, with the leg tension the report checks.
+        // A welded column leg, with the leg tension the report checks.
         T = WeldedLegTension(t, L, A.Fy, row.ShortLeg);
         Vy = FiOmega1N * 0.6f * A.Fy * t * L;
         Vu = FiOmega0_75N * 0.6f * A.Fu * t * L;
     }
-    // Step 14.5.
+    // Tension and shear against the flange force.
     if (!Meets(T, F) || !Meets(Min(Vy, Vu), F)) return false;
     if (!r.beamBolted) {
-        // Step 14.6.
+        // The weld to the beam, at least the minimum, at most the leg's fillet.
         const float wmin = MinimumWeld(t, Beam.tf);
         A.BeamWeld = Min(max(A.BeamWeld, wmin), MaxFillet(t));
         if (!Meets(FiOmega0_75N * 0.4242f * Fexx * A.BeamWeld * L, F)) return false;
     }
-    // Step 14.7.
+    // A bolted column leg has no weld to size.
     if (r.supportBolted) return true;
-    // Step 14.8, with the weld strength the report checks.
+    // The weld to the column, with the weld strength the report checks.
     const float Lw = Min(Column.BF, L);
     const float w = Needed(F, SupportWeldStrength(1, Lw));
     const float wmin = MinimumWeld(t, Column.tf);
@@ -247,7 +251,7 @@ void BeamBoltsToToe() {
         A.BeamLeg - (Beam.EndOffset + Beam.ef + (A.BoltRows - 1) * A.RowSpacing);
 }
 
-/// Step 14-16: the first angle of the table that serves, or the fall-back.
+/// The first angle of the table that serves, or the fall-back.
 void SearchAngles(const Requirements& r) {
     FlangeAngleData& A = FlangeAngle;
     A.AngleIndex = -1;

@@ -1,5 +1,5 @@
 // What the sizing of flange angles and their report share. For the two
-// files of the flange angle design only.
+// files of the flange angle design only. Private to design/moment.
 #pragma once
 
 namespace flange_angles {

@@ -31,10 +31,6 @@ namespace flange_angles {
 
 namespace {
 
-void Out(const std::string& line) {
-    ReportOut(line);
-}
-
 /// A bolt designation as the record keeps it: a tagged text, empty when the
 /// page left none.
 std::string VariantText(const platform::Variant& v) {
@@ -44,19 +40,19 @@ std::string VariantText(const platform::Variant& v) {
 
 /// V(C): the capacity C against the flange force F.
 void Verdict(float C, float F) {
-    Out(StrengthResultLine(C, F));
+    ReportOut(StrengthResultLine(C, F));
 }
 
 /// Steps D6 and E13: tension yielding of the angle over its length.
 void TensionYieldingLines(float F) {
     const FlangeAngleData& A = FlangeAngle;
     const float t = A.Thickness, L = A.Length;
-    Out("3Tension yielding of the angle:");
-    Out("");
-    Out(PhiText() + "Rn = " + FiOmega0_9 + "  *Fy*t*L");
-    Out("= " + FiOmega0_9 + "   * " + f_(A.Fy) + " * " + f_(t) + " * " + f_(L));
+    ReportOut("3Tension yielding of the angle:");
+    ReportOut("");
+    ReportOut(PhiText() + "Rn = " + FiOmega0_9 + "  *Fy*t*L");
+    ReportOut("= " + FiOmega0_9 + "   * " + f_(A.Fy) + " * " + f_(t) + " * " + f_(L));
     Verdict(FiOmega0_9N * A.Fy * t * L, F);
-    Out("");
+    ReportOut("");
 }
 
 // --- A: heading and loads ----------------------------------------------------
@@ -64,27 +60,27 @@ void TensionYieldingLines(float F) {
 void ReportHead(float F) {
     const FlangeAngleData& A = FlangeAngle;
     BeginReportHeading(SideBeamLabel + " - " + Beam.Name + " Moment Connection");
-    Out("1" + SideBeamLabel);
-    Out("1Moment Connection Using Angles: ");
-    Out("");
+    ReportOut("1" + SideBeamLabel);
+    ReportOut("1Moment Connection Using Angles: ");
+    ReportOut("");
     // The record holds a name of 16 characters: the line shows all of them.
     std::string name = A.AngleName;
     if (name.size() < 16) name.resize(16, ' ');
-    Out("Top and Bottom Angles: " + name);
+    ReportOut("Top and Bottom Angles: " + name);
     // A search without result, or a row the table does not have, leaves an
     // angle that was never checked: the report must not read as a design.
     if (TrimRight(A.AngleName) == kNoAngleName || !HasAngle(A.AngleIndex))
-        Out("Did not find an angle! (NG)");
-    Out("Angle Material: " + A.Material);
-    Out("Support Side: " + A.SupportSide);
-    Out("Beam Side: " + A.BeamSide);
-    Out("");
-    Out("Beam Axial Load, P = " + f_(Beam.p) + " " + ForceUnit);
-    Out("Beam Moment, M = " + f_(Quotient(Beam.M, MomentUnitFactor)) + " " + MomentUnitLarge);
-    Out("Flange Force, F = P/2 + M/d ");
-    Out("= " + f_(std::fabs(Beam.p)) + "/2 + " + f_(std::fabs(Beam.M)) + "/" + f_(Beam.d));
-    Out("= " + f_(F) + " " + ForceUnit);
-    Out("");
+        ReportOut("Did not find an angle! (NG)");
+    ReportOut("Angle Material: " + A.Material);
+    ReportOut("Support Side: " + A.SupportSide);
+    ReportOut("Beam Side: " + A.BeamSide);
+    ReportOut("");
+    ReportOut("Beam Axial Load, P = " + f_(Beam.p) + " " + ForceUnit);
+    ReportOut("Beam Moment, M = " + f_(Quotient(Beam.M, MomentUnitFactor)) + " " + MomentUnitLarge);
+    ReportOut("Flange Force, F = P/2 + M/d ");
+    ReportOut("= " + f_(std::fabs(Beam.p)) + "/2 + " + f_(std::fabs(Beam.M)) + "/" + f_(Beam.d));
+    ReportOut("= " + f_(F) + " " + ForceUnit);
+    ReportOut("");
 }
 
 // --- B: support side welded ----------------------------------------------------
@@ -93,21 +89,21 @@ void ReportWeldedSupport(float F) {
     const FlangeAngleData& A = FlangeAngle;
     const float t = A.Thickness, L = A.Length;
     BeginReportHeading("  Angle Osl Weld");
-    Out("1Angle Osl Weld:");
-    Out("");
+    ReportOut("1Angle Osl Weld:");
+    ReportOut("");
     WeldSizeLines(A.SupportWeld, MinimumWeld(t, Column.tf), MaxFillet(t));
     const float Lw = Min(L, Column.BF);
-    Out("");
-    Out("Capacity = 0.2121*Fexx*w*L");
-    Out("= 0.2121*" + f_(Fexx) + " * " + f_(A.SupportWeld) + "*" + f_(Lw));
+    ReportOut("");
+    ReportOut("Capacity = 0.2121*Fexx*w*L");
+    ReportOut("= 0.2121*" + f_(Fexx) + " * " + f_(A.SupportWeld) + "*" + f_(Lw));
     Verdict(SupportWeldStrength(A.SupportWeld, Lw), F);
     AddReportHeading("  Angle Osl Tension Capacity");
-    Out("1Angle Osl Tension Capacity:");
-    Out("");
-    Out("Tension Capacity of Angle Leg:");
-    Out("= 0.125 * t^2 * L * Fy / (l - t)");
-    Out("= 0.125 * " + f_(t) + "^2 * " + f_(L) + " * " + f_(A.Fy) + " / (" + f_(A.OslLeg) + " - " +
-        f_(t) + ")");
+    ReportOut("1Angle Osl Tension Capacity:");
+    ReportOut("");
+    ReportOut("Tension Capacity of Angle Leg:");
+    ReportOut("= 0.125 * t^2 * L * Fy / (l - t)");
+    ReportOut("= 0.125 * " + f_(t) + "^2 * " + f_(L) + " * " + f_(A.Fy) + " / (" + f_(A.OslLeg) +
+              " - " + f_(t) + ")");
     Verdict(WeldedLegTension(t, L, A.Fy, A.OslLeg), F);
 }
 
@@ -119,27 +115,27 @@ void ReportBoltedSupport(float F) {
     const float n = C.NumberOfBolts, d = C.Diameter, t = A.Thickness, L = A.Length;
     const float h16 = FractionofinchN(1);
     BeginReportHeading("  Support Side Bolts");
-    Out("1Support Side Bolts: " + f_(n) + " Bolts " + VariantText(A.OslBoltText));
+    ReportOut("1Support Side Bolts: " + f_(n) + " Bolts " + VariantText(A.OslBoltText));
     // Two bolts or four are the layouts there are; a count the sizing could
     // not place is a design that does not stand.
     if (A.OslBoltCount != 2 && A.OslBoltCount != 4)
-        Out("Too many bolts required on column side! (NG)");
-    Out("");
+        ReportOut("Too many bolts required on column side! (NG)");
+    ReportOut("");
     HoleLine("Bolt Holes on Angle: ", A.OslHoleVertical, "  Vert. X ", A.OslHoleHorizontal,
              "  Horiz.");
     HoleLine("Bolt Holes on Support: ", SupportHoles.HoleVert, "  Vert. X ", SupportHoles.HoleHoriz,
              "  Horiz.");
-    Out("");
-    Out("Bolt Distance to End, el:");
-    Out(AtLeastLengthLine(C.EdgeLong, ShearedEdge(d)));
-    Out("");
-    Out("Distance to Horizontal Edge, et:");
-    Out(AtLeastLengthLine(C.EdgeTrans, RolledEdge(d)));
+    ReportOut("");
+    ReportOut("Bolt Distance to End, el:");
+    ReportOut(AtLeastLengthLine(C.EdgeLong, ShearedEdge(d)));
+    ReportOut("");
+    ReportOut("Distance to Horizontal Edge, et:");
+    ReportOut(AtLeastLengthLine(C.EdgeTrans, RolledEdge(d)));
     if (A.OslLeg - C.EdgeTrans < max(t + d + YarimInchN, d + A.k))
-        Out("Check bolt gage on angle. (NG)");
+        ReportOut("Check bolt gage on angle. (NG)");
     BeginReportHeading("  Angle Osl Tension Strength");
-    Out("1Angle Osl Tension Strength:");
-    Out("");
+    ReportOut("1Angle Osl Tension Strength:");
+    ReportOut("");
     const float B = BoltsForTension(C, F, 0, n);
     const float b = A.OslLeg - t / 2 - C.EdgeTrans;
     const float a = Min(C.EdgeTrans, 1.25f * b);
@@ -150,25 +146,25 @@ void ReportBoltedSupport(float F) {
         HangerStrength(C, A.OslHoleVertical, A.Fu, t, a, b, B, "OslBoltsOnFlangeAngle");
     C.SpacingLong = spacing;
     const float T = Tb * n;
-    Out(" Tension Strength:");
+    ReportOut(" Tension Strength:");
     const bool ok = Meets(T, F);
-    Out("= n*" + PhiText() + "Tn = " + f_(n) + " * " + f_(Tb) + " = " + f_(T) +
-        (ok ? " >_ " : " << ") + f_(F) + " " + ForceUnit + (ok ? " (OK)" : " (NG)"));
-    Out("");
-    Out("1Angle Shear Strength:");
-    Out("");
-    Out("Shear Yielding " + StrengthWord + ": ");
-    Out(PhiText() + "Rn = " + FiOmega1 + "   * 0.6 * Fy * L * t");
-    Out("= " + FiOmega1 + "   * 0.6 * " + f_(A.Fy) + " * " + f_(L) + " * " + f_(t));
+    ReportOut("= n*" + PhiText() + "Tn = " + f_(n) + " * " + f_(Tb) + " = " + f_(T) +
+              (ok ? " >_ " : " << ") + f_(F) + " " + ForceUnit + (ok ? " (OK)" : " (NG)"));
+    ReportOut("");
+    ReportOut("1Angle Shear Strength:");
+    ReportOut("");
+    ReportOut("Shear Yielding " + StrengthWord + ": ");
+    ReportOut(PhiText() + "Rn = " + FiOmega1 + "   * 0.6 * Fy * L * t");
+    ReportOut("= " + FiOmega1 + "   * 0.6 * " + f_(A.Fy) + " * " + f_(L) + " * " + f_(t));
     Verdict(FiOmega1N * 0.6f * A.Fy * L * t, F);
-    Out("");
+    ReportOut("");
     const float dh = A.OslHoleHorizontal + h16;
-    Out("Shear Rupture " + StrengthWord + ": ");
-    Out("");
-    Out(PhiText() + "Rn = " + FiOmega0_75 + "  * 0.6 * Fu * t * (L - n*(dh+" + Fractionofinch(1) +
-        "))");
-    Out("= " + FiOmega0_75 + "  * 0.6 * " + f_(A.Fu) + " * " + f_(t) + " * (" + f_(L) + " - " +
-        f_(n) + " * (" + f_(dh) + "))");
+    ReportOut("Shear Rupture " + StrengthWord + ": ");
+    ReportOut("");
+    ReportOut(PhiText() + "Rn = " + FiOmega0_75 + "  * 0.6 * Fu * t * (L - n*(dh+" +
+              Fractionofinch(1) + "))");
+    ReportOut("= " + FiOmega0_75 + "  * 0.6 * " + f_(A.Fu) + " * " + f_(t) + " * (" + f_(L) +
+              " - " + f_(n) + " * (" + f_(dh) + "))");
     Verdict(FiOmega0_75N * 0.6f * A.Fu * t * (L - n * dh), F);
 }
 
@@ -184,22 +180,23 @@ void ReportWeldedBeam(float F) {
         A.BeamWeld = max(w, wmin);
     }
     BeginReportHeading("  Angle Beam Side Weld");
-    Out("1Angle Beam Side Weld:");
-    Out("");
+    ReportOut("1Angle Beam Side Weld:");
+    ReportOut("");
     WeldSizeLines(A.BeamWeld, wmin, MaxFillet(t));
-    Out("");
-    Out(StrengthWord + " = " + FiOmega0_75 + " *0.4242" + "*Fexx*w*L");
-    Out("= " + FiOmega0_75 + " *0.4242" + "*" + f_(Fexx) + " * " + f_(A.BeamWeld) + "*" + f_(Lw));
+    ReportOut("");
+    ReportOut(StrengthWord + " = " + FiOmega0_75 + " *0.4242" + "*Fexx*w*L");
+    ReportOut("= " + FiOmega0_75 + " *0.4242" + "*" + f_(Fexx) + " * " + f_(A.BeamWeld) + "*" +
+              f_(Lw));
     Verdict(FiOmega0_75N * 0.4242f * Fexx * A.BeamWeld * Lw, F);
     BeginReportHeading("  Angle Beam Side Leg Tension Capacity");
-    Out("1Angle Beam Side Leg Tension:");
-    Out("");
-    Out("");
+    ReportOut("1Angle Beam Side Leg Tension:");
+    ReportOut("");
+    ReportOut("");
     TensionYieldingLines(F);
-    Out("3Tension rupture of the angle:");
-    Out("");
-    Out(PhiText() + "Rn = " + FiOmega0_75 + " *Fu*t*Lw");
-    Out("= " + FiOmega0_75 + "  * " + f_(A.Fu) + " * " + f_(t) + " * " + f_(Lw));
+    ReportOut("3Tension rupture of the angle:");
+    ReportOut("");
+    ReportOut(PhiText() + "Rn = " + FiOmega0_75 + " *Fu*t*Lw");
+    ReportOut("= " + FiOmega0_75 + "  * " + f_(A.Fu) + " * " + f_(t) + " * " + f_(Lw));
     Verdict(FiOmega0_75N * A.Fu * t * Lw, F);
 }
 
@@ -212,10 +209,11 @@ void BearingOn(float Le, float hole, float Fu, float t, float F, bool blankAfter
     const float d = Bb.Diameter, nT = A.BoltLines, nL = A.BoltRows;
     const float Fbe = EdgeBearing(1, Le, hole, d, Fu, Bb.HoleType);
     const float Fbs = SpacingBearing(1, Bb.SpacingTrans, hole, d, Bb.HoleType, Fu);
-    Out(" Bearing Strength = nT*(Fbe + Fbs*(nL-1))*t");
-    Out("= " + f_(nT) + " * (" + f_(Fbe) + " + " + f_(Fbs) + " * (" + f_(nL) + " - 1)) * " + f_(t));
+    ReportOut(" Bearing Strength = nT*(Fbe + Fbs*(nL-1))*t");
+    ReportOut("= " + f_(nT) + " * (" + f_(Fbe) + " + " + f_(Fbs) + " * (" + f_(nL) + " - 1)) * " +
+              f_(t));
     Verdict(t * nT * (Fbe + Fbs * (nL - 1)), F);
-    if (blankAfter) Out("");
+    if (blankAfter) ReportOut("");
 }
 
 /// Steps E16-E17 (and E19): the shear planes along the bolt lines and the
@@ -239,83 +237,83 @@ void ReportBoltedBeam(float F) {
     const float t = A.Thickness, L = A.Length;
     // E1-E7.
     BeginReportHeading("  Beam Side Bolts");
-    Out("1Beam Side Bolts:");
-    Out("");
-    Out(f_(n) + " Bolts " + VariantText(A.BeamBoltText));
+    ReportOut("1Beam Side Bolts:");
+    ReportOut("");
+    ReportOut(f_(n) + " Bolts " + VariantText(A.BeamBoltText));
     HoleLine("Bolt Holes on Angle: ", A.BeamLegHoleTransverse, "  Trans. X ",
              A.BeamLegHoleLongitudinal, "   Long.");
     HoleLine("Bolt Holes on Beam: ", Beam.FlangeHoleTrans, "  Trans. X ", Beam.FlangeHoleLong,
              "  Long.");
-    Out("");
-    Out("Distance to End, el:");
-    Out(AtLeastLengthLine(Bb.EdgeLong, ShearedEdge(d)));
-    Out("");
-    Out("Distance to Rolled Edge of Angle, et:");
-    Out(AtLeastLengthLine(A.BeamLeg - ((nL - 1) * A.RowSpacing + Beam.EndOffset + Beam.ef),
-                          RolledEdge(d)));
+    ReportOut("");
+    ReportOut("Distance to End, el:");
+    ReportOut(AtLeastLengthLine(Bb.EdgeLong, ShearedEdge(d)));
+    ReportOut("");
+    ReportOut("Distance to Rolled Edge of Angle, et:");
+    ReportOut(AtLeastLengthLine(A.BeamLeg - ((nL - 1) * A.RowSpacing + Beam.EndOffset + Beam.ef),
+                                RolledEdge(d)));
     if (Beam.EndOffset + Beam.ef < max(t + d + YarimInchN, d + A.k))
-        Out("Check bolt gage on angle. (NG)");
+        ReportOut("Check bolt gage on angle. (NG)");
     // E8.
     BeamCheck();
     // E9.
     BeginReportHeading("  Bolt Shear Strength");
-    Out("1Bolt Shear Strength:");
-    Out("");
+    ReportOut("1Bolt Shear Strength:");
+    ReportOut("");
     const float C = n * Bb.BoltStrength;
     const bool ok = Meets(C, F);
-    Out("= n*Fv = " + f_(n) + " * " + f_(Bb.BoltStrength) + " = " + f_(C) + (ok ? " >_ " : " << ") +
-        f_(F) + " " + ForceUnit + (ok ? " (OK)" : " (NG)"));
+    ReportOut("= n*Fv = " + f_(n) + " * " + f_(Bb.BoltStrength) + " = " + f_(C) +
+              (ok ? " >_ " : " << ") + f_(F) + " " + ForceUnit + (ok ? " (OK)" : " (NG)"));
     // E10-E12.
     BeginReportHeading("  Bolt Bearing");
-    Out("1Bolt Bearing:");
-    Out("");
-    Out("3Bolt Bearing on Angle:");
-    Out("");
+    ReportOut("1Bolt Bearing:");
+    ReportOut("");
+    ReportOut("3Bolt Bearing on Angle:");
+    ReportOut("");
     BearingOn(Bb.EdgeTrans, A.BeamLegHoleLongitudinal, A.Fu, t, F, true);
-    Out("3Bolt Bearing on Beam Flange:");
-    Out("");
+    ReportOut("3Bolt Bearing on Beam Flange:");
+    ReportOut("");
     BearingOn(Beam.ef, Beam.FlangeHoleLong, Beam.Fu, Beam.tf, F, false);
     // E13-E14.
     BeginReportHeading("  Angle Tension Strength on Beam Side");
-    Out("1Angle Tension Strength");
-    Out("");
+    ReportOut("1Angle Tension Strength");
+    ReportOut("");
     TensionYieldingLines(F);
-    Out("3Tension rupture of the angle:");
-    Out("");
+    ReportOut("3Tension rupture of the angle:");
+    ReportOut("");
     const float dht = A.BeamLegHoleTransverse;
     const float rupture = FiOmega0_75N * A.Fu * t * (L - max(0.15f * L, nT * (dht + h16)));
-    Out(PhiText() + "Rn = " + FiOmega0_75 + " *Fu*t*(L-Max(0.15*Ag;n*(dh+" + F1 + ")))");
-    Out("= " + FiOmega0_75 + "  * " + f_(A.Fu) + " * " + f_(t) + " * (" + f_(L) + " - Max(0.15*" +
-        f_(L) + " ; " + f_(nT) + " * (" + f_(dht) + " + " + F1 + ")))");
+    ReportOut(PhiText() + "Rn = " + FiOmega0_75 + " *Fu*t*(L-Max(0.15*Ag;n*(dh+" + F1 + ")))");
+    ReportOut("= " + FiOmega0_75 + "  * " + f_(A.Fu) + " * " + f_(t) + " * (" + f_(L) +
+              " - Max(0.15*" + f_(L) + " ; " + f_(nT) + " * (" + f_(dht) + " + " + F1 + ")))");
     Verdict(rupture, F);
-    Out("");
+    ReportOut("");
     // E15-E19.
-    Out("3Block shear rupture of the angle:");
-    Out("");
-    Out("Inside Block:");
-    Out("");
+    ReportOut("3Block shear rupture of the angle:");
+    ReportOut("");
+    ReportOut("Inside Block:");
+    ReportOut("");
     const float dh = dht + h16;
     const bool four = A.BoltLines == 4;
     float Agt = four ? (A.g1 + 2 * A.g2) * t : A.g1 * t;
     if (four) {
-        Out("Agt = (g1+2*g2)*t");
-        Out("= (" + f_(A.g1) + " + 2 * " + f_(A.g2) + ") * " + f_(t));
+        ReportOut("Agt = (g1+2*g2)*t");
+        ReportOut("= (" + f_(A.g1) + " + 2 * " + f_(A.g2) + ") * " + f_(t));
     } else {
-        Out("Agt = g*t = " + f_(A.g1) + " * " + f_(t));
+        ReportOut("Agt = g*t = " + f_(A.g1) + " * " + f_(t));
     }
-    Out("= " + f_(Agt) + " " + AreaUnit);
-    Out("");
+    ReportOut("= " + f_(Agt) + " " + AreaUnit);
+    ReportOut("");
     ShearPlanes(NetTensionLines(Agt, dh, t, four), F);
-    Out("");
-    Out("Outside Blocks:");
-    Out("");
+    ReportOut("");
+    ReportOut("Outside Blocks:");
+    ReportOut("");
     Agt = (L - A.g1) * t;
-    if (four) Out("Agt = (L-g1)*t");
-    Out("= (" + f_(L) + " - " + f_(A.g1) + ") * " + f_(t));
-    Out("= " + f_(Agt) + " " + AreaUnit);
-    Out("");
+    if (four) ReportOut("Agt = (L-g1)*t");
+    ReportOut("= (" + f_(L) + " - " + f_(A.g1) + ") * " + f_(t));
+    ReportOut("= " + f_(Agt) + " " + AreaUnit);
+    ReportOut("");
     ShearPlanes(NetTensionLines(Agt, dh, t, four), F);
-    Out("");
+    ReportOut("");
 }
 
 // --- F: buckling and close -------------------------------------------------------
@@ -323,28 +321,28 @@ void ReportBoltedBeam(float F) {
 void ReportBuckling(float F, bool beamBolted) {
     const FlangeAngleData& A = FlangeAngle;
     const float t = A.Thickness;
-    Out("");
-    Out("1Buckling of the Angle:");
-    Out("");
+    ReportOut("");
+    ReportOut("1Buckling of the Angle:");
+    ReportOut("");
     const float Lb = beamBolted ? Beam.ef + Beam.EndOffset : A.BeamLeg;
     const float r = t / std::sqrt(12.0f);
     const float kLr = Quotient(0.65f * Lb, r);
-    Out("L = " + f_(Lb) + " " + LengthUnit + " , K = 0.65, r = " + f_(r) + " " + LengthUnit +
-        "   KL/r = " + f_(kLr));
+    ReportOut("L = " + f_(Lb) + " " + LengthUnit + " , K = 0.65, r = " + f_(r) + " " + LengthUnit +
+              "   KL/r = " + f_(kLr));
     const float Fcr = BucklingStress(kLr, A.Fy);
-    Out("");
+    ReportOut("");
     const float Ag = t * A.Length;
     const float C = FiOmega0_9N * Fcr * Ag;
     const bool ok = Meets(C, F);
-    Out(PhiText() + "cPn = " + FiOmega0_9 + "*Fcr*Ag = " + FiOmega0_9 + "*" + f_(Fcr) + "*" +
-        f_(Ag) + " = " + f_(C) + (ok ? " >_ " : " << ") + f_(F) + " " + ForceUnit +
-        (ok ? " (OK)" : " (NG)"));
-    Out("");
-    Out("Note: Kestrum does not check the moment versus");
-    Out("rotation behaviour of the connection.  If your");
-    Out("particular application requires this check,");
-    Out("you must do it outside the program.");
-    Out("");
+    ReportOut(PhiText() + "cPn = " + FiOmega0_9 + "*Fcr*Ag = " + FiOmega0_9 + "*" + f_(Fcr) + "*" +
+              f_(Ag) + " = " + f_(C) + (ok ? " >_ " : " << ") + f_(F) + " " + ForceUnit +
+              (ok ? " (OK)" : " (NG)"));
+    ReportOut("");
+    ReportOut("Note: Kestrum does not check the moment versus");
+    ReportOut("rotation behaviour of the connection.  If your");
+    ReportOut("particular application requires this check,");
+    ReportOut("you must do it outside the program.");
+    ReportOut("");
 }
 
 } // namespace

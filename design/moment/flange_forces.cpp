@@ -170,10 +170,10 @@ void ReportSide(const FlangeForceSide& s, float M, bool hingeLines) {
 } // namespace
 
 void FlangeForces(int16_t& flag) {
-    // 1. Every result of the call starts from 0; the extensions keep theirs.
+    // Every result of the call starts from 0; the extensions keep theirs.
     PufLeft = PufRight = RyLeft = RyRight = dmLeft = dmRight = 0;
 
-    // 2. A full batch run takes the combination that governs the panel zone.
+    // A full batch run takes the combination that governs the panel zone.
     float Mr = RBeam.M, Ml = LBeam.M;
     if (BatchMode != 0 && flag != 0 && ShortBatch == 0) {
         Mr = LoadCombinations[0].RightMoment;
@@ -182,24 +182,24 @@ void FlangeForces(int16_t& flag) {
         ReportOut("Load Combination");
     }
 
-    // 3. Right side, then left side.
+    // Right side, then left side.
     const FlangeForceSide right = RightSide(), left = LeftSide();
     if (Handled(right)) ComputeSide(right, Mr);
     if (Handled(left)) ComputeSide(left, Ml);
 
-    // 4. Silent run ends here.
+    // Silent run ends here.
     if (ReportOn == 0) return;
 
-    // 5. Heading by joint and run.
+    // Heading by joint and run.
     std::string entry = "Column Stiffeners";
-    if (ConnectionTypeCode == -1)
+    if (ConnectionTypeCode == kBeamToHssColumn)
         entry = "HSS Column Panel Zone";
     else if (flag != 0)
         entry = "Column Web Shear Reinforcement";
     BeginReportHeading(entry);
     ReportOut("2" + entry);
 
-    // 6., 7. Framing and the inelastic panel zone note.
+    // Framing and the inelastic panel zone note.
     ReportOut("");
     ReportOut("Framing System: " + Framing);
     if (InelasticPanelZone != 0) {
@@ -208,7 +208,7 @@ void FlangeForces(int16_t& flag) {
         ReportOut("of the frame stability.)");
     }
 
-    // 8. The reduced sections of an AISC 358 reduced beam section design.
+    // The reduced sections of an AISC 358 reduced beam section design.
     const bool rbs = PQ358RBS != 0 && HingeFraming();
     if (rbs) {
         if (RBeam.Name != "None") {
@@ -227,7 +227,7 @@ void FlangeForces(int16_t& flag) {
         }
     }
 
-    // 9. The column's forces.
+    // The column's forces.
     ReportOut("");
     ReportOut("Column Axial Force, Pu = " + f_(Column.p) + " " + ForceUnit);
     if (Column.p > 0.85f * Column.A * Column.Fy)
@@ -235,7 +235,7 @@ void FlangeForces(int16_t& flag) {
     ReportOut("Column Shear Force, Vus = " + f_(Column.V) + " " + ForceUnit);
     ReportOut("");
 
-    // 10., 11. Each side's force again with its lines; the left side writes
+    // Each side's force again with its lines; the left side writes
     // its hinge lines for any hinge framing.
     ReportSide(right, Mr, rbs);
     ReportSide(left, Ml, HingeFraming());

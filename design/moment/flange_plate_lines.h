@@ -1,6 +1,7 @@
 // Report lines the flange plate designers share: verdicts, the tension,
 // compression and weld checks of a plate, and the bolt, hole and block shear
 // lines of a plate bolted to a beam flange. Each writes through ReportOut.
+// Private to design/moment.
 #pragma once
 
 #include "records/bolts.h"

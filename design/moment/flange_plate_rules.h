@@ -1,7 +1,7 @@
 // Sizing rules the flange plate designers share: the width, thickness and
 // beam welds of welded plates, the thickness a plate strip needs in
 // compression, and the bolt layout, edges and thicknesses of plates bolted
-// to a beam flange.
+// to a beam flange. Private to design/moment.
 #pragma once
 
 #include "records/bolts.h"

@@ -1,5 +1,5 @@
 // Sizing of flange plates bolted to the beam flanges and welded to a W column
-// flange or an HSS column.
+// flange or an HSS column. Private to design/moment.
 #pragma once
 
 #include "design/moment/flange_plates_joint.h"

@@ -1,6 +1,6 @@
 // The report of flange plates bolted to the beam flanges (bolts, bearing,
 // plate tension, block shear, bottom plate compression) and the report of
-// FEMA-350 flange plates.
+// FEMA-350 flange plates. Private to design/moment.
 #pragma once
 
 /// The checks of the bolted TopPlate and BotPlate for the force Ff, from the

@@ -32,7 +32,7 @@ FlangePlateJoint FlangePlateJointOf() {
     FlangePlateJoint j;
     const float bending = Quotient(std::fabs(Beam.M), Beam.d);
     j.Ff = FemaMode ? bending : std::fabs(Beam.p) / 2 + bending;
-    if (ConnectionTypeCode == 0 || ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToColumnFlange || ConnectionTypeCode == kBeamToHssColumn) {
         j.tc = Column.tf;
         j.Fyc = Column.Fy;
     }
@@ -40,7 +40,7 @@ FlangePlateJoint FlangePlateJointOf() {
 }
 
 bool OnHssColumn() {
-    return ConnectionTypeCode == -1;
+    return ConnectionTypeCode == kBeamToHssColumn;
 }
 
 float HssAcross() {

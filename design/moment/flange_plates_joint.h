@@ -1,7 +1,7 @@
 // What the sizing and the report of flange plates to a column flange or an
 // HSS column both read of the joint: the flange force, the column wall or
 // flange, the HSS faces and the column top; and the beam weld lengths of
-// welded HSS plates that the sizing leaves for the report.
+// welded HSS plates that the sizing leaves for the report. Private to design/moment.
 #pragma once
 
 #include <cstdint>

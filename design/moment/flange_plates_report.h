@@ -1,4 +1,5 @@
 // The report section of flange plates to a column flange or an HSS column.
+// Private to design/moment.
 #pragma once
 
 /// Writes the section of the working Beam's flange plates as they stand

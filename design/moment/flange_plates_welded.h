@@ -1,5 +1,5 @@
 // Sizing of flange plates welded to the beam flanges, to a W column flange or
-// an HSS column, and of the plates' welds to a column flange.
+// an HSS column, and of the plates' welds to a column flange. Private to design/moment.
 #pragma once
 
 #include "design/moment/flange_plates_joint.h"

@@ -1,6 +1,6 @@
 // The report of a girder or beam splice flange plate bolted to the beam
 // flange, and the compressive strength block that every splice plate's
-// report shares.
+// report shares. Private to design/moment.
 #pragma once
 
 #include "records/moment_records.h"

@@ -24,7 +24,7 @@ bool warningToggle = false;
 const bool kResetFlangeSpliceGlobalsRegistered =
     platform::RegisterGlobalsReset(&ResetFlangeSpliceGlobals);
 
-/// Step 1: the layouts the plates do not handle, on every second call.
+/// The layouts the plates do not handle, on every second call.
 void WarnOfUnsupportedLayouts() {
     warningToggle = !warningToggle;
     if (warningToggle) return;
@@ -32,7 +32,7 @@ void WarnOfUnsupportedLayouts() {
     if (!message.empty()) DesignMessage(message);
 }
 
-/// Step 3 for one beam: its records into the working ones, its plates
+/// One beam of the splice: its records into the working ones, its plates
 /// sized, the girder details, and back.
 void SizeBeam(bool right, float Ff) {
     LoadSpliceSide(right);
@@ -44,7 +44,7 @@ void SizeBeam(bool right, float Ff) {
     else
         SizeWeldedSplicePlates(Ff);
 
-    // Step 6: over a girder the bottom record is the beam's own flange,
+    // Over a girder the bottom record is the beam's own flange,
     // welded to the girder; a beam not coped takes no plate at that flange.
     if (SpliceOverGirder()) {
         PlateData& bot = SpliceBotPlate;
@@ -80,7 +80,7 @@ void SizeBeam(bool right, float Ff) {
     }
 }
 
-/// Step 7.1: both sides take the thicker and wider plate at each flange.
+/// Both sides take the thicker and wider plate at each flange.
 void MatchSides() {
     const auto match = [](PlateData& working, PlateData& right, PlateData& left) {
         const float t = max(right.Thickness, left.Thickness);
@@ -94,7 +94,7 @@ void MatchSides() {
     match(SpliceBotPlate, RSpliceBotPlate, LSpliceBotPlate);
 }
 
-/// Step 7.2-3: the part that joins bottom flanges at different levels, and
+/// The part that joins bottom flanges at different levels, and
 /// its fillet. A weld that cannot be sized (no length to spread the force
 /// over, no force, no electrode) keeps its last size.
 void MatchBottomFlangeLevels(float Ff, float tlim) {

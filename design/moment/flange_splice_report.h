@@ -1,5 +1,5 @@
 // The report section of the flange plates of a beam-to-girder joint or a
-// beam splice.
+// beam splice. Private to design/moment.
 #pragma once
 
 /// Writes the section of the right, then the left beam from their stored

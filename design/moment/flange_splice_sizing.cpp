@@ -14,7 +14,7 @@ std::string UnsupportedSpliceLayout() {
         return "Kestrum does not handle the moment connection when both beams are coped at "
                "bottom. If you encounter this condition often, fax us the detail you prefer and "
                "we might incorporate it in a future version of Kestrum.";
-    if (ConnectionTypeCode == 4 && RBeam.d != LBeam.d)
+    if (ConnectionTypeCode == kBeamSplice && RBeam.d != LBeam.d)
         return "Kestrum does not handle the moment splice of different depth beams. If you "
                "encounter this condition often, fax us the detail you prefer and we might "
                "incorporate it in a future version of Kestrum.";
@@ -37,7 +37,7 @@ float SpliceFlangeForce() {
 }
 
 bool SpliceOverGirder() {
-    return ConnectionTypeCode == 3;
+    return ConnectionTypeCode == kBeamToGirder;
 }
 
 SpliceUnbracedLength UnbracedLengthOf(const PlateData& right, const PlateData& left) {

@@ -1,6 +1,6 @@
 // Sizing of the flange plates of one beam of a beam-to-girder joint or a
 // beam splice, and the unbraced length of a plate in compression between the
-// two beams, which the sizing and the report share.
+// two beams, which the sizing and the report share. Private to design/moment.
 #pragma once
 
 #include "records/moment_records.h"

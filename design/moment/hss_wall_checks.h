@@ -1,6 +1,6 @@
 // The local checks of the walls of an HSS column under a concentrated force
 // on one face: side wall crippling, yielding and buckling, each with its
-// report lines and verdict.
+// report lines and verdict. Private to design/moment.
 #pragma once
 
 /// Crippling of the side walls under the compressive force R (force units)

@@ -332,13 +332,13 @@ void DesignMomentEndPlate() {
             bolts.EdgeLong = max(bolts.EdgeLong, emin);
             bolts.EdgeTrans = max(bolts.EdgeTrans, emin);
             const float Ff = EndPlateFlangeForce();
-            if (ConnectionTypeCode == 0)
+            if (ConnectionTypeCode == kBeamToColumnFlange)
                 SizeOnColumnFlange(Ff);
-            else if (ConnectionTypeCode == -1)
+            else if (ConnectionTypeCode == kBeamToHssColumn)
                 failedHss = !SizeEndPlateOnHss(Ff, warned);
         }
         const float ev = EndPlateBolts.EdgeLong;
-        if (ConnectionTypeCode == -1) {
+        if (ConnectionTypeCode == kBeamToHssColumn) {
             // The connection plate's length, which the report prints.
             E.Length = Beam.d - Beam.tf + E.sv + 2 * ev;
         } else if (E.TensionBolts < 5) {

@@ -160,22 +160,23 @@ void PlateShearLines(float t, const std::string& tText) {
     const EndPlateData& E = EndPlate;
     const float V = std::fabs(Beam.V);
     const std::string s16 = Fractionofinch(1);
-    ReportLine("");
-    ReportLine("3Shear Yielding of Plate:");
-    ReportLine("");
-    ReportLine(PhiText() + "Rn = 2 * " + FiOmega1 + "  *0.6 * L * t * Fy");
-    ReportLine("= 2 * " + FiOmega1 + "  *0.6 * " + f_(E.Length) + " * " + f_(t) + " * " + f_(E.Fy));
-    ReportLine(StrengthResultLine(2 * FiOmega1N * 0.6f * E.Length * t * E.Fy, V));
-    ReportLine("");
-    ReportLine("3Shear Rupture of Plate:");
-    ReportLine("");
-    ReportLine(PhiText() + "Rn = (2 * " + FiOmega0_75 + " *0.6 * Fu * (L - (4 + Ns / 2) * (dh+ " +
-               s16 + "))) * " + tText);
-    ReportLine("= (2 * " + FiOmega0_75 + " *0.6 * " + f_(E.Fu) + " * (" + f_(E.Length) +
-               " - (4 + " + f_(E.ShearBolts) + " / 2) * (" + f_(E.HoleVertical) + " + " + s16 +
-               "))) * " + f_(t));
+    OKPrintToFile("");
+    OKPrintToFile("3Shear Yielding of Plate:");
+    OKPrintToFile("");
+    OKPrintToFile(PhiText() + "Rn = 2 * " + FiOmega1 + "  *0.6 * L * t * Fy");
+    OKPrintToFile("= 2 * " + FiOmega1 + "  *0.6 * " + f_(E.Length) + " * " + f_(t) + " * " +
+                  f_(E.Fy));
+    OKPrintToFile(StrengthResultLine(2 * FiOmega1N * 0.6f * E.Length * t * E.Fy, V));
+    OKPrintToFile("");
+    OKPrintToFile("3Shear Rupture of Plate:");
+    OKPrintToFile("");
+    OKPrintToFile(PhiText() + "Rn = (2 * " + FiOmega0_75 +
+                  " *0.6 * Fu * (L - (4 + Ns / 2) * (dh+ " + s16 + "))) * " + tText);
+    OKPrintToFile("= (2 * " + FiOmega0_75 + " *0.6 * " + f_(E.Fu) + " * (" + f_(E.Length) +
+                  " - (4 + " + f_(E.ShearBolts) + " / 2) * (" + f_(E.HoleVertical) + " + " + s16 +
+                  "))) * " + f_(t));
     const float Ln = E.Length - (4 + E.ShearBolts / 2.0f) * (E.HoleVertical + FractionofinchN(1));
-    ReportLine(StrengthResultLine(2 * FiOmega0_75N * 0.6f * E.Fu * Ln * t, V));
+    OKPrintToFile(StrengthResultLine(2 * FiOmega0_75N * 0.6f * E.Fu * Ln * t, V));
 }
 
 } // namespace
@@ -194,126 +195,128 @@ void ReportEndPlateOnHss(bool& warned) {
     const float tc = EndPlateConnPlateThickness;
 
     BeginReportHeading("  Connection Plate");
-    ReportLine("1Connection Plate");
-    ReportLine("");
+    OKPrintToFile("1Connection Plate");
+    OKPrintToFile("");
     E.Length = Beam.d - Beam.tf + E.sv + 2 * bolts.EdgeLong;
     // Bolts in shear.
     AddReportHeading("     Bolt Shear");
-    ReportLine("3Bolt Shear:");
-    ReportLine("");
+    OKPrintToFile("3Bolt Shear:");
+    OKPrintToFile("");
     const int N = E.ShearBolts + 8;
-    ReportLine(PhiText() + "Rn = N_total * " + PhiSymbol + "rn = " + f_(N) + " * " +
-               f_(bolts.BoltStrength));
-    ReportLine(StrengthResultLine(N * bolts.BoltStrength, V));
-    ReportLine("");
+    OKPrintToFile(PhiText() + "Rn = N_total * " + PhiSymbol + "rn = " + f_(N) + " * " +
+                  f_(bolts.BoltStrength));
+    OKPrintToFile(StrengthResultLine(N * bolts.BoltStrength, V));
+    OKPrintToFile("");
     // The flare bevel welds in shear.
     AddReportHeading("     Plate-to Column Welds");
     WarnEndPlateHssShearWeld(g, warned);
-    ReportLine("3Shear Strength of Plate-to-Column Weld:");
-    ReportLine("");
-    ReportLine("Effective Length of Weld:");
-    ReportLine("");
-    ReportLine("Le = Min[d/2 - tf, d - 1.5*tf - sv/ 2 - 2*d]");
-    ReportLine("= Min[" + f_(Beam.d) + "/2 - " + f_(Beam.tf) + ", " + f_(Beam.d) + " - 1.5*" +
-               f_(Beam.tf) + " - " + f_(E.sv) + "/2 - 2*" + f_(db) + "]");
-    ReportLine("= " + f_(g.Le) + " " + LU);
-    ReportLine("");
-    ReportLine(PhiText() + "Rn = 2 * " + FiOmega0_75 + " *0.6 * Fexx * (5/8) * t * Le");
-    ReportLine("= 2 * " + FiOmega0_75 + " *0.6 * " + f_(Fexx) + " * (5/8) * " + f_(g.t) + " * " +
-               f_(g.Le));
-    ReportLine(StrengthResultLine(2 * FiOmega0_75N * 0.6f * Fexx * 0.625f * g.t * g.Le, V));
+    OKPrintToFile("3Shear Strength of Plate-to-Column Weld:");
+    OKPrintToFile("");
+    OKPrintToFile("Effective Length of Weld:");
+    OKPrintToFile("");
+    OKPrintToFile("Le = Min[d/2 - tf, d - 1.5*tf - sv/ 2 - 2*d]");
+    OKPrintToFile("= Min[" + f_(Beam.d) + "/2 - " + f_(Beam.tf) + ", " + f_(Beam.d) + " - 1.5*" +
+                  f_(Beam.tf) + " - " + f_(E.sv) + "/2 - 2*" + f_(db) + "]");
+    OKPrintToFile("= " + f_(g.Le) + " " + LU);
+    OKPrintToFile("");
+    OKPrintToFile(PhiText() + "Rn = 2 * " + FiOmega0_75 + " *0.6 * Fexx * (5/8) * t * Le");
+    OKPrintToFile("= 2 * " + FiOmega0_75 + " *0.6 * " + f_(Fexx) + " * (5/8) * " + f_(g.t) + " * " +
+                  f_(g.Le));
+    OKPrintToFile(StrengthResultLine(2 * FiOmega0_75N * 0.6f * Fexx * 0.625f * g.t * g.Le, V));
     // ... and in tension over the bolt pitch.
-    ReportLine("");
-    ReportLine("3Tensile Strength of Plate-to-Column Weld:");
-    ReportLine("");
-    ReportLine("Effective Length of Weld, Le = Tension bolt pitch, sv = " + f_(E.sv) + " " + LU);
-    ReportLine("");
-    ReportLine(PhiText() + "Rn = 2 * " + g.tensionFactorText + " * 0.6 * Fexx * (5/8) * t * Le");
-    ReportLine("= 2 * " + g.tensionFactorText + " * 0.6 * " + f_(Fexx) + " * (5/8) * " + f_(g.t) +
-               " * " + f_(E.sv));
-    ReportLine(StrengthResultLine(2 * g.tensionFactor * 0.6f * Fexx * 0.625f * g.t * E.sv, Ff));
+    OKPrintToFile("");
+    OKPrintToFile("3Tensile Strength of Plate-to-Column Weld:");
+    OKPrintToFile("");
+    OKPrintToFile("Effective Length of Weld, Le = Tension bolt pitch, sv = " + f_(E.sv) + " " + LU);
+    OKPrintToFile("");
+    OKPrintToFile(PhiText() + "Rn = 2 * " + g.tensionFactorText + " * 0.6 * Fexx * (5/8) * t * Le");
+    OKPrintToFile("= 2 * " + g.tensionFactorText + " * 0.6 * " + f_(Fexx) + " * (5/8) * " +
+                  f_(g.t) + " * " + f_(E.sv));
+    OKPrintToFile(StrengthResultLine(2 * g.tensionFactor * 0.6f * Fexx * 0.625f * g.t * E.sv, Ff));
     // The connection plate as a hanger.
     BeginReportHeading("     Plate Bending & Bolt Tension");
-    ReportLine("3Plate Bending with Prying Action:");
-    ReportLine("");
+    OKPrintToFile("3Plate Bending with Prying Action:");
+    OKPrintToFile("");
     const float Vm = V * (1 - E.ShearBolts / (E.ShearBolts + 8.0f)) / 2;
     const float rt = BoltsForTension(bolts, Ff / 2, Vm / 2, 2);
     const float Tn =
         HangerStrength(bolts, E.HoleVertical, E.Fu, tc, g.a, g.b, rt, "ConnectionPlate");
     const float q = PryingForce;
-    ReportLine("Total " + StrengthWord + ":");
-    ReportLine("");
-    ReportLine(PhiText() + "Rn = 4*" + PhiSymbol + "Tn = " + f_(4 * Tn) +
-               (Meets(4 * Tn, Ff) ? " >_ " : " << ") + f_(Ff) + " " + FU +
-               (Meets(4 * Tn, Ff) ? " (OK)" : " (NG)"));
+    OKPrintToFile("Total " + StrengthWord + ":");
+    OKPrintToFile("");
+    OKPrintToFile(PhiText() + "Rn = 4*" + PhiSymbol + "Tn = " + f_(4 * Tn) +
+                  (Meets(4 * Tn, Ff) ? " >_ " : " << ") + f_(Ff) + " " + FU +
+                  (Meets(4 * Tn, Ff) ? " (OK)" : " (NG)"));
     AddReportHeading("     Plate Shear");
     PlateShearLines(tc, "t");
     // The end plate.
     BeginReportHeading("  End Plate");
-    ReportLine("1End Plate");
+    OKPrintToFile("1End Plate");
     AddReportHeading("     Plate Bending");
-    ReportLine("");
-    ReportLine(EndPlateVerdict(tc > 0 && Meets(E.Thickness, tc),
-                               "End PL Thickness = " + f_(E.Thickness), " >_ Conn. PL Thickness = ",
-                               " << Conn. PL Thickness = ", f_(tc) + " " + LU, "  (OK)", "  (NG)"));
-    ReportLine("");
-    ReportLine("");
-    ReportLine("Bending of Plate at Beam Flange Tip:");
+    OKPrintToFile("");
+    OKPrintToFile(
+        EndPlateVerdict(tc > 0 && Meets(E.Thickness, tc), "End PL Thickness = " + f_(E.Thickness),
+                        " >_ Conn. PL Thickness = ", " << Conn. PL Thickness = ", f_(tc) + " " + LU,
+                        "  (OK)", "  (NG)"));
+    OKPrintToFile("");
+    OKPrintToFile("");
+    OKPrintToFile("Bending of Plate at Beam Flange Tip:");
     const float MuTip = (E.g - Beam.BF) / 2 * Ff / 2 - 2 * q * g.a;
-    ReportLine("");
-    ReportLine("Mu_tip = (g - bf)/2 * Ff/2 - 2 * qu * a");
-    ReportLine("= (" + f_(E.g) + " - " + f_(Beam.BF) + ") / 2 * " + f_(Ff) + " / 2 - 2 * " + f_(q) +
-               " * " + f_(g.a));
-    ReportLine("= " + f_(MuTip) + " " + MomentUnit);
-    ReportLine("");
+    OKPrintToFile("");
+    OKPrintToFile("Mu_tip = (g - bf)/2 * Ff/2 - 2 * qu * a");
+    OKPrintToFile("= (" + f_(E.g) + " - " + f_(Beam.BF) + ") / 2 * " + f_(Ff) + " / 2 - 2 * " +
+                  f_(q) + " * " + f_(g.a));
+    OKPrintToFile("= " + f_(MuTip) + " " + MomentUnit);
+    OKPrintToFile("");
     const float phiMn = FiOmega0_9N * E.Fy * (2 * g.a + Beam.tf) * E.Thickness * E.Thickness / 4;
-    ReportLine(PhiText() + "Mn = " + FiOmega0_9 + "   * Fy * (2 * a + tf) * tp^2 / 4");
-    ReportLine("= " + FiOmega0_9 + "   * " + f_(E.Fy) + " * (2 * " + f_(g.a) + " + " + f_(Beam.tf) +
-               ") * " + f_(E.Thickness) + "^2 / 4");
-    ReportLine(EndPlateVerdict(Meets(phiMn, MuTip), "= " + f_(phiMn), " >_ ", " << ",
-                               f_(MuTip) + " " + MomentUnit, " (OK)", " (NG)"));
+    OKPrintToFile(PhiText() + "Mn = " + FiOmega0_9 + "   * Fy * (2 * a + tf) * tp^2 / 4");
+    OKPrintToFile("= " + FiOmega0_9 + "   * " + f_(E.Fy) + " * (2 * " + f_(g.a) + " + " +
+                  f_(Beam.tf) + ") * " + f_(E.Thickness) + "^2 / 4");
+    OKPrintToFile(EndPlateVerdict(Meets(phiMn, MuTip), "= " + f_(phiMn), " >_ ", " << ",
+                                  f_(MuTip) + " " + MomentUnit, " (OK)", " (NG)"));
     AddReportHeading("     Plate Shear");
     PlateShearLines(E.Thickness, "tp");
     // The beam's welds to the end plate.
     AddReportHeading("     Beam-to-End Plate Welds");
-    ReportLine("");
-    ReportLine("Flange Weld:");
+    OKPrintToFile("");
+    OKPrintToFile("Flange Weld:");
     const float wFlange = MinimumWeld(E.Thickness, Beam.tf);
-    ReportLine(EndPlateVerdict(Meets(E.FlangeWeld, wFlange), "Minimum Weld = " + f_(wFlange),
-                               " <_ ", " >> ", f_(E.FlangeWeld) + " " + LU, "  (OK)", "  (NG)"));
-    ReportLine("");
-    ReportLine("Minimum Length of Flange Resisting the Tip Force:");
+    OKPrintToFile(EndPlateVerdict(Meets(E.FlangeWeld, wFlange), "Minimum Weld = " + f_(wFlange),
+                                  " <_ ", " >> ", f_(E.FlangeWeld) + " " + LU, "  (OK)", "  (NG)"));
+    OKPrintToFile("");
+    OKPrintToFile("Minimum Length of Flange Resisting the Tip Force:");
     const float yieldDen = FiOmega0_9N * Beam.Fy * Beam.tf;
     const float Lf = Quotient(Ff / 2, yieldDen);
-    ReportLine("Lf = (Ff / 2) / (" + FiOmega0_9 + "   * Fy * tf)");
-    ReportLine("= (" + f_(Ff) + " / 2) / (" + FiOmega0_9 + "   * " + f_(Beam.Fy) + " * " +
-               f_(Beam.tf) + ")");
-    ReportLine(EndPlateVerdict(yieldDen > 0 && Meets(Beam.BF / 2, Lf), "= " + f_(Lf), " <_ bf/2 = ",
-                               " >> bf/2 = ", f_(Beam.BF / 2) + " " + LU, "  (OK)", "  (NG)"));
-    ReportLine("");
-    ReportLine("Minimum Flange Weld Length to Resist the Tip Force:");
+    OKPrintToFile("Lf = (Ff / 2) / (" + FiOmega0_9 + "   * Fy * tf)");
+    OKPrintToFile("= (" + f_(Ff) + " / 2) / (" + FiOmega0_9 + "   * " + f_(Beam.Fy) + " * " +
+                  f_(Beam.tf) + ")");
+    OKPrintToFile(EndPlateVerdict(yieldDen > 0 && Meets(Beam.BF / 2, Lf), "= " + f_(Lf),
+                                  " <_ bf/2 = ", " >> bf/2 = ", f_(Beam.BF / 2) + " " + LU,
+                                  "  (OK)", "  (NG)"));
+    OKPrintToFile("");
+    OKPrintToFile("Minimum Flange Weld Length to Resist the Tip Force:");
     const float weldDen = FiOmega0_75N * 0.6f * 2 * Fexx * 0.707f * E.FlangeWeld;
     const float Lw = Quotient(Ff / 2, weldDen);
-    ReportLine("Lf = (Ff / 2) / (" + FiOmega0_75 + "  * 0.6 *2* Fexx * 0.707 * w)");
-    ReportLine("= (" + f_(Ff) + " / 2) / (" + FiOmega0_75 + "  * 0.6 *2* " + f_(Fexx) +
-               " * 0.707 * " + f_(E.FlangeWeld) + ")");
-    ReportLine(EndPlateVerdict(weldDen > 0 && Meets(Beam.BF / 2 + Beam.tf, Lw), "= " + f_(Lw),
-                               " <_ bf/2 + tf = ", " >> bf/2 + tf = ",
-                               f_(Beam.BF / 2 + Beam.tf) + " " + LU, "  (OK)", "  (NG)"));
-    ReportLine("");
-    ReportLine("3Web Weld for Shear:");
+    OKPrintToFile("Lf = (Ff / 2) / (" + FiOmega0_75 + "  * 0.6 *2* Fexx * 0.707 * w)");
+    OKPrintToFile("= (" + f_(Ff) + " / 2) / (" + FiOmega0_75 + "  * 0.6 *2* " + f_(Fexx) +
+                  " * 0.707 * " + f_(E.FlangeWeld) + ")");
+    OKPrintToFile(EndPlateVerdict(weldDen > 0 && Meets(Beam.BF / 2 + Beam.tf, Lw), "= " + f_(Lw),
+                                  " <_ bf/2 + tf = ", " >> bf/2 + tf = ",
+                                  f_(Beam.BF / 2 + Beam.tf) + " " + LU, "  (OK)", "  (NG)"));
+    OKPrintToFile("");
+    OKPrintToFile("3Web Weld for Shear:");
     const float wWeb = MinimumWeld(E.Thickness, Beam.tw);
-    ReportLine(EndPlateVerdict(Meets(E.WebWeld, wWeb), "Minimum Weld = " + f_(wWeb), " <_ ", " >> ",
-                               f_(E.WebWeld) + " " + LU, "  (OK)", "  (NG)"));
-    ReportLine("");
-    ReportLine("Effective Length, Le = " + f_(g.Le) + " " + LU);
-    ReportLine("(See Above for Calculation.)");
-    ReportLine("");
-    ReportLine(PhiText() + "Rn = 2 * " + FiOmega0_75 + " *0.4242" + " * Fexx * w * Le");
-    ReportLine("= 2 * " + FiOmega0_75 + " *0.4242" + " * " + f_(Fexx) + " * " + f_(E.WebWeld) +
-               " * " + f_(g.Le));
-    ReportLine(StrengthResultLine(2 * FiOmega0_75N * 0.4242f * Fexx * E.WebWeld * g.Le, V));
-    ReportLine("");
+    OKPrintToFile(EndPlateVerdict(Meets(E.WebWeld, wWeb), "Minimum Weld = " + f_(wWeb), " <_ ",
+                                  " >> ", f_(E.WebWeld) + " " + LU, "  (OK)", "  (NG)"));
+    OKPrintToFile("");
+    OKPrintToFile("Effective Length, Le = " + f_(g.Le) + " " + LU);
+    OKPrintToFile("(See Above for Calculation.)");
+    OKPrintToFile("");
+    OKPrintToFile(PhiText() + "Rn = 2 * " + FiOmega0_75 + " *0.4242" + " * Fexx * w * Le");
+    OKPrintToFile("= 2 * " + FiOmega0_75 + " *0.4242" + " * " + f_(Fexx) + " * " + f_(E.WebWeld) +
+                  " * " + f_(g.Le));
+    OKPrintToFile(StrengthResultLine(2 * FiOmega0_75N * 0.4242f * Fexx * E.WebWeld * g.Le, V));
+    OKPrintToFile("");
     EndPlateWebTensionLines(4);
     Beam.EndOffset = E.Thickness + EndPlateConnPlateThickness;
 }

@@ -125,7 +125,7 @@ float HssFaceWidth() {
 bool SizeFlangeBolts(Requirements& r) {
     FlangeTeeData& T = FlangeTee;
     const float d = TeeFlangeBolts.Diameter;
-    // Step 8.
+    // The fewest flange bolts that carry the flange force: 4, 8 or 16.
     const float nreq = Needed(r.Ff, r.rn);
     if (Meets(4, nreq))
         T.FlangeBoltCount = 4;
@@ -135,22 +135,22 @@ bool SizeFlangeBolts(Requirements& r) {
         T.FlangeBoltCount = 16;
     else
         return false;
-    // Step 9: the room the bolts need beside the stem, for the count chosen.
+    // The room the bolts need beside the stem, for the count chosen.
     r.Breq = T.FlangeBoltCount == 4 ? 2 * (T.b + T.FlangeEdge)
                                     : 2 * (T.b + T.FlangeRowSpacing + T.FlangeEdge);
-    // Steps 10-11.
+    // Gages across the column flange; without room for the outer gage, 4 bolts.
     const FlangeGages g = GagesAcross(Column, d, T.FlangeGage);
     T.FlangeGage = g.gage;
     T.FlangeGage1 = g.outer;
     if (!g.outerFits) T.FlangeBoltCount = 4;
-    // Step 12.
+    // The tee's length at the flange.
     const float el = TeeFlangeBolts.EdgeLong;
     T.LengthAtFlange =
         T.FlangeBoltCount == 16 ? T.FlangeGage + 2 * (T.FlangeGage1 + el) : T.FlangeGage + 2 * el;
     return true;
 }
 
-/// Steps 13-17: the tee welded to an HSS face.
+/// The tee welded to an HSS face.
 void SizeHssFlange(Requirements& r) {
     FlangeTeeData& T = FlangeTee;
     T.LengthAtFlange = T.LengthAtStemEnd = HssFaceWidth() + 2 * BirInchN;
@@ -171,35 +171,35 @@ void SizeHssFlange(Requirements& r) {
     T.FlareWeldSize = 0.625f * Column.tf;
 }
 
-/// Steps 18-25: the stem bolts of a bolted stem and the stem thickness they
+/// The stem bolts of a bolted stem and the stem thickness they
 /// need.
 void SizeStemBolts(Requirements& r) {
     FlangeTeeData& T = FlangeTee;
     BoltData& S = TeeStemBolts;
     const float d = S.Diameter;
     const float h16 = FractionofinchN(1);
-    // Step 19.
+    // The stem edge, the sheared minimum unless typed.
     if (T.StemEdge == 0) T.StemEdge = ShearedEdge(d);
-    // Steps 20-21.
+    // Gages across the beam flange; without room for the outer gage, 2 lines.
     const FlangeGages g = GagesAcross(Beam, d, T.StemGage);
     T.StemGage = g.gage;
     T.StemGage1 = g.outer;
     if (!g.outerFits) T.StemBoltLines = 2;
-    // Step 18, counted with the lines the flange width leaves: rows worked
-    // out for four lines would carry half the force on two.
+    // The stem bolt rows, counted with the lines the flange width leaves:
+    // rows worked out for four lines would carry half the force on two.
     const int lines = T.StemBoltLines;
     T.StemBoltRows = RowsFor(Needed(r.Ff, S.BoltStrength * lines));
     const int n = T.StemBoltRows;
     r.stemBolts = static_cast<float>(n * lines);
     const bool four = lines == 4;
-    // Step 22.
+    // The stem is at least as wide as its bolts need.
     const float breq =
         four ? T.StemGage + 2 * (T.StemGage1 + T.StemEdge) : T.StemGage + 2 * T.StemEdge;
     if (T.LengthAtStemEnd < breq) T.LengthAtStemEnd = breq;
-    // Step 23.
+    // Lengths within 2 in. of each other become the larger.
     if (std::fabs(T.LengthAtFlange - T.LengthAtStemEnd) < 2 * BirInchN)
         T.LengthAtFlange = T.LengthAtStemEnd = max(T.LengthAtFlange, T.LengthAtStemEnd);
-    // Step 24.
+    // Stem thickness for yielding, rupture, block shear and bearing.
     const float b = T.LengthAtStemEnd, Fy = T.Fy, Fu = T.Fu;
     const float dh = T.StemHoleLateral + h16, dhl = T.StemHoleLongitudinal + h16;
     const float t1 = Needed(r.Ff, FiOmega0_9N * Fy * b);
@@ -215,20 +215,23 @@ void SizeStemBolts(Requirements& r) {
         SpacingBearing(0, T.StemRowSpacing, T.StemHoleLongitudinal, d, S.HoleType, Fu);
     const float t4 = Needed(r.Ff, lines * ((n - 1) * Fbs + Fbe));
     const float t = ConvertInteger(max(max(t1, t2), max(t3, t4)), 16);
-    // Step 25.
+    // The stem in compression over its free length.
     const float L = Beam.EndOffset + Beam.ef - T.tf;
     T.tw = FlangePlateCompressionThickness(r.Ff, T.LengthAtFlange, T.Fy, L, t);
 }
 
-/// Steps 29-35 for row i; true when the row is taken.
+/// Whether row i of the tee table serves: its stem weld or bolts, depth,
+/// stem and flange widths, and the flange bolts with prying. True when the row
+/// is taken.
 bool RowTaken(const Requirements& r, int16_t i, bool first, Sizing& s) {
     FlangeTeeData& T = FlangeTee;
     const ShapeData& row = Tees[i];
-    // Step 29.
+    // The setback clears the tee's fillet.
     Beam.EndOffset = max(FlangeTeeEndOffset, row.k_Detailing);
     T.tf = row.tf;
     if (!r.bolted) {
-        // Step 30.
+        // A welded stem: the fillet weld, the stem width and the depth the
+        // weld length needs, and the stem thickness.
         float w = MinimumWeld(row.tw, Beam.tf);
         if (row.tw >= FractionofinchN(6)) w = FractionofinchN(5);
         w = Min(w, MaximumEdgeWeld(row.tw));
@@ -247,18 +250,19 @@ bool RowTaken(const Requirements& r, int16_t i, bool first, Sizing& s) {
         const float t = FlangePlateCompressionThickness(r.Ff, b, T.Fy, L, t0);
         T.tw = r.hss ? max(t, r.tlwy) : t;
     } else {
-        // Step 31.
+        // A bolted stem: the depth its rows need.
         T.d =
             T.StemRowSpacing * (T.StemBoltRows - 1) + T.StemEndDistance + Beam.ef + Beam.EndOffset;
     }
     if (r.hss) {
-        // Step 32.
+        // At an HSS face the flange must reach the thickness and width required.
         T.tf = r.tfReq;
         T.bf = r.bfReq;
         return Meets(row.d, T.d) && Meets(row.tw, T.tw) && Meets(row.tf, r.tfReq) &&
                Meets(row.BF, r.bfReq);
     }
-    // Step 33.
+    // Deep and thick enough; the flange as wide as the bolts need and, cut
+    // or not, no wider than the room.
     if (!Meets(row.d, T.d) || !Meets(row.tw, T.tw)) return false;
     float width = row.BF;
     bool cut = false;
@@ -275,7 +279,7 @@ bool RowTaken(const Requirements& r, int16_t i, bool first, Sizing& s) {
         cut = row.BF > row.tw + r.Amax;
         width = cut ? row.tw + r.Amax : row.BF;
     }
-    // Step 34.
+    // The flange bolts with prying on the flange.
     const float d = TeeFlangeBolts.Diameter;
     T.FlangeBoltCount = static_cast<int16_t>(NormalisedFlangeBolts(T.FlangeBoltCount));
     const float Tb = r.Ff / EffectiveFlangeBolts(T.FlangeBoltCount);
@@ -290,7 +294,7 @@ bool RowTaken(const Requirements& r, int16_t i, bool first, Sizing& s) {
     return true;
 }
 
-/// Steps 37-39: the chosen row's values, its stem bolt edges and the beam's
+/// The chosen row's values, its stem bolt edges and the beam's
 /// flange elements.
 void TakeRow(const Requirements& r, int16_t i, const Sizing& s) {
     FlangeTeeData& T = FlangeTee;
@@ -320,7 +324,7 @@ void TakeRow(const Requirements& r, int16_t i, const Sizing& s) {
     Beam.Tclear = Beam.d - (T.bf - T.tw);
 }
 
-/// Steps 26-40: the search over the tee table, first with flanges as rolled,
+/// The search over the tee table, first with flanges as rolled,
 /// then with flanges cut to fit. The bottom tee of a welded stem is searched
 /// with the inputs of the top tee and so is the same tee: one search serves
 /// both.
@@ -330,14 +334,14 @@ void SearchTees(const Requirements& r, Sizing& s) {
     const float L0 = T.LengthAtFlange;
     int16_t taken = 0;
     for (const bool first : {true, false}) {
-        // Step 27.
+        // The beam flange's edge distance for the stem bolts.
         if (r.bolted) {
             const float d = TeeFlangeBolts.Diameter;
             const float ef = MinimumEdgeDist(d, Quotient(r.Ff, r.stemBolts), Beam.Fu * Beam.tf,
                                              r.es, 0, Beam.FlangeHoleLong, TeeFlangeBolts.HoleType);
             Beam.ef = max(Beam.ef, ef);
         }
-        // Step 28.
+        // The first row of the table that serves.
         T.LengthAtFlange = L0;
         T.TeeIndex = -1;
         for (int16_t i = 1; i <= nTees && i <= TeeCapacity; ++i) {
@@ -352,12 +356,12 @@ void SearchTees(const Requirements& r, Sizing& s) {
     if (taken) {
         TakeRow(r, taken, s);
     } else {
-        // Step 36.
+        // None serves.
         T.TeeIndex = 0;
         DesignMessage("Cannot find a suitable Tee section!");
         Beam.EndOffset = keptEndOffset;
     }
-    // Step 40.
+    // Both tees are the one found.
     TopTee = T;
     BotTee = T;
 }
@@ -365,22 +369,23 @@ void SearchTees(const Requirements& r, Sizing& s) {
 void SizeMomentTee(Sizing& s) {
     FlangeTeeData& T = FlangeTee;
     Requirements r;
-    r.hss = ConnectionTypeCode == -1;
+    r.hss = ConnectionTypeCode == kBeamToHssColumn;
     r.bolted = T.StemConnection == "Bolted";
     r.extent = ExtentOfTees();
-    // Step 5.
+    // The flange force.
     r.Ff = std::fabs(Beam.p) / 2 + Quotient(std::fabs(Beam.M), Beam.d);
-    // Step 6.
+    // The room for the flange beside the web connection.
     const float csc =
         Min(Beam.TopLevel - Beam.WebConnTop, Beam.WebConnBottom - (Beam.TopLevel - Beam.d));
     r.Amax = 2 * csc - BirInchN;
-    // Steps 7 and 9 only work values out; a FEMA-350 joint designed outside
-    // FEMA mode keeps its flange bolt layout and is checked with them.
+    // The bolt strength and the flange width are only worked out here: a
+    // FEMA-350 joint designed outside FEMA mode keeps its flange bolt layout
+    // and is checked with them.
     r.rn = FlangeBoltStrength();
     s.rn = r.rn;
     r.Breq = T.FlangeBoltCount <= 4 ? 2 * (T.b + T.FlangeEdge)
                                     : 2 * (T.b + T.FlangeRowSpacing + T.FlangeEdge);
-    if (ConnectionTypeCode == 0 && !SizeFlangeBolts(r)) {
+    if (ConnectionTypeCode == kBeamToColumnFlange && !SizeFlangeBolts(r)) {
         DesignMessage("Bolts on Tee flange are too small.");
         T.Name.clear();
         s.tooManyBolts = true;
@@ -398,16 +403,16 @@ void SizeMomentTee(Sizing& s) {
 } // namespace
 
 void DesignMomentTee() {
-    // Step 1.
+    // A FEMA-350 joint has nothing to do here unless it is being reported.
     if (FemaMode && !ReportOn) return;
     Sizing s;
     {
-        // Step 2.
+        // The sizing writes no report lines.
         SilentReport silent;
-        // Steps 3-4.
+        // Only Design mode sizes, and only at a column flange or an HSS face.
         if (DesignMode == "Design" && !FemaMode) {
             const int16_t code = ConnectionTypeCode;
-            if (code != 0 && code != -1 && code != 5) return;
+            if (code != kBeamToColumnFlange && code != kBeamToHssColumn && code != kFema350) return;
             SizeMomentTee(s);
         }
     }

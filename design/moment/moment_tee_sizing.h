@@ -1,6 +1,6 @@
 // What the sizing of a moment tee hands to its report, and the pieces both
 // share: the flange bolt strength and the prying requirement of the tee
-// flange. Shared by the two files of the moment tee design only.
+// flange. Shared by the two files of the moment tee design only. Private to design/moment.
 #pragma once
 
 #include "design/moment/sizing_rules.h"

@@ -1,5 +1,5 @@
 // Report lines the moment tee and flange angle designers write alike: the
-// weld size limits, the bolt hole sizes and the block shear areas.
+// weld size limits, the bolt hole sizes and the block shear areas. Private to design/moment.
 #pragma once
 
 #include <string>

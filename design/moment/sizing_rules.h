@@ -1,6 +1,6 @@
 // Rules the moment designers share while they size: what a demand asks of a
 // strength, the largest fillet along an edge, and the bolt gages that fit
-// across a rolled flange.
+// across a rolled flange. Private to design/moment.
 #pragma once
 
 #include "records/member.h"

@@ -122,7 +122,7 @@ void Summary(const Support& sup) {
         ReportOut("1Support Side Connection: " + f_(c.NumberOfAngles * ClipOslBolts.NumberOfBolts) +
                   " Bolts " + TextOf(c.OslBoltText));
         ReportOut("");
-        if (ConnectionTypeCode < 4) {
+        if (ConnectionTypeCode < kBeamSplice) {
             ReportOut("Bolt Holes on Support: " +
                       HoleText(SupportHoles.HoleVert, SupportHoles.HoleHoriz));
             ReportOut("Effective Thickness of Support Material: " + f_(sup.te) + " " + LU);
@@ -165,12 +165,12 @@ void LoadingAndClearances() {
     ReportOut("1Check Clearances:");
     DimensionLine("Beam Web Clear Height = ", Beam.Tclear, c.Length);
     const bool welded = !SupportSideBolted();
-    if (ConnectionTypeCode == 1) {
+    if (ConnectionTypeCode == kBeamToColumnWeb) {
         DimensionLine("Column Web = ", Column.T, 2 * c.OslLeg + Beam.tw);
-    } else if (ConnectionTypeCode == 0 && welded) {
+    } else if (ConnectionTypeCode == kBeamToColumnFlange && welded) {
         DimensionLine("Column Flange Width = ", Column.BF,
                       2 * (c.OslLeg + c.SupportWeld) + Beam.tw);
-    } else if (ConnectionTypeCode == -1 && welded) {
+    } else if (ConnectionTypeCode == kBeamToHssColumn && welded) {
         const float B = Column.HSSWideFace ? Column.d : Column.BF;
         const float toe = c.OslLeg + Beam.tw / 2;
         if (toe < B / 2 && toe > B / 2 - Column.k_Detailing - c.SupportWeld) {
@@ -215,7 +215,7 @@ void WeldedSupportSide(const Support& sup) {
     ReportOut("");
     ReportOut("Reduction Factor for Support Thickness, Rt:");
     const float Rt = SupportWeldReduction(ws, sup);
-    if (ConnectionTypeCode == 1 || ConnectionTypeCode == 3) {
+    if (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder) {
         ReportOut("= 1.414*fu*ts/((wL+wR)*Fexx)");
         ReportOut("= 1.414 * " + f_(sup.Fu) + " * " + f_(sup.ts) + "/((" +
                   f_(LClipAngle.SupportWeld) + " + " + f_(RClipAngle.SupportWeld) + ")*" +
@@ -353,7 +353,7 @@ void BoltedSupportSide(const Support& sup) {
         ReportOut("(Verify with the fabricator. This may be acceptable");
         ReportOut("or you may need to increase the gage on column)");
     }
-    if (ConnectionTypeCode == 0 || ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToColumnFlange || ConnectionTypeCode == kBeamToHssColumn) {
         const float g = c.SupportGage;
         ReportOut("Column Gage = " + f_(g) + " " + LU);
         const float hs = SupportHoles.HoleHoriz;
@@ -377,7 +377,8 @@ void BoltedSupportSide(const Support& sup) {
         const float B = BoltsForTension(o, H, Vp, n);
         float ap = o.EdgeTrans;
         const float bp = (c.OslLeg - ap) - t / 2;
-        if (ConnectionTypeCode == 0) ap = Min(ap, (Column.BF - c.SupportGage) / 2);
+        if (ConnectionTypeCode == kBeamToColumnFlange)
+            ap = Min(ap, (Column.BF - c.SupportGage) / 2);
         const float T1 =
             HangerStrength(o, c.OslHoleVertical, c.Fu, t, ap, bp, B, "OslBoltsOnClipAngles");
         const float T = nA * n * T1;
@@ -396,7 +397,7 @@ void BoltedSupportSide(const Support& sup) {
     const float Fbs = SpacingBearing(1, o.SpacingLong, c.OslHoleVertical, dO, hole, c.Fu);
     AngleBearingLines(Fbe, Fbs, n, Vt);
     ReportOut("");
-    if (ConnectionTypeCode >= 4) return;
+    if (ConnectionTypeCode >= kBeamSplice) return;
     ReportOut("1Bolt Bearing on Support:");
     ReportOut("");
     const float FbsS = SpacingBearing(1, o.SpacingLong, SupportHoles.HoleVert, dO, hole, sup.Fu);

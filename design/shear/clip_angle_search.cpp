@@ -140,7 +140,7 @@ float TryBoltedOsl(const Candidate& a, const Sizing& s) {
     const float b = (g - tw) / 2 - a.t / 2;
     float ap = a.osl - (g - tw) / 2;
     o.EdgeTrans = ap;
-    if (ConnectionTypeCode == 0) ap = Min(ap, (Column.BF - g) / 2);
+    if (ConnectionTypeCode == kBeamToColumnFlange) ap = Min(ap, (Column.BF - g) / 2);
     RecordLegs(a);
 
     if (BeamSideBolted()) {
@@ -219,7 +219,7 @@ bool Passes(int16_t index, float MaxLength, const Sizing& s) {
     const float tw = Beam.tw;
 
     // An HSS face cannot weld an OSL whose toe ends on its rounded corner.
-    if (ConnectionTypeCode == -1 && s.lo < a.osl && a.osl < s.hi) return false;
+    if (ConnectionTypeCode == kBeamToHssColumn && s.lo < a.osl && a.osl < s.hi) return false;
     // A single angle with bolts: thick enough for its bolts.
     if (single && (webBolted || oslBolted)) {
         float d = 0;

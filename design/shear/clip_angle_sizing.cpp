@@ -239,7 +239,8 @@ void SizeBoltsAndLength(float& MaxLength, float& MinLength, Sizing& s) {
         s.gageMode = f == Fastening::BothBolted ? 2.0f : 1.0f;
         // Gage on the support.
         const int16_t code = ConnectionTypeCode;
-        if (code == 0 || code == -1 || code == 1 || code == 3 || c.SupportGage > 0) {
+        if (code == kBeamToColumnFlange || code == kBeamToHssColumn || code == kBeamToColumnWeb ||
+            code == kBeamToGirder || c.SupportGage > 0) {
             s.gMin = s.gMax = c.SupportGage;
         } else {
             s.gMin = 3;
@@ -353,7 +354,7 @@ void SizeBoltsAndLength(float& MaxLength, float& MinLength, Sizing& s) {
         Beam.Lh = max(Beam.Lh, ShearedEdge(w.Diameter));
         w.EdgeLong = max(w.EdgeLong, ShearedEdgeforAngle(w.Diameter));
     }
-    if (ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToHssColumn) {
         const float B = Column.HSSWideFace ? Column.d : Column.BF;
         s.lo = B / 2 - Column.k_Detailing - c.SupportWeld - Beam.tw / 2;
         s.hi = B / 2 - Beam.tw / 2;

@@ -34,21 +34,21 @@ bool RightSide() {
 Support SupportOf() {
     Support s;
     switch (ConnectionTypeCode) {
-    case 0:
-    case -1:
+    case kBeamToColumnFlange:
+    case kBeamToHssColumn:
         s = {Column.tf, Column.tf, Column.Fy, Column.Fu};
         break;
-    case 1:
-    case 3: {
+    case kBeamToColumnWeb:
+    case kBeamToGirder: {
         // Both beams' angles sit on the same web: each side is left the share
         // of it that its shear is of the two.
-        const MemberData& web = ConnectionTypeCode == 1 ? Column : Girder;
+        const MemberData& web = ConnectionTypeCode == kBeamToColumnWeb ? Column : Girder;
         const MemberData& own = RightSide() ? RBeam : LBeam;
         const float share = Quotient(std::fabs(own.V), std::fabs(LBeam.V) + std::fabs(RBeam.V));
         s = {web.tw * share, web.tw, web.Fy, web.Fu};
         break;
     }
-    case 4: {
+    case kBeamSplice: {
         // In a splice the outstanding legs of the two beams bear on each other.
         const float t = ClipAngle.Thickness != 0 ? ClipAngle.Thickness : ceyrekinchn;
         s = {t, t, ClipAngle.Fy, ClipAngle.Fu};
@@ -101,7 +101,8 @@ float OtherSideSupportWeld(float ws) {
 
 float SupportWeldReduction(float ws, const Support& sup) {
     float welds = ws;
-    if (ConnectionTypeCode == 1 || ConnectionTypeCode == 3) welds += OtherSideSupportWeld(ws);
+    if (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder)
+        welds += OtherSideSupportWeld(ws);
     return Quotient(1.414f * sup.Fu * sup.ts, welds * Fexx);
 }
 
@@ -190,9 +191,9 @@ void RaiseFirstOslBolt() {
     const ClipAngleData& c = ClipAngle;
     if (c.BeamSide != "Welded" || c.SupportSide != "Bolted" || c.Position != "Top") return;
     const float below = c.BeamWeld + FractionofinchN(1) + ClipOslBolts.EdgeLong;
-    if (ConnectionTypeCode == 3 && Beam.TopCope)
+    if (ConnectionTypeCode == kBeamToGirder && Beam.TopCope)
         TobToFirstBolt = max(TobToFirstBolt, Beam.DT + below);
-    else if (ConnectionTypeCode != 3 && !Beam.TopCope)
+    else if (ConnectionTypeCode != kBeamToGirder && !Beam.TopCope)
         TobToFirstBolt = max(TobToFirstBolt, Beam.k_Detailing + below);
 }
 

@@ -32,7 +32,7 @@ constexpr int kMaxTensionSteps = 20;
 
 bool IsColumnFlange(int16_t code) {
     // The FEMA-350 joints are beams framing into a column flange.
-    return code == 0 || code == -1 || code == 5;
+    return code == kBeamToColumnFlange || code == kBeamToHssColumn || code == kFema350;
 }
 
 bool HasBeam(const MemberData& beam) {
@@ -64,7 +64,7 @@ struct Support {
 
 Support SupportOf() {
     Support s;
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         // A beam splice bears on the other beam's end plate, or on this beam's
         // web while that plate has not been sized yet.
         const PlateData& other = SideName == "Left" ? RShearEndPlate : LShearEndPlate;
@@ -93,8 +93,9 @@ GageLimits GageLimitsOf() {
         g.gmin = Beam.tw + 2 * (d + YarimInchN);
         // 100 in. stands for "no limit"; in metric units that is 2500 mm,
         // not a 100 mm limit.
-        g.gmax =
-            ConnectionTypeCode == 1 ? Column.T - 2 * ShearEndPlateBolts.EdgeTrans : 100 * BirInchN;
+        g.gmax = ConnectionTypeCode == kBeamToColumnWeb
+                     ? Column.T - 2 * ShearEndPlateBolts.EdgeTrans
+                     : 100 * BirInchN;
     }
     g.gmin = ConvertInteger(g.gmin, 4);
     g.gmax = ConvertInteger(g.gmax, 4);
@@ -254,14 +255,14 @@ void ReportHeadAndGeometry(const Support& sup, bool gageMessage) {
     ReportOut("Bolt Holes on Plate: " + f_(p.HoleLateral) + " " + LU + "  Vert. X " +
               f_(p.HoleLongitudinal) + " " + LU + "  Horiz.");
     ReportOut("Weld: " + weldsize_(p.BeamWeld) + " " + ElectrodeName + " " + " Fillet Welds");
-    if (ConnectionTypeCode != 4)
+    if (ConnectionTypeCode != kBeamSplice)
         ReportOut("Effective Thickness of Support Material: " + f_(sup.t) + " " + LU);
     ReportOut("");
     if (p.Thickness > FractionofinchN(6)) {
         ReportOut("WARNING: Plate thickness exceeds " + Fractionofinch(6) + LU + "!");
         ReportOut("");
     }
-    if (ConnectionTypeCode == 1 && Column.T < p.Width) {
+    if (ConnectionTypeCode == kBeamToColumnWeb && Column.T < p.Width) {
         ReportOut("Plate width >> Column T-dist. = " + f_(Column.T) + " " + LU + "  (NG)");
         ReportOut("");
     }
@@ -381,7 +382,7 @@ void ReportBearing(float V, const Support& sup) {
               f_(t));
     ReportOut(StrengthResultLine(lines * (Fbe + (n - 1) * Fbs) * t, V));
 
-    if (ConnectionTypeCode == 4) return;
+    if (ConnectionTypeCode == kBeamSplice) return;
     BeginReportHeading("  Bolt Bearing on Support");
     ReportOut("1Bolt Bearing on Support:");
     ReportOut("");
@@ -441,8 +442,8 @@ void EffectiveSupThickness(float& tEff, float& tSupport, float& FySupport, float
         FuSupport = Column.Fu;
         return;
     }
-    if (code != 1 && code != 3) return;
-    const MemberData& support = code == 1 ? Column : Girder;
+    if (code != kBeamToColumnWeb && code != kBeamToGirder) return;
+    const MemberData& support = code == kBeamToColumnWeb ? Column : Girder;
     CurrentFy = support.Fy;
     CurrentFu = support.Fu;
     FySupport = CurrentFy;

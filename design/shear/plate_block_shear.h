@@ -1,6 +1,6 @@
 // The block shear of a bolted plate with one vertical line of bolts along
 // an edge: its areas and their report lines, as the single plate and each
-// half of a shear end plate give them.
+// half of a shear end plate give them. Private to design/shear.
 #pragma once
 
 /// The four areas of the block: net and gross with tension resistance, net

@@ -1,6 +1,6 @@
 // Report lines the single plate designers share: a distance checked against
 // its minimum, a bolt spacing against its minimum, and the shear yielding of
-// an HSS face under the plate.
+// an HSS face under the plate. Private to design/shear.
 #pragma once
 
 #include <string>

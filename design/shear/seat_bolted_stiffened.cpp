@@ -38,7 +38,7 @@ template <std::size_t Count> float SeatWidth(const std::array<float, Count>& wid
 }
 
 bool OnWeb() {
-    return ConnectionTypeCode == 1;
+    return ConnectionTypeCode == kBeamToColumnWeb;
 }
 
 /// Two stiffener angles whose short legs take the support bolts.

@@ -1,7 +1,7 @@
 // The beam web and seat checks of a seated connection: the bearing length the
 // beam needs on its seat (web local yielding and crippling), the bending and
 // shear of an unstiffened seat angle's outstanding leg, and the pair of
-// vertical welds of a stiffened seat.
+// vertical welds of a stiffened seat. Private to design/shear.
 #pragma once
 
 /// Bearing length, web and seat angle strengths of Beam on its seat (Seat,

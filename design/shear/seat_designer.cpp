@@ -69,7 +69,7 @@ std::string Length(float value) {
 /// value", or "" when there is none.
 std::string BadValue() {
     const int16_t code = ConnectionTypeCode;
-    if (code != -1 && code != 0 && code != 1)
+    if (code != kBeamToHssColumn && code != kBeamToColumnFlange && code != kBeamToColumnWeb)
         return "Connection type = " + f_(code) + " (not an HSS, a column flange or a column web)";
     if (!(Beam.Gage > 0)) return "Beam gage = " + Length(Beam.Gage);
     if (IsBoltedKind()) {
@@ -185,10 +185,11 @@ void ReportKind(const SeatSupport& sup, float c) {
 SeatSupport SeatSupportOf() {
     SeatSupport s;
     const int16_t code = ConnectionTypeCode;
-    if (code == 0 || code == -1) return {Column.tf, Column.tf, Column.Fy, Column.Fu};
-    if (code != 1 && code != 3) return s;
+    if (code == kBeamToColumnFlange || code == kBeamToHssColumn)
+        return {Column.tf, Column.tf, Column.Fy, Column.Fu};
+    if (code != kBeamToColumnWeb && code != kBeamToGirder) return s;
     // A web carrying beams on both sides gives each its share by shear.
-    const MemberData& support = code == 1 ? Column : Girder;
+    const MemberData& support = code == kBeamToColumnWeb ? Column : Girder;
     const float VR = HasBeamSection(RBeam.Name) ? std::fabs(RBeam.V) : 0.0f;
     const float VL = HasBeamSection(LBeam.Name) ? std::fabs(LBeam.V) : 0.0f;
     const float share = Quotient(SideName == "Left" ? VL : VR, VL + VR);

@@ -116,7 +116,7 @@ std::string ShownName(const std::string& name) {
 SeatBoltPattern SeatPattern(int16_t code, int n, float Lmax) {
     constexpr SeatBoltPattern A{'A', 2, 2, 1}, B{'B', 4, 2, 2}, C{'C', 6, 2, 3};
     constexpr SeatBoltPattern D{'D', 3, 3, 1}, E{'E', 6, 3, 2}, F{'F', 9, 3, 3};
-    if (code != 1) {
+    if (code != kBeamToColumnWeb) {
         if (n == 2) return A;
         if (n == 4) return B;
         if (n == 6) return C;
@@ -154,7 +154,7 @@ SeatOutcome DesignBoltedSeat(const SeatSupport& sup, float c) {
 
     // Bolts for the shear, then for bearing on the support.
     float n = 0;
-    if (code == 1) {
+    if (code == kBeamToColumnWeb) {
         if (Seat.BoltRows <= 0) Seat.BoltRows = 1;
         const float rows = Seat.BoltRows;
         n = rows * std::ceil(Quotient(V, rv * rows));
@@ -163,8 +163,8 @@ SeatOutcome DesignBoltedSeat(const SeatSupport& sup, float c) {
     }
     const float Fbs = SpacingBearing(0, s, SupportHoles.HoleVert, d, SeatBolts.HoleType, sup.Fu);
     const float tReq = Quotient(V, Fbs * n);
-    if (sup.tEff < tReq && (code == 1 || sup.tEff != 0)) {
-        if (code == 1)
+    if (sup.tEff < tReq && (code == kBeamToColumnWeb || sup.tEff != 0)) {
+        if (code == kBeamToColumnWeb)
             n = std::ceil(Quotient(n * tReq, sup.tEff));
         else
             n = 2 * std::ceil(Quotient(n * tReq, 2 * sup.tEff));
@@ -217,7 +217,7 @@ SeatOutcome DesignWeldedSeat(const SeatSupport& sup, float c) {
     float Lmax = 0;
     if (SeatOnHss())
         Lmax = HssFaceWidth() - 3 * Column.tf - D.EdgeDistance;
-    else if (ConnectionTypeCode == 0)
+    else if (ConnectionTypeCode == kBeamToColumnFlange)
         Lmax = Column.BF - D.EdgeDistance;
     else
         Lmax = Column.T - 0.75f * BirInchN;
@@ -315,7 +315,7 @@ void ReportWeldedSeat(const SeatSupport& sup) {
     if (SeatOnHss()) {
         available = HssFaceWidth() - 2 * (w + 1.5f * Column.tf);
         label = "(HSS Flat Width) - 2w";
-    } else if (ConnectionTypeCode != 0) {
+    } else if (ConnectionTypeCode != kBeamToColumnFlange) {
         available = Column.T - 2 * w;
         label = " (Column T-dist.) - 2w";
     } else {

@@ -1,6 +1,6 @@
 // The support wall under a stiffened seat: the yield-line factor of an HSS
 // face or a column web for the stiffener's line load, the reduced HSS wall
-// strength factor, and the "Column Check" report block of an HSS column.
+// strength factor, and the "Column Check" report block of an HSS column. Private to design/shear.
 #pragma once
 
 /// Yield-line factor k of the wall under the stiffener (length

@@ -36,7 +36,8 @@ float HssFlatWidth() {
 
 /// A column web carrying a beam on this side only.
 bool LoneBeamOnWeb() {
-    return ConnectionTypeCode == 1 && (!HasBeamSection(RBeam.Name) || !HasBeamSection(LBeam.Name));
+    return ConnectionTypeCode == kBeamToColumnWeb &&
+           (!HasBeamSection(RBeam.Name) || !HasBeamSection(LBeam.Name));
 }
 
 /// Strength of the two welds of size w and length L with the load at e.
@@ -116,7 +117,7 @@ SeatOutcome SizePlateStiffener(const SeatSupport& sup, float c) {
 
     // The longest weld the seat width and the support take.
     float available = Column.T;
-    if (code == 0)
+    if (code == kBeamToColumnFlange)
         available = Column.BF;
     else if (SeatOnHss())
         available = HssFlatWidth();
@@ -158,7 +159,7 @@ SeatOutcome SizePlateStiffener(const SeatSupport& sup, float c) {
     const float onSupport = SeatOnHss() ? HssFlatWidth() : Column.T;
     Seat.SeatPlateThickness = max(D.ThreeEighths, ConvertInteger(ts / 2, 8));
     Seat.SeatPlateLength = ConvertInteger(max(ts + 0.4f * L, bf), 4);
-    if ((code == 1 || SeatOnHss()) && Seat.SeatPlateLength > onSupport)
+    if ((code == kBeamToColumnWeb || SeatOnHss()) && Seat.SeatPlateLength > onSupport)
         Seat.SeatPlateLength = max(ts + 0.4f * L, onSupport);
 
     // A wall that bends under the stiffener: lengthen it until the wall holds.
@@ -173,7 +174,7 @@ SeatOutcome SizePlateStiffener(const SeatSupport& sup, float c) {
         Seat.StiffenerLength = L;
     }
     Seat.SeatPlateLength = ConvertInteger(max(0.4f * L + ts, bf), 4);
-    if (code == 1 && Seat.SeatPlateLength > onSupport) {
+    if (code == kBeamToColumnWeb && Seat.SeatPlateLength > onSupport) {
         Seat.SeatPlateLength = max(ts + 0.4f * L, onSupport);
         if (Seat.SeatPlateLength > onSupport)
             DesignMessage("Seat plate does not fit in the column web.");
@@ -194,7 +195,7 @@ SeatOutcome ChooseStiffenerTee(const SeatSupport& sup) {
     for (int16_t row = 1; row <= nTees; ++row) {
         const ShapeData& t = Tees[row];
         const float stemWeldLimit = Quotient(t.tw * Seat.Fu, 1.414f * Fexx);
-        const bool fitsSupport = ConnectionTypeCode == 1
+        const bool fitsSupport = ConnectionTypeCode == kBeamToColumnWeb
                                      ? Meets(Column.d - 2 * Column.k_Design, t.BF - 0.25f)
                                      : Meets(Column.BF + 2 * w, t.BF);
         if (Meets(t.tw, ts) && Meets(t.d, L + t.tf) && Quotient(W, t.tw) <= a &&
@@ -366,8 +367,8 @@ void ReportWeldedStiffenedSeat(const SeatSupport& sup, float c) {
     bool limitedColumn = false;
     for (const char* name : kLimitedColumns)
         limitedColumn = limitedColumn || Column.Name == name;
-    if (ConnectionTypeCode == 1 && L >= 9 * D.OneInch && W <= D.FourInch && limitedColumn &&
-        w > D.QuarterInch) {
+    if (ConnectionTypeCode == kBeamToColumnWeb && L >= 9 * D.OneInch && W <= D.FourInch &&
+        limitedColumn && w > D.QuarterInch) {
         ReportOut("");
         ReportOut("For a " + Column.Name + " column and the calculated or specified");
         ReportOut("stiffener dimensions, the weld size is limited to " + ceyrekinch + " " + LU);
@@ -406,10 +407,10 @@ void ReportWeldedStiffenedSeat(const SeatSupport& sup, float c) {
     ReportOut("");
     float support = 0;
     std::string supportHead;
-    if (ConnectionTypeCode == 0 || ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToColumnFlange || ConnectionTypeCode == kBeamToHssColumn) {
         support = Column.BF;
         supportHead = "Column_bf = ";
-    } else if (ConnectionTypeCode == 1) {
+    } else if (ConnectionTypeCode == kBeamToColumnWeb) {
         support = Column.T;
         supportHead = "Column_T = ";
     }

@@ -28,24 +28,24 @@ namespace shear_tee {
 Support SupportOf() {
     Support s;
     switch (ConnectionTypeCode) {
-    case 0:
-    case -1:
+    case kBeamToColumnFlange:
+    case kBeamToHssColumn:
     // The FEMA-350 joint frames into the column flange as code 0 does; left
     // without support values its welds would divide by zero.
-    case 5:
+    case kFema350:
         s = {Column.tf, Column.tf, Column.Fy, Column.Fu};
         break;
-    case 1:
-    case 3: {
+    case kBeamToColumnWeb:
+    case kBeamToGirder: {
         // A web carrying beams from both sides gives each side the share of
         // its thickness that this side's shear takes.
-        const MemberData& web = ConnectionTypeCode == 1 ? Column : Girder;
+        const MemberData& web = ConnectionTypeCode == kBeamToColumnWeb ? Column : Girder;
         const MemberData& own = SideName == "Left" ? LBeam : RBeam;
         const float both = std::fabs(RBeam.V) + std::fabs(LBeam.V);
         s = {web.tw, web.tw * Quotient(std::fabs(own.V), both), web.Fy, web.Fu};
         break;
     }
-    case 4:
+    case kBeamSplice:
         s.t = WebTee.tf != 0 ? WebTee.tf : ceyrekinchn;
         s.ts = s.t;
         s.Fy = WebTee.Fy;
@@ -191,7 +191,7 @@ float FlangeWeldLength(const Sizing& s) {
     float b = 3;
     if (T.BF != 0) {
         b = T.BF / 2 + T.tw / 2;
-        if (ConnectionTypeCode == -1)
+        if (ConnectionTypeCode == kBeamToHssColumn)
             b = Min(b, (HssFaceWidth() - 3 * Column.tf) / 4 - Beam.tw / 2);
     }
     const float L1 = Quotient(V, FiOmega1N * 0.6f * s.support.Fy * s.support.ts);
@@ -453,7 +453,7 @@ void Complete(const Sizing& s) {
             const float sf = F.SpacingLong;
             F.EdgeLong = ((Staggered() ? L - sf / 2 : L) - (F.NumberOfBolts - 1) * sf) / 2;
         }
-    } else if (ConnectionTypeCode == -1) {
+    } else if (ConnectionTypeCode == kBeamToHssColumn) {
         float B = 0;
         int16_t row = T.TeeIndex;
         WebTeeSupportWeldType(B, row);
@@ -524,7 +524,7 @@ void DesignWebTee(float& MaxLength, float& MinLength) {
     s.flangeBolted = T.SupportSide != "Welded";
     s.state = s.stemBolted ? (s.flangeBolted ? State::BothBolted : State::FlangeWelded)
                            : (s.flangeBolted ? State::StemWelded : State::BothWelded);
-    s.columnFlange = s.flangeBolted && ConnectionTypeCode == 0;
+    s.columnFlange = s.flangeBolted && ConnectionTypeCode == kBeamToColumnFlange;
     s.Lmax = MaxLength;
     s.Lmin = MinLength;
     s.R = std::hypot(T.V, T.H);
@@ -535,7 +535,7 @@ void DesignWebTee(float& MaxLength, float& MinLength) {
         // The first flange bolt must clear the beam flange and the stem weld.
         if (!s.stemBolted && s.flangeBolted && T.Position == "Top") {
             const float gap = T.BeamWeld + FractionofinchN(1) + F.EdgeLong;
-            if (ConnectionTypeCode == 3 && Beam.TopCope)
+            if (ConnectionTypeCode == kBeamToGirder && Beam.TopCope)
                 TobToFirstBolt = max(TobToFirstBolt, Beam.DT + gap);
             else if (!Beam.TopCope)
                 TobToFirstBolt = max(TobToFirstBolt, Beam.k_Detailing + gap);

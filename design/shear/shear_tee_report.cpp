@@ -147,7 +147,7 @@ void ReportSupportSummary(const Sizing& s) {
     const BoltData& F = WebTeeFlangeBolts;
     const std::string& LU = LengthUnit;
     if (!s.flangeBolted) {
-        if (ConnectionTypeCode != -1) {
+        if (ConnectionTypeCode != kBeamToHssColumn) {
             ReportOut("1Support Side Connection:");
             ReportOut(" " + weldsize_(T.SupportWeld) + "  " + ElectrodeName + " Fillet Weld");
         } else if (T.FarFlareWeld && T.NearFlareWeld) {
@@ -184,7 +184,7 @@ void ReportSupportSummary(const Sizing& s) {
     const bool ok = Meets(F.Diameter, dbmin);
     ReportOut("= " + f_(dbmin) + AtMost(ok) + f_(F.Diameter) + " " + LU + Verdict2(ok));
     ReportOut("");
-    if (ConnectionTypeCode < 4) {
+    if (ConnectionTypeCode < kBeamSplice) {
         ReportOut("Bolt Holes on Support: " + f_(SupportHoles.HoleVert) + " " + LU + "  Vert. X " +
                   f_(SupportHoles.HoleHoriz) + " " + LU + "  Horiz.");
         ReportOut("Effective Thickness of Support Material: " + f_(s.support.ts) + " " + LU);
@@ -232,16 +232,16 @@ void ReportLoadsAndClearances(const Sizing& s) {
     bool ok = Meets(Beam.Tclear, T.Length);
     ReportOut("Beam Web Clear Height = " + f_(Beam.Tclear) + Sign(ok) + f_(T.Length) + " " + LU +
               Verdict2(ok));
-    if (ConnectionTypeCode == 1) {
+    if (ConnectionTypeCode == kBeamToColumnWeb) {
         const float c = T.BF + T.tw + Beam.tw;
         ok = Meets(Column.T, c);
         ReportOut("Column Web = " + f_(Column.T) + Sign(ok) + f_(c) + " " + LU + Verdict2(ok));
-    } else if (ConnectionTypeCode == 0 && !s.flangeBolted) {
+    } else if (ConnectionTypeCode == kBeamToColumnFlange && !s.flangeBolted) {
         const float c = T.BF + 2 * T.SupportWeld;
         ok = Meets(Column.BF, c);
         ReportOut("Column Flange Width = " + f_(Column.BF) + Sign(ok) + f_(c) + " " + LU +
                   Verdict2(ok));
-    } else if (ConnectionTypeCode == -1 && !s.flangeBolted) {
+    } else if (ConnectionTypeCode == kBeamToHssColumn && !s.flangeBolted) {
         float B = 0;
         int16_t row = T.TeeIndex;
         WebTeeSupportWeldType(B, row);
@@ -302,7 +302,7 @@ void ReportSupportWeld(const Sizing& s) {
     ReportOut("");
     ReportOut("Reduction Factor for Support Thickness, Rt:");
     const float Rt = SupportThicknessReduction(s.support);
-    if (ConnectionTypeCode == 1 || ConnectionTypeCode == 3) {
+    if (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder) {
         ReportOut("= 1.414*Fu*ts/((wL+wR)*Fexx)");
         ReportOut("= 1.414* " + f_(s.support.Fu) + " * " + f_(s.support.t) + "/((" +
                   f_(LWebTee.SupportWeld) + " + " + f_(RWebTee.SupportWeld) + ")*" + f_(Fexx) +
@@ -453,7 +453,7 @@ void ReportSupportBolts(const Sizing& s, const EndDistances& ends) {
         ReportOut("(Verify with the fabricator. This may be acceptable");
         ReportOut("or you may need to increase the gage on column)");
     }
-    if (ConnectionTypeCode == 0 || ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToColumnFlange || ConnectionTypeCode == kBeamToHssColumn) {
         const float g = T.FlangeGage;
         ReportOut("Column Gage = " + f_(g) + " " + LU);
         const float overlap = Min((g + SupportHoles.HoleHoriz) / 2, (g + T.FlangeHoleHoriz) / 2) -
@@ -476,7 +476,7 @@ void ReportSupportBolts(const Sizing& s, const EndDistances& ends) {
     StrengthLine(Rb, T.V);
     ReportOut("");
 
-    if (ConnectionTypeCode < 4) {
+    if (ConnectionTypeCode < kBeamSplice) {
         ReportOut("1Bolt Bearing on Support:");
         ReportOut("");
         Fbs = SpacingBearing(1, sf, SupportHoles.HoleVert, df, F.HoleType, s.support.Fu);
@@ -837,7 +837,7 @@ void ReportWebTee(Sizing& s) {
     const EndDistances ends = EndDistancesOf();
     if (DesignMode != "Design" && s.stemBolted)
         WebTeeStemBolts.EdgeTrans = T.d - Beam.EndOffset - Beam.Lh;
-    if (ConnectionTypeCode == -1 && !s.flangeBolted) {
+    if (ConnectionTypeCode == kBeamToHssColumn && !s.flangeBolted) {
         float B = 0;
         int16_t row = T.TeeIndex;
         WebTeeSupportWeldType(B, row);

@@ -138,7 +138,7 @@ bool WeldedFlangePasses(Sizing& s, const ShapeData& row, int16_t i, float& Tb) {
     WebTeeData& T = WebTee;
     BoltData& S = WebTeeStemBolts;
     float& L = T.Length;
-    if (ConnectionTypeCode != -1) {
+    if (ConnectionTypeCode != kBeamToHssColumn) {
         T.FarFlareWeld = T.NearFlareWeld = 0;
         T.FarFilletWeld = T.NearFilletWeld = -1;
     } else {
@@ -290,7 +290,7 @@ void PryingRow(const Sizing& s) {
 
 float SupportThicknessReduction(const Support& support) {
     const float w = WebTee.SupportWeld;
-    if (ConnectionTypeCode == 1 || ConnectionTypeCode == 3) {
+    if (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder) {
         // The welds of both sides share the web; a beam that is there but
         // not yet welded counts 1/8 in., a missing one nothing.
         const bool right = SideName != "Left";

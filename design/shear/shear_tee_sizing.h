@@ -1,6 +1,6 @@
 // What the sizing of a shear tee hands to its tee search and its report: the
 // support, the joining kinds, the length limits and the requirements. Shared
-// by the three files of the shear tee design only.
+// by the three files of the shear tee design only. Private to design/shear.
 #pragma once
 
 #include "records/shapes.h"

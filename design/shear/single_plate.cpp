@@ -37,10 +37,10 @@ struct Support {
 Support SupportOf() {
     Support s;
     const int16_t code = ConnectionTypeCode;
-    if (code == 0 || code == -1) {
+    if (code == kBeamToColumnFlange || code == kBeamToHssColumn) {
         s = {Column.tf, Column.tf, Column.Fy, Column.Fu};
-    } else if (code == 1 || code == 3) {
-        const MemberData& support = code == 1 ? Column : Girder;
+    } else if (code == kBeamToColumnWeb || code == kBeamToGirder) {
+        const MemberData& support = code == kBeamToColumnWeb ? Column : Girder;
         s = {support.tw, support.tw, support.Fy, support.Fu};
         // A web shared with the beam on the other side goes to each side in
         // proportion to its shear per unit plate length.
@@ -184,7 +184,8 @@ void SizeSinglePlate(float V, float Tclear, const Support& sup) {
 
     // The plate must stay thin enough to yield before its bolts break.
     float tmax = d / 2 + h16;
-    if (ConnectionTypeCode == -1) tmax = Min(tmax, Quotient(Column.Fu * Column.tf, Fyp));
+    if (ConnectionTypeCode == kBeamToHssColumn)
+        tmax = Min(tmax, Quotient(Column.Fu * Column.tf, Fyp));
     if (t > tmax) t = tmax;
 
     // Bearing on the plate.
@@ -481,7 +482,7 @@ void ReportSinglePlate(float V, const Support& sup) {
     p.Length = b.SpacingLong * (n - 1) + 2 * b.EdgeLong;
     WebPlateOptions.StiffenerClearSpacing = p.Length;
     ReportHead();
-    if (ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToHssColumn) {
         const HssWall wall = HssWallOf();
         ReportOut("HSS b/t = " + f_(wall.bt) + " <_ 1.4*(E/Fy)^0.5 = " + f_(wall.limit) + "  (OK)");
         ReportOut("");
@@ -505,7 +506,7 @@ void DesignSinglePlatewoMoment(float& P, float& V, float& Tclear, float& spare) 
     const Support sup = SupportOf();
     {
         SilentReport silent;
-        if (ConnectionTypeCode == -1) {
+        if (ConnectionTypeCode == kBeamToHssColumn) {
             const HssWall wall = HssWallOf();
             if (wall.bt > wall.limit) {
                 DesignMessage(

@@ -45,12 +45,12 @@ void RunEccentricity(Call& c) {
     const float lines = (WebPlate.BoltLines - 1) * ShearPlateBolts.SpacingTrans;
     const float eh = ShearPlateBolts.EdgeTrans;
     float& b = WebPlate.Width;
-    if (code == 1) {
+    if (code == kBeamToColumnWeb) {
         const float inside = ColumnFlangeOutstand();
         b = inside + co + lines + eh;
         c.eb = moment ? 0 : inside + co + lines / 2;
         c.a = moment ? co : inside + co;
-    } else if (code == 3) {
+    } else if (code == kBeamToGirder) {
         b = co + lines + eh;
         if (moment) {
             c.eb = (Girder.BF - Girder.tw) / 2 + co + lines / 2;
@@ -59,7 +59,7 @@ void RunEccentricity(Call& c) {
             c.eb = Girder.tw / 2 + co + lines / 2;
             c.a = Girder.tw / 2 + co;
         }
-    } else if (code == -1 || code == 0 || code == 5) {
+    } else if (code == kBeamToHssColumn || code == kBeamToColumnFlange || code == kFema350) {
         if (moment && WebPlateEccentricityAISC) {
             // The AISC method: the moment connection takes the eccentricity.
             c.eb = 0;
@@ -76,7 +76,7 @@ void RunEccentricity(Call& c) {
             c.eb = co + lines / 2;
             c.a = co;
         }
-    } else if (code == 4) {
+    } else if (code == kBeamSplice) {
         c.eb = co + lines;
         c.a = co;
     }
@@ -144,7 +144,7 @@ float BucklingThickness(float tReq, float c, float L, float nR, float V) {
 float BucklingFreeLength() {
     float c = WebPlate.Width - ShearPlateBolts.EdgeTrans -
               ShearPlateBolts.SpacingTrans * (WebPlate.BoltLines - 1);
-    if (ConnectionTypeCode == 1 && WithMoment()) c -= ColumnFlangeOutstand();
+    if (ConnectionTypeCode == kBeamToColumnWeb && WithMoment()) c -= ColumnFlangeOutstand();
     return c;
 }
 
@@ -210,8 +210,9 @@ void MomentExtension(WebPlateExtData& ext, const MomentToWebData& common,
 
 SupportWeldGroup SupportWeld(const Call& c) {
     const int16_t code = ConnectionTypeCode;
-    if (code == 1 && WithMoment()) return {WebPlateExt.LengthInColumnWeb - c.weldDeduction, 0};
-    if (code == -1 || code == 0) {
+    if (code == kBeamToColumnWeb && WithMoment())
+        return {WebPlateExt.LengthInColumnWeb - c.weldDeduction, 0};
+    if (code == kBeamToHssColumn || code == kBeamToColumnFlange) {
         const float L = WebPlate.Length;
         const float co = BoltDistanceFromSupport();
         return {L, WebPlateEccentricityAISC ? 0 : Quotient(co, 2 * L)};
@@ -268,14 +269,14 @@ void ForceOptions() {
     if (!WithMoment()) return;
     WebPlateOptionsData& o = WebPlateOptions;
     const int16_t code = ConnectionTypeCode;
-    if (code == 1) {
+    if (code == kBeamToColumnWeb) {
         o.Extended = -1;
         o.WithStiffeners = -1;
-    } else if (code == 3) {
+    } else if (code == kBeamToGirder) {
         o.Extended = 0;
         o.WithStiffeners = 0;
         if (Beam.EndOffset > YarimInchN) Beam.EndOffset = YarimInchN;
-    } else if (code < 1 || code == 5) {
+    } else if (code < kBeamToColumnWeb || code == kFema350) {
         o.Extended = -1;
         o.WithStiffeners = 0;
     }
@@ -285,8 +286,8 @@ void ForceOptions() {
 /// sides' shear per unit stiffener spacing.
 void ShareSupportWeb(Call& c) {
     const int16_t code = ConnectionTypeCode;
-    if (code != 1 && code != 3) return;
-    const float tw = code == 1 ? Column.tw : Girder.tw;
+    if (code != kBeamToColumnWeb && code != kBeamToGirder) return;
+    const float tw = code == kBeamToColumnWeb ? Column.tw : Girder.tw;
     c.supportThickness = tw;
     c.supportShare = tw;
     if (!(RBeam.V > 0 && LBeam.V > 0)) return;
@@ -328,7 +329,7 @@ void SetExtension(Call& c) {
     MemberData& beam = left ? LBeam : RBeam;
     PlateData& plate = left ? LWebPlate : RWebPlate;
     WebPlateExtData& ext = left ? LWebPlateExt : RWebPlateExt;
-    if (code == 1 && WithMoment()) {
+    if (code == kBeamToColumnWeb && WithMoment()) {
         for (WebPlateExtData* e : {&RWebPlateExt, &LWebPlateExt})
             if (e->LengthInColumnWeb == 0) e->LengthInColumnWeb = 1;
         OtherSideDefaults();
@@ -345,7 +346,7 @@ void SetExtension(Call& c) {
         ext.WidthOutsideColumnWeb = plate.Width - ext.WidthInsideColumnWeb;
         WebPlateExt = ext;
         c.supportFu = Column.Fu;
-    } else if (code == 1) {
+    } else if (code == kBeamToColumnWeb) {
         WebPlateOptionsData& o = WebPlateOptions;
         if (o.StiffenerClearSpacing < FiveInchN && o.Extended && o.WithStiffeners)
             o.StiffenerClearSpacing = Beam.d;
@@ -358,14 +359,14 @@ void SetExtension(Call& c) {
         ext.WidthOutsideColumnWeb = plate.Width - ext.WidthInsideColumnWeb;
         WebPlateExt = ext;
         c.supportFu = Column.Fu;
-    } else if (code == 3) {
+    } else if (code == kBeamToGirder) {
         c.supportShare =
             Girder.tw * Quotient(std::fabs(beam.V), std::fabs(LBeam.V) + std::fabs(RBeam.V));
         c.supportThickness = Girder.tw;
         c.supportFu = Girder.Fu;
-    } else if (code == 2 || code == 4) {
+    } else if (code == kColumnSplice || code == kBeamSplice) {
         c.supportShare = 0;
-    } else if (code == -1 || code == 0 || code == 5) {
+    } else if (code == kBeamToHssColumn || code == kBeamToColumnFlange || code == kFema350) {
         c.supportShare = Column.tf;
         c.supportThickness = Column.tf;
         c.supportFu = Column.Fu;
@@ -376,8 +377,10 @@ void SetExtension(Call& c) {
 /// stiffeners, or the girder's fillets.
 float WeldLengthDeduction() {
     const int16_t code = ConnectionTypeCode;
-    if (code == 1) return !WithMoment() && !WebPlateOptions.WithStiffeners ? 0 : BirInchN;
-    if (code == 3 && WebPlateOptions.WithStiffeners) return 2 * (Girder.k_Design - Girder.tf);
+    if (code == kBeamToColumnWeb)
+        return !WithMoment() && !WebPlateOptions.WithStiffeners ? 0 : BirInchN;
+    if (code == kBeamToGirder && WebPlateOptions.WithStiffeners)
+        return 2 * (Girder.k_Design - Girder.tf);
     return 0;
 }
 
@@ -385,7 +388,7 @@ float WeldLengthDeduction() {
 /// column web stiffener of one without, and the checked plate's width.
 void Finish(const Call& c) {
     ShearPlateBolts.NumberOfBolts = static_cast<int16_t>(WebPlate.BoltLines * WebPlate.BoltRows);
-    if (ConnectionTypeCode != 1) return;
+    if (ConnectionTypeCode != kBeamToColumnWeb) return;
     // The run stores the working extension only beside a moment connection;
     // without one the side's record would show the plate of the run before.
     (LeftSide() ? LWebPlateExt : RWebPlateExt) = WebPlateExt;
@@ -425,7 +428,8 @@ void DesignSinglePlatewMoment(float& H, float& V, float& MaxLength, float& MinLe
     ForceOptions();
     ShareSupportWeb(c);
     SetEdgeDistances(c);
-    if (ConnectionTypeCode == 3 && WebPlateOptions.Extended && WebPlateOptions.WithStiffeners) {
+    if (ConnectionTypeCode == kBeamToGirder && WebPlateOptions.Extended &&
+        WebPlateOptions.WithStiffeners) {
         WebPlateOptions.StiffenerTopDistance = Girder.TopLevel - Beam.TopLevel - Girder.tf;
         WebPlateOptions.StiffenerClearSpacing = Girder.d - 2 * Girder.tf;
     }

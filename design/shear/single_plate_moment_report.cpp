@@ -62,7 +62,7 @@ float MaxThicknessBoltStress() {
 void ReportHead(Call& c) {
     const PlateData& p = WebPlate;
     const std::string& LU = LengthUnit;
-    const bool splice = ConnectionTypeCode == 4;
+    const bool splice = ConnectionTypeCode == kBeamSplice;
     BeginReportHeading(SideBeamLabel + " - " + Beam.Name + " Shear Connection");
     const float bw = splice ? RWebPlate.Width + LWebPlate.Width : p.Width;
     RunEccentricity(c);
@@ -84,7 +84,7 @@ void ReportHead(Call& c) {
     if (!splice)
         ReportOut("Weld: " + weldsize_(p.SupportWeld) + " " + ElectrodeName + " " +
                   " Fillet Welds");
-    if (ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToHssColumn) {
         ReportOut("");
         ReportHssFaceYielding(p.Thickness, p.Fy);
         ReportOut("");
@@ -307,7 +307,7 @@ void ReportPlateBending(const Call& c) {
     const PlateData& p = WebPlate;
     AddReportHeading("  Shear Strength Based on Bending of Plate");
     ReportOut("3" + StrengthAdjective + " Shear Strength Based on Bending of the Plate:");
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         ReportOut("(Assume inflection point at midpoint ");
         ReportOut("between beams)");
     }
@@ -530,8 +530,8 @@ void ReportPlate(Call& c) {
     ReportPlateBending(c);
     ReportBuckling(c);
     ReportBearing(c, C);
-    if (ConnectionTypeCode != 4) ReportSupportWeld(c);
-    if (ConnectionTypeCode == 1 && WithMoment()) ReportTopAndBottomWelds(c);
+    if (ConnectionTypeCode != kBeamSplice) ReportSupportWeld(c);
+    if (ConnectionTypeCode == kBeamToColumnWeb && WithMoment()) ReportTopAndBottomWelds(c);
     if (BatchMode) PrintSummaryForInterface("Single Plate", "Shear");
 }
 

@@ -156,7 +156,7 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
     const float V = c.V;
     const int16_t code = ConnectionTypeCode;
 
-    // 1. Rows that fit and rows wanted.
+    // Rows that fit and rows wanted.
     int rowsMax = WholeCount(Quotient(Beam.Tclear - 2 * ev, s)) + 1;
     const int rowsMin = max(static_cast<int>(-WholeCount(-Quotient(Beam.Tclear, 2 * s))), 2);
     if (rowsMax < 2) {
@@ -164,13 +164,13 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
         rowsMax = 2;
     }
 
-    // 2. A beam web that cannot carry the shear gets no plate.
+    // A beam web that cannot carry the shear gets no plate.
     if (!BeamWebCarries(V, rowsMin)) {
         DesignMessage("Beam shear is too high!");
         return false;
     }
 
-    // 3.-4. Grow the group until bolts, beam web bearing and tear-out carry
+    // Grow the group until bolts, beam web bearing and tear-out carry
     // the loads, within the bounds on lines and trials.
     Group g{1, rowsMin - 1, 0};
     float Rbolt = 0, Rbw = 0, Rt = 0;
@@ -200,7 +200,7 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
         }
         // An intermediate moment frame fills the web left below the reduced
         // section's protected zones.
-        if (code == 0 && SeismicMode && FramingIMF) {
+        if (code == kBeamToColumnFlange && SeismicMode && FramingIMF) {
             g.nR =
                 RoundToInteger(std::fmin(Quotient(availableWebDepth - 2 * ev, s), kRowCountCap)) +
                 1;
@@ -208,33 +208,35 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
         }
     }
 
-    // 5. Length.
+    // Length.
     const float L = 2 * ev + (g.nR - 1) * s;
     p.Length = L;
 
-    // 6. Thickness for shear and flexure.
+    // Thickness for shear and flexure.
     ShearThickness st = ShearRequirements(c, g, L);
     const bool aisc = WebPlateEccentricityAISC != 0;
     const float ZnL = Zn(L, g.nR);
     float lever = co, rupture = FiOmega0_75N * p.Fu * ZnL, yielding = FiOmega0_9N * p.Fy * Sg(L);
-    if (code == 4) {
+    if (code == kBeamSplice) {
         yielding = FiOmega0_9N * p.Fy * Zg(L);
-    } else if (code == 3 && !aisc && WebPlateOptions.Extended) {
+    } else if (code == kBeamToGirder && !aisc && WebPlateOptions.Extended) {
         lever = (Girder.BF - Girder.tw) / 2 + co;
-    } else if (code == -1 || code == 0) {
+    } else if (code == kBeamToHssColumn || code == kBeamToColumnFlange) {
         // The column flange restrains the plate: half the moment.
         rupture *= 2;
         yielding *= 2;
     }
     float tfr = Quotient(V * lever, Npl * rupture);
     float tfy = Quotient(V * lever, Npl * yielding);
-    if (aisc && (code == 3 || code == 5 || code == -1 || code == 0)) tfr = tfy = 0;
-    if (code == 4) {
+    if (aisc && (code == kBeamToGirder || code == kFema350 || code == kBeamToHssColumn ||
+                 code == kBeamToColumnFlange))
+        tfr = tfy = 0;
+    if (code == kBeamSplice) {
         const float web = Min(RBeam.tw, LBeam.tw);
         st.tr = max(st.tr, Npl == 2 ? web / 2 : web);
     }
 
-    // 7.-8. The least thickness, then buckling of the free length.
+    // The least thickness, then buckling of the free length.
     const float tMin = max(ceyrekinchn, Quotient(L * std::sqrt(std::fmax(p.Fy, 0.0f)),
                                                  2.45f * std::sqrt(ElasticModulus)));
     const float tReq = max(max(max(st.tr, st.ty), max(st.tbs, tMin)), max(tfr, tfy));
@@ -243,7 +245,7 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
     p.BoltLines = static_cast<int16_t>(g.nL);
     p.BoltRows = static_cast<int16_t>(g.nR);
 
-    // 9. Bearing on the plate; then the flexure with shear that the report
+    // Bearing on the plate; then the flexure with shear that the report
     // checks, which the plate used to be sized without, so that a designed
     // plate could fail it.
     const float Rb = Npl * t * BearingPerThickness(g);
@@ -251,8 +253,8 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
     t = ThicknessForFlexureWithShear(t, t, L, V, c.a);
     p.Thickness = t;
 
-    // 10. Support weld; the splice plates have none.
-    if (code == 4) return true;
+    // Support weld; the splice plates have none.
+    if (code == kBeamSplice) return true;
     float w = WeldForShear(V, SupportWeld(c));
     w = max(w, MinimumWeld(c.supportThickness, t));
     w = max(w, WeldDevelopingPlate(t));
@@ -295,7 +297,7 @@ void SizeColumnWeb(Call& c) {
     const bool moment = WithMoment();
     const float inside = ColumnFlangeOutstand();
 
-    // 1. The extension of the working records.
+    // The extension of the working records.
     if (moment) {
         MomentExtension(ext, MomToWeb, MomToWebBotPlate, Beam);
         ext.LengthInBeamWeb = Beam.T;
@@ -306,7 +308,7 @@ void SizeColumnWeb(Call& c) {
     const int rowsMax = WholeCount(Quotient(Beam.Tclear - 2 * ev, s)) + 1;
     const int rowsMin = WholeCount(Quotient(Beam.Tclear, 2 * s)) + 1;
 
-    // 2. Grow the group until the bolts carry V (and tear-out P).
+    // Grow the group until the bolts carry V (and tear-out P).
     Group g{0, rowsMin, 0};
     float Rbolt = 0, Rt = 0;
     bool tearOut = false;
@@ -324,12 +326,12 @@ void SizeColumnWeb(Call& c) {
         }
     }
 
-    // 3. Length on the beam web.
+    // Length on the beam web.
     const float L = 2 * ev + (g.nR - 1) * s;
     ext.LengthInBeamWeb = L;
     p.Length = L;
 
-    // 4.-6. Thickness for shear, flexure and the least thickness.
+    // Thickness for shear, flexure and the least thickness.
     const ShearThickness st = ShearRequirements(c, g, L);
     const float ea = !moment && WebPlateOptions.Extended ? inside + co : co;
     const float tfr = Quotient(V * ea, Npl * FiOmega0_75N * p.Fu * Zn(L, g.nR));
@@ -339,23 +341,23 @@ void SizeColumnWeb(Call& c) {
     if (!moment) tMin = max(ceyrekinchn, Quotient(L * rootFy, 234 * K_Factor(inside + co, L)));
     float tReq = max(max(max(st.tr, st.ty), max(st.tbs, tMin)), max(tfr, tfy));
 
-    // 7. Buckling of the free length.
+    // Buckling of the free length.
     tReq = max(max(BucklingThickness(tReq, BucklingFreeLength(), L, g.nR, V), tfr), tfy);
     float t = PlateThickness(ConvertInteger(tReq, 16));
     p.BoltLines = static_cast<int16_t>(g.nL);
     p.BoltRows = static_cast<int16_t>(g.nR);
 
-    // 8. Bearing on the plate.
+    // Bearing on the plate.
     const float tbr = Quotient(V, BearingPerThickness(g));
     if (tbr > tReq) {
         tReq = tbr;
         t = PlateThickness(ConvertInteger(tReq, 16));
     }
 
-    // 9. Flexure with shear, with the resistance factor the report applies.
+    // Flexure with shear, with the resistance factor the report applies.
     t = ThicknessForFlexureWithShear(t, tReq, L, V, c.a);
 
-    // 10. A plate without a moment stays thin enough for its bolts to
+    // A plate without a moment stays thin enough for its bolts to
     // yield it, unless its bolts and edges make that check unnecessary.
     if (!moment && MaxThicknessExemption(t) == 0) {
         const float Mmax = 1.25f * Quotient(b.BoltStrength, FiOmega0_75N) * PureMomentCoefficient();
@@ -364,7 +366,7 @@ void SizeColumnWeb(Call& c) {
     }
     p.Thickness = t;
 
-    // 11. The share of the column web for the weld.
+    // The share of the column web for the weld.
     if (RBeam.V > 0 && LBeam.V > 0) {
         if (moment) {
             const float RL = RWebPlateExt.LengthInColumnWeb;
@@ -381,17 +383,17 @@ void SizeColumnWeb(Call& c) {
         }
     }
 
-    // 12. The support weld along the column web.
+    // The support weld along the column web.
     float w = WeldForShear(V, {ext.LengthInColumnWeb - c.weldDeduction, 0});
     w = max(w, MinimumWeld(c.supportThickness, t));
     ext.WidthOutsideColumnWeb = p.Width - ext.WidthInsideColumnWeb;
     ext.Thickness = t;
     p.SupportWeld = max(w, WeldDevelopingPlate(t));
 
-    // 13. The couple at the top and bottom welds.
+    // The couple at the top and bottom welds.
     if (moment) FShear = Quotient(V * CoupleEccentricity(), ext.LengthInColumnWeb);
 
-    // 14. The top and bottom welds take FShear along the plate's width
+    // The top and bottom welds take FShear along the plate's width
     // between the column flanges, less their own returns.
     const float wmin = MinimumWeld(t, MomentPlateThickness());
     float wt = wmin, wbig = wmin;
@@ -404,7 +406,7 @@ void SizeColumnWeb(Call& c) {
     }
     WebPlateBeamWeld = max(wt, wmin);
 
-    // 15. The stiffeners of the moment connection bound the plate.
+    // The stiffeners of the moment connection bound the plate.
     if (moment) {
         WebPlateOptions.StiffenerTopDistance = Beam.MomentKind != "Flange Plates" ? -Beam.tf : 0;
         WebPlateOptions.StiffenerClearSpacing = ext.LengthInColumnWeb;
@@ -414,7 +416,7 @@ void SizeColumnWeb(Call& c) {
 } // namespace
 
 bool SizePlate(Call& c, float availableWebDepth) {
-    if (ConnectionTypeCode == 1) {
+    if (ConnectionTypeCode == kBeamToColumnWeb) {
         SizeColumnWeb(c);
         return true;
     }

@@ -1,7 +1,7 @@
 // The column flange and web strengths under one beam's flange forces: local
 // flange bending, local web yielding, web crippling and compression buckling
 // of the web, with the element thicknesses and the smallest stiffener width
-// that beam asks for.
+// that beam asks for. Private to design/stiffeners.
 #pragma once
 
 #include <string>

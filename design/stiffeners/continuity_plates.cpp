@@ -143,10 +143,6 @@ void DesignPhase() {
 
 // ---- Report ----------------------------------------------------------------
 
-std::string F(float v) {
-    return f_(v);
-}
-
 std::string Phi() {
     return TrimRight(PhiSymbol);
 }
@@ -163,15 +159,15 @@ void SeismicMinimumThickness() {
     float minimum = 0;
     if (right && left) {
         minimum = max(RBeam.tf, LBeam.tf);
-        ReportOut("Minimum t_ps = max(RBeam_tf, LBeam_tf)= max( " + F(RBeam.tf) + ",  " +
-                  F(LBeam.tf) + " )");
-        ReportOut(" = " + F(minimum) + " " + LengthUnit);
+        ReportOut("Minimum t_ps = max(RBeam_tf, LBeam_tf)= max( " + f_(RBeam.tf) + ",  " +
+                  f_(LBeam.tf) + " )");
+        ReportOut(" = " + f_(minimum) + " " + LengthUnit);
     } else if (right) {
         minimum = RBeam.tf / 2;
-        ReportOut("Minimum t_ps =  RBeam_tf / 2 = " + F(minimum) + "  " + LengthUnit);
+        ReportOut("Minimum t_ps =  RBeam_tf / 2 = " + f_(minimum) + "  " + LengthUnit);
     } else if (left) {
         minimum = LBeam.tf / 2;
-        ReportOut("Minimum t_ps =  LBeam_tf / 2 = " + F(minimum) + "  " + LengthUnit);
+        ReportOut("Minimum t_ps =  LBeam_tf / 2 = " + f_(minimum) + "  " + LengthUnit);
     }
     if (right || left) ColumnStiffeners.Thickness = max(ColumnStiffeners.Thickness, minimum);
     ReportOut("  See Below for Required thickness of Stiffeners");
@@ -182,49 +178,49 @@ void ReportFlangeBending(const ColumnSideLimits& s, bool left) {
     const float k1 = Column.k1;
     if (s.kind == "Angles") {
         ReportOut("Pe = g/ 2 - d / 4 - k1");
-        ReportOut("= " + F(s.g) + " / 2 - " + F(s.db) + " / 4 - " + F(k1) + " = " + F(s.Pe) + " " +
-                  LU);
+        ReportOut("= " + f_(s.g) + " / 2 - " + f_(s.db) + " / 4 - " + f_(k1) + " = " + f_(s.Pe) +
+                  " " + LU);
         ReportOut(s.fourAcross ? "bs = 2.5 * (g / 2 - k1) + d + 2 * g1"
                                : "bs = 2.5 * (g / 2 - k1) + d");
-        ReportOut("= 2.5 * (" + F(s.g) + " / 2 - " + F(k1) + ") + " + F(s.db) +
-                  (s.fourAcross ? " + 2 * " + F(s.g1) : ""));
-        ReportOut("= " + F(s.bs) + " " + LU);
+        ReportOut("= 2.5 * (" + f_(s.g) + " / 2 - " + f_(k1) + ") + " + f_(s.db) +
+                  (s.fourAcross ? " + 2 * " + f_(s.g1) : ""));
+        ReportOut("= " + f_(s.bs) + " " + LU);
         if (!s.gageNG) {
             ReportOut("am = 1.36 * (Pe / d)^0.25");
-            ReportOut("= 1.36 * (" + F(s.Pe) + " / " + F(s.db) + ")^0.25 = " + F(s.am));
+            ReportOut("= 1.36 * (" + f_(s.Pe) + " / " + f_(s.db) + ")^0.25 = " + f_(s.am));
         }
     } else if (s.kind == "Tee") {
         ReportOut("Pe = g / 2 - d / 4 - k1");
-        ReportOut("= " + F(s.g) + " / 2 - " + F(s.db) + " / 4 - " + F(k1) +
-                  (left ? " = " + F(s.Pe) + " " + LU : ""));
-        ReportOut("= " + F(s.Pe) + " " + LU);
+        ReportOut("= " + f_(s.g) + " / 2 - " + f_(s.db) + " / 4 - " + f_(k1) +
+                  (left ? " = " + f_(s.Pe) + " " + LU : ""));
+        ReportOut("= " + f_(s.Pe) + " " + LU);
         if (s.eightBolts) {
             ReportOut("bs = 2 * pf + tf + 3.5 * pb");
-            ReportOut("= 2 * " + F(s.pf) + " + " + F(s.tb) + " + 3.5 * " + F(s.pb));
+            ReportOut("= 2 * " + f_(s.pf) + " + " + f_(s.tb) + " + 3.5 * " + f_(s.pb));
         } else {
             ReportOut("bs = 2.5 * (2 * pf + tf)");
-            ReportOut("= 2.5 * (2 * " + F(s.pf) + " + " + F(s.tb) + ")");
+            ReportOut("= 2.5 * (2 * " + f_(s.pf) + " + " + f_(s.tb) + ")");
         }
-        ReportOut("= " + F(s.bs) + " " + LU);
+        ReportOut("= " + f_(s.bs) + " " + LU);
         if (!s.gageNG) {
             const std::string c = s.eightBolts ? "1.13" : "1.36";
             ReportOut("am = " + c + " * (Pe / d)^0.25");
-            ReportOut("= " + c + " * (" + F(s.Pe) + " / " + F(s.db) + ")^0.25");
-            ReportOut("= " + F(s.am));
+            ReportOut("= " + c + " * (" + f_(s.Pe) + " / " + f_(s.db) + ")^0.25");
+            ReportOut("= " + f_(s.am));
         }
     } else {
-        ReportOut("Pe = g/2 - db/4 - k1 = " + F(s.g) + "/2 - " + F(s.db) + "/4 - " + F(k1) + " = " +
-                  F(s.Pe) + " " + LU);
+        ReportOut("Pe = g/2 - db/4 - k1 = " + f_(s.g) + "/2 - " + f_(s.db) + "/4 - " + f_(k1) +
+                  " = " + f_(s.Pe) + " " + LU);
         if (s.eightBolts)
-            ReportOut("bs = 2*pf + tf + 3.5*pb = 2* " + F(s.pf) + " + " + F(s.tb) + " + 3.5*" +
-                      F(s.pb) + " = " + F(s.bs) + " " + LU);
+            ReportOut("bs = 2*pf + tf + 3.5*pb = 2* " + f_(s.pf) + " + " + f_(s.tb) + " + 3.5*" +
+                      f_(s.pb) + " = " + f_(s.bs) + " " + LU);
         else
-            ReportOut("bs = 2.5*(2*pf + tf) = 2.5*(2*" + F(s.pf) + " + " + F(s.tb) +
-                      ") = " + F(s.bs) + " " + LU);
+            ReportOut("bs = 2.5*(2*pf + tf) = 2.5*(2*" + f_(s.pf) + " + " + f_(s.tb) +
+                      ") = " + f_(s.bs) + " " + LU);
         if (!s.gageNG) {
             const std::string c = s.eightBolts ? "1.13" : "1.36";
-            ReportOut("am = " + c + "*(Pe/db)^0.25 = " + c + "*(" + F(s.Pe) + "/" + F(s.db) +
-                      ")^0.25 = " + F(s.am));
+            ReportOut("am = " + c + "*(Pe/db)^0.25 = " + c + "*(" + f_(s.Pe) + "/" + f_(s.db) +
+                      ")^0.25 = " + f_(s.am));
         }
     }
     ReportOut("");
@@ -232,27 +228,27 @@ void ReportFlangeBending(const ColumnSideLimits& s, bool left) {
         ReportOut("Check bolt gage. (NG)");
     } else {
         ReportOut(Phi() + "Rn = " + FiOmega0_9 + " *(bs/(am*Pe))*(tf^2)*Fyc*ct");
-        ReportOut("= " + FiOmega0_9 + " *(" + F(s.bs) + "/(" + F(s.am) + "*" + F(s.Pe) + "))*(" +
-                  F(Column.tf) + "^2)*" + F(Column.Fy) + "*" + Ct(s.ctBending));
+        ReportOut("= " + FiOmega0_9 + " *(" + f_(s.bs) + "/(" + f_(s.am) + "*" + f_(s.Pe) + "))*(" +
+                  f_(Column.tf) + "^2)*" + f_(Column.Fy) + "*" + Ct(s.ctBending));
     }
     if (s.kind != "End Plate") ReportOut("");
 }
 
 void ReportWebYielding(const ColumnSideLimits& s, const FlangeTeeData& tee) {
-    const std::string ct = Ct(s.ctYielding), k = F(Column.k_Design);
-    const std::string tw = F(Column.tw), Fy = F(Column.Fy);
-    const std::string t = F(s.yieldT), w = F(s.yieldW);
+    const std::string ct = Ct(s.ctYielding), k = f_(Column.k_Design);
+    const std::string tw = f_(Column.tw), Fy = f_(Column.Fy);
+    const std::string t = f_(s.yieldT), w = f_(s.yieldW);
     std::string form, numbers;
     if (s.kind == "Angles") {
         form = "* (ct * 5 * k + t) * twc * Fy";
         numbers = "* (" + ct + " * 5 * " + k + " + " + t + ") * " + tw + " * " + Fy;
     } else if (s.kind == "Tee") {
         form = "* (ct * (6 * k + 2 * tf) + tw) * twc * Fy";
-        numbers = "* (" + ct + " * (6 * " + k + " + 2 * " + F(tee.tf) + ") + " + F(tee.tw) +
+        numbers = "* (" + ct + " * (6 * " + k + " + 2 * " + f_(tee.tf) + ") + " + f_(tee.tw) +
                   ") * " + tw + " * " + Fy;
     } else if (s.kind == "End Plate") {
         form = "*(ct*(6*k + 2*tp) + tf + 2*w)*tw*Fy";
-        numbers = "*(" + ct + "*(6*" + k + " + 2*" + F(s.tpEnd) + ") + " + t + " + 2*" + w + ")*" +
+        numbers = "*(" + ct + "*(6*" + k + " + 2*" + f_(s.tpEnd) + ") + " + t + " + 2*" + w + ")*" +
                   tw + "*" + Fy;
     } else if (s.kind == "Flange Plates") {
         form = "*(ct*5*k + t + 2*w)*tw*Fy";
@@ -263,7 +259,7 @@ void ReportWebYielding(const ColumnSideLimits& s, const FlangeTeeData& tee) {
     }
     ReportOut("= " + FiOmega1 + form);
     ReportOut("= " + FiOmega1 + numbers);
-    ReportOut("= " + F(s.WebYielding) + " " + ForceUnit);
+    ReportOut("= " + f_(s.WebYielding) + " " + ForceUnit);
     ReportOut("");
     ReportOut("");
 }
@@ -272,7 +268,7 @@ void ReportBearingLength(const ColumnSideLimits& s, const FlangeTeeData& tee, bo
     const std::string LU = LengthUnit;
     if (s.kind == "Angles") {
         const std::string numbers =
-            F(s.N - s.yieldT) + " + " + F(s.yieldT) + " = " + F(s.N) + " " + LU;
+            f_(s.N - s.yieldT) + " + " + f_(s.yieldT) + " = " + f_(s.N) + " " + LU;
         if (left) {
             ReportOut("N = k + t = " + numbers);
         } else {
@@ -281,16 +277,16 @@ void ReportBearingLength(const ColumnSideLimits& s, const FlangeTeeData& tee, bo
         }
     } else if (s.kind == "Tee") {
         ReportOut("N = tw + 2 * f + 2 * tf");
-        ReportOut("= " + F(tee.tw) + " + 2 * " + F(s.f) + " + 2 * " + F(tee.tf) + " = " + F(s.N) +
-                  " " + LU);
+        ReportOut("= " + f_(tee.tw) + " + 2 * " + f_(s.f) + " + 2 * " + f_(tee.tf) + " = " +
+                  f_(s.N) + " " + LU);
     } else if (s.kind == "End Plate") {
-        ReportOut("N = tf+2*w+2*tp = " + F(s.yieldT) + " + 2 * " + F(s.yieldW) + " + 2*" +
-                  F(s.tpEnd) + " = " + F(s.N) + " " + LU);
+        ReportOut("N = tf+2*w+2*tp = " + f_(s.yieldT) + " + 2 * " + f_(s.yieldW) + " + 2*" +
+                  f_(s.tpEnd) + " = " + f_(s.N) + " " + LU);
     } else if (s.kind == "Flange Plates") {
-        ReportOut("N = t+2*w = " + F(s.tBottom) + " + 2 * " + F(s.wBottom) + " = " + F(s.N) + " " +
-                  LU);
+        ReportOut("N = t+2*w = " + f_(s.tBottom) + " + 2 * " + f_(s.wBottom) + " = " + f_(s.N) +
+                  " " + LU);
     } else {
-        ReportOut("N = tf = " + F(s.N) + " " + LU);
+        ReportOut("N = tf = " + f_(s.N) + " " + LU);
     }
 }
 
@@ -305,17 +301,17 @@ void ReportSide(const ColumnSideLimits& s, const FlangeTeeData& tee, bool left) 
         ReportFlangeBending(s, left);
     } else {
         ReportOut("= " + FiOmega0_9 + " *6.25*(tf^2)*Fy*ct");
-        ReportOut("= " + FiOmega0_9 + " *6.25*(" + F(Column.tf) + "^2)*" + F(Column.Fy) + "*" +
+        ReportOut("= " + FiOmega0_9 + " *6.25*(" + f_(Column.tf) + "^2)*" + f_(Column.Fy) + "*" +
                   Ct(s.ctBending));
     }
-    ReportOut("= " + F(s.FlBending) + " " + FU);
+    ReportOut("= " + f_(s.FlBending) + " " + FU);
     ReportOut("");
     if (left) ReportOut("");
     ReportOut("Local Web Yielding Strength," + Phi() + "Rn");
     if (left) ReportOut("");
     ReportWebYielding(s, tee);
 
-    const std::string tw = F(Column.tw), tf = F(Column.tf), d = F(Column.d);
+    const std::string tw = f_(Column.tw), tf = f_(Column.tf), d = f_(Column.d);
     ReportOut("Column Web Crippling:");
     ReportOut("");
     ReportBearingLength(s, tee, left);
@@ -323,26 +319,26 @@ void ReportSide(const ColumnSideLimits& s, const FlangeTeeData& tee, bool left) 
     ReportOut("Ct = " + Ct(s.ctCrippling));
     const bool threeN = s.ctCrippling == 1.0f || Quotient(s.N, Column.d) <= 0.2f;
     if (threeN)
-        ReportOut("Nd = 3*N/d = 3 * " + F(s.N) + "/" + d + " = " + F(s.Nd));
+        ReportOut("Nd = 3*N/d = 3 * " + f_(s.N) + "/" + d + " = " + f_(s.Nd));
     else
-        ReportOut("Nd = 4*N/d - 0.2 = 4 * " + F(s.N) + "/" + d + " - 0.2 = " + F(s.Nd));
+        ReportOut("Nd = 4*N/d - 0.2 = 4 * " + f_(s.N) + "/" + d + " - 0.2 = " + f_(s.Nd));
     ReportOut("");
     ReportOut(Phi() + "Rn = " + FiOmega0_75 + "*0.8*ct*(tw^2)*[1+Nd*(tw/tf)^1.5]*(E*Fy*tf/tw)^0.5");
-    ReportOut("= " + FiOmega0_75 + "*0.8*" + Ct(s.ctCrippling) + "*(" + tw + "^2)*[1+" + F(s.Nd) +
-              "*(" + tw + "/" + tf + ")^1.5]*(" + F(ElasticModulus) + " * " + F(Column.Fy) + "*" +
+    ReportOut("= " + FiOmega0_75 + "*0.8*" + Ct(s.ctCrippling) + "*(" + tw + "^2)*[1+" + f_(s.Nd) +
+              "*(" + tw + "/" + tf + ")^1.5]*(" + f_(ElasticModulus) + " * " + f_(Column.Fy) + "*" +
               tf + "/" + tw + ")^0.5");
     // A web that cannot carry the force by these forms is marked, not skipped.
     const std::string ng = s.webNG ? " (NG)" : "";
-    ReportOut("= " + F(s.WebCrippling) + " " + FU + (Column.tw <= 0 ? ng : ""));
+    ReportOut("= " + f_(s.WebCrippling) + " " + FU + (Column.tw <= 0 ? ng : ""));
     ReportOut("");
     if (BothMoment()) {
         ReportOut("Compression Buckling of the Web:");
         ReportOut("");
         ReportOut(Phi() + "Rn = " + FiOmega0_9 + " *24*ct * tw^3 * (E*Fy)^0.5 /(d - 2*k)");
         ReportOut("= " + FiOmega0_9 + "  * 24 * " + Ct(s.ctBuckling) + " * " + tw + "^3 * (" +
-                  F(ElasticModulus) + " * " + F(Column.Fy) + ")^0.5 / (" + d + " - 2 * " +
-                  F(Column.k_Design) + ")");
-        ReportOut("= " + F(s.WebBuckling) + " " + FU + ng);
+                  f_(ElasticModulus) + " * " + f_(Column.Fy) + ")^0.5 / (" + d + " - 2 * " +
+                  f_(Column.k_Design) + ")");
+        ReportOut("= " + f_(s.WebBuckling) + " " + FU + ng);
         ReportOut("");
     }
 }
@@ -350,7 +346,8 @@ void ReportSide(const ColumnSideLimits& s, const FlangeTeeData& tee, bool left) 
 /// The geometry and thickness check ending: demand first.
 std::string Within(float required, float have, bool defined = true) {
     const bool ok = defined && Meets(have, required);
-    return F(required) + (ok ? " <_ " : " >> ") + F(have) + LengthUnit + (ok ? "  (OK)" : "  (NG)");
+    return f_(required) + (ok ? " <_ " : " >> ") + f_(have) + LengthUnit +
+           (ok ? "  (OK)" : "  (NG)");
 }
 
 void ReportForces(const ColumnSideLimits& r, const ColumnSideLimits& l) {
@@ -366,8 +363,8 @@ void ReportForces(const ColumnSideLimits& r, const ColumnSideLimits& l) {
         ReportOut("");
         ReportOut(std::string(L) + "TFrc = Max(" + L + "Puf - " + L + p + "Rn_FlBending; " + L +
                   "Puf - " + L + p + "Rn_WebYielding) >_ 0");
-        ReportOut("= max(" + F(puf) + " - " + F(s.FlBending) + "; " + F(puf) + " - " +
-                  F(s.WebYielding) + ") = " + F(frc) + " " + FU);
+        ReportOut("= max(" + f_(puf) + " - " + f_(s.FlBending) + "; " + f_(puf) + " - " +
+                  f_(s.WebYielding) + ") = " + f_(frc) + " " + FU);
         ReportOut("");
     };
     if (left) tension(l, PufLeft, LTFrc, "Left", "L");
@@ -378,15 +375,15 @@ void ReportForces(const ColumnSideLimits& r, const ColumnSideLimits& l) {
     auto compression = [&](const ColumnSideLimits& s, float puf, float frc, const std::string& L) {
         const std::string head = L + "CFrc = Max[(" + L + "Puf-" + L + p + "Rn_WebCrippling); (" +
                                  L + "Puf-" + L + p + "Rn_WebYielding)";
-        const std::string numbers = "= max[(" + F(puf) + " - " + F(s.WebCrippling) + "); (" +
-                                    F(puf) + " - " + F(s.WebYielding) + ")";
+        const std::string numbers = "= max[(" + f_(puf) + " - " + f_(s.WebCrippling) + "); (" +
+                                    f_(puf) + " - " + f_(s.WebYielding) + ")";
         if (BothMoment()) {
             ReportOut(head + "; (" + L + "Puf-" + L + p + "Rn_WebBuckling)] >_ 0");
-            ReportOut(numbers + "; (" + F(puf) + " - " + F(s.WebBuckling) + ")] = " + F(frc) + " " +
-                      FU);
+            ReportOut(numbers + "; (" + f_(puf) + " - " + f_(s.WebBuckling) + ")] = " + f_(frc) +
+                      " " + FU);
         } else {
             ReportOut(head + "] >_ 0");
-            ReportOut(numbers + "] = " + F(frc) + " " + FU);
+            ReportOut(numbers + "] = " + f_(frc) + " " + FU);
         }
         ReportOut("");
     };
@@ -403,10 +400,10 @@ void ReportForces(const ColumnSideLimits& r, const ColumnSideLimits& l) {
         ReportOut("");
         compression(r, PufRight, RCFrc, "R");
     }
-    ReportOut("TFrc = Max(LTFrc, RTFrc) = Max(" + F(LTFrc) + "; " + F(RTFrc) + ") = " + F(TFrc()) +
-              " " + FU);
-    ReportOut("CFrc = Max(LCFrc, RCFrc) = Max(" + F(LCFrc) + ";" + F(RCFrc) + ") = " + F(CFrc()) +
-              " " + FU);
+    ReportOut("TFrc = Max(LTFrc, RTFrc) = Max(" + f_(LTFrc) + "; " + f_(RTFrc) +
+              ") = " + f_(TFrc()) + " " + FU);
+    ReportOut("CFrc = Max(LCFrc, RCFrc) = Max(" + f_(LCFrc) + ";" + f_(RCFrc) +
+              ") = " + f_(CFrc()) + " " + FU);
     ReportOut("");
 }
 
@@ -414,35 +411,35 @@ void ReportForces(const ColumnSideLimits& r, const ColumnSideLimits& l) {
 /// doubler plates; false where a doubler of no thickness or strength leaves
 /// it undefined.
 bool ReportMinLength(float& minLength) {
-    const std::string LU = LengthUnit, k = F(Column.k_Detailing), tf = F(Column.tf);
+    const std::string LU = LengthUnit, k = f_(Column.k_Detailing), tf = f_(Column.tf);
     const float P = max(TFrc(), CFrc()), clip = Clip();
     const float n = DoublerPlateCount(), tdp = DoublerPlate.Thickness, Fydp = DoublerPlate.Fy;
-    const std::string forces = F(TFrc()) + "; " + F(CFrc());
+    const std::string forces = f_(TFrc()) + "; " + f_(CFrc());
     const float web = Quotient(P, FiOmega0_9N * 0.6f * Column.tw * Column.Fy) + clip;
     const bool webDefined = Column.tw > 0 && Column.Fy > 0;
     if (n == 2) {
         ReportOut("Minimum Length to Develop Stiffener Force in Doubler Plates:");
         ReportOut("MinLength = Max(TFrc;CFrc)/(2*" + FiOmega0_9 + " *0.6*tp*Fy) + (k - tf)");
-        ReportOut("= Max(" + forces + ") / (2*" + FiOmega0_9 + " *0.6*" + F(tdp) + " * " + F(Fydp) +
-                  ") + (" + k + " - " + tf + ")");
+        ReportOut("= Max(" + forces + ") / (2*" + FiOmega0_9 + " *0.6*" + f_(tdp) + " * " +
+                  f_(Fydp) + ") + (" + k + " - " + tf + ")");
         minLength = Quotient(P, 2 * FiOmega0_9N * 0.6f * tdp * Fydp) + clip;
         return tdp > 0 && Fydp > 0;
     }
     if (n == 1 && UseExtendedDoublerPlate != 0) {
         ReportOut("Minimum Length to Develop Stiffener Force in Column Web:");
         ReportOut("MinLengthC = Max(TFrc; CFrc)/(2*" + FiOmega0_9 + " *0.6*tw*Fy) + (k - tf)");
-        ReportOut("= Max(" + F(TFrc()) + ";" + F(CFrc()) + ") / (2*" + FiOmega0_9 + " *0.6*" +
-                  F(Column.tw) + " * " + F(Column.Fy) + ") + (" + k + " - " + tf + ")");
+        ReportOut("= Max(" + f_(TFrc()) + ";" + f_(CFrc()) + ") / (2*" + FiOmega0_9 + " *0.6*" +
+                  f_(Column.tw) + " * " + f_(Column.Fy) + ") + (" + k + " - " + tf + ")");
         const float c = Quotient(P, 2 * FiOmega0_9N * 0.6f * Column.tw * Column.Fy) + clip;
-        ReportOut("= " + F(c) + " " + LU);
+        ReportOut("= " + f_(c) + " " + LU);
         ReportOut("Minimum Length to Develop Stiffener Force in Doubler Plate:");
         ReportOut("");
         ReportOut("MinLengthP = Max(TFrc;CFrc)/(2*" + FiOmega0_9 + " *0.6*tp*Fy) + (k - tf)");
-        ReportOut("= Max(" + forces + ") / (2*" + FiOmega0_9 + " *0.6*" + F(tdp) + " * " + F(Fydp) +
-                  ") + (" + k + " - " + tf + ")");
+        ReportOut("= Max(" + forces + ") / (2*" + FiOmega0_9 + " *0.6*" + f_(tdp) + " * " +
+                  f_(Fydp) + ") + (" + k + " - " + tf + ")");
         const float pl = Quotient(P, 2 * FiOmega0_9N * 0.6f * tdp * Fydp) + clip;
-        ReportOut("= " + F(pl) + " " + LU);
-        ReportOut("Length = Max(lngthC,lngthP) = Max(" + F(c) + "; " + F(pl) + ")");
+        ReportOut("= " + f_(pl) + " " + LU);
+        ReportOut("Length = Max(lngthC,lngthP) = Max(" + f_(c) + "; " + f_(pl) + ")");
         minLength = max(c, pl);
         return webDefined && tdp > 0 && Fydp > 0;
     }
@@ -450,8 +447,8 @@ bool ReportMinLength(float& minLength) {
     ReportOut(
         std::string(n == 1 ? "MinLength = Max(TFrc;CFrc)/(" : "MinLength = Max(TFrc; CFrc)/(") +
         FiOmega0_9 + " *0.6*tw*Fy) + (k - tf)");
-    ReportOut("= Max(" + forces + ") / (" + FiOmega0_9 + " *0.6*" + F(Column.tw) + " * " +
-              F(Column.Fy) + ") + (" + k + " - " + tf + ")");
+    ReportOut("= Max(" + forces + ") / (" + FiOmega0_9 + " *0.6*" + f_(Column.tw) + " * " +
+              f_(Column.Fy) + ") + (" + k + " - " + tf + ")");
     minLength = web;
     return webDefined;
 }
@@ -465,9 +462,9 @@ void ReportStiffenerChecks(const ColumnSideLimits& r, const ColumnSideLimits& l)
     ReportOut("Required stiffener area for strength:");
     ReportOut("Tension and/or compresion:");
     ReportOut("Ast = max(TFrc;CFrc) / (" + FiOmega0_9 + "  * Fy)");
-    ReportOut("= max(" + F(TFrc()) + "; " + F(CFrc()) + ") / (" + FiOmega0_9 + "  * " + F(Fy) +
+    ReportOut("= max(" + f_(TFrc()) + "; " + f_(CFrc()) + ") / (" + FiOmega0_9 + "  * " + f_(Fy) +
               ")");
-    ReportOut("=max(" + F(AstT) + "; " + F(AstC) + ") " + AreaUnit);
+    ReportOut("=max(" + f_(AstT) + "; " + f_(AstC) + ") " + AreaUnit);
 
     // The width is cut to what the extended doublers leave; a typed width is
     // checked as typed, a designed one is already on the quarter.
@@ -481,27 +478,27 @@ void ReportStiffenerChecks(const ColumnSideLimits& r, const ColumnSideLimits& l)
     if (UseExtendedDoublerPlate != 0 && DoublerPlate.Thickness2 > 0)
         minimum -= DoublerPlate.Thickness;
     const bool wideEnough = Meets(s.Width, minimum);
-    ReportOut("Stiffener Width, bs = " + F(s.Width) +
-              (wideEnough ? " >_ Minimum Width = " : " << Minimum Width = ") + F(minimum) + LU +
+    ReportOut("Stiffener Width, bs = " + f_(s.Width) +
+              (wideEnough ? " >_ Minimum Width = " : " << Minimum Width = ") + f_(minimum) + LU +
               (wideEnough ? "  (OK)" : "  (NG)"));
     ReportOut("");
     ReportOut("Stiffener Length:");
 
     float treq = 0;
     bool defined = true;
-    const std::string fy = F(Fy);
+    const std::string fy = f_(Fy);
     if (s.LengthKind != "H") {
         s.Length = FullLength();
-        ReportOut("L = d-2*tf = " + F(Column.d) + " - 2 * " + F(Column.tf) + " = " + F(s.Length) +
-                  " " + LU);
+        ReportOut("L = d-2*tf = " + f_(Column.d) + " - 2 * " + f_(Column.tf) + " = " +
+                  f_(s.Length) + " " + LU);
         ReportOut("(Using Full Length Stiffeners)");
         ReportOut("");
         ReportOut("Stiffener thickness required for shear:    ");
         ReportOut("= Max([LTFrc + RCFrc];[LCFrc + RTFrc])/(" + FiOmega0_9 +
                   " *0.6*Fy*(L - 2*clip)*2)");
-        ReportOut("= Max([" + F(LTFrc) + "+" + F(RCFrc) + "]; [" + F(LCFrc) + "+" + F(RTFrc) +
-                  "])/(" + FiOmega0_9 + " *0.6* " + fy + " * (" + F(s.Length) + " - " +
-                  F(2 * clip) + ") * 2)");
+        ReportOut("= Max([" + f_(LTFrc) + "+" + f_(RCFrc) + "]; [" + f_(LCFrc) + "+" + f_(RTFrc) +
+                  "])/(" + FiOmega0_9 + " *0.6* " + fy + " * (" + f_(s.Length) + " - " +
+                  f_(2 * clip) + ") * 2)");
         defined = Fy > 0 && s.Length - 2 * clip > 0;
         treq = Quotient(CrossedPairSum(), 2 * FiOmega0_9N * 0.6f * Fy * (s.Length - 2 * clip));
     } else {
@@ -513,14 +510,14 @@ void ReportStiffenerChecks(const ColumnSideLimits& r, const ColumnSideLimits& l)
         ReportOut("");
         const float half = Column.d / 2 - Column.tf;
         const bool longEnough = Meets(s.Length, half);
-        ReportOut("Min. Length = dc/2 - tf = " + F(Column.d / 2) + " - " + F(Column.tf) +
-                  (longEnough ? " <_ " : " >> ") + F(s.Length) + LU +
+        ReportOut("Min. Length = dc/2 - tf = " + f_(Column.d / 2) + " - " + f_(Column.tf) +
+                  (longEnough ? " <_ " : " >> ") + f_(s.Length) + LU +
                   (longEnough ? "  (OK)" : "  (NG)"));
         ReportOut("");
         ReportOut("Stiffener thickness required for shear:");
         ReportOut("= Max(TFrc;CFrc)/(" + FiOmega0_9 + " *0.6*Fy*(L - clip)*2)");
-        ReportOut("= Max(" + F(TFrc()) + ";" + F(CFrc()) + ") / (" + FiOmega0_9 + "  * 0.6 * " +
-                  fy + " * (" + F(s.Length) + " - " + F(clip) + ") * 2)");
+        ReportOut("= Max(" + f_(TFrc()) + ";" + f_(CFrc()) + ") / (" + FiOmega0_9 + "  * 0.6 * " +
+                  fy + " * (" + f_(s.Length) + " - " + f_(clip) + ") * 2)");
         defined = Fy > 0 && s.Length - clip > 0;
         treq = Quotient(max(TFrc(), CFrc()), 2 * FiOmega0_9N * 0.6f * Fy * (s.Length - clip));
     }
@@ -531,21 +528,22 @@ void ReportStiffenerChecks(const ColumnSideLimits& r, const ColumnSideLimits& l)
     ReportOut("= Ast/(2*(bs-clip))");
     const float Ast = max(AstT, AstC);
     const float tA = Quotient(Ast, 2 * (s.Width - clip));
-    ReportOut("= " + F(Ast) + "/(2*(" + F(s.Width) + " - " + F(clip) +
+    ReportOut("= " + f_(Ast) + "/(2*(" + f_(s.Width) + " - " + f_(clip) +
               ")) = " + Within(tA, s.Thickness, Fy > 0 && s.Width - clip > 0));
     ReportOut("");
 
     const float tm = max(r.TensionElementThickness, l.TensionElementThickness);
     const float slender = PlateSlenderness(s.Width);
-    const std::string tail = F(s.Width) + " * (" + fy + " / " + F(ElasticModulus) + ")^0.5 / 0.56)";
+    const std::string tail =
+        f_(s.Width) + " * (" + fy + " / " + f_(ElasticModulus) + ")^0.5 / 0.56)";
     float tmin = 0;
     if (high) {
         ReportOut("Minimum Thickness = Max(tm; bs*(Fy/E)^0.5/0.56)");
-        ReportOut("= Max(" + F(tm) + "; " + tail);
+        ReportOut("= Max(" + f_(tm) + "; " + tail);
         tmin = max(tm, slender);
     } else {
         ReportOut("Minimum Thickness = Max(tm/2; bs*(Fy/E)^0.5/0.56)");
-        ReportOut("= Max(" + F(tm) + "/2; " + tail);
+        ReportOut("= Max(" + f_(tm) + "/2; " + tail);
         tmin = max(tm / 2, slender);
     }
     ReportOut("= " + Within(tmin, s.Thickness));

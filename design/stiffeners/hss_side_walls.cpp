@@ -60,12 +60,12 @@ float BucklingThickness(const SideWalls& w, float Fy) {
 
 void SizeWallPlates(const SideWalls& w, float vu, float Rv, float treq) {
     DoublerPlateData& d = DoublerPlate;
-    // 5. Walls strong and stocky enough.
+    // Walls strong and stocky enough.
     if (treq < w.tw && Meets(Rv, vu / 2)) {
         d.Thickness = d.Thickness2 = 0;
         return;
     }
-    // 6. The plates.
+    // The plates.
     d.ExcessShear = max(vu / 2 - Rv, 0.0f);
     const float tstr = max(Quotient(d.ExcessShear, FiOmega0_9N * 0.6f * w.Fydp * w.dc), 0.0f);
     const float r = Column.k_Detailing - w.tf;
@@ -84,7 +84,7 @@ void SizeWallPlates(const SideWalls& w, float vu, float Rv, float treq) {
     d.Width = std::floor(16 * (w.dc - 2 * w.tf)) / 16;
 }
 
-/// 7.-9. Vertical dimensions and offsets, in both modes.
+/// Vertical dimensions and offsets, in both modes.
 void PlaceWallPlates() {
     DoublerPlateData& d = DoublerPlate;
     d.LengthRight = dmRight + 2 * DoublerExtensionRight;
@@ -215,10 +215,10 @@ void HSS_Side_Wall_Shear() {
     DefaultColumnPlateMaterials();
     if (DesignMode != "Check") {
         const SideWalls w = SideWallsOfJoint();
-        // 1. Required shear, kept with its sign.
+        // Required shear, kept with its sign.
         const float vu = RequiredShear();
         ShowColumnWebShear(vu);
-        // 2.-4. Strength of one wall, the warning, buckling.
+        // Strength of one wall, the warning, buckling.
         const PanelZoneStrength s = WallStrength(w);
         if (w.hingeFrame && InelasticPanelZone == 0)
             DesignMessage("Inelastic deformations of the panel zone must be included in the "

@@ -11,13 +11,13 @@ void ColumnLocalStress() {
     std::string line;
     OKPrintToFile(line);
     switch (ConnectionTypeCode) {
-    case 0:
+    case kBeamToColumnFlange:
         line = "1Column flange local bending was not checked!";
         break;
-    case 1:
+    case kBeamToColumnWeb:
         line = "1Column Web local bending was not checked!";
         break;
-    case 3:
+    case kBeamToGirder:
         line = "1Girder web local bending was not checked!";
         break;
     default:

@@ -71,18 +71,18 @@ float ForceThickness(const PanelZone& z) {
 /// thickness).
 void SizeDoublers(const PanelZone& z, float vu, float Rv, float tb) {
     DoublerPlateData& d = DoublerPlate;
-    // 7. A web strong and stocky enough needs none.
+    // A web strong and stocky enough needs none.
     if (tb < z.tw && Meets(Rv, vu)) {
         d.Thickness = d.Thickness2 = d.PlateCount = 0;
         return;
     }
-    // 8.-11. Each thickness the plates need.
+    // Each thickness the plates need.
     d.ExcessShear = max(vu - Rv, 0.0f);
     const float tstr = StrengthThickness(z, d.ExcessShear, 1);
     const float tfil = z.clip - FilletDetailRe(z.clip);
     const float tbd = WebBuckling(z, z.Fyp);
     const float tst = ForceThickness(z);
-    // 12. One plate up to 3/4 in. of strength, else two.
+    // One plate up to 3/4 in. of strength, else two.
     const float tother = max(tfil, max(tbd, tst));
     if (tstr < tother) {
         d.Thickness = tother, d.Thickness2 = 0, d.PlateCount = 1;
@@ -92,11 +92,11 @@ void SizeDoublers(const PanelZone& z, float vu, float Rv, float tb) {
         d.Thickness = d.Thickness2 = max(tstr / 2, tother);
         d.PlateCount = 2;
     }
-    // 13. Standard sizes.
+    // Standard sizes.
     d.Thickness = PlateThickness(ConvertInteger(d.Thickness, 16));
     if (d.Thickness2 != 0) d.Thickness2 = PlateThickness(ConvertInteger(d.Thickness2, 16));
     d.Width = ConvertInteger(z.dc - 2 * z.tcf, 16);
-    // 14. The groove weld's thickness.
+    // The groove weld's thickness.
     DoublerThicknessGroove = PlateThickness(max(max(tbd, tstr / d.PlateCount), tst));
 }
 
@@ -114,7 +114,7 @@ float SideLength(float dm, float ext, float ts) {
     return dm + 2 * ext;
 }
 
-/// 15.-17. Lengths and offsets, in both modes.
+/// Lengths and offsets, in both modes.
 void PlaceDoublers(const PanelZone& z) {
     DoublerPlateData& d = DoublerPlate;
     d.LengthRight = SideLength(dmRight, DoublerExtensionRight, z.ts);
@@ -220,7 +220,7 @@ void ReportWebBuckling(const PanelZone& z, float tb) {
                      : "(Doubler Plate Required for Shear Buckling)");
 }
 
-/// 26.-30. The plates held in DoublerPlate against each requirement.
+/// The plates held in DoublerPlate against each requirement.
 void ReportDoublers(const PanelZone& z, float vu, float Rv) {
     DoublerPlateData& d = DoublerPlate;
     const float t = d.Thickness;
@@ -271,7 +271,7 @@ void ReportPanelZone(const PanelZone& z) {
     const float tb = WebBuckling(z, z.Fy);
     ReportWebBuckling(z, tb);
 
-    // 25. The doubler stays only where the web needs it or one was typed.
+    // The doubler stays only where the web needs it or one was typed.
     DoublerPlateData& d = DoublerPlate;
     const bool webFails = !(tb <= z.tw && Meets(s.Rv, vu));
     const bool noPlate = max(d.Thickness, d.Thickness2) == 0;
@@ -290,15 +290,15 @@ void ReportPanelZone(const PanelZone& z) {
 void DoublerPl() {
     DefaultColumnPlateMaterials();
     const PanelZone z = PanelZoneOfJoint();
-    // 1.-2. Required shear, shown in the doubler page.
+    // Required shear, shown in the doubler page.
     const float vu = RequiredShearMagnitude();
     ShowColumnWebShear(vu);
-    // 3.-6. Strength and buckling of the web.
+    // Strength and buckling of the web.
     const PanelZoneStrength s = StrengthOf(z);
     const float tb = WebBuckling(z, z.Fy);
-    // 7.-14. Plates, in Design mode.
+    // Plates, in Design mode.
     if (DesignMode != "Check") SizeDoublers(z, vu, s.Rv, tb);
-    // 15.-17. Lengths and offsets in both modes.
+    // Lengths and offsets in both modes.
     PlaceDoublers(z);
     if (ReportOn != 0) ReportPanelZone(z);
 }

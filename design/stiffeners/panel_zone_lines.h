@@ -1,5 +1,5 @@
 // Report lines that the W column's panel zone check and the reduced beam
-// section's panel zone report share.
+// section's panel zone report share. Private to design/stiffeners.
 #pragma once
 
 #include <string>

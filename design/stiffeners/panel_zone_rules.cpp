@@ -30,7 +30,7 @@ float PanelZoneShear() {
 
 void ShowColumnWebShear(float vu) {
     ColumnWebShear = vu;
-    MoreAttachments().DBlPlProp(6).SetText(PlainNumberText(vu));
+    MoreAttachments().DBlPlProp(DoublerPlateField::ColumnWebShear).SetText(PlainNumberText(vu));
 }
 
 void RefreshColumnWebShear() {

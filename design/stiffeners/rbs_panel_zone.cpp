@@ -14,7 +14,7 @@
 
 namespace {
 
-/// 4. The shear the two face moments put into the panel zone.
+/// The shear the two face moments put into the panel zone.
 float ReportFaceMomentShear(float rMf, float lMf) {
     const bool right = RBeam.Name != "None", left = LBeam.Name != "None";
     const float rArm = RBeam.d - RBeam.tf, lArm = LBeam.d - LBeam.tf;
@@ -49,21 +49,21 @@ void SeismicDoublerPlateReport(float& R_Mf, float& L_Mf) {
     const float Fydp = DoublerPlate.Fy;
     const bool high = SeismicLoading == "High";
 
-    // 1. Heading.
+    // Heading.
     BeginReportHeading("   Column Panel Zone");
     ReportOut("");
     ReportOut("1Column Panel Zone:");
     ReportOut("");
-    // 2. The panel zone's minimum thickness.
+    // The panel zone's minimum thickness.
     if (SeismicMode != 0) ReportMinimumPanelZoneThickness(tw, dc, tf, true);
-    // 3.-4. Required shear.
+    // Required shear.
     ReportOut("");
     ReportOut("");
     ReportOut("Required Strength, Vu");
     const float vu = ReportFaceMomentShear(R_Mf, L_Mf);
     ShowColumnWebShear(vu);
 
-    // 5.-6. Strength, always counting the panel zone's deformation.
+    // Strength, always counting the panel zone's deformation.
     ReportOut("");
     ReportOut("Column Web Shear Strength:");
     ReportOut("");
@@ -89,7 +89,7 @@ void SeismicDoublerPlateReport(float& R_Mf, float& L_Mf) {
                      : "(Doubler Plate Required for Strength)");
     ReportOut("");
 
-    // 7. Buckling of the web alone, with the column's Fy.
+    // Buckling of the web alone, with the column's Fy.
     ReportOut("Shear Buckling of Web:");
     ReportOut("");
     const float h = dc - 2 * Column.k_Design;
@@ -101,14 +101,14 @@ void SeismicDoublerPlateReport(float& R_Mf, float& L_Mf) {
     ReportOut(stocky ? "(Doubler Plate Not Required for Shear Buckling)"
                      : "(Doubler Plate Required for Shear Buckling)");
 
-    // 8. A web that needs no doubler.
+    // A web that needs no doubler.
     DoublerPlateData& d = DoublerPlate;
     if (stocky && strong) {
         d.Thickness = d.Thickness2 = d.PlateCount = 0;
         return;
     }
 
-    // 9. The plates the caller sized.
+    // The plates the caller sized.
     const float t = d.Thickness;
     // Without a count the requirements are those of one plate; a web that
     // needs plates and has none fails.

@@ -1,4 +1,4 @@
-// The panel zone section of the reduced beam section design's report.
+// The panel zone section of the reduced beam section design's report. Private to design/stiffeners.
 #pragma once
 
 /// With ReportOn set: writes the "Column Panel Zone" section for the moments

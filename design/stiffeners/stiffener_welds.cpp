@@ -120,7 +120,7 @@ PanelZoneWeld PanelZoneWeldOf(const WeldInputs& w) {
 void SizeWelds(const WeldInputs& in) {
     DoublerPlateData& d = DoublerPlate;
     StiffenerData& s = ColumnStiffeners;
-    // 1. Doubler to flange.
+    // Doubler to flange.
     if (in.n > 0) {
         const float wmin = MinimumWeldForStiff(in.t, in.tf);
         float weld = 0;
@@ -134,10 +134,10 @@ void SizeWelds(const WeldInputs& in) {
         }
         d.FlangeWeld = ConvertInteger(weld, 16);
     }
-    // 2. Doubler to web.
+    // Doubler to web.
     if (DoublerWebWeldApplies(in)) d.WebWeld = DoublerWebWeld(in);
     if (!in.tension && !in.compression) return;
-    // 3. Stiffener to flange; the width reaches to the doubler.
+    // Stiffener to flange; the width reaches to the doubler.
     const float ce = (in.n > 0 && in.extended) ? max(in.clip, in.t) : in.clip;
     s.Width = (in.bf - in.tw - 2 * in.t) / 2;
     const float wT = Quotient(0.943f * in.Fys * in.ts, Fexx);
@@ -145,7 +145,7 @@ void SizeWelds(const WeldInputs& in) {
         max(Quotient(CompressionWeldFactor() * max(LCFrc, RCFrc), Fexx * (s.Width - ce)), 0.0f);
     const float weld = in.tension && in.compression ? max(wT, wC) : in.tension ? wT : wC;
     s.FlangeWeld = ConvertInteger(max(MinimumWeldForStiff(in.ts, in.tf), weld), 16);
-    // 4. Stiffener to the panel zone.
+    // Stiffener to the panel zone.
     WeldInputs sized = in;
     sized.bs = s.Width;
     const PanelZoneWeld p = PanelZoneWeldOf(sized);

@@ -42,7 +42,7 @@ int P(const AngleSide& s, int right) {
     return right + s.k;
 }
 
-// --- 1. Drawing points: the column face, whatever the support
+// --- Drawing points: the column face, whatever the support
 void WriteDrawingPoints(const AngleSide& s) {
     FlangeAngleData& a = s.angle;
     Keep(a.DrawRef1, MemberElevX(Column) + s.m * Column.d / 2);
@@ -53,7 +53,7 @@ void WriteDrawingPoints(const AngleSide& s) {
     Keep(a.DrawRef6, MemberPlanY(s.beam));
 }
 
-// --- 2. Outline key points
+// --- Outline key points
 void KeyPoints(const AngleSide& s) {
     const FlangeAngleData& a = s.angle;
     const float top = BeamTop(s.beam), bot = BeamBottom(s.beam);
@@ -88,7 +88,7 @@ void KeyPoints(const AngleSide& s) {
     put(646, px, Lb, py + W / 2);
 }
 
-// --- 3. Outlines, the angle call-out and the leg dimension
+// --- Outlines, the angle call-out and the leg dimension
 void Outlines(const AngleSide& s) {
     const FlangeAngleData& a = s.angle;
     for (const int first : {601, 607}) {
@@ -114,7 +114,7 @@ void Outlines(const AngleSide& s) {
         DimensionBetween(21, 693, 691, -s.beam.BF);
 }
 
-// --- 5, 6. The beam legs
+// --- The beam legs
 void BeamWeld(const AngleSide& s) {
     const FlangeAngleData& a = s.angle;
     const float bf = s.beam.BF, h = TextUnitHeight;
@@ -185,7 +185,7 @@ void BeamBolts(const AngleSide& s) {
                  py + b.BF + 3 * h, 0.2f * m);
 }
 
-// --- 7, 8. The column legs
+// --- The column legs
 void ColumnBolts(const AngleSide& s) {
     const FlangeAngleData& a = s.angle;
     const MemberData& b = s.beam;

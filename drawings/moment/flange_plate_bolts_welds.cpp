@@ -35,13 +35,16 @@ void BeamWelds(const FlangeSide& s) {
     const PlateData &T = s.top, &B = s.bot;
     const float bf = s.beam.BF, d = s.beam.d, u = TextUnitHeight, sg = s.sign;
     const float px = T.DrawX3, py = T.DrawY3;
-    const bool fema = ConnectionTypeCode == 5;
-    if ((RBeam.TopCope && LBeam.TopCope) || ConnectionTypeCode == 4 || IsColumnConfiguration()) {
+    const bool fema = ConnectionTypeCode == kFema350;
+    if ((RBeam.TopCope && LBeam.TopCope) || ConnectionTypeCode == kBeamSplice ||
+        IsColumnConfiguration()) {
         Weld(s, 40, 30, px + sg * T.Length, py - T.Width / 4, sg * bf, -1.5f * bf, sg * d,
              T.BeamWeld, {-1, 0, 0, 0, 0, -1}, fema ? "Top and Bot. PL" : "");
         if (!fema) {
             std::string text;
-            if ((ConnectionTypeCode == 0 || ConnectionTypeCode == -1) && FlangePlatePR == 0)
+            if ((ConnectionTypeCode == kBeamToColumnFlange ||
+                 ConnectionTypeCode == kBeamToHssColumn) &&
+                FlangePlatePR == 0)
                 text = f_(1.5f * T.Width) + LengthUnit + "  From Column" + kCallOutBreak +
                        "Face Unwelded";
             // The unwelded length is a note, not the weld's length, whatever
@@ -86,8 +89,8 @@ void Bolts(const FlangeSide& s, bool geometry, bool annotations) {
     const float yBf = ey - d / 2 + tf, yBp = ey - d / 2 - B.Thickness;
     const float py = MemberPlanY(beam), sx = MemberSectionX(beam);
     const float sdy = MemberSectionY(beam) - ey; // the section view's levels
-    const bool topBolts = ConnectionTypeCode != 3 || beam.TopCope;
-    const bool botBolts = ConnectionTypeCode != 3 || (RBeam.BotCope && LBeam.BotCope);
+    const bool topBolts = ConnectionTypeCode != kBeamToGirder || beam.TopCope;
+    const bool botBolts = ConnectionTypeCode != kBeamToGirder || (RBeam.BotCope && LBeam.BotCope);
     const float planY[4] = {py - g / 2, py + g / 2, py - g / 2 - s2, py + g / 2 + s2};
     const float sectionX[4] = {sx - g / 2, sx + g / 2, sx - g / 2 - s2, sx + g / 2 + s2};
     const int lines = four ? 4 : 2;
@@ -141,7 +144,7 @@ void Bolts(const FlangeSide& s, bool geometry, bool annotations) {
         DimensionBetween(static_cast<int16_t>(s.right ? 36 : 26), 863 + k, 865 + k, sg * 0.75f * d);
         DimensionBetween(static_cast<int16_t>(s.right ? 37 : 27), 866 + k, 864 + k, sg * 1.25f * d);
     }
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         const float e = beam.EndOffset;
         SetKeyPoint(867 + k, sg * e, py + T.Width / 2);
         SetKeyPoint(868 + k, X(867 + k) + sg * (T.Length - e), Y(867 + k));
@@ -246,7 +249,7 @@ void Part(const FlangeSide& s, int16_t view) {
     if (!annotations) return;
     if (s.top.BoltedOrWelded != "Bolted") BeamWelds(s);
     if (IsColumnConfiguration()) SupportWelds(s);
-    if (!s.right && ConnectionTypeCode == 4) SpliceBottomWeld();
+    if (!s.right && ConnectionTypeCode == kBeamSplice) SpliceBottomWeld();
 }
 
 } // namespace

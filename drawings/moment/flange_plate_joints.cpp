@@ -29,7 +29,7 @@ struct GirderSizes {
     float elevX = 0, tw = 0, bf = 0;
 };
 GirderSizes GirderOfJoint() {
-    if (ConnectionTypeCode != 3) return {};
+    if (ConnectionTypeCode != kBeamToGirder) return {};
     return {MemberElevX(Girder), Girder.tw, Girder.BF};
 }
 
@@ -47,7 +47,7 @@ void TopPlateOverBoth() {
     Lines({{906, 908}, {908, 907}, {805, 905}, {807, 907}});
     Lines({{849, 851}, {851, 854}, {854, 852}, {949, 951}});
     Lines({{951, 954}, {954, 952}, {849, 949}, {852, 952}});
-    const bool splice = ConnectionTypeCode == 4;
+    const bool splice = ConnectionTypeCode == kBeamSplice;
     if (splice && (RSpliceBotPlate.BoltedOrWelded == "Welded" ||
                    LSpliceBotPlate.BoltedOrWelded == "Welded")) {
         Lines({{943, 843}, {946, 846}, {943, 947}, {948, 946}, {843, 847}, {848, 846}});
@@ -161,9 +161,9 @@ void JointCallOut(const GirderSizes& g) {
         text += JointPlateText("BOT. PL: ", RBotPlate, LBotPlate, g.bf);
     }
     // Shims fill the gap between the girder top and the right beam top.
-    if (ConnectionTypeCode == 3 && Girder.TopLevel - RBeam.TopLevel > 0)
+    if (ConnectionTypeCode == kBeamToGirder && Girder.TopLevel - RBeam.TopLevel > 0)
         text += std::string(1, kCallOutBreak) + "Shims as Required";
-    if (!(BothCopedAtTop() || ConnectionTypeCode == 4)) return;
+    if (!(BothCopedAtTop() || ConnectionTypeCode == kBeamSplice)) return;
     const float u = TextUnitHeight;
     PlaceCallOut(18, X(851), Y(851), text, X(851) + 4 * u, Y(851) - RBeam.BF - 3 * u, 0.2f);
 }
@@ -172,11 +172,11 @@ void JointCallOut(const GirderSizes& g) {
 
 void DrawFlangePlateJoint() {
     const GirderSizes g = GirderOfJoint();
-    if (BothCopedAtTop() || ConnectionTypeCode == 4)
+    if (BothCopedAtTop() || ConnectionTypeCode == kBeamSplice)
         TopPlateOverBoth();
     else
         TopFlangesToGirderWeb(g);
-    if (ConnectionTypeCode == 4 && SpliceCheckCase == 0)
+    if (ConnectionTypeCode == kBeamSplice && SpliceCheckCase == 0)
         SpliceBottomPlate();
     else
         BottomFlangePlates(g);

@@ -48,10 +48,10 @@ void PlateRecords() {
     for (const bool right : {true, false}) {
         const FlangeSide s = FlangeSideOf(right);
         float elevX = 0, sectionX = 0, planX = 0;
-        if (ConnectionTypeCode == 3) {
+        if (ConnectionTypeCode == kBeamToGirder) {
             elevX = planX = MemberElevX(Girder) + s.sign * Girder.BF / 2;
             sectionX = right ? MemberSectionX(Girder) : MemberLeftSectionX(Girder);
-        } else if (ConnectionTypeCode == 4) {
+        } else if (ConnectionTypeCode == kBeamSplice) {
             sectionX = MemberSectionX(s.beam);
         } else {
             const float half = (IsHss() ? FlangeSizesOf(s).C : Column.d) / 2;
@@ -65,8 +65,8 @@ void PlateRecords() {
 }
 
 bool JointDrawable() {
-    if (ConnectionTypeCode == 3 && RBeam.BotCope && LBeam.BotCope) return false;
-    if (ConnectionTypeCode == 4 && RBeam.d != LBeam.d) return false;
+    if (ConnectionTypeCode == kBeamToGirder && RBeam.BotCope && LBeam.BotCope) return false;
+    if (ConnectionTypeCode == kBeamSplice && RBeam.d != LBeam.d) return false;
     return true;
 }
 
@@ -394,11 +394,11 @@ FlangeSide FlangeSideOf(bool right) {
 }
 
 bool IsHss() {
-    return ConnectionTypeCode == -1;
+    return ConnectionTypeCode == kBeamToHssColumn;
 }
 
 bool IsJointConfiguration() {
-    return ConnectionTypeCode == 3 || ConnectionTypeCode == 4;
+    return ConnectionTypeCode == kBeamToGirder || ConnectionTypeCode == kBeamSplice;
 }
 
 bool DrawsJoint(const std::string& side) {
@@ -406,7 +406,8 @@ bool DrawsJoint(const std::string& side) {
 }
 
 bool IsColumnConfiguration() {
-    return ConnectionTypeCode == -1 || ConnectionTypeCode == 0 || ConnectionTypeCode == 5;
+    return ConnectionTypeCode == kBeamToHssColumn || ConnectionTypeCode == kBeamToColumnFlange ||
+           ConnectionTypeCode == kFema350;
 }
 
 bool BeamPresent(const MemberData& b) {
@@ -433,12 +434,12 @@ FlangeSizes FlangeSizesOf(const FlangeSide& s) {
     z.aS = s.lwBot + 1.5f * Tf;
     const float aL = s.lwBot + 3 * Tf + 0.75f * BirInchN;
     z.a = !HasFlangePlates(s.other) && NarrowDiaphragm(s.wsTop) ? aL : z.aS;
-    if (ConnectionTypeCode == 3 || ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamToGirder || ConnectionTypeCode == kBeamSplice) {
         const MemberData &me = s.beam, &o = s.other;
         z.dT = max(0.0f, o.TopLevel - me.TopLevel);
         z.dB = std::min(0.0f, (o.TopLevel - o.d) - (me.TopLevel - me.d));
     }
-    if (ConnectionTypeCode == 3) {
+    if (ConnectionTypeCode == kBeamToGirder) {
         // Over the higher beam top: the level offset already lifts this
         // side's plate to it, so the raise is what the girder stands above.
         float higher = RBeam.TopLevel;
@@ -456,25 +457,25 @@ bool TopPlateOverColumn() {
 }
 
 void DrawFlangePlates(int16_t view, const std::string& side) {
-    // 1. Plate records.
+    // Plate records.
     if (!JointDrawable()) return;
     if (IsJointConfiguration()) CopySpliceRecords();
-    if (ConnectionTypeCode == 3) Girder.CrossPlateWidth = RSpliceTopPlate.Width;
+    if (ConnectionTypeCode == kBeamToGirder) Girder.CrossPlateWidth = RSpliceTopPlate.Width;
     PlateRecords();
     const bool joint = IsJointConfiguration();
-    // 2. Key points. A joint call computes both blocks: its joining lines
+    // Key points. A joint call computes both blocks: its joining lines
     // run between them.
     if (view == 0 || view == 1) {
         if (DrawsRight(side) || joint) KeyPoints(FlangeSideOf(true));
         if (DrawsLeft(side) || joint) KeyPoints(FlangeSideOf(false));
     }
-    // 3. Outlines, call-outs and plate dimensions at a column.
+    // Outlines, call-outs and plate dimensions at a column.
     if ((view == 0 || view == 2) && IsColumnConfiguration()) {
         if (DrawsRight(side)) ColumnStage(FlangeSideOf(true));
         if (DrawsLeft(side)) ColumnStage(FlangeSideOf(false));
     }
-    // 4. The joint of a girder or splice, once a pass whichever sides call.
+    // The joint of a girder or splice, once a pass whichever sides call.
     if ((view == 0 || view == 2) && DrawsJoint(side)) DrawFlangePlateJoint();
-    // 5. Bolts and welds.
+    // Bolts and welds.
     DrawFlangePlateBoltsAndWelds(view, side);
 }

@@ -82,7 +82,7 @@ Levels LevelsOf(const FlangeTeeSide& s) {
     return v;
 }
 
-// --- 1. Welded stems
+// --- Welded stems
 void StemWeld(const FlangeTeeSide& s, const Levels& v) {
     const float bf = s.beam.BF, TH = TextUnitHeight;
     const float x1 = s.xf + s.m * s.top.d;
@@ -92,7 +92,7 @@ void StemWeld(const FlangeTeeSide& s, const Levels& v) {
                    "3 Sides" + std::string(1, kCallOutBreak) + "(Top and Bottom Flanges)");
 }
 
-// --- 2. Bolted stems
+// --- Bolted stems
 void StemBolts(const FlangeTeeSide& s, const Levels& v) {
     const FlangeTeeData& T = s.top;
     const MemberData& b = s.beam;
@@ -135,7 +135,7 @@ void StemBolts(const FlangeTeeSide& s, const Levels& v) {
     }
 }
 
-// --- 3. Tee flanges welded to an HSS face
+// --- Tee flanges welded to an HSS face
 void FlareWeld(const FlangeTeeSide& s) {
     const FlangeTeeData& T = s.top;
     const float wf = Column.HSSWideFace ? Column.d : Column.BF, L1 = T.LengthAtFlange;
@@ -147,7 +147,7 @@ void FlareWeld(const FlangeTeeSide& s) {
     DrawWeldSymbol(s.right ? 32 : 22, w, T.FlareWeldSize, true, true);
 }
 
-// --- 4. Tee flanges bolted through the support
+// --- Tee flanges bolted through the support
 void FlangeBolts(const FlangeTeeSide& s, const Levels& v) {
     const FlangeTeeData &T = s.top, &B = s.bot;
     const MemberData& b = s.beam;
@@ -205,7 +205,7 @@ void FlangeBolts(const FlangeTeeSide& s, const Levels& v) {
     }
 }
 
-// --- 5. Gages of the stem bolt lines in plan
+// --- Gages of the stem bolt lines in plan
 void StemGages(const FlangeTeeSide& s, const Levels& v) {
     const FlangeTeeData& T = s.top;
     const float gs = T.StemGage, gs1 = T.StemGage1, d = s.beam.d;
@@ -230,7 +230,7 @@ void DrawFlangeTeeBoltsAndWelds(const FlangeTeeSide& s) {
         StemBolts(s, v);
     else
         StemWeld(s, v);
-    if (ConnectionTypeCode == -1)
+    if (ConnectionTypeCode == kBeamToHssColumn)
         FlareWeld(s);
     else
         FlangeBolts(s, v);

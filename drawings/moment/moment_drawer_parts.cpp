@@ -74,15 +74,15 @@ FlangeTeeSide FlangeTeeSideOf(bool right) {
     const float m = SideSign(right);
     float ts = 0;
     switch (ConnectionTypeCode) {
-    case 0:
-    case -1:
-    case 5:
+    case kBeamToColumnFlange:
+    case kBeamToHssColumn:
+    case kFema350:
         ts = Column.tf;
         break;
-    case 1:
+    case kBeamToColumnWeb:
         ts = Column.tw;
         break;
-    case 3:
+    case kBeamToGirder:
         ts = Girder.tw;
         break;
     default:

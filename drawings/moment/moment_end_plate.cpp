@@ -36,7 +36,7 @@ struct PlateSide {
 };
 
 PlateSide SideOf(bool right) {
-    const bool hss = ConnectionTypeCode == -1;
+    const bool hss = ConnectionTypeCode == kBeamToHssColumn;
     PlateSide p{right,
                 SideSign(right),
                 right ? REndPlate : LEndPlate,
@@ -45,7 +45,7 @@ PlateSide SideOf(bool right) {
                 right ? REndPlateWeldType : LEndPlateWeldType,
                 hss ? (right ? REndPlateConnPlateThickness : LEndPlateConnPlateThickness) : 0,
                 right ? RFema : LFema};
-    // 1. Stiffener size.
+    // Stiffener size.
     if (SeismicMode) {
         p.Lst = right ? RStiffenerLst358 : LStiffenerLst358;
         p.Hst = right ? RStiffenerHst358 : LStiffenerHst358;
@@ -58,17 +58,17 @@ PlateSide SideOf(bool right) {
     return p;
 }
 
-// --- 2. Positions
+// --- Positions
 void Positions(PlateSide& p) {
     EndPlateData& e = p.plate;
     const float s = p.s;
     switch (ConnectionTypeCode) {
-    case 0:
-    case 5:
+    case kBeamToColumnFlange:
+    case kFema350:
         Keep(e.DrawX1, MemberElevX(Column) + s * Column.d / 2);
         p.tc = Column.tf;
         break;
-    case -1: {
+    case kBeamToHssColumn: {
         // The beam meets the wide face when HSSWideFace is set: the column
         // then runs its narrow side, bf, along the beam.
         const float along = Column.HSSWideFace ? Column.BF : Column.d;
@@ -76,11 +76,11 @@ void Positions(PlateSide& p) {
         p.tc = p.tcp;
         break;
     }
-    case 1:
+    case kBeamToColumnWeb:
         Keep(e.DrawX1, MemberElevX(Column) + s * Column.tw / 2);
         p.tc = Column.tw;
         break;
-    case 3:
+    case kBeamToGirder:
         Keep(e.DrawX1, MemberElevX(Girder) + s * Girder.tw / 2);
         p.tc = Girder.tw;
         break;
@@ -123,7 +123,7 @@ Rows RowsOf(const PlateSide& p) {
     return r;
 }
 
-// --- 3. Key points
+// --- Key points
 /// Left numbers of the bolt points. The top shear row takes 1519 on the
 /// left: 1515 holds the bottom of the beam that a dimension measures to.
 int BoltPoint(const PlateSide& p, int right) {
@@ -199,19 +199,19 @@ int Pt(const PlateSide& p, int right) {
     return p.right ? right : right + 12;
 }
 
-// --- 4. Outlines
+// --- Outlines
 void Outlines(const PlateSide& p) {
     LineBetween(Pt(p, 1001), Pt(p, 1004), "B");
     LineBetween(Pt(p, 1005), Pt(p, 1008), "B");
     LineBetween(Pt(p, 1009), Pt(p, 1012), "B");
-    if (ConnectionTypeCode != -1) return;
+    if (ConnectionTypeCode != kBeamToHssColumn) return;
     const EndPlateData& e = p.plate;
     const float xs = e.DrawX1, ye = e.DrawY1, yp = MemberPlanY(p.beam);
     Line(xs, ye - e.Length / 2, xs - p.s * p.tcp, ye + e.Length / 2, "B");
     Line(xs, yp - e.Width / 2, xs - p.s * p.tcp, yp + e.Width / 2, "B");
 }
 
-// --- 5. Stiffeners
+// --- Stiffeners
 void Stiffeners(const PlateSide& p) {
     const EndPlateData& e = p.plate;
     const MemberData& b = p.beam;
@@ -252,13 +252,13 @@ void Stiffeners(const PlateSide& p) {
                           {-1, -1, -1, 0, 0, 0}, "Both Edges");
 }
 
-// --- 6. Plate call-out and length
+// --- Plate call-out and length
 void PlateCallOut(const PlateSide& p) {
     const EndPlateData& e = p.plate;
     const std::string U = LengthUnit;
     const std::string L = ShortNumberText(e.Length), B = ShortNumberText(e.Width);
     std::string text;
-    if (ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToHssColumn) {
         const int decimals = p.right ? 3 : 4;
         text = "End PL: " + L + U + "X" + B + U + "X" + ThicknessText(e.Thickness, decimals) + U +
                " - " + e.Material + kCallOutBreak + "Conn. PL: " + L + U + "X" + B + U + "X" +
@@ -274,7 +274,7 @@ void PlateCallOut(const PlateSide& p) {
     DimensionBetween(p.right ? 11 : 1, Pt(p, 1005), Pt(p, 1007), -p.s * Column.BF);
 }
 
-// --- 7. Web weld
+// --- Web weld
 void WebWeld(const PlateSide& p) {
     const EndPlateData& e = p.plate;
     const MemberData& b = p.beam;
@@ -296,7 +296,7 @@ void WebWeld(const PlateSide& p) {
     DrawFlaggedWeldSymbol(id, w, e.WebWeld, {-1, -1, 0, 0, 0, 0}, tail);
 }
 
-// --- 8. Flange welds
+// --- Flange welds
 void FlangeWeld(const PlateSide& p) {
     const EndPlateData& e = p.plate;
     const MemberData& b = p.beam;
@@ -323,7 +323,7 @@ void FlangeWeld(const PlateSide& p) {
         DrawFlaggedWeldSymbol(id, w, e.FlangeWeld, {-1, -1, -1, 0, 0, 0}, "TYP." + flanges);
 }
 
-// --- 9. Welds of the connection plate at an HSS column
+// --- Welds of the connection plate at an HSS column
 void HssWelds(const PlateSide& p) {
     const EndPlateData& e = p.plate;
     const float s = p.s, d = p.beam.d, L = e.Length, yp = MemberPlanY(p.beam);
@@ -346,7 +346,7 @@ void HssWelds(const PlateSide& p) {
                           MinimumWeld(Column.tf, p.tcp), {-1, -1, 0, 0, 0, 0});
 }
 
-// --- 10. Bolts
+// --- Bolts
 void Bolts(const PlateSide& p) {
     const EndPlateData& e = p.plate;
     const Rows r = RowsOf(p);
@@ -377,7 +377,7 @@ void Bolts(const PlateSide& p) {
     HorizontalBolt(xa, xb, yp + g / 2 + gt, dia, arm);
 }
 
-// --- 12. Dimensions
+// --- Dimensions
 void Dimensions(const PlateSide& p) {
     const Rows r = RowsOf(p);
     const float s = p.s, cb = Column.BF, d = p.beam.d, bf = p.beam.BF;
@@ -389,7 +389,7 @@ void Dimensions(const PlateSide& p) {
     const auto neg = [&](int right, int from, int to, float offset) {
         NegatedDimensionBetween(id(right), n(from), n(to), s * offset);
     };
-    if (ConnectionTypeCode != -1) {
+    if (ConnectionTypeCode != kBeamToHssColumn) {
         dim(12, 1492, 1481, cb);
         dim(13, 1482, 1493, 2.5f * cb);
         neg(14, 1483, 1495, cb);
@@ -420,7 +420,7 @@ void Dimensions(const PlateSide& p) {
     }
 }
 
-// --- 13. Bolt call-out
+// --- Bolt call-out
 void BoltCallOut(const PlateSide& p) {
     const EndPlateData& e = p.plate;
     std::string text = e.BoltText;
@@ -440,7 +440,7 @@ void DrawingPass(const PlateSide& p) {
     PlateCallOut(p);
     WebWeld(p);
     FlangeWeld(p);
-    if (ConnectionTypeCode == -1) HssWelds(p);
+    if (ConnectionTypeCode == kBeamToHssColumn) HssWelds(p);
     BeginBolts();
     Bolts(p);
     Dimensions(p);

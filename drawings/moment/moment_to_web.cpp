@@ -297,7 +297,7 @@ bool FarStiffenersDrawn(const WebSide& s) {
 }
 
 void DrawMomToWebMoment(int16_t view, const std::string& side) {
-    if (ConnectionTypeCode != 1) return;
+    if (ConnectionTypeCode != kBeamToColumnWeb) return;
     // A right beam without a moment skips only its own side of "Both".
     if (DrawsRight(side)) DrawSide(view, true);
     if (DrawsLeft(side)) DrawSide(view, false);

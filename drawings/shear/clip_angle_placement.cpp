@@ -35,12 +35,12 @@ float TopEdge(const ClipSide& s, const StaggerEdges& e) {
     const bool beamBolted = BeamSideBolted(s.c);
     if (!beamBolted && s.c.SupportSide == "Bolted") return top - s.tob + s.osl.EdgeLong;
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
         return beamBolted ? top - s.tob + s.web.EdgeLong : top - b.k_Detailing;
-    case 1:
+    case kBeamToColumnWeb:
         return beamBolted ? top - b.Lv + e.beamTop : top - b.k_Detailing;
-    case 3:
+    case kBeamToGirder:
         if (beamBolted) return top - b.Lv + e.beamTop - (b.TopCope ? TopClearance(b) : 0.0f);
         return top - TopClearance(b) - s.c.BeamWeld;
     default: // 4
@@ -54,9 +54,9 @@ float BottomEdge(const ClipSide& s, const StaggerEdges& e) {
     const float bot = BeamBottom(b);
     const bool beamBolted = BeamSideBolted(s.c);
     switch (ConnectionTypeCode) {
-    case 3:
+    case kBeamToGirder:
         return bot + BottomClearance(b) + (beamBolted ? b.Lv - e.beamBottom : s.c.BeamWeld);
-    case 4: // a splice takes the top cope against the fillet at both ends
+    case kBeamSplice: // a splice takes the top cope against the fillet at both ends
         return bot + TopClearance(b) + (beamBolted ? b.Lv - e.beamBottom : s.c.BeamWeld);
     default:
         return bot + b.k_Detailing;
@@ -73,7 +73,7 @@ std::optional<float> MatchLevel(const ClipSide& s, const StaggerEdges& e) {
     if (!other) return std::nullopt;
     const StaggerEdges oe = ClipStaggerEdges(o.right);
     const float L = s.c.Length / 2, Lo = o.c.Length / 2;
-    if (ConnectionTypeCode == 4) return other; // the lengths are equal here
+    if (ConnectionTypeCode == kBeamSplice) return other; // the lengths are equal here
     if (p == "Bottom") return *other - Lo + oe.supportBottom - e.supportBottom + L;
     return *other + Lo - oe.supportTop + e.supportTop - L;
 }
@@ -82,7 +82,7 @@ float FitMatch(const ClipSide& s, float level) {
     const MemberData& b = s.beam;
     const float half = s.c.Length / 2, step = s.osl.SpacingLong;
     const std::string& other = ClipSideOf(!s.right).c.Position;
-    if (ConnectionTypeCode == 3) {
+    if (ConnectionTypeCode == kBeamToGirder) {
         const float wB = s.c.BeamSide == "Welded" ? s.c.BeamWeld : 0.0f;
         const float topLimit = BeamTop(b) - max(b.DT + wB, b.k_Detailing);
         const float bottomLimit = BeamBottom(b) + max(b.DB + wB, b.k_Detailing);
@@ -101,17 +101,17 @@ void PlaceSide(bool right) {
     Keep(pts.PlanX, face.planX);
     Keep(pts.PlanY, face.planY);
     if (s.c.Position == "Match") {
-        if (ConnectionTypeCode == 1 || ConnectionTypeCode == 3 ||
-            (ConnectionTypeCode == 4 && right)) {
+        if (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder ||
+            (ConnectionTypeCode == kBeamSplice && right)) {
             const std::optional<float> level = MatchLevel(s, ClipStaggerEdges(right));
             if (level) Keep(pts.ElevY, *level);
-            if (ConnectionTypeCode != 4 && (level || ConnectionTypeCode == 3))
+            if (ConnectionTypeCode != kBeamSplice && (level || ConnectionTypeCode == kBeamToGirder))
                 Keep(pts.ElevY, FitMatch(s, pts.ElevY));
         }
     } else if (const std::optional<float> level = ClipAngleOwnLevel(right, s.c.Position)) {
         Keep(pts.ElevY, *level);
     }
-    if (ConnectionTypeCode == 4 && !right) Keep(pts.ElevY, RClipAngle.DrawRef2);
+    if (ConnectionTypeCode == kBeamSplice && !right) Keep(pts.ElevY, RClipAngle.DrawRef2);
     pts.SectionY = pts.ElevY;
 }
 
@@ -131,7 +131,7 @@ std::optional<float> ClipAngleOwnLevel(bool right, const std::string& position) 
     if (position == "Top") return TopEdge(s, e) - half;
     if (position == "Bottom") return BottomEdge(s, e) + half;
     if (position == "Center") {
-        if (ConnectionTypeCode == 3 || ConnectionTypeCode == 4)
+        if (ConnectionTypeCode == kBeamToGirder || ConnectionTypeCode == kBeamSplice)
             return BeamTop(b) - TopClearance(b) - b.Tclear / 2;
         return MemberElevY(b);
     }
@@ -140,7 +140,7 @@ std::optional<float> ClipAngleOwnLevel(bool right, const std::string& position) 
 
 void PlaceClipAngles() {
     if (!PlacingConfiguration()) return;
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         const float longer = max(RClipAngle.Length, LClipAngle.Length);
         RClipAngle.Length = LClipAngle.Length = longer;
     }

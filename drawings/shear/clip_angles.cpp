@@ -97,8 +97,8 @@ void KeyPoints(const Clip& k) {
 
 float LegDimensionOffset(const Clip& k) {
     const float u = TextUnitHeight, extra = k.right ? u : 2 * u;
-    if (ConnectionTypeCode == 3) return -Girder.d - extra;
-    if (ConnectionTypeCode > 3) return -2 * max(RBeam.d, LBeam.d) - extra;
+    if (ConnectionTypeCode == kBeamToGirder) return -Girder.d - extra;
+    if (ConnectionTypeCode > kBeamToGirder) return -2 * max(RBeam.d, LBeam.d) - extra;
     return -Column.DrawLength / 2 - (k.right ? 0 : u);
 }
 
@@ -206,9 +206,9 @@ void SupportSideBolts(const Clip& k) {
     DimensionBetween(Id(k, 13, 3), 423 + n, 424 + n, 2.1f * B.d * k.sign,
                      SpacingPrefixOf3(k.osl.NumberOfBolts, s));
     std::optional<float> gageOffset;
-    if (ConnectionTypeCode >= -1 && ConnectionTypeCode <= 1) gageOffset = -Column.DrawLength / 2;
-    if (ConnectionTypeCode == 3) gageOffset = -Girder.d - u;
-    if (ConnectionTypeCode == 4) gageOffset = -B.d - 3 * u;
+    if (IsBeamToColumnCode(ConnectionTypeCode)) gageOffset = -Column.DrawLength / 2;
+    if (ConnectionTypeCode == kBeamToGirder) gageOffset = -Girder.d - u;
+    if (ConnectionTypeCode == kBeamSplice) gageOffset = -B.d - 3 * u;
     DimensionBetween(Id(k, 14, 4), 423 + n, 425 + n, gageOffset);
     DimensionBetween(Id(k, 15, 5), 424 + n, 426 + n, B.d * k.sign);
     const std::string text = CountText(c.NumberOfAngles * k.osl.NumberOfBolts) + " Bolts" +
@@ -260,7 +260,7 @@ void SupportSideWeld(const Clip& k) {
                                  ? std::string("Typ. Both Angles") + kCallOutBreak + ret
                                  : ret + kCallOutBreak + "Weld Across Bottom";
     WeldPoints w;
-    if (ConnectionTypeCode == -1) {
+    if (ConnectionTypeCode == kBeamToHssColumn) {
         if (!HssWeldPoints(k, w)) return;
     } else {
         w.x[0] = c.DrawRef3 - k.sign * (c.OslLeg + B.tw / 2);

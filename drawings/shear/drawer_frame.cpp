@@ -190,17 +190,17 @@ SupportFace SupportFaceOf(bool right) {
         f.thickness = plate;
     };
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
         onSupport(Column, Column.d / 2, Column.tf);
         break;
-    case 1:
+    case kBeamToColumnWeb:
         onSupport(Column, Column.tw / 2, Column.tw);
         break;
-    case 3:
+    case kBeamToGirder:
         onSupport(Girder, Girder.tw / 2, Girder.tw);
         break;
-    case 4: {
+    case kBeamSplice: {
         const MemberData& beam = right ? RBeam : LBeam;
         f.placed = true;
         f.sectionX = MemberSectionX(beam);

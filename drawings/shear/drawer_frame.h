@@ -189,8 +189,9 @@ SupportFace SupportFaceOf(bool right);
 /// The configurations whose parts the drawers place: those SupportFaceOf
 /// gives a face (-1, 0, 1, 3 and 4).
 inline bool PlacingConfiguration() {
-    return ConnectionTypeCode == -1 || ConnectionTypeCode == 0 || ConnectionTypeCode == 1 ||
-           ConnectionTypeCode == 3 || ConnectionTypeCode == 4;
+    return ConnectionTypeCode == kBeamToHssColumn || ConnectionTypeCode == kBeamToColumnFlange ||
+           ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder ||
+           ConnectionTypeCode == kBeamSplice;
 }
 
 // --- Stepping a part into its beam

@@ -138,7 +138,7 @@ void WeldedStiffened(const SeatSide& k) {
     // side's own seat bolts.
     const float D = max(Inches(0.75f), k.bolts.Diameter), r = D / 2;
     float c = max(Inches(2.625f), Wp / 2);
-    if (ConnectionTypeCode == 1 && Wp > Inches(6)) {
+    if (ConnectionTypeCode == kBeamToColumnWeb && Wp > Inches(6)) {
         if (Wp < Inches(7))
             c = Inches(3);
         else

@@ -246,14 +246,14 @@ void Outlines(const Seat& k) {
 /// pass through; other configurations keep the last face and give none.
 float PlaceOnSupport(const Seat& k) {
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
         Keep(k.seat.DrawLayout1, MemberElevX(Column) + k.s * Column.d / 2);
         return Column.tf;
-    case 1:
+    case kBeamToColumnWeb:
         Keep(k.seat.DrawLayout1, MemberElevX(Column) + k.s * Column.tw / 2);
         return Column.tw;
-    case 3:
+    case kBeamToGirder:
         Keep(k.seat.DrawLayout1, MemberElevX(Girder) + k.s * Girder.tw / 2);
         return Girder.tw;
     default:

@@ -48,11 +48,11 @@ float FitMatch(const EndPlateSide& s, float level) {
     const MemberData& b = s.beam;
     const float half = s.p.Length / 2, step = s.q.SpacingLong;
     const std::string& other = EndPlateSideOf(!s.right).p.BoltPosition;
-    if (ConnectionTypeCode == 3) {
+    if (ConnectionTypeCode == kBeamToGirder) {
         return FitAtGirder(level, half, step, BeamTop(b) - TopClearance(b),
                            BeamBottom(b) + BottomClearance(b), false, other);
     }
-    if (ConnectionTypeCode != 1) return level;
+    if (ConnectionTypeCode != kBeamToColumnWeb) return level;
     const float topLimit = BeamTop(b) - b.k_Detailing, bottomLimit = BeamBottom(b) + b.k_Detailing;
     return FitAtColumnWeb(level, half, step, topLimit, bottomLimit, other);
 }
@@ -66,15 +66,17 @@ void PlaceEndPlate(bool right) {
     Keep(pts.PlanX, face.planX);
     Keep(pts.PlanY, face.planY);
     if (s.p.BoltPosition == "Match") {
-        if (ConnectionTypeCode == 1 || ConnectionTypeCode == 3 || ConnectionTypeCode == 4) {
+        if (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder ||
+            ConnectionTypeCode == kBeamSplice) {
             const std::optional<float> level = MatchLevel(s);
             if (level) Keep(pts.ElevY, *level);
-            if (level || ConnectionTypeCode == 3) Keep(pts.ElevY, FitMatch(s, pts.ElevY));
+            if (level || ConnectionTypeCode == kBeamToGirder)
+                Keep(pts.ElevY, FitMatch(s, pts.ElevY));
         }
     } else if (const std::optional<float> level = ShearEndPlateOwnLevel(right, s.p.BoltPosition)) {
         Keep(pts.ElevY, *level);
     }
-    if (ConnectionTypeCode == 4 && !right) Keep(pts.ElevY, RShearEndPlate.DrawY1);
+    if (ConnectionTypeCode == kBeamSplice && !right) Keep(pts.ElevY, RShearEndPlate.DrawY1);
     pts.SectionY = pts.ElevY;
 }
 
@@ -92,7 +94,8 @@ struct Drawn {
 
 Drawn DrawnOf(bool right) {
     const EndPlateSide s = EndPlateSideOf(right);
-    const bool annotated = right || !(ConnectionTypeCode == 4 && RShearType == "End Plate");
+    const bool annotated =
+        right || !(ConnectionTypeCode == kBeamSplice && RShearType == "End Plate");
     return {right, s.sign, right ? 0 : 12, right ? 0 : 52, s.p, s.q, s.beam, s.tob, annotated};
 }
 
@@ -188,7 +191,7 @@ std::optional<float> ShearEndPlateOwnLevel(bool right, const std::string& positi
     const EndPlateSide s = EndPlateSideOf(right);
     const MemberData& b = s.beam;
     const float half = s.p.Length / 2, e = s.q.EdgeLong;
-    const bool girder = ConnectionTypeCode == 3;
+    const bool girder = ConnectionTypeCode == kBeamToGirder;
     if (position == "Top")
         return (girder ? BeamTop(b) - max(TopClearance(b), s.tob - e) : BeamTop(b) - s.tob + e) -
                half;
@@ -201,7 +204,7 @@ std::optional<float> ShearEndPlateOwnLevel(bool right, const std::string& positi
 
 void PlaceShearEndPlates() {
     if (!PlacingConfiguration()) return;
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         const float longer = max(RShearEndPlate.Length, LShearEndPlate.Length);
         RShearEndPlate.Length = LShearEndPlate.Length = longer;
     }

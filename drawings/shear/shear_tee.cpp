@@ -75,10 +75,10 @@ void KeyPoints(const TeeSide& k) {
 float DepthDimensionOffset(const TeeSide& k) {
     const float h = TextUnitHeight;
     switch (ConnectionTypeCode) {
-    case 3:
+    case kBeamToGirder:
         return -Girder.d - (k.right ? h : 2 * h);
-    case 4:
-    case 5:
+    case kBeamSplice:
+    case kFema350:
         return -2 * max(RBeam.d, LBeam.d) - (k.right ? h : 2 * h);
     default:
         return -0.5f * Column.DrawLength - (k.right ? 0 : h);
@@ -300,9 +300,9 @@ void BoltedFlange(const TeeSide& k) {
     DimensionBetween(Id(k, 13, 3), 423 + n, 424 + n, k.sign * 2.1f * B.d,
                      SpacingPrefixOf3(rows, s));
     std::optional<float> gageOffset;
-    if (ConnectionTypeCode >= -1 && ConnectionTypeCode <= 1) gageOffset = -0.5f * Column.DrawLength;
-    if (ConnectionTypeCode == 3) gageOffset = -Girder.d - h;
-    if (ConnectionTypeCode == 4) gageOffset = -B.d - 3 * h;
+    if (IsBeamToColumnCode(ConnectionTypeCode)) gageOffset = -0.5f * Column.DrawLength;
+    if (ConnectionTypeCode == kBeamToGirder) gageOffset = -Girder.d - h;
+    if (ConnectionTypeCode == kBeamSplice) gageOffset = -B.d - 3 * h;
     if (k.right)
         DimensionBetween(14, 423, 425, gageOffset);
     else
@@ -320,7 +320,7 @@ void Connections(const TeeSide& k) {
         BoltedStem(k);
     if (k.flange.NumberOfBolts >= 1)
         BoltedFlange(k);
-    else if (ConnectionTypeCode == -1)
+    else if (ConnectionTypeCode == kBeamToHssColumn)
         WeldedFlangeAtHss(k);
     else
         WeldedFlange(k);

@@ -1,4 +1,5 @@
 // The records of one side's shear tee, shared by its placement and drawing.
+// Private to drawings/shear.
 #pragma once
 
 #include "drawings/shear/drawer_frame.h"

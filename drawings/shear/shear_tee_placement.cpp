@@ -56,7 +56,7 @@ std::optional<float> MatchLevel(const TeeSide& s) {
     const std::optional<float> other = WebTeeOwnLevel(o.right, p);
     if (!other) return std::nullopt;
     const float L = s.t.Length / 2, Lo = o.t.Length / 2;
-    if (ConnectionTypeCode == 4) return *other;
+    if (ConnectionTypeCode == kBeamSplice) return *other;
     if (p == "Bottom") return *other - Lo + o.e.supportBottom - s.e.supportBottom + L;
     return *other + Lo - o.e.supportTop + s.e.supportTop - L;
 }
@@ -65,13 +65,13 @@ float FitMatch(const TeeSide& s, float level) {
     const MemberData& b = s.beam;
     const float half = s.t.Length / 2, step = s.flange.SpacingLong;
     const std::string& other = TeeSideOf(!s.right).t.Position;
-    if (ConnectionTypeCode == 3) {
+    if (ConnectionTypeCode == kBeamToGirder) {
         const float w = StemWeldIfWelded(s.t);
         const float topLimit = BeamTop(b) - max(b.DT + w, b.k_Detailing);
         const float bottomLimit = BeamBottom(b) + max(b.DB + w, b.k_Detailing);
         return FitAtGirder(level, half, step, topLimit, bottomLimit, s.right, other);
     }
-    if (ConnectionTypeCode != 1) return level;
+    if (ConnectionTypeCode != kBeamToColumnWeb) return level;
     const float topLimit = BeamTop(b) - b.k_Detailing, bottomLimit = BeamBottom(b) + b.k_Detailing;
     return FitAtColumnWeb(level, half, step, topLimit, bottomLimit, other);
 }
@@ -86,10 +86,12 @@ void PlaceWebTee(bool right) {
     Keep(pts.PlanX, face.planX);
     Keep(pts.PlanY, face.planY - stem);
     if (s.t.Position == "Match") {
-        if (ConnectionTypeCode == 1 || ConnectionTypeCode == 3 || ConnectionTypeCode == 4) {
+        if (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder ||
+            ConnectionTypeCode == kBeamSplice) {
             const std::optional<float> level = MatchLevel(s);
             if (level) Keep(pts.ElevY, *level);
-            if (level || ConnectionTypeCode == 3) Keep(pts.ElevY, FitMatch(s, pts.ElevY));
+            if (level || ConnectionTypeCode == kBeamToGirder)
+                Keep(pts.ElevY, FitMatch(s, pts.ElevY));
         }
     } else if (const std::optional<float> level = WebTeeOwnLevel(right, s.t.Position)) {
         Keep(pts.ElevY, *level);
@@ -106,7 +108,8 @@ std::optional<float> WebTeeOwnLevel(bool right, const std::string& position) {
     const MemberData& b = s.beam;
     const float half = t.Length / 2, top = BeamTop(b), bot = BeamBottom(b);
     const float eS = s.stem.EdgeLong, eF = s.flange.EdgeLong, k = b.k_Detailing;
-    const bool girder = ConnectionTypeCode == 3, splice = ConnectionTypeCode == 4;
+    const bool girder = ConnectionTypeCode == kBeamToGirder,
+               splice = ConnectionTypeCode == kBeamSplice;
     const bool stemBolted = StemBolted(t), flangeBolted = FlangeBolted(t);
     if (position == "Top") {
         if (!stemBolted && flangeBolted) return top - s.tob + eF - half;
@@ -126,13 +129,13 @@ std::optional<float> WebTeeOwnLevel(bool right, const std::string& position) {
 
 void PlaceWebTees() {
     if (!PlacingConfiguration()) return;
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         const float longer = max(RWebTee.Length, LWebTee.Length);
         RWebTee.Length = LWebTee.Length = longer;
     }
     PlaceWebTee(true);
     PlaceWebTee(false);
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         Keep(LWebTee.CentreLevel, RWebTee.CentreLevel);
         LWebTee.DrawRef3 = LWebTee.CentreLevel;
     }

@@ -73,7 +73,7 @@ int16_t Id(const Side& k, int rightId, int leftId) {
 }
 
 bool Splice() {
-    return ConnectionTypeCode == 4;
+    return ConnectionTypeCode == kBeamSplice;
 }
 
 bool FemaType(const Side& k, const char* type) {
@@ -140,26 +140,26 @@ void Place(const Side& k) {
     const float ev = k.q.EdgeLong;
     const auto level = [&](float top) { return top - b.Lv + ev - k.p.Length / 2; };
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
-    case 5:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
+    case kFema350:
         Keep(pts.ElevX, MemberElevX(Column) + k.s * Column.d / 2);
         BottomLimit(k);
-        if (ConnectionTypeCode == 0 && SeismicMode && PQ358RBS && FramingIMF)
+        if (ConnectionTypeCode == kBeamToColumnFlange && SeismicMode && PQ358RBS && FramingIMF)
             SeismicReset(k.right);
         Keep(pts.ElevY, level(Top(b)));
         if (b.MomentKind == "Tee" || FemaMode) Keep(pts.ElevY, MemberElevY(b));
         break;
-    case 1:
+    case kBeamToColumnWeb:
         Keep(pts.ElevX, MemberElevX(Column) + k.s * Column.tw / 2);
         BottomLimit(k);
         Keep(pts.ElevY, level(Top(b)));
         break;
-    case 3:
+    case kBeamToGirder:
         Keep(pts.ElevX, MemberElevX(Girder) + k.s * Girder.tw / 2);
         Keep(pts.ElevY, level(Top(b) - b.DT));
         break;
-    case 4:
+    case kBeamSplice:
         Keep(pts.ElevX, MemberElevX(b) - k.s * b.EndOffset);
         SpliceLevel(k);
         Keep(pts.ElevY, level(Top(b)));
@@ -226,7 +226,7 @@ struct Extension {
 
 /// The flange tip line and the stiffener faces of an extended plate.
 Extension ExtensionOf(const Side& k) {
-    const MemberData& support = ConnectionTypeCode == 1 ? Column : Girder;
+    const MemberData& support = ConnectionTypeCode == kBeamToColumnWeb ? Column : Girder;
     const float o = k.s * (support.BF - support.tw) / 2;
     Extension e;
     e.xt = k.p.DrawX1 + o;
@@ -267,7 +267,7 @@ void ExtendedOutline(const Side& k) {
     Line(xs, yL + e, xs, yU - e);
     Line(xs + s * e, yL, xs, yL + e);
     Line(xs, yU - e, xs + s * e, yU);
-    if (!(k.o.Extended && ConnectionTypeCode == 1)) return;
+    if (!(k.o.Extended && ConnectionTypeCode == kBeamToColumnWeb)) return;
     const float ts = k.st.StiffenerThickness;
     OKLine(xs, yL, xt, yL - ts, AttachmentColor, "B");
     OKLine(xs, yU, xt, yU + ts, AttachmentColor, "B");
@@ -333,7 +333,7 @@ void SkewedPlan(const Side& k) {
     Line(PointX[512], PointY[512], i2x, i2y);
     Line(PointX[510], PointY[510], PointX[512], PointY[512]);
     const int16_t c = ConnectionTypeCode;
-    OKDrawStyle(c == -1 || c == 0 || c == 1 ? 0 : 2);
+    OKDrawStyle(c == kBeamToHssColumn || c == kBeamToColumnFlange || c == kBeamToColumnWeb ? 0 : 2);
     Line(PointX[511], PointY[511], i2x, i2y);
     Line(i1x, i1y, PointX[509], PointY[509]);
     Line(PointX[509], PointY[509], PointX[511], PointY[511]);
@@ -348,7 +348,7 @@ void Outlines(const Side& k) {
         LineBetween(P(504), P(503));
     } else if (k.o.WithStiffeners) {
         ExtendedOutline(k);
-    } else if (ConnectionTypeCode == 5 &&
+    } else if (ConnectionTypeCode == kFema350 &&
                (k.fema.TypeCode == "WUF-W" || k.fema.TypeCode == "FF")) {
         FemaOutline(k);
     } else {
@@ -390,7 +390,8 @@ void OutlineDimensions(const Side& k) {
         SetKeyPoint(P(556), PointX[P(504)], PointY[P(504)] - BirInchN);
         DimensionBetween(Id(k, 18, 8), P(555), P(556), s * 1.5f * d);
     }
-    if (k.o.Extended && (ConnectionTypeCode == 1 || ConnectionTypeCode == 3)) {
+    if (k.o.Extended &&
+        (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder)) {
         const bool lower = PointY[P(504)] <= PointY[P(553)];
         DimensionBetween(Id(k, 17, 7), lower ? P(504) : P(553), lower ? P(553) : P(504),
                          s * b.BF);
@@ -408,7 +409,7 @@ std::string PlateText(const Side& k) {
         text = "PL" + f_(p.Length) + U + " ~ " + f_(k.o.StiffenerClearSpacing) + U + "X" +
                f_(p.Width) + U + "X" + f_(p.Thickness) + U + kCallOutBreak + "Clip as Shown by " +
                YarimInch + " X  " + YarimInch + " " + U;
-        if (ConnectionTypeCode == 3)
+        if (ConnectionTypeCode == kBeamToGirder)
             text += std::string(1, kCallOutBreak) +
                     "Two-sided min. size fillet welds on Top and Bottom";
     } else {
@@ -427,7 +428,7 @@ void PlateCallOut(const Side& k) {
 }
 
 void StiffenerCallOut(const Side& k) {
-    if (!(ConnectionTypeCode == 1 && k.o.WithStiffeners)) return;
+    if (!(ConnectionTypeCode == kBeamToColumnWeb && k.o.WithStiffeners)) return;
     const std::string& U = LengthUnit;
     const std::string text = "PL" + f_(Column.d - 2 * Column.tf) + U + "X" +
                              f_(k.st.StiffenerWidth) + U + "X" + f_(k.st.StiffenerThickness) + U +
@@ -452,7 +453,7 @@ void Bolts(const Side& k) {
     const float sv = q.SpacingLong, sh = q.SpacingTrans, ev = q.EdgeLong;
     const float xs = p.DrawX1, yb = p.DrawY1 - p.Length / 2, t = p.Thickness, tw = b.tw;
     const int lines = p.BoltLines, rows = p.BoltRows;
-    const float m = ConnectionTypeCode == 1 && k.o.Extended
+    const float m = ConnectionTypeCode == kBeamToColumnWeb && k.o.Extended
                         ? xs + s * (Column.BF - Column.tw) / 2
                         : xs;
     const float x1 = m + s * (b.EndOffset + b.Lh);
@@ -514,8 +515,8 @@ void Bolts(const Side& k) {
     DimensionBetween(Id(k, 14, 4), P(525), P(526), s * d, SpacingPrefixOf3(rows, sv));
     float below = low - 3 * u;
     if (k.right) {
-        if (ConnectionTypeCode == 4) below = -d;
-        else if (ConnectionTypeCode == 3) below = -Girder.d - d / 4;
+        if (ConnectionTypeCode == kBeamSplice) below = -d;
+        else if (ConnectionTypeCode == kBeamToGirder) below = -Girder.d - d / 4;
         else below = low;
     }
     DimensionBetween(Id(k, 15, 5), P(k.right ? 501 : 502), P(k.right ? 502 : 501), below);
@@ -552,7 +553,7 @@ void BeamWebWeld(const Side& k) {
     const PlateData& p = k.p;
     const float s = k.s, d = k.beam.d, xs = p.DrawX1, yc = p.DrawY1, W = p.Width;
     const float yt = yc + p.Length / 2;
-    const bool fema5 = ConnectionTypeCode == 5;
+    const bool fema5 = ConnectionTypeCode == kFema350;
     const std::string& type = k.fema.TypeCode;
     if (fema5 && type == "WUF-W") {
         const float n = ConvertInteger((p.Length - TwoInchN) / 3, 4);

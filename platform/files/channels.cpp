@@ -248,6 +248,20 @@ void CloseAll() {
     }
 }
 
+ChannelCloser::~ChannelCloser() {
+    if (done_) return;
+    try {
+        platform::Close(n_);
+    } catch (const FileError&) {
+        // The error that is leaving the scope matters more than the flush.
+    }
+}
+
+void ChannelCloser::Close() {
+    done_ = true;
+    platform::Close(n_);
+}
+
 Channel& Ch(int n) {
     if (n < 1 || n > kMaxChannel || !Table()[n])
         throw FileError(BadFileNameOrNumber, "Bad file name or number");
@@ -336,13 +350,9 @@ std::string ReadFileBytes(const std::string& path) {
     const int n = FreeFile();
     Channel& ch = Open(n, path, OpenMode::Input);
     std::string bytes(static_cast<std::size_t>(ch.Lof()), '\0');
-    try {
-        if (!bytes.empty()) ch.GetBytes(bytes.data(), bytes.size());
-    } catch (...) {
-        Close(n);
-        throw;
-    }
-    Close(n);
+    ChannelCloser closer(n);
+    if (!bytes.empty()) ch.GetBytes(bytes.data(), bytes.size());
+    closer.Close();
     return bytes;
 }
 

@@ -109,6 +109,27 @@ Channel& Open(int n, const std::string& path, OpenMode mode, std::size_t recordL
 void Close(int n);
 /// Closes every channel.
 void CloseAll();
+
+/// Closes channel n when the scope that opened it is left before its work is
+/// done: an exception on the way closes the channel quietly, so that the
+/// error which left the scope is the one that goes on. A scope that finishes
+/// calls Close(), where a failure to flush is still reported, or Release()
+/// when the work itself closed the channel.
+class ChannelCloser {
+  public:
+    explicit ChannelCloser(int n) : n_(n) {}
+    ~ChannelCloser();
+    ChannelCloser(const ChannelCloser&) = delete;
+    ChannelCloser& operator=(const ChannelCloser&) = delete;
+    /// platform::Close(n) now: throws FileError as it does.
+    void Close();
+    /// Leaves the channel as it is from now on.
+    void Release() { done_ = true; }
+
+  private:
+    int n_;
+    bool done_ = false;
+};
 /// The open channel n. Throws FileError 52 when it is not open.
 Channel& Ch(int n);
 bool IsOpen(int n);

@@ -1,5 +1,5 @@
 // Prompts shown with Qt's dialogs: QMessageBox, QInputDialog, QFileDialog,
-// QFontDialog, QColorDialog and QPrintDialog.
+// QFontDialog, QColorDialog and QPrintDialog. Private to platform/qt.
 #pragma once
 
 #include "platform/prompts/prompts.h"

@@ -1,5 +1,5 @@
-// Private to the Qt host: what it keeps per shown form, and small helpers
-// shared by its files.
+// What the Qt host keeps per shown form, and small helpers shared by its
+// files. Private to platform/qt.
 #pragma once
 
 #include "platform/qt/qt_host.h"

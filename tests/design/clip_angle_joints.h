@@ -69,7 +69,7 @@ inline void ClipAngles(bool right, int16_t angles, const std::string& angle, boo
 /// beam Leh 1 3/4 in., gage 5 1/2 in. (the OSL bolts' edge across is what
 /// the page makes of it: leg + tw/2 - gage/2 = 2.63 in.).
 inline void ExampleIIA1(float V) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Column = MemberData{};
     RBeam = MemberData{};
     Section(Column, "W14X90", "A992", 50, 65);
@@ -92,7 +92,7 @@ inline void ExampleIIA1(float V) {
 /// A325M-N bolts in each line, under a W410X60 (setback 13, Lh 45) on a
 /// W360X134 flange, 90 kN, gage 140; as typed for Check mode.
 inline void MetricSingleAngleJoint() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     DesignMode = "Check";
     Section(Column, "W360X134", "A992M", 345, 450);
     Section(RBeam, "W410X60", "A992M", 345, 450);

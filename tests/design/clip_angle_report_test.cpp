@@ -210,7 +210,7 @@ TEST_F(ClipAngleTest, SupportWeldBlocksOfOneAndTwoAngles) {
         RClipWebBolts.NumberOfBolts = 6;
         RClipAngle.SupportWeld = c.hss ? 0.25f : 0.1875f;
         if (c.hss) {
-            ConnectionTypeCode = -1;
+            ConnectionTypeCode = kBeamToHssColumn;
             Column = MemberData{};
             Column.Name = "HSS12X12X3/16";
             Column.d = Column.BF = 12;

@@ -146,7 +146,7 @@ TEST_F(ClipAngleDesignTest, ExampleIIA2WeldsTheSupportLegs) {
 /// A metric W920X289 on the right of a W360X134 flange, 180 kN, setback
 /// 13 mm, Lh 45 mm, single clip angles of A36M with M20 bolts.
 void MetricSingleAngle(bool oslBolted) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W360X134", "A992M", 345, 450);
     Section(RBeam, "W920X289", "A992M", 345, 450);
     LBeam = MemberData{};
@@ -209,7 +209,7 @@ TEST_F(ClipAngleDesignTest, HssFaceRejectsOutstandingLegsEndingOnItsCorner) {
         ExampleIIA1(226);
         ClipAngles(true, 2, "L4X3-1/2X5/16", true, false);
         RClipAngle.SupportWeld = 0.3125f;
-        ConnectionTypeCode = -1;
+        ConnectionTypeCode = kBeamToHssColumn;
         Column = MemberData{};
         Column.Name = "HSS";
         Column.d = Column.BF = c.B;
@@ -243,7 +243,7 @@ TEST_F(ClipAngleDesignTest, FailedSearchLeavesTheFirstAngleMarked) {
              ExampleIIA1(5);
              ClipAngles(true, 1, "L4X3-1/2X5/16", false, false);
              RClipAngle.SupportWeld = 0.25f;
-             ConnectionTypeCode = -1;
+             ConnectionTypeCode = kBeamToHssColumn;
              Column = MemberData{};
              Column.Name = "HSS";
              Column.d = Column.BF = 7;
@@ -306,7 +306,7 @@ TEST_F(ClipAngleDesignTest, WeldedBeamSideStartLengthIsOneRuleInBothUnits) {
         Session("LRFD", c.units);
         prompts_.Clear();
         const bool us = Units == "US";
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         Section(Column, us ? "W14X90" : "W360X134", us ? "A992" : "A992M", us ? 50 : 345,
                 us ? 65 : 450);
         Section(RBeam, us ? "W16X40" : "W410X60", us ? "A992" : "A992M", us ? 50 : 345,
@@ -381,8 +381,8 @@ TEST_F(ClipAngleDesignTest, FirstSupportBoltClearsTheWeldedBeamSideLeg) {
             RClipAngle.Position = "Top";
             RClipAngle.BeamWeld = 0.25f;
             RTobToFirstBolt = 1;
-            if (c.code == 3) {
-                ConnectionTypeCode = 3;
+            if (c.code == kBeamToGirder) {
+                ConnectionTypeCode = kBeamToGirder;
                 Section(Girder, "W40X297", "A992", 50, 65);
             }
             RBeam.TopCope = c.coped ? -1 : 0;
@@ -405,7 +405,7 @@ TEST_F(ClipAngleDesignTest, ColumnWebShareTheSupportWeldsOfBothSides) {
     for (const bool leftBeam : {true, false}) {
         SCOPED_TRACE(leftBeam);
         Session("LRFD", "US");
-        ConnectionTypeCode = 1;
+        ConnectionTypeCode = kBeamToColumnWeb;
         Section(Column, "W14X90", "A992", 50, 65);
         for (const bool right : {true, false}) {
             MemberData& beam = right ? RBeam : LBeam;
@@ -520,7 +520,7 @@ TEST_F(ClipAngleDesignTest, SupportWithoutThicknessGivesFailingLinesNeverInfinit
         Session("LRFD", "US");
         ExampleIIA1(226);
         DesignMode = mode;
-        ConnectionTypeCode = 5;
+        ConnectionTypeCode = kFema350;
         ClipAngles(true, 2, "L4X3X3/8", false, false);
         RClipAngle.Length = 23;
         RClipAngle.SupportWeld = 0.3125f;

@@ -57,7 +57,7 @@ class DesignDriverTest : public DesignTest {
 
     /// Beams on both sides of a W14X90 flange, clip angles on both.
     static void ClipAnglesBothSides() {
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         Section(Column, "W14X90", "A992", 50, 65);
         Section(RBeam, "W18X50", "A992", 50, 65);
         Section(LBeam, "W18X50", "A992", 50, 65);
@@ -150,14 +150,14 @@ TEST_F(DesignDriverTest, WebDepthsOfTheBeams) {
     EXPECT_EQ(RBeam.Tclear, RBeam.T);
     EXPECT_EQ(LBeam.Tclear, 1);
 
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     Section(RBeam, "W18X50", "A992", 50, 65);
     Section(LBeam, "W16X31", "A992", 50, 65);
     design();
     EXPECT_EQ(RBeam.Tclear, 13.625f);
     EXPECT_EQ(LBeam.Tclear, 13.625f);
 
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     RBeam.Tclear = 12;
     design();
     EXPECT_EQ(RBeam.Tclear, 12);
@@ -246,7 +246,7 @@ TEST_F(DesignDriverTest, SplicePlatesFollowTheBeamsOwnMoments) {
         SCOPED_TRACE(std::to_string(c.rightM) + " " + c.rightType);
         splicePlates_ = 0;
         ClipAnglesBothSides();
-        ConnectionTypeCode = 3;
+        ConnectionTypeCode = kBeamToGirder;
         Section(Girder, "W21X62", "A992", 50, 65);
         RMomentType = c.rightType;
         LMomentType = "Flange Plates";
@@ -280,25 +280,25 @@ TEST_F(DesignDriverTest, ReportHeadByConfiguration) {
         std::vector<std::string> head;
     };
     const Case cases[] = {
-        {-1,
+        {kBeamToHssColumn,
          {"2Beam Connection to HSS Column ", "Column: HSS12X12X1/2 - A500-B ",
           "Axial Force: 150 kips Compression "}},
-        {0,
+        {kBeamToColumnFlange,
          {"2Beam Connection to Column Flange ", "Column: W14X90 - A992 ",
           "Left Side Beam: W18X50 - A992 ", "Moment: 0 k-ft ", "Shear: 40 kips ",
           "Axial Force: 0 kips ", "Right Side Beam: W18X50 - A992 ", "Moment: 100 k-ft ",
           "Shear: 50 kips ", "Axial Force: 10 kips "}},
-        {3,
+        {kBeamToGirder,
          {"2Beam Connection to Girder ", "Girder: W21X62 - A992 ", "Left Side Beam: W18X50 - A992 ",
           "Moment: 0 k-ft ", "Shear: 40 kips ", "Axial Force: 0 kips ",
           "Right Side Beam: W18X50 - A992 ", "Moment: 100 k-ft ", "Shear: 50 kips ",
           "Axial Force: 10 kips "}},
         // A beam splice gives the loads once, with the right beam.
-        {4,
+        {kBeamSplice,
          {"2Beam Splice Connection ", "Left Side Beam: W18X50 - A992 ",
           "Right Side Beam: W18X50 - A992 ", "Moment: 100 k-ft ", "Shear: 50 kips ",
           "Axial Force: 10 kips "}},
-        {2,
+        {kColumnSplice,
          {"2Column Splice with Flange Plates ", " ", "Top Column: W14X90 - A992 ",
           "Bottom Column: W14X90 - A992 ", " ", "Axial Force (Compression), C = 150 kips ",
           "Axial Force (Tension), T = 20 kips ", "Moment (Strong Axis), Ms = 100k-ft ",
@@ -326,7 +326,7 @@ TEST_F(DesignDriverTest, ReportHeadByConfiguration) {
         ColSplice.Cmin = 30;
         ColSplice.WebShearIsVs = 0;
         ColSplice.Material = "A36";
-        if (c.code == -1) {
+        if (c.code == kBeamToHssColumn) {
             Column.Name = "HSS12X12X1/2";
             Column.Material = "A500-B";
         }
@@ -344,7 +344,7 @@ TEST_F(DesignDriverTest, ReportHeadByConfiguration) {
     // of Mn = Min(50 x 157, 1.5 x 50 x 143) = 7850 over d - tf = 13.29:
     // 590.67; the shear typed for the column end moments becomes the design
     // shear.
-    ConnectionTypeCode = 2;
+    ConnectionTypeCode = kColumnSplice;
     ColSplice.UseSeismic = ColSplice.SMFraming = -1;
     ColSplice.VReq = 45;
     const auto seismic = LinesOf(ReportOf([] { design(); }));
@@ -357,7 +357,7 @@ TEST_F(DesignDriverTest, ReportHeadByConfiguration) {
     EXPECT_EQ(ColSplice.DesignShear, 45);
 
     // The FEMA-350 joint opens with its reference and the publisher's address.
-    ConnectionTypeCode = 5;
+    ConnectionTypeCode = kFema350;
     const auto lines = LinesOf(ReportOf([] { design(); }));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "1Reference: ");
@@ -381,13 +381,13 @@ TEST_F(DesignDriverTest, ColumnSideByJoint) {
         bool cleared, columnLine;
     };
     const Case cases[] = {
-        {"moment to a flange", 0, 1200, "Flange Plates", 0, false, true},
-        {"flange, no moment", 0, 0, "Flange Plates", 0, true, false},
-        {"flange, no carrier", 0, 1200, "None", 0, true, false},
-        {"web with a moment", 1, 1200, "Flange Plates", 0, true, false},
-        {"FEMA-350", 5, 1200, "Direct Welding", -1, false, true},
-        {"HSS with a carrier", -1, 0, "Flange Plates", 0, true, true},
-        {"HSS without", -1, 1200, "None", 0, true, false},
+        {"moment to a flange", kBeamToColumnFlange, 1200, "Flange Plates", 0, false, true},
+        {"flange, no moment", kBeamToColumnFlange, 0, "Flange Plates", 0, true, false},
+        {"flange, no carrier", kBeamToColumnFlange, 1200, "None", 0, true, false},
+        {"web with a moment", kBeamToColumnWeb, 1200, "Flange Plates", 0, true, false},
+        {"FEMA-350", kFema350, 1200, "Direct Welding", -1, false, true},
+        {"HSS with a carrier", kBeamToHssColumn, 0, "Flange Plates", 0, true, true},
+        {"HSS without", kBeamToHssColumn, 1200, "None", 0, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -431,7 +431,7 @@ TEST_F(DesignDriverTest, FlangePlatesOnBothSidesOfAnHssTakeTheThickerPlates) {
     // The plates as the sides hold them: the run's own rule, not the sizing.
     DispatchedDesigners.FlangePlates = [] {};
     ClipAnglesBothSides();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     RBeam.M = 1200;
     LBeam.M = 600;
     RMomentType = LMomentType = "Flange Plates";

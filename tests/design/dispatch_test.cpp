@@ -74,20 +74,20 @@ TEST_F(DispatchTest, MomentCarrierChoosesTheDesignerAndTheFlangeElements) {
         float tpBot, tpTop;   // -1: left as they were
     };
     const Case cases[] = {
-        {"Angles", 0, 1200, "DesignFlangeAngles", 0.5f, 0.5f},
-        {"End Plate", 0, 1200, "DesignMomentEndPlate", 0, 0},
-        {"Tee", 1, 1200, "DesignMomentTee", 0.6f, 0.6f},
-        {"Direct Welding", -1, 1200, "DesignDirectlyWelded", 0, 0},
-        {"Flange Plates", 3, 1200, "DesignFlangeSplicePlate", 0.7f, 0.75f},
-        {"Flange Plates", 4, 1200, "DesignFlangeSplicePlate", 0.7f, 0.75f},
-        {"Flange Plates", 1, 1200, "DesignFlangePlatestoWeb", 0.8f, 0.85f},
-        {"Flange Plates", 0, 1200, "DesignFlangePlates", 0.9f, 1.0f},
-        {"Flange Plates", -1, 1200, "DesignFlangePlates", 0.9f, 1.0f},
-        {"Flange Plates", 5, 1200, "DesignFlangePlates", 0.9f, 1.0f},
-        {"Angles", 0, 0, "", -1, -1},     // no moment
-        {"None", 0, 1200, "", -1, -1},    // no carrier
-        {"", 0, 1200, "", -1, -1},        // an empty choice
-        {"Flanges", 0, 1200, "", -1, -1}, // a text it does not know
+        {"Angles", kBeamToColumnFlange, 1200, "DesignFlangeAngles", 0.5f, 0.5f},
+        {"End Plate", kBeamToColumnFlange, 1200, "DesignMomentEndPlate", 0, 0},
+        {"Tee", kBeamToColumnWeb, 1200, "DesignMomentTee", 0.6f, 0.6f},
+        {"Direct Welding", kBeamToHssColumn, 1200, "DesignDirectlyWelded", 0, 0},
+        {"Flange Plates", kBeamToGirder, 1200, "DesignFlangeSplicePlate", 0.7f, 0.75f},
+        {"Flange Plates", kBeamSplice, 1200, "DesignFlangeSplicePlate", 0.7f, 0.75f},
+        {"Flange Plates", kBeamToColumnWeb, 1200, "DesignFlangePlatestoWeb", 0.8f, 0.85f},
+        {"Flange Plates", kBeamToColumnFlange, 1200, "DesignFlangePlates", 0.9f, 1.0f},
+        {"Flange Plates", kBeamToHssColumn, 1200, "DesignFlangePlates", 0.9f, 1.0f},
+        {"Flange Plates", kFema350, 1200, "DesignFlangePlates", 0.9f, 1.0f},
+        {"Angles", kBeamToColumnFlange, 0, "", -1, -1},     // no moment
+        {"None", kBeamToColumnFlange, 1200, "", -1, -1},    // no carrier
+        {"", kBeamToColumnFlange, 1200, "", -1, -1},        // an empty choice
+        {"Flanges", kBeamToColumnFlange, 1200, "", -1, -1}, // a text it does not know
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.code));
@@ -124,28 +124,40 @@ TEST_F(DispatchTest, ShearCarrierGetsItsLoadsAndWebDepth) {
     };
     const Case cases[] = {
         // W18X50, d 18, tw 0.355, A 14.7, Tclear 15.5, tf 0.57.
-        {"Clip Angles", "None", 0, 100, 20, 0, "DesignClipAngles", 10, 50, 15.5f, 7.75f},
-        {"Clip Angles", "None", 3, 100, 20, 0, "DesignClipAngles", 10, 50, 9.5f, 4.75f},
+        {"Clip Angles", "None", kBeamToColumnFlange, 100, 20, 0, "DesignClipAngles", 10, 50, 15.5f,
+         7.75f},
+        {"Clip Angles", "None", kBeamToGirder, 100, 20, 0, "DesignClipAngles", 10, 50, 9.5f, 4.75f},
         // The web's share of 30 kips with an end plate: 30 x 18 x 0.355 / 14.7.
-        {"Tee", "End Plate", 0, 60, 30, 0, "DesignWebTee", 13.0408f, 60, 15.5f, 7.75f},
-        {"Tee", "Angles", 3, 60, 30, 0, "DesignWebTee", 13.0408f, 60, 9.5f, 4.75f},
-        {"Tee", "Flange Plates", 0, 60, 30, 0, "DesignWebTee", 0, 60, 15.5f, 7.75f},
-        {"Single Plate", "None", 0, 50, 0, 0, "DesignSinglePlatewoMoment", 0, 50, 15.5f, 7.75f},
+        {"Tee", "End Plate", kBeamToColumnFlange, 60, 30, 0, "DesignWebTee", 13.0408f, 60, 15.5f,
+         7.75f},
+        {"Tee", "Angles", kBeamToGirder, 60, 30, 0, "DesignWebTee", 13.0408f, 60, 9.5f, 4.75f},
+        {"Tee", "Flange Plates", kBeamToColumnFlange, 60, 30, 0, "DesignWebTee", 0, 60, 15.5f,
+         7.75f},
+        {"Single Plate", "None", kBeamToColumnFlange, 50, 0, 0, "DesignSinglePlatewoMoment", 0, 50,
+         15.5f, 7.75f},
         // An axial force makes the plate extended; a moment takes the force off it.
-        {"Single Plate", "None", 0, 50, 10, 0, "DesignSinglePlatewMoment", 10, 50, 15.5f, 7.75f},
-        {"Single Plate", "Tee", 0, 50, 10, 0, "DesignSinglePlatewMoment", 0, 50, 15.5f, 7.75f},
-        {"Single Plate", "None", 0, 50, 0, -1, "DesignSinglePlatewMoment", 0, 50, 15.5f, 7.75f},
+        {"Single Plate", "None", kBeamToColumnFlange, 50, 10, 0, "DesignSinglePlatewMoment", 10, 50,
+         15.5f, 7.75f},
+        {"Single Plate", "Tee", kBeamToColumnFlange, 50, 10, 0, "DesignSinglePlatewMoment", 0, 50,
+         15.5f, 7.75f},
+        {"Single Plate", "None", kBeamToColumnFlange, 50, 0, -1, "DesignSinglePlatewMoment", 0, 50,
+         15.5f, 7.75f},
         // A beam splice always takes the plate with a moment.
-        {"Single Plate", "None", 4, 50, 0, 0, "DesignSinglePlatewMoment", 0, 50, 15.5f, 7.75f},
+        {"Single Plate", "None", kBeamSplice, 50, 0, 0, "DesignSinglePlatewMoment", 0, 50, 15.5f,
+         7.75f},
         // d 18 less Max(DT 2, tf) and Max(DB 0, tf); half of 18 - 2.
-        {"End Plate", "None", 0, 60, 20, 0, "DesignShearEndPlate", 20, 60, 15.43f, 8},
-        {"Seated", "None", 0, 40, 0, 0, "DesignSeat", 0, 40, 0, 0},
-        {"Clip Angles", "None", 0, 0, 20, 0, "", 0, 0, 0, 0}, // no shear, no design
-        {"Braces", "None", 0, 60, 0, 0, "", 0, 0, 0, 0},
+        {"End Plate", "None", kBeamToColumnFlange, 60, 20, 0, "DesignShearEndPlate", 20, 60, 15.43f,
+         8},
+        {"Seated", "None", kBeamToColumnFlange, 40, 0, 0, "DesignSeat", 0, 40, 0, 0},
+        {"Clip Angles", "None", kBeamToColumnFlange, 0, 20, 0, "", 0, 0, 0,
+         0}, // no shear, no design
+        {"Braces", "None", kBeamToColumnFlange, 60, 0, 0, "", 0, 0, 0, 0},
         // A moment text that is none of the carriers counts as "None": the
         // connection takes the whole shear and axial force.
-        {"Clip Angles", "", 0, 100, 20, 0, "DesignClipAngles", 10, 50, 15.5f, 7.75f},
-        {"Single Plate", "", 0, 50, 0, 0, "DesignSinglePlatewoMoment", 0, 50, 15.5f, 7.75f},
+        {"Clip Angles", "", kBeamToColumnFlange, 100, 20, 0, "DesignClipAngles", 10, 50, 15.5f,
+         7.75f},
+        {"Single Plate", "", kBeamToColumnFlange, 50, 0, 0, "DesignSinglePlatewoMoment", 0, 50,
+         15.5f, 7.75f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shear) + " / " + c.moment + " " + std::to_string(c.code));

@@ -9,7 +9,9 @@
 #include "model/fatal_error.h"
 #include "records/globals.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace graphics_test {
@@ -70,26 +72,29 @@ TEST_F(DrawTest, ConfigurationAndCarriersChooseTheDrawersInOrder) {
         return calls;
     };
     const Joint joints[] = {
-        {"single plate in a column web", 1, "Single Plate", "None", 0, nullptr, nullptr, 0,
-         with({"DrawColumn(0)", "DrawRBeam(0)", "DrawWebPlate(0,Right)"})},
-        {"single plate of a moment connection to a web", 1, "Single Plate", "None", 10, nullptr,
-         nullptr, 0, with({"DrawColumn(0)", "DrawRBeam(0)", "DrawMomToWebShear(0,Right)"})},
-        {"single plate on a flange with a moment", 0, "Single Plate", "None", 10, nullptr, nullptr,
-         0, with({"DrawColumn(0)", "DrawRBeam(0)", "DrawWebPlate(0,Right)"})},
-        {"direct welding to a flange", 0, "Clip Angles", "Direct Welding", 10, nullptr, nullptr, 0,
-         with({"DrawColumn(0)", "DrawRBeam(0)", "DrawClipAngles(0,Right)"})},
-        {"direct welding to a web", 1, "Clip Angles", "Direct Welding", 10, nullptr, nullptr, 0,
+        {"single plate in a column web", kBeamToColumnWeb, "Single Plate", "None", 0, nullptr,
+         nullptr, 0, with({"DrawColumn(0)", "DrawRBeam(0)", "DrawWebPlate(0,Right)"})},
+        {"single plate of a moment connection to a web", kBeamToColumnWeb, "Single Plate", "None",
+         10, nullptr, nullptr, 0,
+         with({"DrawColumn(0)", "DrawRBeam(0)", "DrawMomToWebShear(0,Right)"})},
+        {"single plate on a flange with a moment", kBeamToColumnFlange, "Single Plate", "None", 10,
+         nullptr, nullptr, 0, with({"DrawColumn(0)", "DrawRBeam(0)", "DrawWebPlate(0,Right)"})},
+        {"direct welding to a flange", kBeamToColumnFlange, "Clip Angles", "Direct Welding", 10,
+         nullptr, nullptr, 0, with({"DrawColumn(0)", "DrawRBeam(0)", "DrawClipAngles(0,Right)"})},
+        {"direct welding to a web", kBeamToColumnWeb, "Clip Angles", "Direct Welding", 10, nullptr,
+         nullptr, 0,
          with({"DrawColumn(0)", "DrawRBeam(0)", "DrawClipAngles(0,Right)",
                "DrawMomToWebMoment(0,Right)"})},
-        {"flange plates to a flange, seat and angles left", 0, "End Plate", "Flange Plates", 10,
-         "Seated", "Angles", 0,
+        {"flange plates to a flange, seat and angles left", kBeamToColumnFlange, "End Plate",
+         "Flange Plates", 10, "Seated", "Angles", 0,
          with({"DrawColumn(0)", "DrawRBeam(0)", "DrawLBeam(0)", "DrawShearEndPlate(0,Right)",
                "DrawFlangePlates(0,Right)", "DrawSeat(0,Left)", "DrawFlangeAngles(0,Left)"})},
-        {"flange plates to a web, tees left", 1, "Tee", "Flange Plates", 10, "Tee", "Tee", 0,
+        {"flange plates to a web, tees left", kBeamToColumnWeb, "Tee", "Flange Plates", 10, "Tee",
+         "Tee", 0,
          with({"DrawColumn(0)", "DrawRBeam(0)", "DrawLBeam(0)", "DrawWebTee(0,Right)",
                "DrawMomToWebMoment(0,Right)", "DrawWebTee(0,Left)", "DrawFlangeTees(0,Left)"})},
         {"end plates with RBS in an SMF",
-         0,
+         kBeamToColumnFlange,
          "Single Plate",
          "End Plate",
          10,
@@ -101,7 +106,7 @@ TEST_F(DrawTest, ConfigurationAndCarriersChooseTheDrawersInOrder) {
           "DrawMomentEndPlate(0,Left)", "DrawStiffAndDoubl(0)", "DrawStiffAndDoubl(1)",
           "BeamWebToColumnWeld(0)", "BeamWebToColumnWeld(0)"}},
         {"seismic 4E end plates",
-         0,
+         kBeamToColumnFlange,
          "Single Plate",
          "End Plate",
          10,
@@ -112,8 +117,8 @@ TEST_F(DrawTest, ConfigurationAndCarriersChooseTheDrawersInOrder) {
           "DrawMomentEndPlate(0,Right)", "BeamWebToColumnWeld(0,Right)", "DrawWebPlate(0,Left)",
           "DrawMomentEndPlate(0,Left)", "DrawStiffAndDoubl(0)", "DrawStiffAndDoubl(1)",
           "BeamWebToColumnWeld(0)"}},
-        {"an unknown carrier text draws nothing of its own", 0, "Bracket", "Weld", 10, nullptr,
-         nullptr, 0, with({"DrawColumn(0)", "DrawRBeam(0)"})},
+        {"an unknown carrier text draws nothing of its own", kBeamToColumnFlange, "Bracket", "Weld",
+         10, nullptr, nullptr, 0, with({"DrawColumn(0)", "DrawRBeam(0)"})},
     };
     for (const Joint& j : joints) {
         SCOPED_TRACE(j.what);
@@ -144,7 +149,7 @@ TEST_F(DrawTest, ConfigurationAndCarriersChooseTheDrawersInOrder) {
 }
 
 TEST_F(DrawTest, GirdersAndColumnSplicesDrawTheirOwnMembers) {
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     IsBeamToGirder = -1;
     Girder.Name = "W24X76";
     Girder.TopElevation = 99;
@@ -165,7 +170,7 @@ TEST_F(DrawTest, GirdersAndColumnSplicesDrawTheirOwnMembers) {
 
     Reset();
     SetUp();
-    ConnectionTypeCode = 2;
+    ConnectionTypeCode = kColumnSplice;
     IsColumnSplice = -1;
     TColumn.Name = "W14X90";
     BColumn.Name = "W14X120";
@@ -182,10 +187,11 @@ TEST_F(DrawTest, TopLevelsOfTheMembersCompared) {
         float reference, rightLevel, leftLevel;
     };
     const Case cases[] = {
-        {0, false, true, 120, -7, 0}, // only the left beam: the right stays untouched
-        {1, true, true, 118, 2, 0},
-        {4, true, false, 0, -7, -7}, // beam splice with one beam: nothing set
-        {2, true, true, 0, -7, -7},  // column splice: nothing set
+        {kBeamToColumnFlange, false, true, 120, -7,
+         0}, // only the left beam: the right stays untouched
+        {kBeamToColumnWeb, true, true, 118, 2, 0},
+        {kBeamSplice, true, false, 0, -7, -7},  // beam splice with one beam: nothing set
+        {kColumnSplice, true, true, 0, -7, -7}, // column splice: nothing set
     };
     for (const Case& c : cases) {
         Reset();
@@ -222,7 +228,7 @@ TEST_F(DrawTest, NothingPresentSetsUpNothing) {
 }
 
 TEST_F(DrawTest, SeismicWeldLeavesTheLastSidesFlags) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RBeam.Name = "W18X50";
     LBeam.Name = "W16X40";
     SeismicMode = PQ358RBS = FramingSMF = -1;
@@ -239,7 +245,7 @@ TEST_F(DrawTest, SeismicWeldLeavesTheLastSidesFlags) {
 
 TEST_F(DrawTest, FailingDrawerInABatchMarksTheConnectionAndStops) {
     BatchMode = -1;
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Column.Name = "W14X90";
     IsBeamToColumn = -1;
     RBeam.Name = "W18X50";
@@ -258,7 +264,7 @@ TEST_F(DrawTest, FailingDrawerInABatchMarksTheConnectionAndStops) {
 }
 
 TEST_F(DrawTest, FailingDrawerSavesARecoveryCopyNamesItAndTheDrawingGoesOn) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Column.Name = "W14X90";
     IsBeamToColumn = -1;
     RBeam.Name = "W18X50";
@@ -279,6 +285,77 @@ TEST_F(DrawTest, FailingDrawerSavesARecoveryCopyNamesItAndTheDrawingGoesOn) {
     EXPECT_NE(box.prompt.find("Recovered321.ksm"), std::string::npos);
     EXPECT_EQ(calls_, (std::vector<std::string>{"DrawColumn(0)", "DrawClipAngles(0,Right)",
                                                 "DrawStiffAndDoubl(0)", "DrawStiffAndDoubl(1)"}));
+}
+
+TEST_F(DrawTest, AnUnregisteredNameIsAnErrorTheCallerSees) {
+    // The names the redraw asks for are the ones the registry's header lists.
+    std::vector<std::string> asked = DrawerNamesAsked();
+    std::vector<std::string> listed(std::begin(kDrawers), std::end(kDrawers));
+    std::sort(asked.begin(), asked.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(asked, listed);
+
+    // The graphics core alone: the connection drawers wait for the drawing
+    // libraries, everything else is there.
+    ResetDrawers();
+    EXPECT_EQ(UnregisteredDrawers(),
+              (std::vector<std::string>{"DrawClipAngles", "DrawMomToWebShear", "DrawWebPlate",
+                                        "DrawShearEndPlate", "DrawSeat", "DrawWebTee",
+                                        "DrawMomToWebMoment", "DrawMomentEndPlate",
+                                        "DrawFlangeAngles", "DrawFlangeTees", "DrawFlangePlates"}));
+    try {
+        CallDrawer("DrawNothing", 0, "Right");
+        ADD_FAILURE() << "an unregistered name drew nothing and said nothing";
+    } catch (const UnregisteredDrawer& e) {
+        EXPECT_EQ(e.name, "DrawNothing");
+        EXPECT_STREQ(e.what(), "no drawer is registered under DrawNothing");
+    }
+
+    // In a redraw the missing drawer is a failing step: named in the error
+    // box at the screen, the connection marked in a batch run.
+    struct Case {
+        bool batch;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {false, {"DrawColumn(0)", "DrawRBeam(0)", "DrawStiffAndDoubl(0)", "DrawStiffAndDoubl(1)"}},
+        {true, {"DrawColumn(0)", "DrawRBeam(0)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.batch ? "batch run" : "at the screen");
+        Reset();
+        SetUp();
+        ResetDrawers();
+        for (const char* name : kDrawers) {
+            if (!DrawerRegistered(name)) continue;
+            RegisterDrawer(name, [this, name](int16_t view, const std::string&) {
+                calls_.push_back(std::string(name) + "(" + std::to_string(view) + ")");
+            });
+        }
+        RecoverySaveAction = nullptr;
+        BatchMode = c.batch ? -1 : 0;
+        OutputTarget = c.batch ? "Interface" : "";
+        BatchJobName = "C7";
+        WorkingDirectory = folder_.string() + "/";
+        ConnectionTypeCode = kBeamToColumnFlange;
+        Column.Name = "W14X90";
+        IsBeamToColumn = -1;
+        RBeam.Name = "W18X50";
+        RShearType = "Clip Angles";
+        DrawJoint();
+        EXPECT_EQ(calls_, c.calls);
+        if (c.batch) {
+            EXPECT_EQ(BatchError, -1);
+            EXPECT_TRUE(prompts_.Shown().empty());
+        } else {
+            ASSERT_EQ(prompts_.Shown().size(), 1u);
+            const std::string& box = prompts_.Shown()[0].prompt;
+            EXPECT_NE(box.find("Description: no drawer is registered under DrawClipAngles"),
+                      std::string::npos)
+                << box;
+            EXPECT_NE(box.find("Source: DrawClipAngles"), std::string::npos) << box;
+        }
+    }
 }
 
 } // namespace

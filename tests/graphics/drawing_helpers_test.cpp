@@ -108,7 +108,7 @@ TEST_F(DrawingHelpersTest, RegistryCallsByNameAndForgetsBackToTheSeismicWeld) {
         seen = std::to_string(view) + side;
     });
     CallDrawer("DrawClipAngles", 2, "Left");
-    CallDrawer("DrawNothing", 0, "Right");
+    EXPECT_THROW(CallDrawer("DrawNothing", 0, "Right"), UnregisteredDrawer);
     EXPECT_EQ(seen, "2Left");
     ResetDrawers();
     EXPECT_FALSE(DrawerRegistered("DrawClipAngles"));

@@ -109,6 +109,11 @@ class GraphicsTest : public ::testing::Test {
     static void Reset() {
         platform::ResetAllGlobals();
         ResetDrawers();
+        // The connection drawers live in drawings/, above this library, and
+        // these tests look at the members and the core: here the connection
+        // drawers draw nothing.
+        for (const std::string& name : UnregisteredDrawers())
+            RegisterDrawer(name, [](int16_t, const std::string&) {});
         DrawHook = nullptr;
         platform::Headless().Reset();
         for (platform::Form* f :

@@ -114,7 +114,7 @@ TEST_F(MemberDrawingTest, WhereTheLeftBeamDiffersFromTheRight) {
     // To a girder, both beams loaded, no bottom cope, the other beam's
     // bottom exactly kdet above: the right beam keeps its CJP flag, the
     // left loses it.
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     IsBeamToGirder = -1;
     SetW24X76(Girder);
     SetW18X50(RBeam);
@@ -163,7 +163,7 @@ TEST_F(MemberDrawingTest, ShearConnectionExtentFollowsTheCarrier) {
 }
 
 TEST_F(MemberDrawingTest, GirderAndCopedBeamLayout) {
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     IsBeamToGirder = -1;
     SetW24X76(Girder);
     SetW18X50(RBeam);
@@ -209,7 +209,7 @@ TEST_F(MemberDrawingTest, MetricSeismicClearDepthUsesTheUnitsHole) {
     RBeam.EndOffset = 12;
     Column.d = 360, Column.BF = 370, Column.tf = 20, Column.tw = 12, Column.k_Detailing = 40;
     FemaMode = -1;
-    ConnectionTypeCode = 5;
+    ConnectionTypeCode = kFema350;
     RFemaDirectFlangeWeld = -1;
     RFema.TypeCode = "WUF-W";
     DrawJoint();
@@ -221,7 +221,8 @@ TEST_F(MemberDrawingTest, MetricSeismicClearDepthUsesTheUnitsHole) {
 }
 
 TEST_F(MemberDrawingTest, MembersWithoutSizeDrawNothingNonFinite) {
-    for (int16_t config : {0, 1, -1, 3, 4}) {
+    for (int16_t config :
+         {kBeamToColumnFlange, kBeamToColumnWeb, kBeamToHssColumn, kBeamToGirder, kBeamSplice}) {
         Reset();
         ConnectionTypeCode = config;
         HssColumn = config == -1 ? -1 : 0;
@@ -284,7 +285,7 @@ TEST_F(MemberDrawingTest, StiffenersFollowTheLoadedBeams) {
     // Configuration 1 draws no stiffeners and writes nothing.
     Reset();
     BeamOnColumnFlange();
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     PointX[75] = 123;
     DrawStiffAndDoubl(0);
     EXPECT_FLOAT_EQ(PointX[75], 123);
@@ -319,13 +320,14 @@ TEST_F(MemberDrawingTest, BeamCalloutNamesOffsetCopesAndABlockedFlange) {
         const char* text;
     };
     // W16X100 (bf 10.4) in a W10X33 web (d 9.73, tf 0.435: 8.86 clear).
-    for (const Case& c : {Case{"plain", 0, 0, 0, 0, 10, "W16X100 - A992\rEnd Offset = 0.5 in."},
-                          Case{"seismic", 0, -1, 0, 0, 10, "W16X100 - A992"},
-                          Case{"both copes", 0, 0, 4, 3, 10,
-                               "W16X100 - A992\rEnd Offset = 0.5 in.\rTop Cope: 4in.  X 2 in.\r"
-                               "Bottom Cope: 3in.  X 1.5 in."},
-                          Case{"to a web, no moment", 1, 0, 0, 0, 0,
-                               "W16X100 - A992\rEnd Offset = 0.5 in.\rBlock Beam Flange"}}) {
+    for (const Case& c :
+         {Case{"plain", kBeamToColumnFlange, 0, 0, 0, 10, "W16X100 - A992\rEnd Offset = 0.5 in."},
+          Case{"seismic", kBeamToColumnFlange, -1, 0, 0, 10, "W16X100 - A992"},
+          Case{"both copes", kBeamToColumnFlange, 0, 4, 3, 10,
+               "W16X100 - A992\rEnd Offset = 0.5 in.\rTop Cope: 4in.  X 2 in.\r"
+               "Bottom Cope: 3in.  X 1.5 in."},
+          Case{"to a web, no moment", kBeamToColumnWeb, 0, 0, 0, 0,
+               "W16X100 - A992\rEnd Offset = 0.5 in.\rBlock Beam Flange"}}) {
         Reset();
         SetUp();
         ConnectionTypeCode = c.config;

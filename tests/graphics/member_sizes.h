@@ -23,7 +23,7 @@ inline void SetW24X76(MemberData& m) {
 
 /// A W18X50 on a W14X90 flange, top 0, end offset 0.5, clip angles.
 inline void BeamOnColumnFlange() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     IsBeamToColumn = -1;
     SetW14X90(Column);
     SetW18X50(RBeam);

@@ -10,30 +10,16 @@
 #include "graphics/weld_symbols.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_snapshot.h"
+#include "tests/platform/qt/qt_env.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
 namespace graphics_test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_graphics_qt";
-        static char* argv[] = {name, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        app_ = new platform::qt::Application(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-  private:
-    platform::qt::Application* app_ = nullptr;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new kestrum_test::QtEnvironment("test_graphics_qt"));
 
 std::string OutputPath(const char* name) {
     return (std::filesystem::path(KESTRUM_TEST_BINARY_DIR) / name).string();

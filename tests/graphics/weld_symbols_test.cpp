@@ -87,9 +87,9 @@ TEST_F(WeldSymbolTest, TailsNameTheGroovePreparations) {
         float x1, y1, x2, y2; // a line only that preparation draws (xs = 14.5)
     };
     const Case cases[] = {
-        {0, "PJPR", "PJP", 14.5f, 5, 14.5f, 2.5f},           // reinforced bevel leg
-        {2, "PJPBFlange", "Flange", 15.5f, 4, 14.5f, 5},     // splice bevel slant
-        {0, "All around", "All around", 14.5f, 4, 15.5f, 5}, // a plain fillet
+        {kBeamToColumnFlange, "PJPR", "PJP", 14.5f, 5, 14.5f, 2.5f}, // reinforced bevel leg
+        {kColumnSplice, "PJPBFlange", "Flange", 15.5f, 4, 14.5f, 5}, // splice bevel slant
+        {kBeamToColumnFlange, "All around", "All around", 14.5f, 4, 15.5f, 5}, // a plain fillet
     };
     int16_t id = 20;
     for (const Case& c : cases) {

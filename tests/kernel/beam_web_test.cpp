@@ -6,6 +6,8 @@
 
 namespace {
 
+using kestrum_test::ExpectGolden;
+using kestrum_test::ReportOf;
 using limit_state_test::LimitStateTest;
 
 /// A W18X50 of A992, coped 2 in. at the top, with three 3/4 in. bolts at 3 in.
@@ -201,13 +203,13 @@ TEST_F(BeamCheckTest, BoltCountFollowsTheMomentCarrier) {
     FlangeAngle.BoltRows = 5;     // rows along it: no holes in the same section
     FlangeTee.StemBoltLines = 4;
     const Case cases[] = {
-        {"Flange Plates", 0, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(1 * "},
-        {"Flange Plates", 1, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(2 * "},
-        {"Flange Plates", 3, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(5 * "},
-        {"Flange Plates", 4, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(5 * "},
-        {"Angles", 0, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(3 * "},
-        {"Tee", 0, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(4 * "},
-        {"End Plate", 0, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(0 * "},
+        {"Flange Plates", kBeamToColumnFlange, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(1 * "},
+        {"Flange Plates", kBeamToColumnWeb, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(2 * "},
+        {"Flange Plates", kBeamToGirder, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(5 * "},
+        {"Flange Plates", kBeamSplice, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(5 * "},
+        {"Angles", kBeamToColumnFlange, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(3 * "},
+        {"Tee", kBeamToColumnFlange, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(4 * "},
+        {"End Plate", kBeamToColumnFlange, "Afn = tf*(bf-Nt*(dh+ .0625)) = 0.57 *(7.5 -(0 * "},
     };
     for (const Case& c : cases) {
         Beam.MomentKind = c.kind;

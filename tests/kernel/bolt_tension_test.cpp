@@ -424,7 +424,7 @@ TEST(HangerStrengthReport, ExteriorBlockWithRequiredThicknessOfTee) {
 TEST(HangerStrengthReport, InteriorBlockAndAverageWithAxialForce) {
     bolt_test::Start("LRFD", "US", "AISC13");
     Beam.p = 10;
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     bolt_test::ReportRun run;
     const float result = HangerStrength(HangerBolts(4), 0.8125f, 58, 1.0f, 1.5f, 1.5f, 20, "x");
     EXPECT_EQ(result, 20);
@@ -471,7 +471,7 @@ TEST(HangerStrengthReport, InteriorBlockOfTeeEndsWithItsRequiredThickness) {
 
 TEST(HangerStrengthReport, HssPlateHeadingForTwoBolts) {
     bolt_test::Start("ASD", "US", "AISC13");
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     EndPlate.sv = 3;
     bolt_test::ReportRun run;
     HangerStrength(HangerBolts(2), 0.8125f, 58, 1.0f, 1.5f, 1.5f, 20, "ConnectionPlate");

@@ -6,6 +6,8 @@
 
 namespace {
 
+using kestrum_test::ExpectGolden;
+using kestrum_test::ReportOf;
 using limit_state_test::LimitStateTest;
 
 class ConnectingElements : public LimitStateTest {};

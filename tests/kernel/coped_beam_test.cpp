@@ -7,6 +7,8 @@
 
 namespace {
 
+using kestrum_test::ExpectGolden;
+using kestrum_test::ReportOf;
 using limit_state_test::LimitStateTest;
 
 /// A W18X50 of A992 with a 1/2 in. setback.

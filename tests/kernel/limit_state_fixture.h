@@ -14,6 +14,7 @@
 #include "records/material_globals.h"
 #include "platform/files/channels.h"
 #include "platform/shell/globals_reset.h"
+#include "tests/kernel/report_golden.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 namespace limit_state_test {
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 /// The k and a axes of the coefficient tables.
 inline constexpr std::array<float, 16> kTableK = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f,
@@ -87,6 +79,10 @@ class LimitStateTest : public ::testing::Test {
         std::filesystem::create_directories(folder_);
         if (const char* before = std::getenv("KESTRUM_DATA")) savedDataFolder_ = before;
         ::setenv("KESTRUM_DATA", folder_.string().c_str(), 1);
+        // The session's report file goes to the user folder: this test's own,
+        // so that test programs running side by side write apart.
+        if (const char* before = std::getenv("KESTRUM_HOME")) savedUserFolder_ = before;
+        ::setenv("KESTRUM_HOME", folder_.string().c_str(), 1);
         WriteTestTable(DataPath("Cweld.rnd"), 'C');
         WriteTestTable(DataPath("Lweld.rnd"), 'L');
         Use("LRFD", "US");
@@ -99,6 +95,10 @@ class LimitStateTest : public ::testing::Test {
             ::unsetenv("KESTRUM_DATA");
         else
             ::setenv("KESTRUM_DATA", savedDataFolder_.c_str(), 1);
+        if (savedUserFolder_.empty())
+            ::unsetenv("KESTRUM_HOME");
+        else
+            ::setenv("KESTRUM_HOME", savedUserFolder_.c_str(), 1);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
@@ -132,35 +132,9 @@ class LimitStateTest : public ::testing::Test {
 
     std::string DataPath(const std::string& name) const { return (folder_ / name).string(); }
 
-    /// Runs `body` with ReportOn set and the report file open; returns the
-    /// file's bytes (code page 1252, CRLF lines).
-    std::string ReportOf(const std::function<void()>& body) {
-        const std::string path = DataPath("report.txt");
-        platform::Close(kReportChannel);
-        platform::Open(kReportChannel, path, platform::OpenMode::Output);
-        ResetReportCounters();
-        ::Report().HeadingList.Clear();
-        ::Report().HeadingList.AddItem("Scan NGs");
-        ReportOn = -1;
-        body();
-        ReportOn = 0;
-        platform::Close(kReportChannel);
-        return ReadBytes(path);
-    }
-
-    /// Compares a report with tests/kernel/golden/<name>. With
-    /// KESTRUM_UPDATE_GOLDEN set the file is (re)written instead, for review.
-    void ExpectGolden(const std::string& name, const std::string& report) {
-        const std::string path = std::string(KESTRUM_TEST_SOURCE_DIR) + "/golden/" + name;
-        if (std::getenv("KESTRUM_UPDATE_GOLDEN")) {
-            std::ofstream(path, std::ios::binary) << report;
-            return;
-        }
-        EXPECT_EQ(ReadBytes(path), report) << "golden fragment " << name;
-    }
-
     std::filesystem::path folder_;
     std::string savedDataFolder_;
+    std::string savedUserFolder_;
 };
 
 } // namespace limit_state_test

@@ -6,6 +6,7 @@
 #include "platform/files/channels.h"
 #include "platform/files/file_error.h"
 #include "platform/shell/shell.h"
+#include "tests/kernel/report_golden.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,8 @@
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string Golden(const std::string& name) {
-    return ReadBytes(std::string(KESTRUM_TEST_SOURCE_DIR) + "/golden/" + name);
-}
+using kestrum_test::GoldenBytes;
+using kestrum_test::ReadBytes;
 
 /// 1-based byte positions at which each CRLF-ended line of `bytes` begins.
 std::vector<int32_t> LineStarts(const std::string& bytes) {
@@ -88,7 +81,7 @@ TEST_F(ReportWriter, UsScriptMatchesGoldenFile) {
         "Rn = \u00D8 x 0.75",
         "Shear (NG) ^",
     });
-    const std::string golden = Golden("report_us.txt");
+    const std::string golden = GoldenBytes("report_us.txt");
     EXPECT_EQ(ReadBytes(path_), golden);
 
     // The caller's text holds the line as written.
@@ -122,7 +115,7 @@ TEST_F(ReportWriter, MetricScriptMatchesGoldenFile) {
         "Use 12.5 mm plate.",
         "Bearing = 1.2 kN < 3.4 kN (NG)",
     });
-    const std::string golden = Golden("report_metric.txt");
+    const std::string golden = GoldenBytes("report_metric.txt");
     EXPECT_EQ(ReadBytes(path_), golden);
     EXPECT_EQ(written[0], "Rn = (1/1,67) x 345 ");
     const auto starts = LineStarts(golden);
@@ -277,7 +270,7 @@ TEST_F(SessionFolder, ReportRunWritesHeadingsIntoTheSessionReportFile) {
     OKPrintToFile(line);
     platform::Close(kReportChannel);
 
-    const std::string golden = Golden("report_headings.txt");
+    const std::string golden = GoldenBytes("report_headings.txt");
     EXPECT_EQ(ReadBytes((folder_ / "scratch.512").string()), golden);
     ASSERT_EQ(HeadingCount, 2);
     EXPECT_EQ(HeadingLine[1], 1);

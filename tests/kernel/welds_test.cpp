@@ -9,6 +9,8 @@
 
 namespace {
 
+using kestrum_test::ExpectGolden;
+using kestrum_test::ReportOf;
 using limit_state_test::LimitStateTest;
 using limit_state_test::WriteTestTable;
 
@@ -192,7 +194,7 @@ TEST_F(Welds, EccentricWeldPrintsOnlyOnRequestAndClearsTheRequest) {
 // its lines say plainly what they hold.
 TEST_F(Welds, EccentricWeldReportsValuesThatAreNoNumbers) {
     // Block 0, row 2 (k = 0.1), column 1 (a = 0): record 24 is +inf.
-    std::string table = limit_state_test::ReadBytes(DataPath("Cweld.rnd"));
+    std::string table = kestrum_test::ReadBytes(DataPath("Cweld.rnd"));
     const float inf = INFINITY;
     std::memcpy(table.data() + 23 * 4, &inf, sizeof inf);
     std::ofstream(DataPath("Cweld.rnd"), std::ios::binary) << table;

@@ -91,7 +91,7 @@ TEST_F(ConnectionTest, FemaModeAndConnectionType5AgreeInTheFileAndAfter) {
     };
     Spec = "LRFD";
     Units = "US";
-    for (const Case c : {Case{-1, 0}, Case{0, 5}, Case{-1, 5}}) {
+    for (const Case c : {Case{-1, kBeamToColumnFlange}, Case{0, kFema350}, Case{-1, kFema350}}) {
         FemaMode = c.fema;
         ConnectionTypeCode = c.code;
         const std::string bytes = ConnectionFileBytes();
@@ -100,7 +100,7 @@ TEST_F(ConnectionTest, FemaModeAndConnectionType5AgreeInTheFileAndAfter) {
         EXPECT_EQ(FemaMode, -1);
     }
     FemaMode = 0;
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     EXPECT_EQ(Int16At(ConnectionFileBytes(), kRow10), 3);
     EXPECT_EQ(FemaMode, 0);
 }

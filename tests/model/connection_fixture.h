@@ -182,7 +182,7 @@ class ConnectionTest : public StartupTest {
         Conversions();
         ProgramTitle = ProgramTitleFor(Spec, Units, AiscEdition);
         TablesLoaded = -1;
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         IsColumnSplice = 0;
         SeismicMode = 0;
         ReportOn = 0;

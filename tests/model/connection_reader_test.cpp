@@ -290,7 +290,7 @@ TEST_F(ReaderTest, ASeismicFileReplaysTheSeismicChoices) {
 }
 
 TEST_F(ReaderTest, TheTailBoltsWeldedTopPlatesOnAnHssColumnAndNamesSpliceBolts) {
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     RMomentType = "Flange Plates";
     RTopPlate.BoltedOrWelded = "Welded";
     LMomentType = "Flange Plates";
@@ -306,7 +306,7 @@ TEST_F(ReaderTest, TheTailBoltsWeldedTopPlatesOnAnHssColumnAndNamesSpliceBolts) 
     EXPECT_EQ(LFlangePlatePR, 0);
     EXPECT_FLOAT_EQ(LTopPlateBolts.Diameter, 0);
 
-    ConnectionTypeCode = 2;
+    ConnectionTypeCode = kColumnSplice;
     IsColumnSplice = -1;
     ColSpliceBolts.Diameter = 0.875f;
     ColSpliceBolts.Grade = "A325";
@@ -345,8 +345,9 @@ TEST_F(ReaderTest, MaterialListsFollowTheConfiguration) {
         int16_t code;
         int16_t list0, list1, list2;
     };
-    for (const Case c : {Case{-1, 2, 8, 0}, Case{1, 2, 8, 0}, Case{2, 1, 14, -1}, Case{3, 3, 8, 0},
-                         Case{4, 8, 0, -1}, Case{5, -1, -1, -1}}) {
+    for (const Case c : {Case{kBeamToHssColumn, 2, 8, 0}, Case{kBeamToColumnWeb, 2, 8, 0},
+                         Case{kColumnSplice, 1, 14, -1}, Case{kBeamToGirder, 3, 8, 0},
+                         Case{kBeamSplice, 8, 0, -1}, Case{kFema350, -1, -1, -1}}) {
         SCOPED_TRACE(c.code);
         for (platform::ComboBox* list : KestrumWin().MaterialList.Elements())
             list->SetListIndex(-1);

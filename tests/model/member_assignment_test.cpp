@@ -119,7 +119,7 @@ TEST_F(MemberAssignment, NoneClearsAMemberAndKeepsWhatTheWordKeeps) {
 }
 
 TEST_F(MemberAssignment, LoadBoxesFollowTheBeamsThatHaveASection) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     SelectedShape = Shape("W21X44", 13);
     AssignShapeData("LBeam");
     KestrumWinForm& main = KestrumWin();
@@ -131,7 +131,7 @@ TEST_F(MemberAssignment, LoadBoxesFollowTheBeamsThatHaveASection) {
     AssignShapeData("LBeam"); // cleared: no section, no loads
     EXPECT_FALSE(main.MemProp(7).Enabled());
     // A beam splice needs both beams.
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     SelectedShape = Shape("W21X44", 13);
     AssignShapeData("LBeam");
     EXPECT_FALSE(main.MemProp(5).Enabled());

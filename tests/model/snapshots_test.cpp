@@ -57,7 +57,7 @@ TEST_F(ConnectionTest, AChangeTestThatCannotTellCountsAsChanged) {
     }
     // A snapshot save makes FEMA mode and the configuration agree.
     FemaMode = -1;
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     CheckIfSaved(1, changed);
     EXPECT_EQ(ConnectionTypeCode, 5);
 }

@@ -2,7 +2,7 @@
 // program comes from the helpers in cmake/Kestrum.cmake, so that each one
 // gets the build's precompiled headers, unity batches and linker. A plain
 // add_library or add_executable in a folder's CMakeLists.txt would build
-// without them, unnoticed.
+// without them, unnoticed. Private to tools/layercheck.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "tools/layercheck/include_scan.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -14,6 +15,11 @@ namespace fs = std::filesystem;
 bool IsSource(const fs::path& p) {
     const std::string ext = p.extension().string();
     return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
+}
+
+bool IsHeader(const fs::path& p) {
+    const std::string ext = p.extension().string();
+    return ext == ".h" || ext == ".hpp";
 }
 
 // "a/b/../c" -> "a/c"; empty when the path climbs out of the root.
@@ -53,6 +59,36 @@ std::string ReadAll(const fs::path& p) {
     return text.str();
 }
 
+std::string PrivateMark(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line, comment;
+    while (std::getline(lines, line)) {
+        const std::size_t at = line.find_first_not_of(" \t\r");
+        if (at == std::string::npos) {
+            if (comment.empty()) continue;
+            break;
+        }
+        if (line.compare(at, 2, "//") != 0) break;
+        const std::size_t words = line.find_first_not_of("/ \t", at);
+        const std::size_t last = line.find_last_not_of(" \t\r");
+        if (words != std::string::npos && words <= last)
+            comment += ' ' + line.substr(words, last + 1 - words);
+    }
+    static const std::string kMark = "Private to ";
+    for (std::size_t at = comment.find(kMark); at != std::string::npos;
+         at = comment.find(kMark, at + 1)) {
+        const std::size_t start = at + kMark.size();
+        std::size_t end = start;
+        while (end < comment.size() && (std::isalnum(static_cast<unsigned char>(comment[end])) ||
+                                        comment[end] == '_' || comment[end] == '/'))
+            ++end;
+        // "Private to the Qt host: ..." says whose, but names no folder.
+        if (end > start && end < comment.size() && comment[end] == '.')
+            return comment.substr(start, end - start);
+    }
+    return {};
+}
+
 std::pair<std::vector<std::string>, std::vector<std::string>>
 IncludeNames(const std::string& text) {
     std::pair<std::vector<std::string>, std::vector<std::string>> names;
@@ -89,7 +125,8 @@ std::vector<SourceFile> ScanTree(const fs::path& root) {
         SourceFile file;
         file.path = fs::relative(it->path(), root).generic_string();
         const std::string folder = fs::path(file.path).parent_path().generic_string();
-        auto [quoted, angled] = IncludeNames(ReadAll(it->path()));
+        const std::string text = ReadAll(it->path());
+        auto [quoted, angled] = IncludeNames(text);
         for (const std::string& name : quoted) {
             // Beside the including file first, then from the root, as the
             // compiler finds it with the root on the include path.
@@ -101,6 +138,7 @@ std::vector<SourceFile> ScanTree(const fs::path& root) {
                 file.includes.push_back(fromRoot);
         }
         file.systemIncludes = std::move(angled);
+        if (IsHeader(it->path())) file.privateTo = PrivateMark(text);
         files.push_back(std::move(file));
     }
     std::sort(files.begin(), files.end(),

@@ -156,6 +156,16 @@ const Placement* PlacementOf(const std::string& path, const std::vector<Placemen
 std::vector<std::string> Check(const std::vector<SourceFile>& files,
                                const std::vector<Placement>& table) {
     std::vector<std::string> breaches;
+    // The folder each marked header keeps itself to.
+    std::map<std::string, std::string> privateTo;
+    for (const SourceFile& file : files) {
+        if (file.privateTo.empty()) continue;
+        privateTo[file.path] = file.privateTo;
+        const Placement* own = PlacementOf(file.path, table);
+        if (own && own->folder != file.privateTo)
+            breaches.push_back(file.path + ": says it is private to " + file.privateTo +
+                               " but lies in " + own->folder);
+    }
     std::map<std::string, std::set<std::string>> libraryEdges;
     std::map<std::string, std::map<std::string, std::set<std::string>>> moduleEdges;
     for (const SourceFile& file : files) {
@@ -183,6 +193,12 @@ std::vector<std::string> Check(const std::vector<SourceFile>& files,
             }
             if (const std::string why = DirectionBreach(*from, *to); !why.empty()) {
                 breaches.push_back(file.path + ": includes " + header + ": " + why);
+                continue;
+            }
+            if (const auto mark = privateTo.find(header);
+                mark != privateTo.end() && from->folder != mark->second) {
+                breaches.push_back(file.path + ": includes " + header + ": private to " +
+                                   mark->second);
                 continue;
             }
             if (test) continue;

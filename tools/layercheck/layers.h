@@ -1,7 +1,8 @@
 // The layer order of the libraries and the checks over the includes: no
 // library includes a higher one, windows/ includes only the forms layer and
-// the records, Qt stays in platform/qt, and neither two libraries nor two
-// files of one library include each other.
+// the records, Qt stays in platform/qt, a header marked private stays in its
+// folder, and neither two libraries nor two files of one library include
+// each other. Private to tools/layercheck.
 #pragma once
 
 #include "tools/layercheck/include_scan.h"
@@ -38,7 +39,10 @@ const Placement* PlacementOf(const std::string& path, const std::vector<Placemen
 /// what it includes and the rule; empty when the layering holds. Two files of
 /// one library include each other when the code (.cpp) of each, directly or
 /// around a ring, includes the header of the other; a header and its own .cpp
-/// count as one file. Tests take part in the direction rules only.
+/// count as one file. A header marked "Private to <folder>." may be included
+/// only from that folder and its tests under tests/<folder>/, and the folder
+/// it names must be its own. Tests take part in the direction and privacy
+/// rules only.
 std::vector<std::string> Check(const std::vector<SourceFile>& files,
                                const std::vector<Placement>& table = LayerTable());
 

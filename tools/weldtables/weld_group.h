@@ -1,5 +1,6 @@
 // Strength of an eccentrically loaded C- or L-shaped fillet weld group by the
 // instantaneous-centre method (E70 electrode, LRFD, per sixteenth per inch).
+// Private to tools/weldtables.
 #pragma once
 
 namespace weldtables {

@@ -1,5 +1,6 @@
 // The weld group coefficient tables Cweld.rnd and Lweld.rnd: their axes, their
 // record numbering, their computation and their little-endian file form.
+// Private to tools/weldtables.
 #pragma once
 
 #include "tools/weldtables/weld_group.h"

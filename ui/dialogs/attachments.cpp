@@ -117,9 +117,9 @@ std::string MomentPageRefusal(bool more) {
     if (more && StiffenerPageOpen != 0 && ShearPageOpen == 0 && MomentPageOpen == 0)
         return ColumnPageRefusal();
     if (MomentPageOpen == 0 || BeamPageOpen != 0 || (!more && ShearPageOpen != 0)) return {};
-    if (MomentCode == 2 && ConnectionTypeCode != 1) return FlangePlatePageRefusal();
+    if (MomentCode == 2 && ConnectionTypeCode != kBeamToColumnWeb) return FlangePlatePageRefusal();
     if (MomentCode == 3) return MomentEndPlatePageRefusal();
-    if ((MomentCode == 1 || MomentCode == 2) && ConnectionTypeCode == 1)
+    if ((MomentCode == 1 || MomentCode == 2) && ConnectionTypeCode == kBeamToColumnWeb)
         return ColumnWebPageRefusal();
     if (MomentCode == 4) return FlangeTeePageRefusal();
     if (MomentCode == 5) return FlangeAnglePageRefusal();
@@ -172,7 +172,7 @@ void ShearBinder(int16_t direction) {
 }
 
 void MomentBinder(int16_t direction) {
-    const bool columnWeb = ConnectionTypeCode == 1;
+    const bool columnWeb = ConnectionTypeCode == kBeamToColumnWeb;
     switch (MomentCode) {
     case 1:
         if (columnWeb) MomConToWebInOut(direction);
@@ -290,7 +290,8 @@ void Attachments_Form_Activate() {
     // No seat is bolted to the wall of a hollow section: a bolted kind left
     // from another column opens as its welded counterpart (the plain seat as
     // the welded seat, either stiffened one as the welded stiffened seat).
-    if (ConnectionTypeCode == -1 && (kind == 0 || kind == 2 || kind == 4)) kind = kind == 0 ? 1 : 3;
+    if (ConnectionTypeCode == kBeamToHssColumn && (kind == 0 || kind == 2 || kind == 4))
+        kind = kind == 0 ? 1 : 3;
     a.SeatOptions(kind).SetValue(true);
 }
 

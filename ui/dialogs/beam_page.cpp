@@ -41,7 +41,7 @@ bool Metric() {
 }
 
 bool SpliceWithMoment() {
-    return ConnectionTypeCode == 4 && Beam.M != 0;
+    return ConnectionTypeCode == kBeamSplice && Beam.M != 0;
 }
 
 float Kdet(const MemberData& m) {
@@ -87,7 +87,8 @@ SkewData* SideSkew() {
 
 bool SkewConfiguration() {
     const int16_t c = ConnectionTypeCode;
-    return c == -1 || c == 0 || c == 1 || c == 3;
+    return c == kBeamToHssColumn || c == kBeamToColumnFlange || c == kBeamToColumnWeb ||
+           c == kBeamToGirder;
 }
 
 // a / b, a run of 0 taken as 10.
@@ -103,12 +104,12 @@ void SkewRules() {
     side->Skewed = BeamSkew.Skewed;
     side->Inclined = BeamSkew.Inclined;
     if (side->Inclined != 0) {
-        side->InclineA = BeamNumber(19);
-        side->InclineB = BeamNumber(20);
+        side->InclineA = BeamNumber(BeamField::InclineA);
+        side->InclineB = BeamNumber(BeamField::InclineB);
         Ratio(side->InclineA, side->InclineB, side->InclineRatio);
     } else if (side->Skewed != 0) {
-        side->SkewA = BeamNumber(17);
-        side->SkewB = BeamNumber(18);
+        side->SkewA = BeamNumber(BeamField::SkewA);
+        side->SkewB = BeamNumber(BeamField::SkewB);
         Ratio(side->SkewA, side->SkewB, side->SkewRatio);
         side->SkewAngle = std::atan(side->SkewRatio);
         if (side == &RBeamSkew && DesignMode == "Design" && Beam.TopCope != 0) {
@@ -124,12 +125,12 @@ void ShowSkew() {
     const SkewData* side = SideSkew();
     if (!side) return;
     if (side->Inclined != 0) {
-        SetBox(19, side->InclineA);
-        SetBox(20, side->InclineB);
+        SetBox(BeamField::InclineA, side->InclineA);
+        SetBox(BeamField::InclineB, side->InclineB);
         Attachments().BeamSkewOrInclined(1).SetValue(true);
     } else if (side->Skewed != 0) {
-        SetBox(17, side->SkewA);
-        SetBox(18, side->SkewB);
+        SetBox(BeamField::SkewA, side->SkewA);
+        SetBox(BeamField::SkewB, side->SkewB);
         Attachments().BeamSkewOrInclined(0).SetValue(true);
     }
 }
@@ -141,88 +142,101 @@ void FillBeamPage() {
         Beam = RBeam;
     else if (LeftSideActive != 0)
         Beam = LBeam;
-    // Step 2: Check mode opens the cope boxes.
+    // Check mode opens the cope boxes.
     if (DesignMode == "Check") {
         for (int16_t i = 0; i < 4; ++i) {
             a.BeamLabels(i).SetEnabled(true);
             a.BeamData(i).SetEnabled(true);
         }
     }
-    SetBox(4, Beam.Lv);
-    // Step 3: the sketch and the boxes of the configuration.
-    const bool girder = ConnectionTypeCode == 3;
+    SetBox(BeamField::TopToFirstWebBolt, Beam.Lv);
+    // The sketch and the boxes of the configuration.
+    const bool girder = ConnectionTypeCode == kBeamToGirder;
     a.BeamSketch.LoadPicture(platform::DataFolder() + (girder ? "/bmskg.bmp" : "/bmskc.bmp"));
     a.BeamLabels(7).SetCaption(ElevationCaption("Top El."));
     if (girder) {
-        SetBox(0, Beam.LT);
-        SetBox(1, Beam.DT);
-        SetBox(2, Beam.LB);
-        SetBox(3, Beam.DB);
-        ShowBoxes({16}, true);
-        ShowBoxes({8, 9, 10, 13, 14, 15}, !Metric());
+        SetBox(BeamField::TopCopeLength, Beam.LT);
+        SetBox(BeamField::TopCopeDepth, Beam.DT);
+        SetBox(BeamField::BottomCopeLength, Beam.LB);
+        SetBox(BeamField::BottomCopeDepth, Beam.DB);
+        ShowBoxes({BeamField::GirderElevationFeet}, true);
+        ShowBoxes({BeamField::TopElevationInches, BeamField::TopElevationNumerator,
+                   BeamField::TopElevationDenominator, BeamField::GirderElevationDenominator,
+                   BeamField::GirderElevationNumerator, BeamField::GirderElevationInches},
+                  !Metric());
         ShowLabels({8, 10, 12, 13}, !Metric());
         ShowLabels({14}, true);
         a.BeamLabels(14).SetCaption(ElevationCaption("Girder Top El."));
     } else {
-        a.BeamData(0).SetText("");
-        a.BeamData(1).SetText("");
-        if (ConnectionTypeCode > 2) {
-            a.BeamData(2).SetText("");
-            a.BeamData(3).SetText("");
+        a.BeamData(BeamField::TopCopeLength).SetText("");
+        a.BeamData(BeamField::TopCopeDepth).SetText("");
+        if (ConnectionTypeCode > kColumnSplice) {
+            a.BeamData(BeamField::BottomCopeLength).SetText("");
+            a.BeamData(BeamField::BottomCopeDepth).SetText("");
         } else {
-            SetBox(0, Beam.LT);
-            SetBox(1, Beam.DT);
-            SetBox(2, Beam.LB);
-            SetBox(3, Beam.DB);
+            SetBox(BeamField::TopCopeLength, Beam.LT);
+            SetBox(BeamField::TopCopeDepth, Beam.DT);
+            SetBox(BeamField::BottomCopeLength, Beam.LB);
+            SetBox(BeamField::BottomCopeDepth, Beam.DB);
         }
-        ShowBoxes({13, 14, 15, 16}, false);
+        ShowBoxes({BeamField::GirderElevationDenominator, BeamField::GirderElevationNumerator,
+                   BeamField::GirderElevationInches, BeamField::GirderElevationFeet},
+                  false);
         ShowLabels({12, 13, 14}, false);
-        ShowBoxes({8, 9, 10}, !Metric());
+        ShowBoxes({BeamField::TopElevationInches, BeamField::TopElevationNumerator,
+                   BeamField::TopElevationDenominator},
+                  !Metric());
         ShowLabels({8, 10}, !Metric());
     }
-    // Step 4: record defaults.
+    // Record defaults.
     if (Beam.ef == 0) Beam.ef = TwoInchN;
     if (Beam.Lh == 0) Beam.Lh = StdEdgeDistance;
-    // Step 5: the first web bolt clears the fillet and the bolt head.
-    Beam.Lv = BeamNumber(4);
+    // The first web bolt clears the fillet and the bolt head.
+    Beam.Lv = BeamNumber(BeamField::TopToFirstWebBolt);
     if (Beam.TopCope != 0) {
         if (Beam.Lv == 0) Beam.Lv = StdEdgeDistance;
     } else if (Beam.Lv < Kdet(Beam) + CurrentBolt.Diameter) {
         Beam.Lv = ConvertInteger(Kdet(Beam) + CurrentBolt.Diameter, 4);
     }
-    // Step 6.
+    // A half-inch setback unless a splice carries a moment.
     if (Beam.EndOffset == 0 && !SpliceWithMoment()) Beam.EndOffset = YarimInchN;
-    // Step 7.
-    SetBox(4, Beam.Lv);
-    SetBox(5, Beam.Lh);
-    if (!(ConnectionTypeCode == 1 && Beam.M != 0)) SetBox(6, Beam.EndOffset);
-    SetBox(11, Beam.Gage);
-    SetBox(12, Beam.ef);
+    // The bolt distances, setback and flange gage.
+    SetBox(BeamField::TopToFirstWebBolt, Beam.Lv);
+    SetBox(BeamField::WebBoltsToEnd, Beam.Lh);
+    if (!(ConnectionTypeCode == kBeamToColumnWeb && Beam.M != 0))
+        SetBox(BeamField::Setback, Beam.EndOffset);
+    SetBox(BeamField::FlangeGage, Beam.Gage);
+    SetBox(BeamField::FlangeBoltsToEnd, Beam.ef);
     for (int16_t i = 0; i <= 6; ++i)
         a.BeamData(i).SetEnabled(true);
-    ShowElevation(Beam.TopElevation, 7, 8, 9, 10);
-    ShowElevation(Girder.TopElevation, 16, 15, 14, 13);
-    // Step 8: in Design mode the copes are what the user typed.
+    ShowElevation(Beam.TopElevation, BeamField::TopElevationFeet, BeamField::TopElevationInches,
+                  BeamField::TopElevationNumerator, BeamField::TopElevationDenominator);
+    ShowElevation(Girder.TopElevation, BeamField::GirderElevationFeet,
+                  BeamField::GirderElevationInches, BeamField::GirderElevationNumerator,
+                  BeamField::GirderElevationDenominator);
+    // In Design mode the copes are what the user typed.
     if (DesignMode == "Design") {
         for (int16_t i = 0; i < 4; ++i)
             a.BeamLabels(i).SetEnabled(true);
-        if (ConnectionTypeCode > 3) {
+        if (ConnectionTypeCode > kBeamToGirder) {
             for (int16_t i = 0; i < 4; ++i)
                 a.BeamData(i).SetEnabled(false);
         } else {
-            Beam.LT = CopeUp(BeamNumber(0));
-            Beam.DT = CopeUp(BeamNumber(1));
-            Beam.LB = CopeUp(BeamNumber(2));
-            Beam.DB = CopeUp(BeamNumber(3));
+            Beam.LT = CopeUp(BeamNumber(BeamField::TopCopeLength));
+            Beam.DT = CopeUp(BeamNumber(BeamField::TopCopeDepth));
+            Beam.LB = CopeUp(BeamNumber(BeamField::BottomCopeLength));
+            Beam.DB = CopeUp(BeamNumber(BeamField::BottomCopeDepth));
         }
     }
-    // Step 9: box defaults.
-    if (BeamNumber(6) == 0 && !SpliceWithMoment()) a.BeamData(6).SetText(YarimInch);
-    if (BeamNumber(11) == 0) {
+    // Box defaults.
+    if (BeamNumber(BeamField::Setback) == 0 && !SpliceWithMoment())
+        a.BeamData(BeamField::Setback).SetText(YarimInch);
+    if (BeamNumber(BeamField::FlangeGage) == 0) {
         const float gage = LeftSideActive != 0 ? LBeam.Gage : RightSideActive != 0 ? RBeam.Gage : 0;
-        SetBox(11, gage);
+        SetBox(BeamField::FlangeGage, gage);
     }
-    for (int16_t i : {12, 4, 5})
+    for (int16_t i :
+         {BeamField::FlangeBoltsToEnd, BeamField::TopToFirstWebBolt, BeamField::WebBoltsToEnd})
         if (BeamNumber(i) == 0) a.BeamData(i).SetText(StdEdgeDistanceText);
     ShowSkew();
     SkewRules();
@@ -249,19 +263,21 @@ void FollowFlangeBolts(MomentToWebData& common, MomentToWebData& topPlate) {
 }
 
 void StoreBeamPage() {
-    // Step 1.
-    Beam.LT = CopeUp(BeamNumber(0));
-    Beam.DT = CopeUp(BeamNumber(1));
-    Beam.LB = CopeUp(BeamNumber(2));
-    Beam.DB = CopeUp(BeamNumber(3));
-    Beam.Lv = BeamNumber(4);
-    Beam.Lh = BeamNumber(5);
-    Beam.ef = BeamNumber(12);
-    Beam.Gage = BeamNumber(11);
-    Beam.EndOffset = BeamNumber(6);
+    // Copes, rounded up, and the bolt distances.
+    Beam.LT = CopeUp(BeamNumber(BeamField::TopCopeLength));
+    Beam.DT = CopeUp(BeamNumber(BeamField::TopCopeDepth));
+    Beam.LB = CopeUp(BeamNumber(BeamField::BottomCopeLength));
+    Beam.DB = CopeUp(BeamNumber(BeamField::BottomCopeDepth));
+    Beam.Lv = BeamNumber(BeamField::TopToFirstWebBolt);
+    Beam.Lh = BeamNumber(BeamField::WebBoltsToEnd);
+    Beam.ef = BeamNumber(BeamField::FlangeBoltsToEnd);
+    Beam.Gage = BeamNumber(BeamField::FlangeGage);
+    Beam.EndOffset = BeamNumber(BeamField::Setback);
     FlangeTeeEndOffset = Beam.EndOffset;
-    // Steps 2-4.
-    Beam.TopElevation = ReadElevation(7, 8, 9, 10);
+    // Elevation; a cope without both depth and length is none.
+    Beam.TopElevation =
+        ReadElevation(BeamField::TopElevationFeet, BeamField::TopElevationInches,
+                      BeamField::TopElevationNumerator, BeamField::TopElevationDenominator);
     if (!(Beam.DB > 0 && Beam.LB > 0)) {
         Beam.BotCope = 0;
         Beam.DB = 0;
@@ -277,8 +293,8 @@ void StoreBeamPage() {
         Beam.TopCope = -1;
     }
     Beam.T = Beam.d - max(Beam.DB, Kdet(Beam)) - max(Beam.DT, Kdet(Beam));
-    // Step 5: the side, the first bolts of a splice level with each other.
-    const bool splice = ConnectionTypeCode == 4;
+    // The side, the first bolts of a splice level with each other.
+    const bool splice = ConnectionTypeCode == kBeamSplice;
     if (RightSideActive != 0) {
         RBeam = Beam;
         REndOffset = Beam.EndOffset;
@@ -292,8 +308,11 @@ void StoreBeamPage() {
         FollowFlangeBolts(LMomToWeb, LMomToWebTopPlate);
         if (Beam.DT != 0) LTobToFirstBolt = Beam.Lv + Beam.DT + ClipAngle.BeamWeld;
     }
-    // Step 6.
-    if (ConnectionTypeCode == 3) Girder.TopElevation = ReadElevation(16, 15, 14, 13);
+    // A girder's elevation, and the skew rules.
+    if (ConnectionTypeCode == kBeamToGirder)
+        Girder.TopElevation = ReadElevation(
+            BeamField::GirderElevationFeet, BeamField::GirderElevationInches,
+            BeamField::GirderElevationNumerator, BeamField::GirderElevationDenominator);
     SkewRules();
 }
 
@@ -329,17 +348,18 @@ void Attachments_BeamSkewOrInclined_Click(int16_t index) {
     const bool inclined = index == 1;
     if (index < 0 || index > 2) return;
     a.BeamLabels(15).SetEnabled(skewed);
-    a.BeamData(17).SetEnabled(skewed);
-    a.BeamData(18).SetEnabled(skewed);
+    a.BeamData(BeamField::SkewA).SetEnabled(skewed);
+    a.BeamData(BeamField::SkewB).SetEnabled(skewed);
     a.BeamLabels(17).SetEnabled(inclined);
-    a.BeamData(19).SetEnabled(inclined);
-    a.BeamData(20).SetEnabled(inclined);
+    a.BeamData(BeamField::InclineA).SetEnabled(inclined);
+    a.BeamData(BeamField::InclineB).SetEnabled(inclined);
     BeamSkew.Skewed = skewed ? -1 : 0;
     BeamSkew.Inclined = inclined ? -1 : 0;
 }
 
 void KestrumWin_ResetBeamSkewInclined() {
-    if (!(Beam.M != 0 || ConnectionTypeCode == 2 || ConnectionTypeCode == 4)) return;
+    if (!(Beam.M != 0 || ConnectionTypeCode == kColumnSplice || ConnectionTypeCode == kBeamSplice))
+        return;
     AttachmentsForm& a = Attachments();
     a.BeamSkewOrInclined(2).SetValue(true);
     a.SkewOrInclined.SetVisible(false);

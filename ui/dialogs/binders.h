@@ -1,7 +1,7 @@
 // The binders of the attachment pages: each moves one attachment between the
 // global records and its page. 0 fills the page from the edited side's
 // records; any other value stores the page into the working and side
-// records. Binders never design and never draw.
+// records. Binders never design and never draw. Private to ui/dialogs.
 #pragma once
 
 #include <cstdint>

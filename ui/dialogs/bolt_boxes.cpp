@@ -61,85 +61,93 @@ Boxes& ClipBoxes() {
 
 const std::vector<Member>& Members() {
     static const std::vector<Member> members = {
-        {"Clip Angles Osl", ClipBoxes, 2, SideOrder::LeftFirst, &RClipOslBolts, &LClipOslBolts,
-         &RClipAngleOslLimitState, &LClipAngleOslLimitState, true, true, Suffix::AfterSelection,
-         kTwoBlanks, [](Boxes& b) { SpacingInto(b, 3); }},
-        {"Clip Angles Web", ClipBoxes, 5, SideOrder::LeftFirst, &RClipWebBolts, &LClipWebBolts,
-         &RClipAngleWebLimitState, &LClipAngleWebLimitState, true, true, Suffix::AfterSelection,
-         kTwoBlanks, [](Boxes& b) { SpacingInto(b, 11); }},
-        {"Web Tee Flange", []() -> Boxes& { return MoreAttachments().WebTeeProp; }, 2,
-         SideOrder::LeftFirst, &RWebTeeFlangeBolts, &LWebTeeFlangeBolts, &RWebTeeFlangeLimitState,
-         &LWebTeeFlangeLimitState, true, true, Suffix::AfterSelection, kBearing,
-         [](Boxes& b) { SpacingInto(b, 3); }},
-        {"Web Tee Stem", []() -> Boxes& { return MoreAttachments().WebTeeProp; }, 5,
-         SideOrder::LeftFirst, &RWebTeeStemBolts, &LWebTeeStemBolts, &RWebTeeStemLimitState,
-         &LWebTeeStemLimitState, true, true, Suffix::AfterSelection, kBearing,
-         [](Boxes& b) { SpacingInto(b, 11); }},
-        {"Web Plate", []() -> Boxes& { return Attachments().WebPlateProp; }, 4,
-         SideOrder::RightFirst, &RShearPlateBolts, &LShearPlateBolts, &RWebPlateBoltLimitState,
-         &LWebPlateBoltLimitState, false, true, Suffix::EveryClick, kBearing,
-         [](Boxes& b) {
-             SeismicDesign2005().SeismicBoltSelection(1).SetText(b(4).Text());
-             b(5).SetText(NumberText(WebPlate.BoltLines));
-             b(6).SetText(NumberText(WebPlate.BoltRows));
-             b(7).SetText(NumberText(CurrentBolt.SpacingTrans));
-             b(13).SetText(NumberText(CurrentBolt.EdgeTrans));
-             b(8).SetText(NumberText(CurrentBolt.SpacingLong));
-             b(12).SetText(NumberText(CurrentBolt.EdgeLong));
-         }},
-        {"Shear End Plate", []() -> Boxes& { return Attachments().ShearEndPlateProp; }, 4,
-         SideOrder::RightFirst, &RShearEndPlateBolts, &LShearEndPlateBolts,
-         &RShearEndPlateLimitState, &LShearEndPlateLimitState, false, true, Suffix::EveryClick,
+        {"Clip Angles Osl", ClipBoxes, ClipAngleField::SupportBolts, SideOrder::LeftFirst,
+         &RClipOslBolts, &LClipOslBolts, &RClipAngleOslLimitState, &LClipAngleOslLimitState, true,
+         true, Suffix::AfterSelection, kTwoBlanks,
+         [](Boxes& b) { SpacingInto(b, ClipAngleField::SupportBoltSpacing); }},
+        {"Clip Angles Web", ClipBoxes, ClipAngleField::BeamBolts, SideOrder::LeftFirst,
+         &RClipWebBolts, &LClipWebBolts, &RClipAngleWebLimitState, &LClipAngleWebLimitState, true,
+         true, Suffix::AfterSelection, kTwoBlanks,
+         [](Boxes& b) { SpacingInto(b, ClipAngleField::BeamBoltSpacing); }},
+        {"Web Tee Flange", []() -> Boxes& { return MoreAttachments().WebTeeProp; },
+         WebTeeField::SupportBolts, SideOrder::LeftFirst, &RWebTeeFlangeBolts, &LWebTeeFlangeBolts,
+         &RWebTeeFlangeLimitState, &LWebTeeFlangeLimitState, true, true, Suffix::AfterSelection,
+         kBearing, [](Boxes& b) { SpacingInto(b, WebTeeField::SupportBoltSpacing); }},
+        {"Web Tee Stem", []() -> Boxes& { return MoreAttachments().WebTeeProp; },
+         WebTeeField::BeamBolts, SideOrder::LeftFirst, &RWebTeeStemBolts, &LWebTeeStemBolts,
+         &RWebTeeStemLimitState, &LWebTeeStemLimitState, true, true, Suffix::AfterSelection,
+         kBearing, [](Boxes& b) { SpacingInto(b, WebTeeField::BeamBoltSpacing); }},
+        {"Web Plate", []() -> Boxes& { return Attachments().WebPlateProp; },
+         SinglePlateField::Bolts, SideOrder::RightFirst, &RShearPlateBolts, &LShearPlateBolts,
+         &RWebPlateBoltLimitState, &LWebPlateBoltLimitState, false, true, Suffix::EveryClick,
          kBearing,
          [](Boxes& b) {
-             b(11).SetText(NumberText(CurrentBolt.EdgeTrans));
-             b(8).SetText(NumberText(CurrentBolt.SpacingLong));
-             b(12).SetText(NumberText(CurrentBolt.EdgeLong));
+             SeismicDesign2005().SeismicBoltSelection(1).SetText(b(SinglePlateField::Bolts).Text());
+             b(SinglePlateField::BoltLines).SetText(NumberText(WebPlate.BoltLines));
+             b(SinglePlateField::BoltRows).SetText(NumberText(WebPlate.BoltRows));
+             b(SinglePlateField::HorizontalBoltSpacing)
+                 .SetText(NumberText(CurrentBolt.SpacingTrans));
+             b(SinglePlateField::BoltToVerticalEdge).SetText(NumberText(CurrentBolt.EdgeTrans));
+             b(SinglePlateField::VerticalBoltSpacing).SetText(NumberText(CurrentBolt.SpacingLong));
+             b(SinglePlateField::BoltToHorizontalEdge).SetText(NumberText(CurrentBolt.EdgeLong));
          }},
-        {"Seat Angle", []() -> Boxes& { return Attachments().SeatAngleProp; }, 4,
+        {"Shear End Plate", []() -> Boxes& { return Attachments().ShearEndPlateProp; },
+         ShearEndPlateField::Bolts, SideOrder::RightFirst, &RShearEndPlateBolts,
+         &LShearEndPlateBolts, &RShearEndPlateLimitState, &LShearEndPlateLimitState, false, true,
+         Suffix::EveryClick, kBearing,
+         [](Boxes& b) {
+             b(ShearEndPlateField::BoltToVerticalEdge).SetText(NumberText(CurrentBolt.EdgeTrans));
+             b(ShearEndPlateField::VerticalBoltSpacing)
+                 .SetText(NumberText(CurrentBolt.SpacingLong));
+             b(ShearEndPlateField::BoltToHorizontalEdge).SetText(NumberText(CurrentBolt.EdgeLong));
+         }},
+        {"Seat Angle", []() -> Boxes& { return Attachments().SeatAngleProp; }, SeatField::Bolts,
          SideOrder::RightFirst, &RSeatBolts, &LSeatBolts, &RSeatAngleLimitState,
          &LSeatAngleLimitState, false, true, Suffix::EveryClick, kBearing, nullptr},
-        {"Flange Plate", []() -> Boxes& { return Attachments().FlangePlateProp; }, 2,
-         SideOrder::RightFirst, &RTopPlateBolts, &LTopPlateBolts, &RFlangePlateLimitState,
-         &LFlangePlateLimitState, false, true, Suffix::EveryClick, kBearing,
+        {"Flange Plate", []() -> Boxes& { return Attachments().FlangePlateProp; },
+         FlangePlateField::Bolts, SideOrder::RightFirst, &RTopPlateBolts, &LTopPlateBolts,
+         &RFlangePlateLimitState, &LFlangePlateLimitState, false, true, Suffix::EveryClick,
+         kBearing,
          [](Boxes& b) {
-             SpacingInto(b, 3);
-             b(7).SetText(NumberText(CurrentBolt.EdgeLong));
-             b(4).SetText(NumberText(Beam.Gage));
+             SpacingInto(b, FlangePlateField::BoltSpacing);
+             b(FlangePlateField::BoltEdgeLong).SetText(NumberText(CurrentBolt.EdgeLong));
+             b(FlangePlateField::InnerGage).SetText(NumberText(Beam.Gage));
              AttachmentsForm& a = Attachments();
              if (a.NumbOfTrBoltLines(1).Value() == 0) a.NumbOfTrBoltLines(0).SetValue(true);
          }},
-        {"Flange Angle F", []() -> Boxes& { return Attachments().FlangeAngleProp; }, 2,
-         SideOrder::RightFirst, &RFlangeAngleBeamBolts, &LFlangeAngleBeamBolts,
-         &RFlangeAngleFLimitState, &LFlangeAngleFLimitState, false, true, Suffix::AfterSelection,
-         kBearing, nullptr},
-        {"Flange Angle Osl", []() -> Boxes& { return Attachments().FlangeAngleProp; }, 3,
-         SideOrder::RightFirst, &RFlangeAngleColumnBolts, &LFlangeAngleColumnBolts,
-         &RFlangeAngleOslLimitState, &LFlangeAngleOslLimitState, false, true,
+        {"Flange Angle F", []() -> Boxes& { return Attachments().FlangeAngleProp; },
+         FlangeAngleField::BeamBolts, SideOrder::RightFirst, &RFlangeAngleBeamBolts,
+         &LFlangeAngleBeamBolts, &RFlangeAngleFLimitState, &LFlangeAngleFLimitState, false, true,
          Suffix::AfterSelection, kBearing, nullptr},
-        {"Flange Tee Flange", []() -> Boxes& { return Attachments().TeeProp; }, 3,
-         SideOrder::RightFirst, &RTeeFlangeBolts, &LTeeFlangeBolts, nullptr, nullptr, false, false,
-         Suffix::Never, "", [](Boxes&) { TeeFlangeBolts = CurrentBolt; }},
-        {"Flange Tee Stem", []() -> Boxes& { return Attachments().TeeProp; }, 15,
-         SideOrder::RightFirst, &RTeeStemBolts, &LTeeStemBolts, nullptr, nullptr, false, false,
-         Suffix::Never, "",
+        {"Flange Angle Osl", []() -> Boxes& { return Attachments().FlangeAngleProp; },
+         FlangeAngleField::SupportBolts, SideOrder::RightFirst, &RFlangeAngleColumnBolts,
+         &LFlangeAngleColumnBolts, &RFlangeAngleOslLimitState, &LFlangeAngleOslLimitState, false,
+         true, Suffix::AfterSelection, kBearing, nullptr},
+        {"Flange Tee Flange", []() -> Boxes& { return Attachments().TeeProp; },
+         FlangeTeeField::FlangeBolts, SideOrder::RightFirst, &RTeeFlangeBolts, &LTeeFlangeBolts,
+         nullptr, nullptr, false, false, Suffix::Never, "",
+         [](Boxes&) { TeeFlangeBolts = CurrentBolt; }},
+        {"Flange Tee Stem", []() -> Boxes& { return Attachments().TeeProp; },
+         FlangeTeeField::StemBolts, SideOrder::RightFirst, &RTeeStemBolts, &LTeeStemBolts, nullptr,
+         nullptr, false, false, Suffix::Never, "",
          [](Boxes&) {
              TeeStemBolts = CurrentBolt;
              TeeStemBolts.MemberEdgeTrans = Beam.ef;
          }},
-        {"End Plate", []() -> Boxes& { return Attachments().EndPlateMomentProp; }, 4,
-         SideOrder::RightFirst, &REndPlateBolts, &LEndPlateBolts, &REndPlateBoltLimitState,
-         &LEndPlateBoltLimitState, false, true, Suffix::EveryClick, "",
+        {"End Plate", []() -> Boxes& { return Attachments().EndPlateMomentProp; },
+         MomentEndPlateField::Bolts, SideOrder::RightFirst, &REndPlateBolts, &LEndPlateBolts,
+         &REndPlateBoltLimitState, &LEndPlateBoltLimitState, false, true, Suffix::EveryClick, "",
          [](Boxes& b) {
              if (CurrentBolt.ConnectionType == "SC")
-                 SeismicDesign2005().SeismicBoltSelection(0).SetText(b(4).Text() +
-                                                                     " (Design As Bearing Bolts)");
+                 SeismicDesign2005().SeismicBoltSelection(0).SetText(
+                     b(MomentEndPlateField::Bolts).Text() + " (Design As Bearing Bolts)");
          }},
         // The connection to a column web opens on the last bolt chosen
         // anywhere: its side records are not read.
-        {"MomenttoWeb", []() -> Boxes& { return Attachments().MomtoWebProp; }, 5,
-         SideOrder::RightFirst, nullptr, nullptr, &RMomentToWebLimitState, &LMomentToWebLimitState,
-         false, false, Suffix::EveryClick, kBearing, [](Boxes& b) { SpacingInto(b, 7); }},
+        {"MomenttoWeb", []() -> Boxes& { return Attachments().MomtoWebProp; },
+         ColumnWebField::Bolts, SideOrder::RightFirst, nullptr, nullptr, &RMomentToWebLimitState,
+         &LMomentToWebLimitState, false, false, Suffix::EveryClick, kBearing,
+         [](Boxes& b) { SpacingInto(b, ColumnWebField::TopBoltSpacing); }},
         {"Column Splice", []() -> Boxes& { return Attachments().ColumnSpliceProps; }, 28,
          SideOrder::None, &ColSpliceBolts, &ColSpliceBolts, &ColumnSpliceLimitState,
          &ColumnSpliceLimitState, false, true, Suffix::EveryClick, kTwoBlanks, nullptr},
@@ -240,13 +248,13 @@ bool IsBoltBox(std::string_view firstWord, std::string_view secondWord, int16_t 
     return false;
 }
 
-// Box 2 of the single plate: (n - 1) s + e + Lh + C.
+// The single plate's width: (n - 1) s + e + Lh + C.
 void SinglePlateLength() {
     Boxes& b = Attachments().WebPlateProp;
-    const float n = TextToSingle(b(5).Text());
-    const float s = TextToSingle(b(7).Text());
-    const float e = TextToSingle(b(13).Text());
-    b(2).SetText(NumberText((n - 1) * s + e + Beam.Lh + Beam.EndOffset));
+    const float n = TextToSingle(b(SinglePlateField::BoltLines).Text());
+    const float s = TextToSingle(b(SinglePlateField::HorizontalBoltSpacing).Text());
+    const float e = TextToSingle(b(SinglePlateField::BoltToVerticalEdge).Text());
+    b(SinglePlateField::Width).SetText(NumberText((n - 1) * s + e + Beam.Lh + Beam.EndOffset));
 }
 
 } // namespace
@@ -260,17 +268,18 @@ void MoreAttachments_WebTeeProp_Click(int16_t index) {
 }
 
 void Attachments_WebPlateProp_Click(int16_t index) {
-    if (index == 4) ShearPlateBolts = CurrentBolt;
+    if (index == SinglePlateField::Bolts) ShearPlateBolts = CurrentBolt;
     const Member& m = *Find("Web Plate");
-    if (index == 4) OpenBoltSelection(m);
+    if (index == SinglePlateField::Bolts) OpenBoltSelection(m);
     SinglePlateLength();
     WriteSuffix(m);
 }
 
 void Attachments_ShearEndPlateProp_Click(int16_t index) {
     Boxes& b = Attachments().ShearEndPlateProp;
-    if (index == 7) b(9).SetText(b(7).Text());
-    if (index == 9) b(7).SetText(b(9).Text());
+    using F = ShearEndPlateField;
+    if (index == F::OuterGage) b(F::OuterGageMirror).SetText(b(F::OuterGage).Text());
+    if (index == F::OuterGageMirror) b(F::OuterGage).SetText(b(F::OuterGageMirror).Text());
     ClickOf("Shear End Plate", "", index);
 }
 

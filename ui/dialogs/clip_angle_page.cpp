@@ -52,69 +52,75 @@ void FillClipAngles() {
     Boxes& b = ClipAngleBoxes();
     pages::ShowListsOf(a.ClipAngleFrame);
     const bool check = DesignMode == "Check";
-    // Step 1.
+    // Check mode opens the boxes the design would size.
     if (check) {
-        b(0).SetEnabled(true);
-        b(6).SetEnabled(SupportWelded() && BeamSideWelded());
-        for (int16_t i : {7, 9, 12}) {
+        b(ClipAngleField::SupportBoltRows).SetEnabled(true);
+        b(ClipAngleField::Length).SetEnabled(SupportWelded() && BeamSideWelded());
+        for (int16_t i : {ClipAngleField::SupportWeld, ClipAngleField::BeamWeld,
+                          ClipAngleField::BeamBoltRows}) {
             b(i).SetEnabled(true);
             a.ClipAngleLabels(i).SetEnabled(true);
         }
         a.ClipAngleList.SetEnabled(true);
     }
-    // Step 2.
+    // The side's records.
     const bool right = RightSideActive != 0;
     LoadClipAngleSide(right);
-    // Steps 3-4.
+    // Material, and which legs are welded.
     if (ClipAngle.Material.empty()) ClipAngle.Material = DefaultPlateMaterial;
     SelectMaterial(a.AttachmentMaterial(0), ClipAngle.Material);
     const bool oslWelded = SupportWelded();
     const bool beamWelded = BeamSideWelded();
     ClipAngle.SupportSide = oslWelded ? "Welded" : "Bolted";
     ClipAngle.BeamSide = beamWelded ? "Welded" : "Bolted";
-    // Step 5.
+    // The top of the beam to the first bolt, for a top angle not welded on
+    // both legs.
     const bool top = ClipAngle.Position == "Top";
     const bool tobShown = !(oslWelded && beamWelded) && top;
-    b(14).SetEnabled(tobShown);
-    a.ClipAngleLabels(14).SetEnabled(tobShown);
-    if (tobShown) Show(b(14), TobToFirstBolt);
-    // Step 6.
-    Show(b(6), ClipAngle.Length);
+    b(ClipAngleField::TopOfBeamToFirstBolt).SetEnabled(tobShown);
+    a.ClipAngleLabels(ClipAngleField::TopOfBeamToFirstBolt).SetEnabled(tobShown);
+    if (tobShown) Show(b(ClipAngleField::TopOfBeamToFirstBolt), TobToFirstBolt);
+    // Length, the angle of the list and one angle or two.
+    Show(b(ClipAngleField::Length), ClipAngle.Length);
     a.ClipAngleList.SetListIndex(ClipAngle.AngleIndex >= 1 && ClipAngle.AngleIndex <= nAngles
                                      ? static_cast<int16_t>(ClipAngle.AngleIndex - 1)
                                      : int16_t{-1});
     if (ClipAngle.NumberOfAngles == 1 || ClipAngle.NumberOfAngles == 2)
         a.L(static_cast<int16_t>(ClipAngle.NumberOfAngles - 1)).SetValue(true);
-    // Step 7: "Top" first, so the chosen option always runs its click.
+    // "Top" first, so the chosen option always runs its click.
     a.AnglePosition(0).SetValue(true);
     const std::string& p = ClipAngle.Position;
     a.AnglePosition(p == "Top" ? 0 : p == "Bottom" ? 2 : p == "Match" ? 3 : 1).SetValue(true);
-    // Step 8.
+    // The outstanding leg, long unless the record says short.
     if (ClipAngle.OutstandingLeg == "Short Leg") a.ShortLong(1).SetValue(true);
     if (a.ShortLong(1).Value() == 0) a.ShortLong(0).SetValue(true);
-    // Step 9.
+    // Stagger.
     ShowStagger(a.BoltStagger, a.StaggeredBolts, oslWelded || beamWelded, ClipStagger, LClipStagger,
                 RClipStagger);
-    // Step 10.
-    b(5).SetEnabled(!beamWelded);
-    b(5).SetText(beamWelded ? "" : TextIn(ClipAngle.WebBoltText));
-    b(2).SetEnabled(!oslWelded);
-    b(2).SetText(oslWelded ? "" : TextIn(ClipAngle.OslBoltText));
-    // Step 11.
+    // Bolt boxes of the bolted legs.
+    b(ClipAngleField::BeamBolts).SetEnabled(!beamWelded);
+    b(ClipAngleField::BeamBolts).SetText(beamWelded ? "" : TextIn(ClipAngle.WebBoltText));
+    b(ClipAngleField::SupportBolts).SetEnabled(!oslWelded);
+    b(ClipAngleField::SupportBolts).SetText(oslWelded ? "" : TextIn(ClipAngle.OslBoltText));
+    // The support and beam legs' bolts and welds.
     ClipAngleData& side = right ? RClipAngle : LClipAngle;
-    ShowTwoSidedSupport(b, a.ClipAngleLabels(1), oslWelded, ClipAngle.SupportWeld,
-                        right ? RClipOslBolts : LClipOslBolts, side.SupportGage,
-                        ClipAngle.SupportGage);
+    ShowTwoSidedSupport(b, a.ClipAngleLabels(ClipAngleField::SupportGage), oslWelded,
+                        ClipAngle.SupportWeld, right ? RClipOslBolts : LClipOslBolts,
+                        side.SupportGage, ClipAngle.SupportGage);
     ShowTwoSidedBeam(b, beamWelded, ClipAngle.BeamWeld, right ? RClipWebBolts : LClipWebBolts);
-    // Step 12.
+    // In Design mode the design sizes these.
     if (DesignMode == "Design") {
-        Enable(b, {0, 6, 7, 9, 12}, false);
+        Enable(b,
+               {ClipAngleField::SupportBoltRows, ClipAngleField::Length,
+                ClipAngleField::SupportWeld, ClipAngleField::BeamWeld,
+                ClipAngleField::BeamBoltRows},
+               false);
         a.ClipAngleList.SetEnabled(false);
     }
-    // Step 13.
-    GiveBoltIfEmpty(b(2), "Clip Angles Osl");
-    GiveBoltIfEmpty(b(5), "Clip Angles Web");
-    // Step 14.
+    // Empty bolt boxes get the current bolt.
+    GiveBoltIfEmpty(b(ClipAngleField::SupportBolts), "Clip Angles Osl");
+    GiveBoltIfEmpty(b(ClipAngleField::BeamBolts), "Clip Angles Web");
+    // Spacings and edges left at 0 take the defaults.
     ShowTwoSidedDefaults(b, DiameterOf(ClipOslBolts, ClipOslBoltsEdit),
                          DiameterOf(ClipWebBolts, ClipWebBoltsEdit));
 }
@@ -126,23 +132,24 @@ void StoreClipAngleSideRecords(bool right) {
     BoltData& otherOsl = right ? LClipOslBolts : RClipOslBolts;
     MemberData& beam = right ? RBeam : LBeam;
     float& tob = right ? RTobToFirstBolt : LTobToFirstBolt;
-    // Step 11.1.
+    // The working records into the side's.
     beam.Lv = Beam.Lv;
     mine = ClipAngle;
     myOsl = ClipOslBolts;
     (right ? RClipWebBolts : LClipWebBolts) = ClipWebBolts;
     tob = TobToFirstBolt;
-    // Step 11.2: both beams on one support share its bolt pattern.
-    if (ConnectionTypeCode > 0) {
+    // Both beams on one support share its bolt pattern.
+    if (ConnectionTypeCode > kBeamToColumnFlange) {
         other.SupportSide = mine.SupportSide;
         if (other.SupportSide == "Bolted") {
             CopySupportPattern(otherOsl, myOsl);
             other.OslBoltText = mine.OslBoltText;
-            if (ConnectionTypeCode == 4) other.Length = ClipAngle.Length;
+            if (ConnectionTypeCode == kBeamSplice) other.Length = ClipAngle.Length;
             other.SupportGage = mine.SupportGage;
         }
     }
-    // Steps 11.3-11.5.
+    // A top angle welded to the beam and bolted to the support keeps its
+    // first bolt above the weld.
     if (mine.BeamSide == "Welded" && mine.SupportSide == "Bolted" && mine.Position == "Top")
         RaiseFirstBoltAboveWeld(tob, beam, mine.BeamWeld, myOsl.EdgeLong);
 }
@@ -150,48 +157,50 @@ void StoreClipAngleSideRecords(bool right) {
 void StoreClipAngles() {
     AttachmentsForm& a = Attachments();
     Boxes& b = ClipAngleBoxes();
-    // Steps 1-4.
+    // The angle, how many, material, length and outstanding leg.
     if (a.ClipAngleList.ListIndex() >= 0)
         ClipAngle.AngleIndex = static_cast<int16_t>(a.ClipAngleList.ListIndex() + 1);
     ClipAngle.NumberOfAngles = a.L(0).Value() != 0 ? 1 : 2;
     StoreMaterial(a.AttachmentMaterial(0), ClipAngle.Material, ClipAngle.Fy, ClipAngle.Fu);
-    ClipAngle.Length = Number(b(6));
+    ClipAngle.Length = Number(b(ClipAngleField::Length));
     ClipAngle.OutstandingLeg = a.ShortLong(0).Value() != 0 ? "Long Leg" : "Short Leg";
     const AngleData angle = AngleRow(ClipAngle.AngleIndex);
     const float oslLeg = ClipAngle.OutstandingLeg == "Long Leg" ? angle.LongLeg : angle.ShortLeg;
-    // Steps 5-8.
+    // Bolts or welds of each leg.
     const bool oslBolted = ClipAngle.SupportSide == "Bolted";
     const bool webBolted = ClipAngle.BeamSide == "Bolted";
-    if (webBolted) ClipAngle.WebBoltText = TaggedText(b(5).Text());
+    if (webBolted) ClipAngle.WebBoltText = TaggedText(b(ClipAngleField::BeamBolts).Text());
     if (oslBolted) {
-        ClipAngle.OslBoltText = TaggedText(b(2).Text());
+        ClipAngle.OslBoltText = TaggedText(b(ClipAngleField::SupportBolts).Text());
         ClipOslBolts = ClipOslBoltsEdit;
-        ClipOslBolts.NumberOfBolts = Count(b(0));
-        ClipOslBolts.SpacingLong = Number(b(3));
-        ClipOslBolts.EdgeLong = Number(b(4));
-        ClipAngle.SupportGage = Number(b(1));
+        ClipOslBolts.NumberOfBolts = Count(b(ClipAngleField::SupportBoltRows));
+        ClipOslBolts.SpacingLong = Number(b(ClipAngleField::SupportBoltSpacing));
+        ClipOslBolts.EdgeLong = Number(b(ClipAngleField::SupportEdgeLong));
+        ClipAngle.SupportGage = Number(b(ClipAngleField::SupportGage));
         ClipOslBolts.EdgeTrans = oslLeg + Beam.tw / 2 - ClipAngle.SupportGage / 2;
     } else {
-        ClipAngle.SupportWeld = Weld(b(7));
+        ClipAngle.SupportWeld = Weld(b(ClipAngleField::SupportWeld));
     }
     if (webBolted) {
         StoreTwoSidedBeamBolts(b, ClipWebBolts, ClipWebBoltsEdit);
     } else {
-        ClipAngle.BeamWeld = Weld(b(9));
+        ClipAngle.BeamWeld = Weld(b(ClipAngleField::BeamWeld));
     }
-    // Step 9.
+    // Position.
     const char* positions[] = {"Top", "Center", "Bottom", "Match"};
     for (int16_t i = 0; i < 4; ++i)
         if (a.AnglePosition(i).Value() != 0) ClipAngle.Position = positions[i];
-    if (ClipAngle.Position == "Top") TobToFirstBolt = Number(b(14));
-    // Step 10.
+    if (ClipAngle.Position == "Top")
+        TobToFirstBolt = Number(b(ClipAngleField::TopOfBeamToFirstBolt));
+    // Stagger, where both legs are bolted.
     if (oslBolted && webBolted) {
-        ClipStagger = StaggerWord(a.StaggeredBolts, Count(b(0)), Count(b(12)));
+        ClipStagger = StaggerWord(a.StaggeredBolts, Count(b(ClipAngleField::SupportBoltRows)),
+                                  Count(b(ClipAngleField::BeamBoltRows)));
         (LeftSideActive != 0 ? LClipStagger : RClipStagger) = ClipStagger;
     } else {
         (LeftSideActive != 0 ? LClipStagger : RClipStagger) = "None";
     }
-    // Step 11.
+    // Into the records of the active sides.
     if (LeftSideActive != 0) StoreClipAngleSideRecords(false);
     if (RightSideActive != 0) StoreClipAngleSideRecords(true);
 }
@@ -210,7 +219,7 @@ void Attachments_ClipAngleProp_Change(int16_t index) {
 }
 
 void Attachments_StaggeredBolts_Click(int16_t) {
-    Attachments_ClipAngleProp_Change(0);
+    Attachments_ClipAngleProp_Change(ClipAngleField::SupportBoltRows);
 }
 
 void Attachments_L_Click(int16_t index) {
@@ -220,14 +229,14 @@ void Attachments_L_Click(int16_t index) {
 void Attachments_AnglePosition_Click(int16_t index) {
     AttachmentsForm& a = Attachments();
     const bool top = index == 0;
-    a.ClipAngleProp(14).SetEnabled(top);
-    a.ClipAngleLabels(14).SetEnabled(top);
+    a.ClipAngleProp(ClipAngleField::TopOfBeamToFirstBolt).SetEnabled(top);
+    a.ClipAngleLabels(ClipAngleField::TopOfBeamToFirstBolt).SetEnabled(top);
     if (!top) return;
     TobToFirstBolt = Beam.DT + Beam.Lv;
     if (TobToFirstBolt == 0)
-        a.ClipAngleProp(14).SetText(StdSpacingText);
+        a.ClipAngleProp(ClipAngleField::TopOfBeamToFirstBolt).SetText(StdSpacingText);
     else
-        Show(a.ClipAngleProp(14), TobToFirstBolt);
+        Show(a.ClipAngleProp(ClipAngleField::TopOfBeamToFirstBolt), TobToFirstBolt);
 }
 
 void Attachments_ClipAngleList_DblClick() {
@@ -246,18 +255,19 @@ void Attachments_staggerhelp_Click() {
 }
 
 pages::Refusal ClipAnglePageRefusal() {
-    return Refuses(ClipAngleBoxes(), Attachments().ClipAngleLabels,
-                   {{0, 0, true},
-                    {12, 12, true},
-                    {1, 1, false},
-                    {3, 3, false},
-                    {4, 4, false},
-                    {6, 6, false},
-                    {7, 7, false},
-                    {9, 9, false},
-                    {10, 10, false},
-                    {11, 11, false},
-                    {14, 14, false}});
+    return Refuses(
+        ClipAngleBoxes(), Attachments().ClipAngleLabels,
+        {{ClipAngleField::SupportBoltRows, ClipAngleField::SupportBoltRows, true},
+         {ClipAngleField::BeamBoltRows, ClipAngleField::BeamBoltRows, true},
+         {ClipAngleField::SupportGage, ClipAngleField::SupportGage, false},
+         {ClipAngleField::SupportBoltSpacing, ClipAngleField::SupportBoltSpacing, false},
+         {ClipAngleField::SupportEdgeLong, ClipAngleField::SupportEdgeLong, false},
+         {ClipAngleField::Length, ClipAngleField::Length, false},
+         {ClipAngleField::SupportWeld, ClipAngleField::SupportWeld, false},
+         {ClipAngleField::BeamWeld, ClipAngleField::BeamWeld, false},
+         {ClipAngleField::BeamEdgeLong, ClipAngleField::BeamEdgeLong, false},
+         {ClipAngleField::BeamBoltSpacing, ClipAngleField::BeamBoltSpacing, false},
+         {ClipAngleField::TopOfBeamToFirstBolt, ClipAngleField::TopOfBeamToFirstBolt, false}});
 }
 
 void AttachClipAnglePage() {

@@ -1,6 +1,6 @@
 // The clip angle page of Attachments: the angles, their bolts or welds on the
 // support and on the beam web, their position, the outstanding leg and the
-// bolt stagger, and the angle length that follows the bolt patterns.
+// bolt stagger, and the angle length that follows the bolt patterns. Private to ui/dialogs.
 #pragma once
 
 #include "ui/dialogs/page_helpers.h"

@@ -77,7 +77,7 @@ void ShowDistance(int16_t box, const MemberData& beam, float distance, bool open
 
 void EnableEditedBoxes(bool on) {
     MoreAttachmentsForm& m = MoreAttachments();
-    for (int16_t i = 0; i < 6; ++i)
+    for (int16_t i = 0; i < DoublerPlateField::ColumnWebShear; ++i)
         m.DBlPlProp(i).SetEnabled(on);
     for (int16_t i = 0; i < 5; ++i)
         m.StiffProp(i).SetEnabled(on);
@@ -88,63 +88,63 @@ void FillColumnPage() {
     pages::ShowListsOf(m.DblPlateandStiffeners);
     KeepHandlerState();
     filling = true;
-    // Step 1: Check mode opens what the design would size.
+    // Check mode opens what the design would size.
     if (DesignMode == "Check") {
-        for (int16_t i = 0; i < 6; ++i)
+        for (int16_t i = 0; i < DoublerPlateField::ColumnWebShear; ++i)
             m.DblPlLabel(i).SetEnabled(true);
-        m.StiffLabel(0).SetEnabled(true);
-        m.StiffLabel(1).SetEnabled(true);
+        m.StiffLabel(StiffenerField::Thickness).SetEnabled(true);
+        m.StiffLabel(StiffenerField::Width).SetEnabled(true);
         EnableEditedBoxes(true);
     }
-    // Step 2: the panel zone shear, in the force unit of the session.
+    // The panel zone shear, in the force unit of the session.
     m.Columnwebshearframe.SetEnabled(true);
-    m.DBlPlProp(6).SetEnabled(true);
+    m.DBlPlProp(DoublerPlateField::ColumnWebShear).SetEnabled(true);
     m.Overridewebshear.SetEnabled(true);
-    Show(m.DBlPlProp(6), ColumnWebShear);
+    Show(m.DBlPlProp(DoublerPlateField::ColumnWebShear), ColumnWebShear);
     m.WebShearLabel(1).SetCaption(ForceUnit);
     m.Overridewebshear.SetValue(OverrideColumnWebShear != 0 ? platform::kChecked
                                                             : platform::kUnchecked);
-    // Step 3: the beam near the top of the column.
+    // The beam near the top of the column.
     if (BeamNearTopOfColumn != 0) {
         m.BeamPositionAndExtDblPL(0).SetValue(platform::kChecked);
         for (int16_t i = 0; i < 3; ++i)
             m.TOCLabel(i).SetEnabled(true);
-        ShowDistance(0, LBeam, LTopOfColumnDistance, true);
-        ShowDistance(1, RBeam, RTopOfColumnDistance, true);
+        ShowDistance(TopOfColumnField::LeftBeam, LBeam, LTopOfColumnDistance, true);
+        ShowDistance(TopOfColumnField::RightBeam, RBeam, RTopOfColumnDistance, true);
     } else {
         m.BeamPositionAndExtDblPL(0).SetValue(platform::kUnchecked);
         EnableDistances(false);
-        ShowDistance(0, LBeam, LTopOfColumnDistance, false);
-        ShowDistance(1, RBeam, RTopOfColumnDistance, false);
+        ShowDistance(TopOfColumnField::LeftBeam, LBeam, LTopOfColumnDistance, false);
+        ShowDistance(TopOfColumnField::RightBeam, RBeam, RTopOfColumnDistance, false);
     }
-    // Step 4.
+    // The extended doubler plate.
     m.BeamPositionAndExtDblPL(1).SetValue(UseExtendedDoublerPlate != 0 ? platform::kChecked
                                                                        : platform::kUnchecked);
-    // Step 5: the doubler plates.
+    // The doubler plates.
     const DoublerPlateData& dp = DoublerPlate;
-    Show(m.DBlPlProp(0), dp.PlateCount);
-    Show(m.DBlPlProp(1), dp.Width);
-    Show(m.DBlPlProp(2), dp.LengthRight);
-    Show(m.DBlPlProp(3), dp.Thickness);
-    ShowWeld(m.DBlPlProp(4), dp.FlangeWeld);
-    ShowWeld(m.DBlPlProp(5), dp.WebWeld);
-    // Steps 6-7: the stiffeners.
+    Show(m.DBlPlProp(DoublerPlateField::PlateCount), dp.PlateCount);
+    Show(m.DBlPlProp(DoublerPlateField::Width), dp.Width);
+    Show(m.DBlPlProp(DoublerPlateField::Length), dp.LengthRight);
+    Show(m.DBlPlProp(DoublerPlateField::Thickness), dp.Thickness);
+    ShowWeld(m.DBlPlProp(DoublerPlateField::FlangeWeld), dp.FlangeWeld);
+    ShowWeld(m.DBlPlProp(DoublerPlateField::WebWeld), dp.WebWeld);
+    // The stiffeners.
     const StiffenerData& st = ColumnStiffeners;
     m.StiffLength(st.LengthKind.starts_with("H") ? 1 : 0).SetValue(true);
-    Show(m.StiffProp(0), st.Thickness);
-    Show(m.StiffProp(1), st.Width);
-    Show(m.StiffProp(2), st.Length);
-    ShowWeld(m.StiffProp(3), st.WebWeld);
-    ShowWeld(m.StiffProp(4), st.FlangeWeld);
-    // Step 8: in Design mode the design sizes them.
+    Show(m.StiffProp(StiffenerField::Thickness), st.Thickness);
+    Show(m.StiffProp(StiffenerField::Width), st.Width);
+    Show(m.StiffProp(StiffenerField::Length), st.Length);
+    ShowWeld(m.StiffProp(StiffenerField::WebWeld), st.WebWeld);
+    ShowWeld(m.StiffProp(StiffenerField::FlangeWeld), st.FlangeWeld);
+    // In Design mode the design sizes them.
     if (DesignMode == "Design") {
-        for (int16_t i = 0; i < 6; ++i)
+        for (int16_t i = 0; i < DoublerPlateField::ColumnWebShear; ++i)
             m.DblPlLabel(i).SetEnabled(true);
-        m.StiffLabel(0).SetEnabled(true);
-        m.StiffLabel(1).SetEnabled(true);
+        m.StiffLabel(StiffenerField::Thickness).SetEnabled(true);
+        m.StiffLabel(StiffenerField::Width).SetEnabled(true);
         EnableEditedBoxes(false);
     }
-    // Step 9: the stiffeners' material, else the doublers', else the default.
+    // The stiffeners' material, else the doublers', else the default.
     // Only the list shows it: a page looked at and cancelled changes nothing.
     std::string shown = TrimRight(st.Material);
     if (shown.empty()) shown = TrimRight(DoublerPlate.Material);
@@ -157,33 +157,33 @@ void StoreColumnPage() {
     MoreAttachmentsForm& m = MoreAttachments();
     DoublerPlateData& dp = DoublerPlate;
     StiffenerData& st = ColumnStiffeners;
-    // Step 1: the material of both, when the list has one selected.
+    // The material of both, when the list has one selected.
     pages::StoreMaterial(m.AttachmentMaterial(0), dp.Material, dp.Fy, dp.Fu);
-    // Step 2: the doubler plates.
-    dp.PlateCount = pages::Count(m.DBlPlProp(0));
-    dp.Width = Number(m.DBlPlProp(1));
-    dp.LengthRight = Number(m.DBlPlProp(2));
+    // The doubler plates.
+    dp.PlateCount = pages::Count(m.DBlPlProp(DoublerPlateField::PlateCount));
+    dp.Width = Number(m.DBlPlProp(DoublerPlateField::Width));
+    dp.LengthRight = Number(m.DBlPlProp(DoublerPlateField::Length));
     dp.LengthLeft = dp.LengthRight;
-    dp.Thickness = Number(m.DBlPlProp(3));
+    dp.Thickness = Number(m.DBlPlProp(DoublerPlateField::Thickness));
     dp.Thickness2 = dp.PlateCount == 2 ? dp.Thickness : 0;
-    dp.FlangeWeld = Weld(m.DBlPlProp(4));
-    dp.WebWeld = Weld(m.DBlPlProp(5));
-    // Step 3: the stiffeners.
+    dp.FlangeWeld = Weld(m.DBlPlProp(DoublerPlateField::FlangeWeld));
+    dp.WebWeld = Weld(m.DBlPlProp(DoublerPlateField::WebWeld));
+    // The stiffeners.
     st.Material = dp.Material;
     st.Fy = dp.Fy;
     st.Fu = dp.Fu;
     // With no list entry chosen neither plate is stored without strengths.
     DefaultColumnPlateMaterials();
     st.LengthKind = m.StiffLength(1).Value() != 0 ? "H" : "F";
-    st.Thickness = Number(m.StiffProp(0));
-    st.Width = Number(m.StiffProp(1));
-    st.Length = Number(m.StiffProp(2));
-    st.WebWeld = Weld(m.StiffProp(3));
-    st.FlangeWeld = Weld(m.StiffProp(4));
-    // Step 4.
+    st.Thickness = Number(m.StiffProp(StiffenerField::Thickness));
+    st.Width = Number(m.StiffProp(StiffenerField::Width));
+    st.Length = Number(m.StiffProp(StiffenerField::Length));
+    st.WebWeld = Weld(m.StiffProp(StiffenerField::WebWeld));
+    st.FlangeWeld = Weld(m.StiffProp(StiffenerField::FlangeWeld));
+    // The column web shear, typed or the program's.
     if (m.Overridewebshear.Value() == platform::kChecked) {
         OverrideColumnWebShear = -1;
-        ColumnWebShear = Number(m.DBlPlProp(6));
+        ColumnWebShear = Number(m.DBlPlProp(DoublerPlateField::ColumnWebShear));
     } else {
         OverrideColumnWebShear = 0;
     }
@@ -215,26 +215,26 @@ void MoreAttachments_BeamPositionAndExtDblPL_Click(int16_t index) {
 void MoreAttachments_TOCDistance_Change(int16_t index) {
     if (filling) return;
     const float typed = Number(MoreAttachments().TOCDistance(index));
-    if (index == 0)
+    if (index == TopOfColumnField::LeftBeam)
         LTopOfColumnDistance = typed;
-    else if (index == 1)
+    else if (index == TopOfColumnField::RightBeam)
         RTopOfColumnDistance = typed;
 }
 
 void MoreAttachments_TOCDistance_LostFocus(int16_t index) {
     MoreAttachmentsForm& m = MoreAttachments();
-    if (index == 0) {
+    if (index == TopOfColumnField::LeftBeam) {
         RTopOfColumnDistance = LTopOfColumnDistance + LBeam.TopLevel - RBeam.TopLevel;
-        Show(m.TOCDistance(1), RTopOfColumnDistance);
-    } else if (index == 1) {
+        Show(m.TOCDistance(TopOfColumnField::RightBeam), RTopOfColumnDistance);
+    } else if (index == TopOfColumnField::RightBeam) {
         LTopOfColumnDistance = RTopOfColumnDistance + RBeam.TopLevel - LBeam.TopLevel;
-        Show(m.TOCDistance(0), LTopOfColumnDistance);
+        Show(m.TOCDistance(TopOfColumnField::LeftBeam), LTopOfColumnDistance);
     }
 }
 
 void MoreAttachments_DBlPlProp_LostFocus(int16_t index) {
-    if (index != 6) return;
-    platform::TextBox& box = MoreAttachments().DBlPlProp(6);
+    if (index != DoublerPlateField::ColumnWebShear) return;
+    platform::TextBox& box = MoreAttachments().DBlPlProp(DoublerPlateField::ColumnWebShear);
     const float shear = Number(box);
     if (shear < 0) Show(box, std::fabs(shear));
 }
@@ -252,13 +252,22 @@ void ColumnPageCancelled() {
 
 std::string ColumnPageRefusal() {
     MoreAttachmentsForm& m = MoreAttachments();
-    const float plates = Number(m.DBlPlProp(0));
-    if (m.DBlPlProp(0).Enabled() && plates != 0 && plates != 1 && plates != 2)
-        return m.DblPlLabel(0).Caption();
+    const float plates = Number(m.DBlPlProp(DoublerPlateField::PlateCount));
+    if (m.DBlPlProp(DoublerPlateField::PlateCount).Enabled() && plates != 0 && plates != 1 &&
+        plates != 2)
+        return m.DblPlLabel(DoublerPlateField::PlateCount).Caption();
     const std::initializer_list<pages::Check> doubler = {
-        {1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false}, {5, 5, false}};
+        {DoublerPlateField::Width, DoublerPlateField::Width, false},
+        {DoublerPlateField::Length, DoublerPlateField::Length, false},
+        {DoublerPlateField::Thickness, DoublerPlateField::Thickness, false},
+        {DoublerPlateField::FlangeWeld, DoublerPlateField::FlangeWeld, false},
+        {DoublerPlateField::WebWeld, DoublerPlateField::WebWeld, false}};
     const std::initializer_list<pages::Check> stiffener = {
-        {0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false}};
+        {StiffenerField::Thickness, StiffenerField::Thickness, false},
+        {StiffenerField::Width, StiffenerField::Width, false},
+        {StiffenerField::Length, StiffenerField::Length, false},
+        {StiffenerField::WebWeld, StiffenerField::WebWeld, false},
+        {StiffenerField::FlangeWeld, StiffenerField::FlangeWeld, false}};
     if (const auto c = pages::FirstUnusable(m.DBlPlProp, doubler))
         return m.DblPlLabel(c->label).Caption();
     if (const auto c = pages::FirstUnusable(m.StiffProp, stiffener))

@@ -72,7 +72,7 @@ void LoadColumnWebSide(bool right) {
     MomToWeb = right ? RMomToWeb : LMomToWeb;
     MomToWebTopPlate = right ? RMomToWebTopPlate : LMomToWebTopPlate;
     MomToWebBotPlate = right ? RMomToWebBotPlate : LMomToWebBotPlate;
-    ColumnWebBox(5).SetText((right ? RMomToWeb : LMomToWeb).BoltText);
+    ColumnWebBox(ColumnWebField::Bolts).SetText((right ? RMomToWeb : LMomToWeb).BoltText);
 }
 
 void FillColumnWebPage() {
@@ -83,29 +83,45 @@ void FillColumnWebPage() {
     // The configuration pictures; a missing picture leaves its box blank.
     a.MomentToWeb(0).LoadPicture(platform::DataFolder() + "/MomToWebPlates.bmp");
     a.MomentToWeb(1).LoadPicture(platform::DataFolder() + "/MomToWebDirect.bmp");
-    // Step 1.
+    // Check mode opens the boxes the design would size.
     if (CheckMode()) {
-        Enable(ColumnWebBoxes(), {2, 0, 12, 3, 13, 14, 23, 25, 15, 26}, true);
-        Enable(ColumnWebBoxes(), {28, 27}, false);
-        ColumnWebBox(17).SetEnabled(MomentCode == 2);
+        Enable(ColumnWebBoxes(),
+               {ColumnWebField::TopStiffenerThickness, ColumnWebField::TopPlateThickness,
+                ColumnWebField::TopExtensionThickness, ColumnWebField::TopW1, ColumnWebField::TopW2,
+                ColumnWebField::TopW3, ColumnWebField::BottomStiffenerThickness,
+                ColumnWebField::BottomPlateThickness, ColumnWebField::BottomExtensionThickness,
+                ColumnWebField::BottomW3},
+               true);
+        Enable(ColumnWebBoxes(), {ColumnWebField::BottomW1, ColumnWebField::BottomW2}, false);
+        ColumnWebBox(ColumnWebField::BottomLength).SetEnabled(MomentCode == 2);
         if (MomToWeb.Configuration > 2) {
-            Enable(ColumnWebBoxes(), {24, 17, 16}, true);
+            Enable(ColumnWebBoxes(),
+                   {ColumnWebField::BottomA, ColumnWebField::BottomLength, ColumnWebField::BottomB},
+                   true);
         } else {
             for (int16_t i = 16; i <= 26; ++i)
                 ColumnWebBox(i).SetEnabled(false);
         }
     }
-    // Step 2: the option selected at this moment.
+    // The option selected at this moment.
     for (int16_t option : {0, 6, 3, 9})
-        if (OptionSelected(option)) Enable(ColumnWebBoxes(), {2, 23}, false);
+        if (OptionSelected(option))
+            Enable(
+                ColumnWebBoxes(),
+                {ColumnWebField::TopStiffenerThickness, ColumnWebField::BottomStiffenerThickness},
+                false);
     for (int16_t option : {2, 8, 5})
-        if (OptionSelected(option)) Enable(ColumnWebBoxes(), {13, 2, 27, 23}, false);
-    // Step 3: the side.
+        if (OptionSelected(option))
+            Enable(ColumnWebBoxes(),
+                   {ColumnWebField::TopW2, ColumnWebField::TopStiffenerThickness,
+                    ColumnWebField::BottomW2, ColumnWebField::BottomStiffenerThickness},
+                   false);
+    // The side.
     if (RightSideActive != 0)
         LoadColumnWebSide(true);
     else if (LeftSideActive != 0)
         LoadColumnWebSide(false);
-    // Step 4.
+    // The weld type choice and the material.
     a.WeldTypeFrame.SetEnabled(true);
     if (MomToWebKeepWeldType != 0) a.UserSelectionOfWeldType.SetValue(platform::kChecked);
     if (MomToWeb.Material.empty()) MomToWeb.Material = DefaultPlateMaterial;
@@ -120,59 +136,66 @@ void FillColumnWebPage() {
     if (configuration >= (direct ? 6 : 0) && configuration <= (direct ? 10 : 5))
         a.MomContoWebOptions(configuration).SetValue(true);
     a.ElectrodeList(8).SetEnabled(true);
-    // Step 5. Direct welding shows the stored a as well: the store takes box
+    // Direct welding shows the stored a as well: the store takes box
     // 1 as the top a and as the beam's end offset.
     if (MomentCode == 1) {
-        Show(ColumnWebBox(12), top.ExtensionThickness);
-        Show(ColumnWebBox(15), bottom.ExtensionThickness);
-        ShowZeroDisabled({0, 14, 25, 26});
-        Show(ColumnWebBox(1), top.a);
-        Show(ColumnWebBox(24), bottom.a);
+        Show(ColumnWebBox(ColumnWebField::TopExtensionThickness), top.ExtensionThickness);
+        Show(ColumnWebBox(ColumnWebField::BottomExtensionThickness), bottom.ExtensionThickness);
+        ShowZeroDisabled({ColumnWebField::TopPlateThickness, ColumnWebField::TopW3,
+                          ColumnWebField::BottomPlateThickness, ColumnWebField::BottomW3});
+        Show(ColumnWebBox(ColumnWebField::TopA), top.a);
+        Show(ColumnWebBox(ColumnWebField::BottomA), bottom.a);
     } else {
-        Show(ColumnWebBox(0), top.Thickness);
-        ShowWeldUp(14, top.w3);
-        ShowZeroDisabled({12});
-        Show(ColumnWebBox(11), top.b);
-        Show(ColumnWebBox(1), top.a);
-        Show(ColumnWebBox(25), bottom.Thickness);
-        ShowWeldUp(26, bottom.w3);
-        ShowZeroDisabled({15});
-        Show(ColumnWebBox(16), bottom.b);
-        Show(ColumnWebBox(24), bottom.a);
+        Show(ColumnWebBox(ColumnWebField::TopPlateThickness), top.Thickness);
+        ShowWeldUp(ColumnWebField::TopW3, top.w3);
+        ShowZeroDisabled({ColumnWebField::TopExtensionThickness});
+        Show(ColumnWebBox(ColumnWebField::TopB), top.b);
+        Show(ColumnWebBox(ColumnWebField::TopA), top.a);
+        Show(ColumnWebBox(ColumnWebField::BottomPlateThickness), bottom.Thickness);
+        ShowWeldUp(ColumnWebField::BottomW3, bottom.w3);
+        ShowZeroDisabled({ColumnWebField::BottomExtensionThickness});
+        Show(ColumnWebBox(ColumnWebField::BottomB), bottom.b);
+        Show(ColumnWebBox(ColumnWebField::BottomA), bottom.a);
         if (configuration > 2) {
-            Show(ColumnWebBox(10), top.StraightLength);
-            Show(ColumnWebBox(17), bottom.StraightLength);
+            Show(ColumnWebBox(ColumnWebField::TopLength), top.StraightLength);
+            Show(ColumnWebBox(ColumnWebField::BottomLength), bottom.StraightLength);
         } else {
-            Show(ColumnWebBox(25), top.Thickness);
-            Show(ColumnWebBox(10), top.TotalLength);
-            Show(ColumnWebBox(17), bottom.TotalLength);
+            Show(ColumnWebBox(ColumnWebField::BottomPlateThickness), top.Thickness);
+            Show(ColumnWebBox(ColumnWebField::TopLength), top.TotalLength);
+            Show(ColumnWebBox(ColumnWebField::BottomLength), bottom.TotalLength);
         }
     }
-    // Step 6.
+    // In Design mode the design sizes these.
     if (DesignMode == "Design")
-        Enable(ColumnWebBoxes(), {2, 0, 12, 3, 13, 14, 23, 25, 15, 28, 27, 26}, false);
-    // Step 7.
-    Show(ColumnWebBox(2), top.StiffenerThickness);
-    ShowWeldUp(3, top.w1);
-    ShowWeldUp(13, top.w2);
-    Show(ColumnWebBox(6), top.eb);
-    Show(ColumnWebBox(7), top.s);
-    Show(ColumnWebBox(8), top.el);
-    Show(ColumnWebBox(9), top.et);
-    Show(ColumnWebBox(4), top.g);
+        Enable(ColumnWebBoxes(),
+               {ColumnWebField::TopStiffenerThickness, ColumnWebField::TopPlateThickness,
+                ColumnWebField::TopExtensionThickness, ColumnWebField::TopW1, ColumnWebField::TopW2,
+                ColumnWebField::TopW3, ColumnWebField::BottomStiffenerThickness,
+                ColumnWebField::BottomPlateThickness, ColumnWebField::BottomExtensionThickness,
+                ColumnWebField::BottomW1, ColumnWebField::BottomW2, ColumnWebField::BottomW3},
+               false);
+    // The plates' thicknesses, welds, bolt spacings and edges.
+    Show(ColumnWebBox(ColumnWebField::TopStiffenerThickness), top.StiffenerThickness);
+    ShowWeldUp(ColumnWebField::TopW1, top.w1);
+    ShowWeldUp(ColumnWebField::TopW2, top.w2);
+    Show(ColumnWebBox(ColumnWebField::TopEb), top.eb);
+    Show(ColumnWebBox(ColumnWebField::TopBoltSpacing), top.s);
+    Show(ColumnWebBox(ColumnWebField::TopEdgeLong), top.el);
+    Show(ColumnWebBox(ColumnWebField::TopEdgeTrans), top.et);
+    Show(ColumnWebBox(ColumnWebField::TopGage), top.g);
     bottom.w1 = top.w1;
     bottom.w2 = top.w2;
-    Show(ColumnWebBox(23), bottom.StiffenerThickness);
-    ShowWeldUp(28, bottom.w1);
-    ShowWeldUp(27, bottom.w2);
-    Show(ColumnWebBox(21), bottom.eb);
-    Show(ColumnWebBox(20), bottom.s);
-    Show(ColumnWebBox(19), bottom.el);
-    Show(ColumnWebBox(18), bottom.et);
-    Show(ColumnWebBox(22), bottom.g);
-    // Step 8.
-    FillEmptyBoltBox(ColumnWebBox(5), "MomenttoWeb");
-    // Step 9: defaults.
+    Show(ColumnWebBox(ColumnWebField::BottomStiffenerThickness), bottom.StiffenerThickness);
+    ShowWeldUp(ColumnWebField::BottomW1, bottom.w1);
+    ShowWeldUp(ColumnWebField::BottomW2, bottom.w2);
+    Show(ColumnWebBox(ColumnWebField::BottomEb), bottom.eb);
+    Show(ColumnWebBox(ColumnWebField::BottomBoltSpacing), bottom.s);
+    Show(ColumnWebBox(ColumnWebField::BottomEdgeLong), bottom.el);
+    Show(ColumnWebBox(ColumnWebField::BottomEdgeTrans), bottom.et);
+    Show(ColumnWebBox(ColumnWebField::BottomGage), bottom.g);
+    // An empty bolt box gets the current bolt.
+    FillEmptyBoltBox(ColumnWebBox(ColumnWebField::Bolts), "MomenttoWeb");
+    // Defaults.
     const MemberData* beam = LeftSideActive != 0 ? &LBeam : RightSideActive != 0 ? &RBeam : nullptr;
     float eb0 = beam ? beam->ef : StdEdgeDistance;
     if (eb0 == 0) eb0 = StdEdgeDistance;
@@ -189,17 +212,25 @@ void FillColumnWebPage() {
         for (int16_t i : boxes)
             if (ColumnWebValue(i) == 0) ShowWeldUp(i, DefaultWeld());
     };
-    fallback({6, 21}, eb0);
-    fallbackText({7, 20, 1, 24}, StdSpacingText);
-    fallbackText({8, 9, 19, 18}, StdEdgeDistanceText);
-    fallback({4, 22}, g0);
-    fallback({2, 23}, Beam.tf);
-    fallbackWeld({3, 13, 28, 27});
+    fallback({ColumnWebField::TopEb, ColumnWebField::BottomEb}, eb0);
+    fallbackText({ColumnWebField::TopBoltSpacing, ColumnWebField::BottomBoltSpacing,
+                  ColumnWebField::TopA, ColumnWebField::BottomA},
+                 StdSpacingText);
+    fallbackText({ColumnWebField::TopEdgeLong, ColumnWebField::TopEdgeTrans,
+                  ColumnWebField::BottomEdgeLong, ColumnWebField::BottomEdgeTrans},
+                 StdEdgeDistanceText);
+    fallback({ColumnWebField::TopGage, ColumnWebField::BottomGage}, g0);
+    fallback({ColumnWebField::TopStiffenerThickness, ColumnWebField::BottomStiffenerThickness},
+             Beam.tf);
+    fallbackWeld({ColumnWebField::TopW1, ColumnWebField::TopW2, ColumnWebField::BottomW1,
+                  ColumnWebField::BottomW2});
     if (MomentCode == 1) {
-        fallback({12, 15}, Beam.tf);
+        fallback({ColumnWebField::TopExtensionThickness, ColumnWebField::BottomExtensionThickness},
+                 Beam.tf);
     } else {
-        fallback({0, 25}, Beam.tf);
-        fallbackWeld({14, 26});
+        fallback({ColumnWebField::TopPlateThickness, ColumnWebField::BottomPlateThickness},
+                 Beam.tf);
+        fallbackWeld({ColumnWebField::TopW3, ColumnWebField::BottomW3});
     }
 }
 
@@ -215,16 +246,16 @@ int16_t RowsForLength(float L, int16_t rows, float e, float s) {
 }
 
 void StoreDirectWelding(MomentToWebData& top, MomentToWebData& bottom) {
-    top.ExtensionThickness = ColumnWebValue(12);
-    top.w1 = Weld(ColumnWebBox(3));
-    top.w2 = Weld(ColumnWebBox(13));
-    top.a = ColumnWebValue(1);
+    top.ExtensionThickness = ColumnWebValue(ColumnWebField::TopExtensionThickness);
+    top.w1 = Weld(ColumnWebBox(ColumnWebField::TopW1));
+    top.w2 = Weld(ColumnWebBox(ColumnWebField::TopW2));
+    top.a = ColumnWebValue(ColumnWebField::TopA);
     MomToWeb.a = top.a;
     top.Thickness = 0;
-    bottom.ExtensionThickness = ColumnWebValue(15);
-    bottom.w1 = Weld(ColumnWebBox(28));
-    bottom.w2 = Weld(ColumnWebBox(27));
-    bottom.a = ColumnWebValue(24);
+    bottom.ExtensionThickness = ColumnWebValue(ColumnWebField::BottomExtensionThickness);
+    bottom.w1 = Weld(ColumnWebBox(ColumnWebField::BottomW1));
+    bottom.w2 = Weld(ColumnWebBox(ColumnWebField::BottomW2));
+    bottom.a = ColumnWebValue(ColumnWebField::BottomA);
     bottom.Thickness = 0;
     bottom.w1 = top.w1;
     bottom.w2 = top.w2;
@@ -234,29 +265,29 @@ void StoreDirectWelding(MomentToWebData& top, MomentToWebData& bottom) {
 }
 
 void StoreFlangePlates(MomentToWebData& top, MomentToWebData& bottom) {
-    top.Thickness = ColumnWebValue(0);
-    top.w1 = Weld(ColumnWebBox(3));
-    top.w2 = Weld(ColumnWebBox(13));
-    top.w3 = Weld(ColumnWebBox(14));
-    top.eb = ColumnWebValue(6);
-    top.s = ColumnWebValue(7);
-    top.el = ColumnWebValue(8);
-    top.et = ColumnWebValue(9);
-    top.g = ColumnWebValue(4);
-    top.a = ColumnWebValue(1);
+    top.Thickness = ColumnWebValue(ColumnWebField::TopPlateThickness);
+    top.w1 = Weld(ColumnWebBox(ColumnWebField::TopW1));
+    top.w2 = Weld(ColumnWebBox(ColumnWebField::TopW2));
+    top.w3 = Weld(ColumnWebBox(ColumnWebField::TopW3));
+    top.eb = ColumnWebValue(ColumnWebField::TopEb);
+    top.s = ColumnWebValue(ColumnWebField::TopBoltSpacing);
+    top.el = ColumnWebValue(ColumnWebField::TopEdgeLong);
+    top.et = ColumnWebValue(ColumnWebField::TopEdgeTrans);
+    top.g = ColumnWebValue(ColumnWebField::TopGage);
+    top.a = ColumnWebValue(ColumnWebField::TopA);
     MomToWeb.a = top.a;
-    top.StraightLength = ColumnWebValue(10);
-    bottom.Thickness = ColumnWebValue(25);
-    bottom.w1 = Weld(ColumnWebBox(28));
-    bottom.w2 = Weld(ColumnWebBox(27));
-    bottom.w3 = Weld(ColumnWebBox(26));
-    bottom.eb = ColumnWebValue(21);
-    bottom.s = ColumnWebValue(20);
-    bottom.el = ColumnWebValue(19);
-    bottom.et = ColumnWebValue(18);
-    bottom.g = ColumnWebValue(22);
-    bottom.a = ColumnWebValue(24);
-    bottom.StraightLength = ColumnWebValue(17);
+    top.StraightLength = ColumnWebValue(ColumnWebField::TopLength);
+    bottom.Thickness = ColumnWebValue(ColumnWebField::BottomPlateThickness);
+    bottom.w1 = Weld(ColumnWebBox(ColumnWebField::BottomW1));
+    bottom.w2 = Weld(ColumnWebBox(ColumnWebField::BottomW2));
+    bottom.w3 = Weld(ColumnWebBox(ColumnWebField::BottomW3));
+    bottom.eb = ColumnWebValue(ColumnWebField::BottomEb);
+    bottom.s = ColumnWebValue(ColumnWebField::BottomBoltSpacing);
+    bottom.el = ColumnWebValue(ColumnWebField::BottomEdgeLong);
+    bottom.et = ColumnWebValue(ColumnWebField::BottomEdgeTrans);
+    bottom.g = ColumnWebValue(ColumnWebField::BottomGage);
+    bottom.a = ColumnWebValue(ColumnWebField::BottomA);
+    bottom.StraightLength = ColumnWebValue(ColumnWebField::BottomLength);
     if (top.BoltRows < 2) top.BoltRows = 2;
     if (MomToWeb.Configuration > 2) {
         // Welded to the beam: the taper and the straight part.
@@ -264,17 +295,18 @@ void StoreFlangePlates(MomentToWebData& top, MomentToWebData& bottom) {
         bottom.TotalLength = bottom.StraightLength + bottom.a;
     } else {
         // Bolted to the beam: one plate length, the top's, for both.
-        top.TotalLength = ColumnWebValue(10);
-        ColumnWebBox(17).SetText(ColumnWebBox(10).Text());
-        bottom.TotalLength = ColumnWebValue(17);
-        bottom.Thickness = ColumnWebValue(0);
+        top.TotalLength = ColumnWebValue(ColumnWebField::TopLength);
+        ColumnWebBox(ColumnWebField::BottomLength)
+            .SetText(ColumnWebBox(ColumnWebField::TopLength).Text());
+        bottom.TotalLength = ColumnWebValue(ColumnWebField::BottomLength);
+        bottom.Thickness = ColumnWebValue(ColumnWebField::TopPlateThickness);
         top.BoltRows = RowsForLength(top.TotalLength, top.BoltRows, MomToWebBolts.EdgeLong,
                                      MomToWebBolts.SpacingLong);
         MomToWeb = top;
     }
-    top.b = ColumnWebValue(11);
-    bottom.b = ColumnWebValue(16);
-    MomToWeb.BoltText = top.BoltText = bottom.BoltText = ColumnWebBox(5).Text();
+    top.b = ColumnWebValue(ColumnWebField::TopB);
+    bottom.b = ColumnWebValue(ColumnWebField::BottomB);
+    MomToWeb.BoltText = top.BoltText = bottom.BoltText = ColumnWebBox(ColumnWebField::Bolts).Text();
     MomToWebBolts = CurrentBolt;
     MomToWebBolts.EdgeTrans = top.et;
     MomToWebBolts.EdgeLong = top.el;
@@ -282,39 +314,40 @@ void StoreFlangePlates(MomentToWebData& top, MomentToWebData& bottom) {
     MomToWebBolts.SpacingLong = top.s;
     top.BoltLines = 2;
     top.ExtensionThickness = 0;
-    Beam.EndOffset = Number(Attachments().BeamData(6));
+    Beam.EndOffset = Number(Attachments().BeamData(BeamField::Setback));
 }
 
 void StoreColumnWebPage() {
     AttachmentsForm& a = Attachments();
     MomentToWebData& top = MomToWebTopPlate;
     MomentToWebData& bottom = MomToWebBotPlate;
-    // Step 1.
+    // Material.
     for (MomentToWebData* r : {&MomToWeb, &top, &bottom})
         StoreMaterial(a.AttachmentMaterial(8), r->Material, r->Fy, r->Fu);
-    // Step 2.
-    top.w3 = Weld(ColumnWebBox(3));
-    bottom.w3 = Weld(ColumnWebBox(28));
-    // Step 3: the chosen option of the carrier's family.
+    // The welds to the column web.
+    top.w3 = Weld(ColumnWebBox(ColumnWebField::TopW1));
+    bottom.w3 = Weld(ColumnWebBox(ColumnWebField::BottomW1));
+    // The chosen option of the carrier's family.
     const int16_t first = MomentCode == 1 ? 6 : 0;
     const int16_t last = MomentCode == 1 ? 10 : 5;
     for (int16_t i = first; i <= last; ++i)
         if (OptionSelected(i))
             MomToWeb.Configuration = top.Configuration = bottom.Configuration = i;
-    // Step 4.
+    // The plates of the carrier.
     if (MomentCode == 1)
         StoreDirectWelding(top, bottom);
     else if (MomentCode == 2)
         StoreFlangePlates(top, bottom);
-    // Step 5.
-    top.StiffenerThickness = bottom.StiffenerThickness = ColumnWebValue(2);
+    // Stiffener thickness and the weld types.
+    top.StiffenerThickness = bottom.StiffenerThickness =
+        ColumnWebValue(ColumnWebField::TopStiffenerThickness);
     MomToWebW1CJP = a.CJPorFillet(0).Value() != 0 ? -1 : 0;
     MomToWebW2CJP = a.CJPorFillet(3).Value() != 0 ? -1 : 0;
     MomToWebKeepWeldType = a.UserSelectionOfWeldType.Value() == platform::kChecked ? -1 : 0;
     const bool w1Chosen = a.CJPorFillet(0).Value() != 0 || a.CJPorFillet(1).Value() != 0;
     const bool w2Chosen = a.CJPorFillet(2).Value() != 0 || a.CJPorFillet(3).Value() != 0;
     if (!w1Chosen || !w2Chosen) MomToWebKeepWeldType = 0;
-    // Step 6.
+    // Into the records of the active side.
     auto toSide = [&](bool right) {
         (right ? RMomToWeb : LMomToWeb) = MomToWeb;
         (right ? RMomToWebTopPlate : LMomToWebTopPlate) = top;
@@ -348,30 +381,57 @@ std::array<int8_t, 29> ColumnWebBoxesOf(int16_t option, bool check, int16_t mome
             state[static_cast<size_t>(i)] = enabled ? 1 : 0;
     };
     const bool noWebWeld = option == 2 || option == 5 || option == 8;
-    // Step 1: the welds to the column.
+    // The welds to the column.
     if (check) {
-        set({3, 28}, true);
-        set({13, 27}, !noWebWeld);
+        set({ColumnWebField::TopW1, ColumnWebField::BottomW1}, true);
+        set({ColumnWebField::TopW2, ColumnWebField::BottomW2}, !noWebWeld);
     }
-    // Step 2: the stiffener opposite, in the configurations that have one.
-    set({2, 23}, check && (option == 1 || option == 4));
+    // The stiffener opposite, in the configurations that have one.
+    set({ColumnWebField::TopStiffenerThickness, ColumnWebField::BottomStiffenerThickness},
+        check && (option == 1 || option == 4));
     if (momentCode == 2) {
-        // Step 3: flange plates, bolted (0..2) or welded (3..5) to the beam.
-        set({12, 15}, false);
+        // Flange plates, bolted (0..2) or welded (3..5) to the beam.
+        set({ColumnWebField::TopExtensionThickness, ColumnWebField::BottomExtensionThickness},
+            false);
         if (option >= 0 && option <= 2) {
-            set({6, 7, 8, 4, 5, 21, 20, 19, 22}, true);
-            set({11, 1, 14, 16, 24, 26}, false);
-            set({0, 9, 10, 25, 18, 17}, check);
+            set({ColumnWebField::TopEb, ColumnWebField::TopBoltSpacing, ColumnWebField::TopEdgeLong,
+                 ColumnWebField::TopGage, ColumnWebField::Bolts, ColumnWebField::BottomEb,
+                 ColumnWebField::BottomBoltSpacing, ColumnWebField::BottomEdgeLong,
+                 ColumnWebField::BottomGage},
+                true);
+            set({ColumnWebField::TopB, ColumnWebField::TopA, ColumnWebField::TopW3,
+                 ColumnWebField::BottomB, ColumnWebField::BottomA, ColumnWebField::BottomW3},
+                false);
+            set({ColumnWebField::TopPlateThickness, ColumnWebField::TopEdgeTrans,
+                 ColumnWebField::TopLength, ColumnWebField::BottomPlateThickness,
+                 ColumnWebField::BottomEdgeTrans, ColumnWebField::BottomLength},
+                check);
         } else if (option >= 3 && option <= 5) {
-            set({6, 7, 8, 9, 4, 5, 21, 20, 19, 18, 22}, false);
-            set({1, 24}, true);
-            set({10, 11, 14, 0, 25, 17, 16, 26}, check);
+            set({ColumnWebField::TopEb, ColumnWebField::TopBoltSpacing, ColumnWebField::TopEdgeLong,
+                 ColumnWebField::TopEdgeTrans, ColumnWebField::TopGage, ColumnWebField::Bolts,
+                 ColumnWebField::BottomEb, ColumnWebField::BottomBoltSpacing,
+                 ColumnWebField::BottomEdgeLong, ColumnWebField::BottomEdgeTrans,
+                 ColumnWebField::BottomGage},
+                false);
+            set({ColumnWebField::TopA, ColumnWebField::BottomA}, true);
+            set({ColumnWebField::TopLength, ColumnWebField::TopB, ColumnWebField::TopW3,
+                 ColumnWebField::TopPlateThickness, ColumnWebField::BottomPlateThickness,
+                 ColumnWebField::BottomLength, ColumnWebField::BottomB, ColumnWebField::BottomW3},
+                check);
         }
     } else if (momentCode == 1) {
-        // Step 4: the extension plates of a directly welded beam.
-        set({12, 15}, check);
-        set({0, 6, 7, 8, 9, 4, 5, 10, 11, 25, 21, 20, 19, 18, 22, 17, 16}, false);
-        set({1, 24}, true);
+        // The extension plates of a directly welded beam.
+        set({ColumnWebField::TopExtensionThickness, ColumnWebField::BottomExtensionThickness},
+            check);
+        set({ColumnWebField::TopPlateThickness, ColumnWebField::TopEb,
+             ColumnWebField::TopBoltSpacing, ColumnWebField::TopEdgeLong,
+             ColumnWebField::TopEdgeTrans, ColumnWebField::TopGage, ColumnWebField::Bolts,
+             ColumnWebField::TopLength, ColumnWebField::TopB, ColumnWebField::BottomPlateThickness,
+             ColumnWebField::BottomEb, ColumnWebField::BottomBoltSpacing,
+             ColumnWebField::BottomEdgeLong, ColumnWebField::BottomEdgeTrans,
+             ColumnWebField::BottomGage, ColumnWebField::BottomLength, ColumnWebField::BottomB},
+            false);
+        set({ColumnWebField::TopA, ColumnWebField::BottomA}, true);
     }
     return state;
 }
@@ -392,16 +452,37 @@ void Attachments_Label1_Click() {
 }
 
 std::string ColumnWebPageRefusal() {
-    // Labels by quantity: thicknesses 0-2, welds 3-5, eb 6, s 7, el 8, et 9,
-    // g 10, a 11, L 12, b 13.
+    // The labels caption quantities: a top and a bottom box share one.
     return FirstUnusableCaption(
         ColumnWebBoxes(), Attachments().MomtoWebLabel,
-        {{2, 0, false},   {23, 0, false},  {0, 1, false},  {25, 1, false},  {12, 2, false},
-         {15, 2, false},  {3, 3, false},   {28, 3, false}, {13, 4, false},  {27, 4, false},
-         {14, 5, false},  {26, 5, false},  {6, 6, false},  {21, 6, false},  {7, 7, false},
-         {20, 7, false},  {8, 8, false},   {19, 8, false}, {9, 9, false},   {18, 9, false},
-         {4, 10, false},  {22, 10, false}, {1, 11, false}, {24, 11, false}, {10, 12, false},
-         {17, 12, false}, {11, 13, false}, {16, 13, false}});
+        {{ColumnWebField::TopStiffenerThickness, ColumnWebLabel::StiffenerThickness, false},
+         {ColumnWebField::BottomStiffenerThickness, ColumnWebLabel::StiffenerThickness, false},
+         {ColumnWebField::TopPlateThickness, ColumnWebLabel::PlateThickness, false},
+         {ColumnWebField::BottomPlateThickness, ColumnWebLabel::PlateThickness, false},
+         {ColumnWebField::TopExtensionThickness, ColumnWebLabel::ExtensionThickness, false},
+         {ColumnWebField::BottomExtensionThickness, ColumnWebLabel::ExtensionThickness, false},
+         {ColumnWebField::TopW1, ColumnWebLabel::W1, false},
+         {ColumnWebField::BottomW1, ColumnWebLabel::W1, false},
+         {ColumnWebField::TopW2, ColumnWebLabel::W2, false},
+         {ColumnWebField::BottomW2, ColumnWebLabel::W2, false},
+         {ColumnWebField::TopW3, ColumnWebLabel::W3, false},
+         {ColumnWebField::BottomW3, ColumnWebLabel::W3, false},
+         {ColumnWebField::TopEb, ColumnWebLabel::Eb, false},
+         {ColumnWebField::BottomEb, ColumnWebLabel::Eb, false},
+         {ColumnWebField::TopBoltSpacing, ColumnWebLabel::BoltSpacing, false},
+         {ColumnWebField::BottomBoltSpacing, ColumnWebLabel::BoltSpacing, false},
+         {ColumnWebField::TopEdgeLong, ColumnWebLabel::EdgeLong, false},
+         {ColumnWebField::BottomEdgeLong, ColumnWebLabel::EdgeLong, false},
+         {ColumnWebField::TopEdgeTrans, ColumnWebLabel::EdgeTrans, false},
+         {ColumnWebField::BottomEdgeTrans, ColumnWebLabel::EdgeTrans, false},
+         {ColumnWebField::TopGage, ColumnWebLabel::Gage, false},
+         {ColumnWebField::BottomGage, ColumnWebLabel::Gage, false},
+         {ColumnWebField::TopA, ColumnWebLabel::A, false},
+         {ColumnWebField::BottomA, ColumnWebLabel::A, false},
+         {ColumnWebField::TopLength, ColumnWebLabel::Length, false},
+         {ColumnWebField::BottomLength, ColumnWebLabel::Length, false},
+         {ColumnWebField::TopB, ColumnWebLabel::B, false},
+         {ColumnWebField::BottomB, ColumnWebLabel::B, false}});
 }
 
 void AttachColumnWebPage() {

@@ -67,10 +67,10 @@ void KeepWhatTheDialogWrites() {
 
 using pages::Hss;
 bool ColumnWeb() {
-    return ConnectionTypeCode == 1;
+    return ConnectionTypeCode == kBeamToColumnWeb;
 }
 bool BeamSplice() {
-    return ConnectionTypeCode == 4;
+    return ConnectionTypeCode == kBeamSplice;
 }
 bool Right() {
     return RightSideActive != 0;
@@ -164,7 +164,7 @@ bool RuleE2() {
     platform::OptionButton& seat = ConnectionOptions().ShearOptions(1);
     if (Beam.p == 0) return false;
     Disable(seat);
-    if (ConnectionTypeCode < 2 && Beam.M == 0) {
+    if (ConnectionTypeCode < kColumnSplice && Beam.M == 0) {
         seat.SetEnabled(true);
         return false;
     }
@@ -174,13 +174,14 @@ bool RuleE2() {
 
 void RuleE3() {
     platform::OptionButton& seat = ConnectionOptions().ShearOptions(1);
-    if (Beam.p == 0 && Beam.M == 0 && ConnectionTypeCode < 2)
+    if (Beam.p == 0 && Beam.M == 0 && ConnectionTypeCode < kColumnSplice)
         seat.SetEnabled(true);
     else
         Disable(seat);
 }
 
-// Activation step 3 for one side.
+// The options of one side as the dialog opens: its carriers and their
+// choices.
 void LoadSideOptions(bool r) {
     ConnectionOptionsForm& d = ConnectionOptions();
     Beam = r ? RBeam : LBeam;
@@ -282,8 +283,8 @@ void ConfigurationRules() {
     auto& s = d.ShearOptions;
     const bool moment = Beam.M != 0;
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
         if (!moment) {
             m(0).SetEnabled(true);
             Select(m(0));
@@ -304,7 +305,7 @@ void ConfigurationRules() {
         for (int16_t i : {0, 2, 3})
             s(i).SetEnabled(true);
         break;
-    case 1:
+    case kBeamToColumnWeb:
         if (!moment) {
             m(0).SetEnabled(true);
             Select(m(0));
@@ -324,8 +325,8 @@ void ConfigurationRules() {
             Select(s(3));
         }
         break;
-    case 3:
-    case 4:
+    case kBeamToGirder:
+    case kBeamSplice:
         if (!moment) {
             m(0).SetEnabled(true);
             Select(m(0));
@@ -394,7 +395,7 @@ const char* ShearText(int16_t code) {
     return code >= 0 && code <= 4 ? texts[code] : "None";
 }
 
-// OK step 9 (right) or 10 (left).
+// OK: the choices of one side into its records.
 void StoreSide(bool r) {
     ConnectionOptionsForm& d = ConnectionOptions();
     MemberData& beam = r ? RBeam : LBeam;
@@ -403,7 +404,7 @@ void StoreSide(bool r) {
     SideMoment(r) = MomentCode;
     SideShear(r) = ShearCode;
     if (BeamSplice()) SideShear(!r) = ShearCode;
-    if ((ConnectionTypeCode > 2 && MomentCode != 0) || BeamSplice())
+    if ((ConnectionTypeCode > kColumnSplice && MomentCode != 0) || BeamSplice())
         other.TopElevation = Beam.TopElevation;
     std::string& momentType = r ? RMomentType : LMomentType;
     std::string& shearType = r ? RShearType : LShearType;
@@ -498,17 +499,18 @@ void ResetPlacements(int first, int last, int weldFirst, int weldLast) {
 
 void OkSteps() {
     ConnectionOptionsForm& d = ConnectionOptions();
-    // Steps 1-4.
+    // The choices applied, the dialog gone, the beams' and (for a moment)
+    // the column's pages stored.
     ConnectionOptions_ColumnCon_Click(d.ColumnCon(1).Value() != 0 ? 1 : 0);
     ConnectionOptions_BeamCon_Click(d.BeamCon(1).Value() != 0 ? 1 : 0);
     d.Hide();
     BeamDataInOut(0);
     BeamDataInOut(1);
-    if (ConnectionTypeCode < 2 && (RBeam.M != 0 || LBeam.M != 0)) {
+    if (ConnectionTypeCode < kColumnSplice && (RBeam.M != 0 || LBeam.M != 0)) {
         ColumnInOut(0);
         ColumnInOut(1);
     }
-    // Step 5.
+    // The active side's carriers; a splice gives both beams the same.
     if (RightSideActive != 0) {
         ShearCode = RShearCode;
         MomentCode = RMomentCode;
@@ -525,31 +527,31 @@ void OkSteps() {
             RMomentCode = MomentCode;
         }
     }
-    // Step 6: every chosen page gets its defaults, opened or not.
+    // Every chosen page gets its defaults, opened or not.
     ShearBinder(0);
     ShearBinder(1);
     MomentBinder(0);
     MomentBinder(1);
-    // Step 7.
+    // Copes against a girder, and the web depth between them.
     if (IsBeamToGirder != 0 && DesignMode == "Design") SizeCopesAgainstGirder();
     if (IsBeamToGirder != 0)
         Beam.T = Beam.d - max(Beam.DB, Beam.k_Detailing) - max(Beam.DT, Beam.k_Detailing);
-    // Step 8.
+    // The carriers chosen.
     MomentCode = FirstSelected(d.MomentOptions, MomentCode);
     ShearCode = FirstSelected(d.ShearOptions, -1);
-    // Steps 9-10.
+    // Into the records of the active sides.
     if (RightSideActive != 0) StoreSide(true);
     if (LeftSideActive != 0) StoreSide(false);
-    // Step 11.
+    // The design, run three times.
     for (int run = 0; run < 3; ++run)
         design();
     if (DesignMode == "Design") ConnectionDesigned = -1;
-    // Step 12.
+    // A carrier changed forgets where its call-outs and weld symbols were
+    // dragged.
     if (LShearCode != activationCodes.lShear) ResetPlacements(4, 6, 1, 10);
     if (RShearCode != activationCodes.rShear) ResetPlacements(7, 10, 11, 20);
     if (LMomentCode != activationCodes.lMoment) ResetPlacements(11, 15, 21, 30);
     if (RMomentCode != activationCodes.rMoment) ResetPlacements(16, 20, 31, 40);
-    // Step 13.
     Draw();
 }
 
@@ -592,7 +594,7 @@ void ConnectionOptions_Form_Activate() {
     ConnectionOptionsPending = 0;
     KeepWhatTheDialogWrites();
     ConnectionOptionsForm& d = ConnectionOptions();
-    if (ConnectionTypeCode == 2) {
+    if (ConnectionTypeCode == kColumnSplice) {
         d.ColumnSpliceDetailsFrame.SetVisible(true);
         PrepareColumnSpliceTypes();
     } else {
@@ -643,7 +645,7 @@ void ConnectionOptions_CancelCmd_Click() {
 
 void ConnectionOptions_ShearOptions_Click(int16_t index) {
     ConnectionOptionsForm& d = ConnectionOptions();
-    if (index == 1 && (MomentCode > 0 || ConnectionTypeCode > 1)) index = 0;
+    if (index == 1 && (MomentCode > 0 || ConnectionTypeCode > kBeamToColumnWeb)) index = 0;
     ShearCode = index;
     ActiveShear() = index;
     const bool frames = index == 0 || index == 4;
@@ -771,7 +773,7 @@ void ConnectionOptions_MemberAndAttachmentDetails_Click(int16_t index) {
     case 0:
         page(a, a.BeamDataFrame, BeamPageOpen, -1);
         a.SkewOrInclined.SetVisible(false);
-        if (Beam.M != 0 || ConnectionTypeCode == 2 || BeamSplice())
+        if (Beam.M != 0 || ConnectionTypeCode == kColumnSplice || BeamSplice())
             BeamSkew.Skewed = BeamSkew.Inclined = 0;
         BeamDataInOut(0);
         break;
@@ -794,7 +796,8 @@ void ConnectionOptions_MemberAndAttachmentDetails_Click(int16_t index) {
         more = ShearCode == 4;
         page(more ? static_cast<platform::Form&>(m) : a, *pages[ShearCode].frame, ShearPageOpen,
              pages[ShearCode].material);
-        if (ShearCode == 3) a.ShearTabExtended.SetEnabled(Beam.M == 0 || ConnectionTypeCode != 3);
+        if (ShearCode == 3)
+            a.ShearTabExtended.SetEnabled(Beam.M == 0 || ConnectionTypeCode != kBeamToGirder);
         // The seat page offers the bolted kinds only where a seat can be
         // bolted: never to the wall of a hollow section.
         if (ShearCode == 1)

@@ -4,6 +4,7 @@
 #include "kernel/edges_spacing.h"
 #include "kernel/globals.h"
 #include "platform/prompts/prompts.h"
+#include "platform/shell/globals_reset.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "ui/dialogs/binders.h"
@@ -40,6 +41,14 @@ void SelectBeamSide(int16_t option) {
 // other's change then does nothing more.
 bool mirroring = false;
 
+// A flag left over from the connection before would swallow the first edit
+// of the next one.
+void ResetFlangeAnglePageState() {
+    mirroring = false;
+}
+const bool kFlangeAnglePageResetRegistered =
+    platform::RegisterGlobalsReset(&ResetFlangeAnglePageState);
+
 void Mirror(int16_t from, int16_t to) {
     // Only a copy that changes the text raises the other box's change, which
     // clears the flag; a flag set for a copy that changes nothing would
@@ -53,13 +62,21 @@ void Mirror(int16_t from, int16_t to) {
 // boxes follow their frame.
 void EnableColumnBolts(bool enabled) {
     Attachments().Frames(0).SetEnabled(enabled);
-    Enable(FlangeAngleBoxes(), {3, 15, 12, 0}, enabled);
+    Enable(FlangeAngleBoxes(),
+           {FlangeAngleField::SupportBolts, FlangeAngleField::SupportBoltToEnd,
+            FlangeAngleField::SupportBoltToRolledEdge, FlangeAngleField::SupportGage},
+           enabled);
 }
 
 void EnableBeamBolts(bool enabled) {
     AttachmentsForm& a = Attachments();
     a.Frames(1).SetEnabled(enabled);
-    Enable(FlangeAngleBoxes(), {2, 14, 4, 6, 7, 8, 11}, enabled);
+    Enable(FlangeAngleBoxes(),
+           {FlangeAngleField::BeamBolts, FlangeAngleField::BeamBoltToEnd,
+            FlangeAngleField::BeamBoltToRolledEdge, FlangeAngleField::BeamOuterGage,
+            FlangeAngleField::BeamGage, FlangeAngleField::BeamOuterGageMirror,
+            FlangeAngleField::BeamRowSpacing},
+           enabled);
     for (int16_t i = 0; i <= 3; ++i)
         a.MClipBeamSide(i).SetEnabled(enabled);
 }
@@ -73,7 +90,7 @@ float BeamGage() {
 void FillFlangeAnglePage() {
     AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.FlangeAngles);
-    // Step 1: the side's records.
+    // The side's records.
     if (RightSideActive != 0) {
         FlangeAngle = RFlangeAngle;
         FlangeAngleColumnBolts = RFlangeAngleColumnBolts;
@@ -84,165 +101,186 @@ void FillFlangeAnglePage() {
         FlangeAngleBeamBolts = LFlangeAngleBeamBolts;
     }
     FlangeAngleData& A = FlangeAngle;
-    // Step 2.
+    // Bolted legs and the plate grade unless the record says otherwise.
     if (A.BeamSide.empty()) A.BeamSide = "Bolted";
     if (A.SupportSide.empty()) A.SupportSide = "Bolted";
     if (A.Material.empty()) A.Material = DefaultPlateMaterial;
     SelectMaterial(a.AttachmentMaterial(5), A.Material);
     const bool columnBolted = A.SupportSide == "Bolted";
     const bool beamBolted = A.BeamSide == "Bolted";
-    // Step 3.
+    // Check mode opens the boxes the design would size.
     if (DesignMode == "Check") {
         a.FlangeAngleList.SetEnabled(true);
-        FlangeAngleBox(1).SetEnabled(A.SupportSide == "Welded" && A.BeamSide == "Welded");
-        Enable(FlangeAngleBoxes(), {10, 12}, true);
+        FlangeAngleBox(FlangeAngleField::Length)
+            .SetEnabled(A.SupportSide == "Welded" && A.BeamSide == "Welded");
+        Enable(FlangeAngleBoxes(),
+               {FlangeAngleField::BeamWeld, FlangeAngleField::SupportBoltToRolledEdge}, true);
     }
-    // Step 4: a record without an angle of the list selects none.
+    // A record without an angle of the list selects none.
     SelectEntry(a.FlangeAngleList, A.AngleIndex - 1);
-    Show(FlangeAngleBox(1), A.Length);
-    // Step 5: the column-side leg.
+    Show(FlangeAngleBox(FlangeAngleField::Length), A.Length);
+    // The column-side leg.
     if (!columnBolted) {
-        FlangeAngleBox(13).SetEnabled(true);
-        ShowWeld(FlangeAngleBox(13), A.SupportWeld);
+        FlangeAngleBox(FlangeAngleField::SupportWeld).SetEnabled(true);
+        ShowWeld(FlangeAngleBox(FlangeAngleField::SupportWeld), A.SupportWeld);
         EnableColumnBolts(false);
     } else {
         EnableColumnBolts(true);
-        FlangeAngleBox(3).SetText(TextIn(A.OslBoltText));
-        Show(FlangeAngleBox(0), A.SupportGage);
-        Show(FlangeAngleBox(12), FlangeAngleColumnBolts.EdgeTrans);
+        FlangeAngleBox(FlangeAngleField::SupportBolts).SetText(TextIn(A.OslBoltText));
+        Show(FlangeAngleBox(FlangeAngleField::SupportGage), A.SupportGage);
+        Show(FlangeAngleBox(FlangeAngleField::SupportBoltToRolledEdge),
+             FlangeAngleColumnBolts.EdgeTrans);
         if (A.OslBoltCount == 4) {
             SelectBeamSide(4);
-            Enable(FlangeAngleBoxes(), {5, 9}, true);
-            Show(FlangeAngleBox(5), A.SupportGage2);
+            Enable(FlangeAngleBoxes(),
+                   {FlangeAngleField::SupportOuterGage, FlangeAngleField::SupportOuterGageMirror},
+                   true);
+            Show(FlangeAngleBox(FlangeAngleField::SupportOuterGage), A.SupportGage2);
         } else {
             SelectBeamSide(5);
-            Enable(FlangeAngleBoxes(), {5, 9}, false);
-            FlangeAngleBox(5).SetText("");
+            Enable(FlangeAngleBoxes(),
+                   {FlangeAngleField::SupportOuterGage, FlangeAngleField::SupportOuterGageMirror},
+                   false);
+            FlangeAngleBox(FlangeAngleField::SupportOuterGage).SetText("");
         }
-        Show(FlangeAngleBox(15), FlangeAngleColumnBolts.EdgeLong);
-        EmptyAndDisable(FlangeAngleBoxes(), {13});
+        Show(FlangeAngleBox(FlangeAngleField::SupportBoltToEnd), FlangeAngleColumnBolts.EdgeLong);
+        EmptyAndDisable(FlangeAngleBoxes(), {FlangeAngleField::SupportWeld});
     }
-    // Step 6: the beam-side leg.
+    // The beam-side leg.
     if (!beamBolted) {
-        FlangeAngleBox(10).SetEnabled(true);
-        ShowWeld(FlangeAngleBox(10), A.BeamWeld);
+        FlangeAngleBox(FlangeAngleField::BeamWeld).SetEnabled(true);
+        ShowWeld(FlangeAngleBox(FlangeAngleField::BeamWeld), A.BeamWeld);
         EnableBeamBolts(false);
     } else {
         EnableBeamBolts(true);
-        FlangeAngleBox(2).SetText(TextIn(A.BeamBoltText));
-        Show(FlangeAngleBox(6), A.g2);
-        Show(FlangeAngleBox(7), A.g1);
-        Show(FlangeAngleBox(11), A.RowSpacing);
-        Show(FlangeAngleBox(4), FlangeAngleBeamBolts.EdgeTrans);
-        EmptyAndDisable(FlangeAngleBoxes(), {10});
+        FlangeAngleBox(FlangeAngleField::BeamBolts).SetText(TextIn(A.BeamBoltText));
+        Show(FlangeAngleBox(FlangeAngleField::BeamOuterGage), A.g2);
+        Show(FlangeAngleBox(FlangeAngleField::BeamGage), A.g1);
+        Show(FlangeAngleBox(FlangeAngleField::BeamRowSpacing), A.RowSpacing);
+        Show(FlangeAngleBox(FlangeAngleField::BeamBoltToRolledEdge),
+             FlangeAngleBeamBolts.EdgeTrans);
+        EmptyAndDisable(FlangeAngleBoxes(), {FlangeAngleField::BeamWeld});
         if (A.BoltRows == 1) {
             SelectBeamSide(0);
-            EmptyAndDisable(FlangeAngleBoxes(), {11});
+            EmptyAndDisable(FlangeAngleBoxes(), {FlangeAngleField::BeamRowSpacing});
         } else if (A.BoltRows == 2 || A.BoltRows == 3) {
             if (A.BoltRows == 2) SelectBeamSide(1);
-            FlangeAngleBox(11).SetEnabled(true);
-            Show(FlangeAngleBox(11), A.RowSpacing);
+            FlangeAngleBox(FlangeAngleField::BeamRowSpacing).SetEnabled(true);
+            Show(FlangeAngleBox(FlangeAngleField::BeamRowSpacing), A.RowSpacing);
         }
         if (A.BoltLines == 4) {
             SelectBeamSide(2);
-            Enable(FlangeAngleBoxes(), {6, 7, 8}, true);
-            Show(FlangeAngleBox(6), A.g2);
+            Enable(FlangeAngleBoxes(),
+                   {FlangeAngleField::BeamOuterGage, FlangeAngleField::BeamGage,
+                    FlangeAngleField::BeamOuterGageMirror},
+                   true);
+            Show(FlangeAngleBox(FlangeAngleField::BeamOuterGage), A.g2);
         } else {
             SelectBeamSide(3);
-            Enable(FlangeAngleBoxes(), {6, 8}, false);
-            FlangeAngleBox(7).SetEnabled(true);
-            FlangeAngleBox(6).SetText("");
+            Enable(FlangeAngleBoxes(),
+                   {FlangeAngleField::BeamOuterGage, FlangeAngleField::BeamOuterGageMirror}, false);
+            FlangeAngleBox(FlangeAngleField::BeamGage).SetEnabled(true);
+            FlangeAngleBox(FlangeAngleField::BeamOuterGage).SetText("");
         }
-        Show(FlangeAngleBox(7), A.g1);
-        Show(FlangeAngleBox(14), FlangeAngleBeamBolts.EdgeLong);
+        Show(FlangeAngleBox(FlangeAngleField::BeamGage), A.g1);
+        Show(FlangeAngleBox(FlangeAngleField::BeamBoltToEnd), FlangeAngleBeamBolts.EdgeLong);
     }
-    // Step 7.
+    // In Design mode the design sizes these.
     if (DesignMode == "Design") {
         a.FlangeAngleList.SetEnabled(false);
-        Enable(FlangeAngleBoxes(), {1, 10, 13}, false);
+        Enable(
+            FlangeAngleBoxes(),
+            {FlangeAngleField::Length, FlangeAngleField::BeamWeld, FlangeAngleField::SupportWeld},
+            false);
     }
-    // Step 8: empty bolt boxes get the current bolt.
-    FillEmptyBoltBox(FlangeAngleBox(2), "Flange Angle F");
-    FillEmptyBoltBox(FlangeAngleBox(3), "Flange Angle Osl");
-    // Step 9: defaults. The middle beam-side spacing is the gage across the
+    // Empty bolt boxes get the current bolt.
+    FillEmptyBoltBox(FlangeAngleBox(FlangeAngleField::BeamBolts), "Flange Angle F");
+    FillEmptyBoltBox(FlangeAngleBox(FlangeAngleField::SupportBolts), "Flange Angle Osl");
+    // Defaults. The middle beam-side spacing is the gage across the
     // beam web, the beam's workable gage; the outer spacings beside it are
     // standard spacings, so four bolts a row stay clear of the flange tips.
     const float c = BeamGage();
     const float d = StdSpacing;
     float a0 = StdSpacing, b0 = StdSpacing;
-    if (ConnectionTypeCode == 0) {
+    if (ConnectionTypeCode == kBeamToColumnFlange) {
         b0 = Column.Gage;
         const float dc = FlangeAngleColumnBolts.Diameter;
         a0 = 2.67f * dc > (Column.BF - Column.Gage - RolledEdge(dc)) / 2 ? 0.0f : 2.67f * dc;
     }
-    if (FlangeAngleValue(0) == 0) {
-        Show(FlangeAngleBox(0), b0);
+    if (FlangeAngleValue(FlangeAngleField::SupportGage) == 0) {
+        Show(FlangeAngleBox(FlangeAngleField::SupportGage), b0);
         A.SupportGage = b0;
     }
-    for (int16_t i : {5, 9})
+    for (int16_t i : {FlangeAngleField::SupportOuterGage, FlangeAngleField::SupportOuterGageMirror})
         if (FlangeAngleValue(i) == 0) Show(FlangeAngleBox(i), a0);
-    if (FlangeAngleValue(7) == 0) Show(FlangeAngleBox(7), c);
-    for (int16_t i : {6, 8})
+    if (FlangeAngleValue(FlangeAngleField::BeamGage) == 0)
+        Show(FlangeAngleBox(FlangeAngleField::BeamGage), c);
+    for (int16_t i : {FlangeAngleField::BeamOuterGage, FlangeAngleField::BeamOuterGageMirror})
         if (FlangeAngleValue(i) == 0) Show(FlangeAngleBox(i), d);
-    if (FlangeAngleValue(11) == 0) FlangeAngleBox(11).SetText(StdSpacingText);
+    if (FlangeAngleValue(FlangeAngleField::BeamRowSpacing) == 0)
+        FlangeAngleBox(FlangeAngleField::BeamRowSpacing).SetText(StdSpacingText);
     const float db = FlangeAngleBeamBolts.Diameter;
     const float dc = FlangeAngleColumnBolts.Diameter;
-    if (FlangeAngleValue(4) == 0) {
-        Show(FlangeAngleBox(4), RolledEdge(db));
+    if (FlangeAngleValue(FlangeAngleField::BeamBoltToRolledEdge) == 0) {
+        Show(FlangeAngleBox(FlangeAngleField::BeamBoltToRolledEdge), RolledEdge(db));
         A.LongitudinalEdge = FlangeAngleBeamBolts.EdgeTrans = RolledEdge(db);
     }
-    if (FlangeAngleValue(14) == 0) {
-        Show(FlangeAngleBox(14), ShearedEdge(db));
+    if (FlangeAngleValue(FlangeAngleField::BeamBoltToEnd) == 0) {
+        Show(FlangeAngleBox(FlangeAngleField::BeamBoltToEnd), ShearedEdge(db));
         FlangeAngleBeamBolts.EdgeLong = ShearedEdge(db);
     }
-    if (FlangeAngleValue(12) == 0) {
-        Show(FlangeAngleBox(12), RolledEdge(dc));
+    if (FlangeAngleValue(FlangeAngleField::SupportBoltToRolledEdge) == 0) {
+        Show(FlangeAngleBox(FlangeAngleField::SupportBoltToRolledEdge), RolledEdge(dc));
         A.LongitudinalEdge = FlangeAngleColumnBolts.EdgeTrans = RolledEdge(dc);
     }
-    if (FlangeAngleValue(15) == 0) {
-        Show(FlangeAngleBox(15), ShearedEdge(dc));
+    if (FlangeAngleValue(FlangeAngleField::SupportBoltToEnd) == 0) {
+        Show(FlangeAngleBox(FlangeAngleField::SupportBoltToEnd), ShearedEdge(dc));
         FlangeAngleColumnBolts.EdgeLong = ShearedEdge(dc);
     }
-    // Step 10.
-    Show(FlangeAngleBox(1), A.Length);
-    Show(FlangeAngleBox(0), A.SupportGage);
+    // Length and support gage.
+    Show(FlangeAngleBox(FlangeAngleField::Length), A.Length);
+    Show(FlangeAngleBox(FlangeAngleField::SupportGage), A.SupportGage);
 }
 
 void StoreFlangeAnglePage() {
     AttachmentsForm& a = Attachments();
     FlangeAngleData& A = FlangeAngle;
-    // Step 1: no angle selected keeps the record's angle.
+    // No angle selected keeps the record's angle.
     if (a.FlangeAngleList.ListIndex() >= 0) {
         A.AngleIndex = static_cast<int16_t>(a.FlangeAngleList.ListIndex() + 1);
         A.AngleName = a.FlangeAngleList.Text();
     }
     StoreMaterial(a.AttachmentMaterial(5), A.Material, A.Fy, A.Fu);
-    // Step 2: the column-side leg.
+    // The column-side leg.
     if (A.SupportSide != "Bolted") {
-        A.SupportWeld = Weld(FlangeAngleBox(13));
+        A.SupportWeld = Weld(FlangeAngleBox(FlangeAngleField::SupportWeld));
     } else {
-        A.OslBoltText.value = FlangeAngleBox(3).Text();
+        A.OslBoltText.value = FlangeAngleBox(FlangeAngleField::SupportBolts).Text();
         A.OslBoltCount = BeamSideSelected(4) ? 4 : 2;
         FlangeAngleColumnBolts.NumberOfBolts = A.OslBoltCount;
-        A.SupportGage = FlangeAngleValue(0);
-        A.SupportGage2 = FlangeAngleValue(5);
-        FlangeAngleColumnBolts.EdgeTrans = FlangeAngleValue(12);
-        FlangeAngleColumnBolts.EdgeLong = FlangeAngleValue(15);
+        A.SupportGage = FlangeAngleValue(FlangeAngleField::SupportGage);
+        A.SupportGage2 = FlangeAngleValue(FlangeAngleField::SupportOuterGage);
+        FlangeAngleColumnBolts.EdgeTrans =
+            FlangeAngleValue(FlangeAngleField::SupportBoltToRolledEdge);
+        FlangeAngleColumnBolts.EdgeLong = FlangeAngleValue(FlangeAngleField::SupportBoltToEnd);
     }
-    // Step 3: the beam-side leg.
+    // The beam-side leg.
     if (A.BeamSide != "Bolted") {
-        A.BeamWeld = Weld(FlangeAngleBox(10));
+        A.BeamWeld = Weld(FlangeAngleBox(FlangeAngleField::BeamWeld));
     } else {
-        FlangeAngleBeamBolts.EdgeTrans = FlangeAngleValue(4);
-        FlangeAngleBeamBolts.EdgeLong = FlangeAngleValue(14);
-        A.BeamBoltText.value = FlangeAngleBox(2).Text();
+        FlangeAngleBeamBolts.EdgeTrans = FlangeAngleValue(FlangeAngleField::BeamBoltToRolledEdge);
+        FlangeAngleBeamBolts.EdgeLong = FlangeAngleValue(FlangeAngleField::BeamBoltToEnd);
+        A.BeamBoltText.value = FlangeAngleBox(FlangeAngleField::BeamBolts).Text();
         A.BoltRows = BeamSideSelected(1) ? 2 : 1;
         A.BoltLines = BeamSideSelected(2) ? 4 : 2;
-        A.g1 = FlangeAngleValue(7);
-        A.g2 = FlangeAngleValue(6);
-        A.RowSpacing = FlangeAngleValue(11) != 0 ? FlangeAngleValue(11) : StdSpacing;
-        A.LongitudinalEdge = FlangeAngleValue(4);
-        FlangeAngleColumnBolts.EdgeTrans = FlangeAngleValue(12);
+        A.g1 = FlangeAngleValue(FlangeAngleField::BeamGage);
+        A.g2 = FlangeAngleValue(FlangeAngleField::BeamOuterGage);
+        A.RowSpacing = FlangeAngleValue(FlangeAngleField::BeamRowSpacing) != 0
+                           ? FlangeAngleValue(FlangeAngleField::BeamRowSpacing)
+                           : StdSpacing;
+        A.LongitudinalEdge = FlangeAngleValue(FlangeAngleField::BeamBoltToRolledEdge);
+        FlangeAngleColumnBolts.EdgeTrans =
+            FlangeAngleValue(FlangeAngleField::SupportBoltToRolledEdge);
         FlangeAngleBeamBolts.MemberEdgeTrans = Beam.ef;
         FlangeAngleBeamBolts.NumberOfBolts = static_cast<int16_t>(A.BoltRows * A.BoltLines);
         // Without a selected angle there is no leg to measure.
@@ -254,9 +292,9 @@ void StoreFlangeAnglePage() {
                 platform::MsgBox("Angle Leg too short!", platform::kOKOnly);
         }
     }
-    // Step 4.
-    A.Length = FlangeAngleValue(1);
-    // Step 5.
+    // Length.
+    A.Length = FlangeAngleValue(FlangeAngleField::Length);
+    // Into the records of the active sides.
     if (LeftSideActive != 0) {
         LFlangeAngle = A;
         LFlangeAngleColumnBolts = FlangeAngleColumnBolts;
@@ -283,47 +321,58 @@ void Attachments_FlangeAngleProp_Change(int16_t index) {
         mirroring = false;
         return;
     }
-    if (index == 5) Mirror(5, 9);
-    if (index == 9) Mirror(9, 5);
-    if (index == 6) Mirror(6, 8);
-    if (index == 8) Mirror(8, 6);
+    using F = FlangeAngleField;
+    if (index == F::SupportOuterGage) Mirror(F::SupportOuterGage, F::SupportOuterGageMirror);
+    if (index == F::SupportOuterGageMirror) Mirror(F::SupportOuterGageMirror, F::SupportOuterGage);
+    if (index == F::BeamOuterGage) Mirror(F::BeamOuterGage, F::BeamOuterGageMirror);
+    if (index == F::BeamOuterGageMirror) Mirror(F::BeamOuterGageMirror, F::BeamOuterGage);
     ConnectionOptionsForm& d = ConnectionOptions();
     if (d.ColumnCon(0).Value() != 0) {
-        const float length =
-            BeamSideSelected(4)
-                ? FlangeAngleValue(0) + 2 * (FlangeAngleValue(5) + FlangeAngleValue(15))
-                : FlangeAngleValue(0) + 2 * FlangeAngleValue(15);
-        Show(FlangeAngleBox(1), length);
+        const float length = BeamSideSelected(4)
+                                 ? FlangeAngleValue(FlangeAngleField::SupportGage) +
+                                       2 * (FlangeAngleValue(FlangeAngleField::SupportOuterGage) +
+                                            FlangeAngleValue(FlangeAngleField::SupportBoltToEnd))
+                                 : FlangeAngleValue(FlangeAngleField::SupportGage) +
+                                       2 * FlangeAngleValue(FlangeAngleField::SupportBoltToEnd);
+        Show(FlangeAngleBox(FlangeAngleField::Length), length);
     }
     if (d.BeamCon(0).Value() != 0) {
-        const float end =
-            BeamSideSelected(2)
-                ? (FlangeAngleValue(1) - FlangeAngleValue(7) - 2 * FlangeAngleValue(6)) / 2
-                : (FlangeAngleValue(1) - FlangeAngleValue(7)) / 2;
-        Show(FlangeAngleBox(14), end);
+        const float end = BeamSideSelected(2)
+                              ? (FlangeAngleValue(FlangeAngleField::Length) -
+                                 FlangeAngleValue(FlangeAngleField::BeamGage) -
+                                 2 * FlangeAngleValue(FlangeAngleField::BeamOuterGage)) /
+                                    2
+                              : (FlangeAngleValue(FlangeAngleField::Length) -
+                                 FlangeAngleValue(FlangeAngleField::BeamGage)) /
+                                    2;
+        Show(FlangeAngleBox(FlangeAngleField::BeamBoltToEnd), end);
     }
 }
 
 void Attachments_MClipBeamSide_Click(int16_t index) {
     switch (index) {
     case 0:
-        EmptyAndDisable(FlangeAngleBoxes(), {11});
+        EmptyAndDisable(FlangeAngleBoxes(), {FlangeAngleField::BeamRowSpacing});
         break;
     case 1:
-        FlangeAngleBox(11).SetEnabled(true);
-        Show(FlangeAngleBox(11), FlangeAngle.RowSpacing);
+        FlangeAngleBox(FlangeAngleField::BeamRowSpacing).SetEnabled(true);
+        Show(FlangeAngleBox(FlangeAngleField::BeamRowSpacing), FlangeAngle.RowSpacing);
         break;
     case 2:
     case 3:
-        Enable(FlangeAngleBoxes(), {6, 8}, index == 2);
-        FlangeAngleBox(6).SetText("");
-        FlangeAngleBox(8).SetText("");
+        Enable(FlangeAngleBoxes(),
+               {FlangeAngleField::BeamOuterGage, FlangeAngleField::BeamOuterGageMirror},
+               index == 2);
+        FlangeAngleBox(FlangeAngleField::BeamOuterGage).SetText("");
+        FlangeAngleBox(FlangeAngleField::BeamOuterGageMirror).SetText("");
         break;
     case 4:
     case 5:
-        Enable(FlangeAngleBoxes(), {5, 9}, index == 4);
-        FlangeAngleBox(5).SetText("");
-        FlangeAngleBox(9).SetText("");
+        Enable(FlangeAngleBoxes(),
+               {FlangeAngleField::SupportOuterGage, FlangeAngleField::SupportOuterGageMirror},
+               index == 4);
+        FlangeAngleBox(FlangeAngleField::SupportOuterGage).SetText("");
+        FlangeAngleBox(FlangeAngleField::SupportOuterGageMirror).SetText("");
         break;
     default:
         break;
@@ -331,21 +380,23 @@ void Attachments_MClipBeamSide_Click(int16_t index) {
 }
 
 std::string FlangeAnglePageRefusal() {
-    return FirstUnusableCaption(FlangeAngleBoxes(), Attachments().FlangeAngleLabel,
-                                {{1, 1, false},
-                                 {10, 10, false},
-                                 {13, 13, false},
-                                 {14, 14, false},
-                                 {4, 4, false},
-                                 {6, 7, false},
-                                 {7, 7, false},
-                                 {8, 7, false},
-                                 {11, 11, false},
-                                 {15, 15, false},
-                                 {12, 12, false},
-                                 {5, 0, false},
-                                 {0, 0, false},
-                                 {9, 0, false}});
+    return FirstUnusableCaption(
+        FlangeAngleBoxes(), Attachments().FlangeAngleLabel,
+        {{FlangeAngleField::Length, FlangeAngleField::Length, false},
+         {FlangeAngleField::BeamWeld, FlangeAngleField::BeamWeld, false},
+         {FlangeAngleField::SupportWeld, FlangeAngleField::SupportWeld, false},
+         {FlangeAngleField::BeamBoltToEnd, FlangeAngleField::BeamBoltToEnd, false},
+         {FlangeAngleField::BeamBoltToRolledEdge, FlangeAngleField::BeamBoltToRolledEdge, false},
+         {FlangeAngleField::BeamOuterGage, FlangeAngleField::BeamGage, false},
+         {FlangeAngleField::BeamGage, FlangeAngleField::BeamGage, false},
+         {FlangeAngleField::BeamOuterGageMirror, FlangeAngleField::BeamGage, false},
+         {FlangeAngleField::BeamRowSpacing, FlangeAngleField::BeamRowSpacing, false},
+         {FlangeAngleField::SupportBoltToEnd, FlangeAngleField::SupportBoltToEnd, false},
+         {FlangeAngleField::SupportBoltToRolledEdge, FlangeAngleField::SupportBoltToRolledEdge,
+          false},
+         {FlangeAngleField::SupportOuterGage, FlangeAngleField::SupportGage, false},
+         {FlangeAngleField::SupportGage, FlangeAngleField::SupportGage, false},
+         {FlangeAngleField::SupportOuterGageMirror, FlangeAngleField::SupportGage, false}});
 }
 
 void AttachFlangeAnglePage() {

@@ -1,6 +1,6 @@
 // What the flange angle, flange tee and column web pages share beyond the
 // helpers of every attachment page: a list entry selected by position, the
-// slack their rounded-up weld sizes allow, and the label an OK names.
+// slack their rounded-up weld sizes allow, and the label an OK names. Private to ui/dialogs.
 #pragma once
 
 #include "platform/forms/control_array.h"

@@ -39,7 +39,7 @@ void EnableFlangePlateBoxes(std::initializer_list<int16_t> boxes, bool on) {
 
 using pages::Hss;
 bool GirderOrSplice() {
-    return ConnectionTypeCode > 2;
+    return ConnectionTypeCode > kColumnSplice;
 }
 bool Welded(const PlateData& p) {
     return p.BoltedOrWelded == "Welded";
@@ -107,26 +107,30 @@ void LoadGirderSide(bool right) {
 
 // Boxes 5 and 16 are open with four lines only.
 void ShowOuterSpacing(bool four) {
-    EnableFlangePlateBoxes({5, 16}, four);
+    EnableFlangePlateBoxes({FlangePlateField::OuterGage, FlangePlateField::OuterGageMirror}, four);
 }
 
 void FillHssBoxes() {
     const float tf = Column.tf;
-    Cut(0).SetText(f_(TopPlateLw + 1.5f * tf, 3, 2));
-    Show(Cut(1), TopPlateWs);
-    Show(Cut(3), TopPlate.Width);
-    Show(FlangePlateBox(13), std::trunc((BotPlate.Length + BotPlateLw + 1.5f * tf) * 1000) / 1000);
-    Show(FlangePlateBox(11), Column.BF + 2 * TopPlateWs);
-    Show(FlangePlateBox(12), Column.BF + 2 * TopPlateWs);
-    ShowWeld(FlangePlateBox(9), TopPlate.SupportWeld);
-    ShowWeld(FlangePlateBox(15), TopPlate.SupportWeld);
-    Show(FlangePlateBox(6), TopPlate.BoltRows);
-    Show(FlangePlateBox(3), TopPlateBolts.SpacingLong);
-    Show(FlangePlateBox(7), TopPlateBolts.EdgeLong);
-    if (FlangePlateNumber(1) > 0) {
-        const float c = FlangePlateNumber(7) + FlangePlateNumber(3) * (FlangePlateNumber(6) - 1);
-        Show(Cut(2), c);
-        Show(FlangePlateBox(10), Number(Cut(0)) + Number(Cut(1)) + c);
+    Cut(DiaphragmField::A).SetText(f_(TopPlateLw + 1.5f * tf, 3, 2));
+    Show(Cut(DiaphragmField::B), TopPlateWs);
+    Show(Cut(DiaphragmField::D), TopPlate.Width);
+    Show(FlangePlateBox(FlangePlateField::BottomLength),
+         std::trunc((BotPlate.Length + BotPlateLw + 1.5f * tf) * 1000) / 1000);
+    Show(FlangePlateBox(FlangePlateField::TopWidth), Column.BF + 2 * TopPlateWs);
+    Show(FlangePlateBox(FlangePlateField::BottomWidth), Column.BF + 2 * TopPlateWs);
+    ShowWeld(FlangePlateBox(FlangePlateField::TopBeamWeld), TopPlate.SupportWeld);
+    ShowWeld(FlangePlateBox(FlangePlateField::BottomBeamWeld), TopPlate.SupportWeld);
+    Show(FlangePlateBox(FlangePlateField::BoltRows), TopPlate.BoltRows);
+    Show(FlangePlateBox(FlangePlateField::BoltSpacing), TopPlateBolts.SpacingLong);
+    Show(FlangePlateBox(FlangePlateField::BoltEdgeLong), TopPlateBolts.EdgeLong);
+    if (FlangePlateNumber(FlangePlateField::TopThickness) > 0) {
+        const float c = FlangePlateNumber(FlangePlateField::BoltEdgeLong) +
+                        FlangePlateNumber(FlangePlateField::BoltSpacing) *
+                            (FlangePlateNumber(FlangePlateField::BoltRows) - 1);
+        Show(Cut(DiaphragmField::C), c);
+        Show(FlangePlateBox(FlangePlateField::TopLength),
+             Number(Cut(DiaphragmField::A)) + Number(Cut(DiaphragmField::B)) + c);
     }
 }
 
@@ -137,12 +141,16 @@ void SelectRestraint() {
 
 void FillBoltedBoxes() {
     AttachmentsForm& a = Attachments();
-    FlangePlateBox(2).SetText(TopPlate.BoltText);
-    Show(FlangePlateBox(6), TopPlate.BoltRows);
-    Show(FlangePlateBox(3), TopPlateBolts.SpacingLong);
-    Show(FlangePlateBox(7), TopPlateBolts.EdgeLong);
-    Show(FlangePlateBox(0), TopPlateBolts.EdgeTrans);
-    EnableFlangePlateBoxes({2, 3, 4, 5, 6, 7, 16}, true);
+    FlangePlateBox(FlangePlateField::Bolts).SetText(TopPlate.BoltText);
+    Show(FlangePlateBox(FlangePlateField::BoltRows), TopPlate.BoltRows);
+    Show(FlangePlateBox(FlangePlateField::BoltSpacing), TopPlateBolts.SpacingLong);
+    Show(FlangePlateBox(FlangePlateField::BoltEdgeLong), TopPlateBolts.EdgeLong);
+    Show(FlangePlateBox(FlangePlateField::BoltEdgeTrans), TopPlateBolts.EdgeTrans);
+    EnableFlangePlateBoxes({FlangePlateField::Bolts, FlangePlateField::BoltSpacing,
+                            FlangePlateField::InnerGage, FlangePlateField::OuterGage,
+                            FlangePlateField::BoltRows, FlangePlateField::BoltEdgeLong,
+                            FlangePlateField::OuterGageMirror},
+                           true);
     for (int16_t i = 0; i < 2; ++i)
         a.NumbOfTrBoltLines(i).SetEnabled(true);
     // The option's handler runs even when the option was selected already,
@@ -152,15 +160,15 @@ void FillBoltedBoxes() {
     a.NumbOfTrBoltLines(lines).SetValue(false);
     a.NumbOfTrBoltLines(lines).SetValue(true);
     if (lines == 1)
-        Show(FlangePlateBox(5), TopPlate.OuterGage);
+        Show(FlangePlateBox(FlangePlateField::OuterGage), TopPlate.OuterGage);
     else
-        FlangePlateBox(5).SetText("0");
+        FlangePlateBox(FlangePlateField::OuterGage).SetText("0");
     ShowOuterSpacing(a.NumbOfTrBoltLines(1).Value() != 0);
-    Show(FlangePlateBox(4), TopPlate.InnerGage);
+    Show(FlangePlateBox(FlangePlateField::InnerGage), TopPlate.InnerGage);
     // Bolted plates are as long as their bolts, whichever boxes changed.
-    Attachments_FlangePlateProp_Change(3);
-    FlangePlateBox(9).SetEnabled(Hss());
-    FlangePlateBox(15).SetEnabled(false);
+    Attachments_FlangePlateProp_Change(FlangePlateField::BoltSpacing);
+    FlangePlateBox(FlangePlateField::TopBeamWeld).SetEnabled(Hss());
+    FlangePlateBox(FlangePlateField::BottomBeamWeld).SetEnabled(false);
     // The restraint options stay closed but show the side's flag, which the
     // store writes back.
     SelectRestraint();
@@ -170,14 +178,18 @@ void FillBoltedBoxes() {
 
 void FillWeldedBoxes() {
     AttachmentsForm& a = Attachments();
-    ShowWeld(FlangePlateBox(9), TopPlate.BeamWeld);
-    ShowWeld(FlangePlateBox(15), BotPlate.BeamWeld);
+    ShowWeld(FlangePlateBox(FlangePlateField::TopBeamWeld), TopPlate.BeamWeld);
+    ShowWeld(FlangePlateBox(FlangePlateField::BottomBeamWeld), BotPlate.BeamWeld);
     SelectRestraint();
-    EnableFlangePlateBoxes({9, 15}, true);
-    EnableFlangePlateBoxes({2, 3, 4, 5, 6, 7, 16}, false);
+    EnableFlangePlateBoxes({FlangePlateField::TopBeamWeld, FlangePlateField::BottomBeamWeld}, true);
+    EnableFlangePlateBoxes({FlangePlateField::Bolts, FlangePlateField::BoltSpacing,
+                            FlangePlateField::InnerGage, FlangePlateField::OuterGage,
+                            FlangePlateField::BoltRows, FlangePlateField::BoltEdgeLong,
+                            FlangePlateField::OuterGageMirror},
+                           false);
     for (int16_t i = 0; i < 2; ++i)
         a.NumbOfTrBoltLines(i).SetEnabled(false);
-    const bool columnFlange = ConnectionTypeCode == 0;
+    const bool columnFlange = ConnectionTypeCode == kBeamToColumnFlange;
     for (int16_t i = 0; i < 2; ++i)
         a.FRorPR(i).SetEnabled(columnFlange);
     if (columnFlange) SelectRestraint();
@@ -191,35 +203,42 @@ void FillFlangePlatePage() {
     AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.FlangePlates);
     const bool right = RightSideActive != 0;
-    // Step 1.
+    // The HSS cut boxes start closed.
     for (int16_t i = 0; i < 4; ++i)
         Cut(i).SetEnabled(false);
-    // Step 2: Check mode opens what the design would size.
+    // Check mode opens what the design would size.
     if (DesignMode == "Check") {
-        EnableFlangePlateBoxes({1, 9, 10, 11, 12, 14, 17}, true);
-        FlangePlateBox(8).SetEnabled(false);
-        FlangePlateBox(13).SetEnabled(Welded(TopPlate));
+        EnableFlangePlateBoxes({FlangePlateField::TopThickness, FlangePlateField::TopBeamWeld,
+                                FlangePlateField::TopLength, FlangePlateField::TopWidth,
+                                FlangePlateField::BottomWidth, FlangePlateField::BottomThickness,
+                                FlangePlateField::TopSupportWeld},
+                               true);
+        FlangePlateBox(FlangePlateField::BottomSupportWeld).SetEnabled(false);
+        FlangePlateBox(FlangePlateField::BottomLength).SetEnabled(Welded(TopPlate));
         if (Hss()) {
-            FlangePlateBox(15).SetEnabled(true);
-            for (int16_t i : {0, 1, 3})
+            FlangePlateBox(FlangePlateField::BottomBeamWeld).SetEnabled(true);
+            for (int16_t i : {DiaphragmField::A, DiaphragmField::B, DiaphragmField::D})
                 Cut(i).SetEnabled(true);
-            EnableFlangePlateBoxes({10, 11, 12, 13, 14}, false);
-            FlangePlateBox(9).SetEnabled(true);
+            EnableFlangePlateBoxes({FlangePlateField::TopLength, FlangePlateField::TopWidth,
+                                    FlangePlateField::BottomWidth, FlangePlateField::BottomLength,
+                                    FlangePlateField::BottomThickness},
+                                   false);
+            FlangePlateBox(FlangePlateField::TopBeamWeld).SetEnabled(true);
         } else {
-            FlangePlateBox(15).SetEnabled(false);
+            FlangePlateBox(FlangePlateField::BottomBeamWeld).SetEnabled(false);
             for (int16_t i = 0; i < 4; ++i)
                 Cut(i).SetEnabled(false);
         }
     }
-    // Step 3: the side's plates and bolts.
+    // The side's plates and bolts.
     LoadFlangePlateSide(right);
-    // Step 4: the beam side's word of the connection options.
+    // The beam side's word of the connection options.
     const std::string word = ConnectionOptions().BeamCon(0).Value() != 0 ? "Bolted" : "Welded";
     TopPlate.BoltedOrWelded = BotPlate.BoltedOrWelded = word;
     SpliceTopPlate.BoltedOrWelded = SpliceBotPlate.BoltedOrWelded = word;
     FlangeAngle.BeamSide = word;
     FlangeTee.StemConnection = word;
-    // Step 5: a girder's or splice's own plates.
+    // A girder's or splice's own plates.
     if (GirderOrSplice()) {
         if (right)
             LoadGirderSide(true);
@@ -227,21 +246,21 @@ void FillFlangePlatePage() {
             LoadGirderSide(false);
     }
     ShowSupportWeldKind(TopPlate);
-    // Step 6.
+    // Plates without bolts yet take the current bolt.
     if (BotPlateBolts.Diameter == 0) {
         BotPlateBolts = CurrentBolt;
         TopPlateBolts = CurrentBolt;
     }
-    // Step 7.
-    Show(FlangePlateBox(1), TopPlate.Thickness);
-    Show(FlangePlateBox(14), BotPlate.Thickness);
-    Show(FlangePlateBox(10), TopPlate.Length);
-    Show(FlangePlateBox(13), BotPlate.Length);
-    Show(FlangePlateBox(11), TopPlate.Width);
-    Show(FlangePlateBox(12), BotPlate.Width);
-    ShowWeld(FlangePlateBox(17), TopPlate.SupportWeld);
-    ShowWeld(FlangePlateBox(8), TopPlate.SupportWeld);
-    // Step 8: the diaphragm plates of an HSS column, with their sketch.
+    // Thicknesses, lengths, widths and support welds.
+    Show(FlangePlateBox(FlangePlateField::TopThickness), TopPlate.Thickness);
+    Show(FlangePlateBox(FlangePlateField::BottomThickness), BotPlate.Thickness);
+    Show(FlangePlateBox(FlangePlateField::TopLength), TopPlate.Length);
+    Show(FlangePlateBox(FlangePlateField::BottomLength), BotPlate.Length);
+    Show(FlangePlateBox(FlangePlateField::TopWidth), TopPlate.Width);
+    Show(FlangePlateBox(FlangePlateField::BottomWidth), BotPlate.Width);
+    ShowWeld(FlangePlateBox(FlangePlateField::TopSupportWeld), TopPlate.SupportWeld);
+    ShowWeld(FlangePlateBox(FlangePlateField::BottomSupportWeld), TopPlate.SupportWeld);
+    // The diaphragm plates of an HSS column, with their sketch.
     if (Hss()) {
         a.DiaphragmSketch.LoadPicture(platform::DataFolder() + "/diaphragm.bmp");
         FillHssBoxes();
@@ -249,50 +268,56 @@ void FillFlangePlatePage() {
         for (int16_t i = 0; i < 4; ++i)
             Cut(i).SetText("");
     }
-    // Steps 9-10.
+    // The boxes of bolted or welded plates.
     if (!Welded(TopPlate))
         FillBoltedBoxes();
     else
         FillWeldedBoxes();
-    // Step 11.
+    // In Design mode the design sizes these.
     if (DesignMode == "Design")
-        EnableFlangePlateBoxes({1, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17}, false);
-    // Step 12.
-    pages::FillEmptyBoltBox(FlangePlateBox(2), "Flange Plate");
-    // Step 13: defaults of a bolted page. Two lines keep their outer spacing
+        EnableFlangePlateBoxes({FlangePlateField::TopThickness, FlangePlateField::BoltRows,
+                                FlangePlateField::BottomSupportWeld, FlangePlateField::TopBeamWeld,
+                                FlangePlateField::TopLength, FlangePlateField::TopWidth,
+                                FlangePlateField::BottomWidth, FlangePlateField::BottomLength,
+                                FlangePlateField::BottomThickness, FlangePlateField::BottomBeamWeld,
+                                FlangePlateField::TopSupportWeld},
+                               false);
+    // An empty bolt box gets the current bolt.
+    pages::FillEmptyBoltBox(FlangePlateBox(FlangePlateField::Bolts), "Flange Plate");
+    // Defaults of a bolted page. Two lines keep their outer spacing
     // at 0.
     if (!Welded(TopPlate) || !Welded(BotPlate)) {
-        Default(3, StdSpacingText);
+        Default(FlangePlateField::BoltSpacing, StdSpacingText);
         const std::string gage = LeftSideActive != 0    ? PlainNumberText(LBeam.Gage)
                                  : RightSideActive != 0 ? PlainNumberText(RBeam.Gage)
                                                         : FiveInch;
-        Default(4, gage);
+        Default(FlangePlateField::InnerGage, gage);
         if (a.NumbOfTrBoltLines(1).Value() != 0) {
-            Default(5, PlainNumberText(StdSpacing));
-            Default(16, PlainNumberText(StdSpacing));
+            Default(FlangePlateField::OuterGage, PlainNumberText(StdSpacing));
+            Default(FlangePlateField::OuterGageMirror, PlainNumberText(StdSpacing));
         }
-        Default(7, StdEdgeDistanceText);
-        Default(0, StdEdgeDistanceText);
+        Default(FlangePlateField::BoltEdgeLong, StdEdgeDistanceText);
+        Default(FlangePlateField::BoltEdgeTrans, StdEdgeDistanceText);
     }
 }
 
 void StoreFlangePlateBolts() {
     AttachmentsForm& a = Attachments();
     TopPlate.BeamWeld = BotPlate.BeamWeld = 0;
-    TopPlate.BoltText = BotPlate.BoltText = FlangePlateBox(2).Text();
+    TopPlate.BoltText = BotPlate.BoltText = FlangePlateBox(FlangePlateField::Bolts).Text();
     const float minimum = ShearedEdge(TopPlateBolts.Diameter);
     const bool four = a.NumbOfTrBoltLines(1).Value() != 0;
-    const int16_t rows = pages::Count(FlangePlateBox(6));
+    const int16_t rows = pages::Count(FlangePlateBox(FlangePlateField::BoltRows));
     for (BoltData* b : {&TopPlateBolts, &BotPlateBolts}) {
-        b->SpacingLong = FlangePlateNumber(3);
-        b->EdgeLong = max(FlangePlateNumber(7), minimum);
-        b->EdgeTrans = max(FlangePlateNumber(0), minimum);
+        b->SpacingLong = FlangePlateNumber(FlangePlateField::BoltSpacing);
+        b->EdgeLong = max(FlangePlateNumber(FlangePlateField::BoltEdgeLong), minimum);
+        b->EdgeTrans = max(FlangePlateNumber(FlangePlateField::BoltEdgeTrans), minimum);
     }
     for (PlateData* p : {&TopPlate, &BotPlate}) {
         p->BoltRows = rows;
         p->BoltLines = four ? 4 : 2;
-        p->OuterGage = four ? FlangePlateNumber(5) : 0;
-        p->InnerGage = FlangePlateNumber(4);
+        p->OuterGage = four ? FlangePlateNumber(FlangePlateField::OuterGage) : 0;
+        p->InnerGage = FlangePlateNumber(FlangePlateField::InnerGage);
     }
     TopPlateBolts.NumberOfBolts = static_cast<int16_t>(TopPlate.BoltRows * TopPlate.BoltLines);
     BotPlateBolts.NumberOfBolts = static_cast<int16_t>(BotPlate.BoltRows * BotPlate.BoltLines);
@@ -308,11 +333,11 @@ void ShareWithOtherBeam(bool right) {
         p->Fu = TopPlate.Fu;
         p->Fy = TopPlate.Fy;
     }
-    otherTop.Thickness = FlangePlateNumber(1);
-    otherBot.Thickness = FlangePlateNumber(14);
+    otherTop.Thickness = FlangePlateNumber(FlangePlateField::TopThickness);
+    otherBot.Thickness = FlangePlateNumber(FlangePlateField::BottomThickness);
     if (RTopPlate.BoltedOrWelded == LTopPlate.BoltedOrWelded) {
-        otherTop.Width = FlangePlateNumber(11);
-        otherBot.Width = FlangePlateNumber(12);
+        otherTop.Width = FlangePlateNumber(FlangePlateField::TopWidth);
+        otherBot.Width = FlangePlateNumber(FlangePlateField::BottomWidth);
     }
 }
 
@@ -337,42 +362,43 @@ void StoreColumnSide(bool right) {
 
 void StoreFlangePlatePage() {
     AttachmentsForm& a = Attachments();
-    // Step 1: material and thicknesses.
+    // Material and thicknesses.
     pages::StoreMaterial(a.AttachmentMaterial(1), TopPlate.Material, TopPlate.Fy, TopPlate.Fu);
     BotPlate.Material = TopPlate.Material;
     BotPlate.Fy = TopPlate.Fy;
     BotPlate.Fu = TopPlate.Fu;
-    TopPlate.Thickness = FlangePlateNumber(1);
-    BotPlate.Thickness = FlangePlateNumber(14);
-    // Step 2.
+    TopPlate.Thickness = FlangePlateNumber(FlangePlateField::TopThickness);
+    BotPlate.Thickness = FlangePlateNumber(FlangePlateField::BottomThickness);
+    // Sizes and the support weld, except at an HSS column.
     if (!Hss()) {
-        TopPlate.Length = FlangePlateNumber(10);
-        BotPlate.Length = FlangePlateNumber(13);
-        TopPlate.Width = FlangePlateNumber(11);
-        BotPlate.Width = FlangePlateNumber(12);
-        TopPlate.SupportWeld = BotPlate.SupportWeld = Weld(FlangePlateBox(17));
+        TopPlate.Length = FlangePlateNumber(FlangePlateField::TopLength);
+        BotPlate.Length = FlangePlateNumber(FlangePlateField::BottomLength);
+        TopPlate.Width = FlangePlateNumber(FlangePlateField::TopWidth);
+        BotPlate.Width = FlangePlateNumber(FlangePlateField::BottomWidth);
+        TopPlate.SupportWeld = BotPlate.SupportWeld =
+            Weld(FlangePlateBox(FlangePlateField::TopSupportWeld));
         TopPlate.SupportWeldType = StoredSupportWeldKind(TopPlate);
         BotPlate.SupportWeldType = StoredSupportWeldKind(BotPlate);
     }
-    // Steps 3-4.
+    // Bolts, or the welds to the beam.
     if (!Welded(TopPlate)) {
         StoreFlangePlateBolts();
     } else {
-        TopPlate.BeamWeld = Weld(FlangePlateBox(9));
-        BotPlate.BeamWeld = Weld(FlangePlateBox(15));
+        TopPlate.BeamWeld = Weld(FlangePlateBox(FlangePlateField::TopBeamWeld));
+        BotPlate.BeamWeld = Weld(FlangePlateBox(FlangePlateField::BottomBeamWeld));
         TopPlate.BoltText = BotPlate.BoltText = "";
     }
-    // Step 5: the diaphragm plates.
+    // The diaphragm plates.
     if (Hss()) {
-        TopPlateLw = BotPlateLw = Number(Cut(0)) - 1.5f * Column.tf;
-        TopPlateWs = BotPlateWs = Number(Cut(1));
-        TopPlate.Width = Number(Cut(3));
-        TopPlate.Length = Number(Cut(2)) + TopPlateWs;
-        TopPlate.SupportWeld = Weld(FlangePlateBox(9));
+        TopPlateLw = BotPlateLw = Number(Cut(DiaphragmField::A)) - 1.5f * Column.tf;
+        TopPlateWs = BotPlateWs = Number(Cut(DiaphragmField::B));
+        TopPlate.Width = Number(Cut(DiaphragmField::D));
+        TopPlate.Length = Number(Cut(DiaphragmField::C)) + TopPlateWs;
+        TopPlate.SupportWeld = Weld(FlangePlateBox(FlangePlateField::TopBeamWeld));
     }
     const bool right = RightSideActive != 0;
     const bool left = LeftSideActive != 0;
-    // Step 6: girder or splice.
+    // Girder or splice.
     if (GirderOrSplice()) {
         if (right) {
             RSpliceBotPlate = BotPlate;
@@ -389,7 +415,7 @@ void StoreFlangePlatePage() {
         }
         return;
     }
-    // Step 7: the column configurations.
+    // The column configurations.
     FlangePlatePR = a.FRorPR(0).Value() != 0 ? -1 : 0;
     if (left) StoreColumnSide(false);
     if (right) StoreColumnSide(true);
@@ -405,30 +431,33 @@ void FlangePlateInOut(int16_t direction) {
 }
 
 void Attachments_FlangePlateProp_Change(int16_t index) {
-    if (index == 5 || index == 16) {
-        FlangePlateBox(index == 5 ? 16 : 5).SetText(FlangePlateBox(index).Text());
+    using F = FlangePlateField;
+    if (index == F::OuterGage || index == F::OuterGageMirror) {
+        FlangePlateBox(index == F::OuterGage ? F::OuterGageMirror : F::OuterGage)
+            .SetText(FlangePlateBox(index).Text());
         return;
     }
-    if (index != 3 && index != 6 && index != 7) return;
-    const float n = FlangePlateNumber(6);
-    const float s = FlangePlateNumber(3);
-    const float e = FlangePlateNumber(7);
+    if (index != F::BoltSpacing && index != F::BoltRows && index != F::BoltEdgeLong) return;
+    const float n = FlangePlateNumber(FlangePlateField::BoltRows);
+    const float s = FlangePlateNumber(FlangePlateField::BoltSpacing);
+    const float e = FlangePlateNumber(FlangePlateField::BoltEdgeLong);
     const float pattern = e + s * (n - 1);
     const float l0 = Beam.EndOffset + Beam.ef;
-    if (FlangePlateNumber(1) <= 0) {
-        FlangePlateBox(10).SetText("0");
+    if (FlangePlateNumber(FlangePlateField::TopThickness) <= 0) {
+        FlangePlateBox(FlangePlateField::TopLength).SetText("0");
     } else if (Hss()) {
         // The diaphragm's c runs over the bolts; the top plate shows a + b + c,
         // the geometry its store keeps.
-        Show(Cut(2), pattern);
-        Show(FlangePlateBox(10), Number(Cut(0)) + Number(Cut(1)) + pattern);
+        Show(Cut(DiaphragmField::C), pattern);
+        Show(FlangePlateBox(FlangePlateField::TopLength),
+             Number(Cut(DiaphragmField::A)) + Number(Cut(DiaphragmField::B)) + pattern);
     } else {
-        Show(FlangePlateBox(10), pattern + l0);
+        Show(FlangePlateBox(FlangePlateField::TopLength), pattern + l0);
     }
-    if (FlangePlateNumber(14) > 0)
-        Show(FlangePlateBox(13), pattern + l0);
+    if (FlangePlateNumber(FlangePlateField::BottomThickness) > 0)
+        Show(FlangePlateBox(FlangePlateField::BottomLength), pattern + l0);
     else
-        FlangePlateBox(13).SetText("0");
+        FlangePlateBox(FlangePlateField::BottomLength).SetText("0");
 }
 
 void Attachments_NumbOfTrBoltLines_Click(int16_t index) {
@@ -455,11 +484,25 @@ std::string FlangePlatePageRefusal() {
     AttachmentsForm& a = Attachments();
     // The bolt pattern first: a bad one also makes the length it gives bad.
     const std::initializer_list<pages::Check> plate = {
-        {6, 6, true},    {3, 3, false},   {7, 7, false},   {0, 0, false},   {4, 4, false},
-        {5, 5, false},   {1, 1, false},   {14, 14, false}, {10, 10, false}, {13, 13, false},
-        {11, 11, false}, {12, 12, false}, {9, 9, false},   {15, 15, false}, {17, 17, false}};
-    const std::initializer_list<pages::Check> cut = {
-        {0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, false}};
+        {FlangePlateField::BoltRows, FlangePlateField::BoltRows, true},
+        {FlangePlateField::BoltSpacing, FlangePlateField::BoltSpacing, false},
+        {FlangePlateField::BoltEdgeLong, FlangePlateField::BoltEdgeLong, false},
+        {FlangePlateField::BoltEdgeTrans, FlangePlateField::BoltEdgeTrans, false},
+        {FlangePlateField::InnerGage, FlangePlateField::InnerGage, false},
+        {FlangePlateField::OuterGage, FlangePlateField::OuterGage, false},
+        {FlangePlateField::TopThickness, FlangePlateField::TopThickness, false},
+        {FlangePlateField::BottomThickness, FlangePlateField::BottomThickness, false},
+        {FlangePlateField::TopLength, FlangePlateField::TopLength, false},
+        {FlangePlateField::BottomLength, FlangePlateField::BottomLength, false},
+        {FlangePlateField::TopWidth, FlangePlateField::TopWidth, false},
+        {FlangePlateField::BottomWidth, FlangePlateField::BottomWidth, false},
+        {FlangePlateField::TopBeamWeld, FlangePlateField::TopBeamWeld, false},
+        {FlangePlateField::BottomBeamWeld, FlangePlateField::BottomBeamWeld, false},
+        {FlangePlateField::TopSupportWeld, FlangePlateField::TopSupportWeld, false}};
+    const std::initializer_list<pages::Check> cut = {{DiaphragmField::A, DiaphragmField::A, false},
+                                                     {DiaphragmField::B, DiaphragmField::B, false},
+                                                     {DiaphragmField::C, DiaphragmField::C, false},
+                                                     {DiaphragmField::D, DiaphragmField::D, false}};
     if (const auto c = pages::FirstUnusable(a.FlangePlateProp, plate))
         return a.FlangePlateLabel(c->label).Caption();
     if (const auto c = pages::FirstUnusable(a.CutOutPLProp, cut))

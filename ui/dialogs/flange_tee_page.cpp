@@ -53,7 +53,11 @@ void EnableColumnSide(bool enabled) {
     AttachmentsForm& a = Attachments();
     a.TeeColSide(0).SetEnabled(enabled);
     if (enabled) return;
-    Enable(FlangeTeeBoxes(), {3, 4, 0, 12, 9, 10, 19}, false);
+    Enable(FlangeTeeBoxes(),
+           {FlangeTeeField::FlangeBolts, FlangeTeeField::FlangeGage, FlangeTeeField::FlangeGage1,
+            FlangeTeeField::FlangeRowSpacing, FlangeTeeField::FlangeBoltToStem,
+            FlangeTeeField::FlangeEdge, FlangeTeeField::FlangeEdgeLong},
+           false);
     for (int16_t i = 0; i <= 2; ++i)
         a.TeeBoltOptions(i).SetEnabled(false);
 }
@@ -69,14 +73,15 @@ void LoadFlangeTeeSide(const FlangeTeeData& top, const FlangeTeeData& bottom,
 void FillFlangeTeePage() {
     AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.FlangeTee);
-    // Step 1.
+    // An HSS column takes no tee on the column side.
     a.TeeColSide(0).SetEnabled(!Hss());
-    // Step 2: with a bolted stem the bottom copy lands in TopTee, last.
+    // With a bolted stem the bottom copy lands in TopTee, last.
     if (LeftSideActive != 0) LoadFlangeTeeSide(LTopTee, LBotTee, LTeeFlangeBolts, LTeeStemBolts);
     if (RightSideActive != 0) LoadFlangeTeeSide(RTopTee, RBotTee, RTeeFlangeBolts, RTeeStemBolts);
     // Only a welded stem has a bottom tee of its own.
     const bool bottomTee = !BoltedStem();
-    for (int16_t i : {18, 17, 16}) {
+    for (int16_t i : {FlangeTeeField::BottomLengthAtFlange, FlangeTeeField::BottomLengthAtStemEnd,
+                      FlangeTeeField::BottomStemWeld}) {
         FlangeTeeBox(i).SetVisible(bottomTee);
         a.TeeLabel(i).SetVisible(bottomTee);
     }
@@ -84,101 +89,109 @@ void FillFlangeTeePage() {
     a.TeeList(1).SetVisible(bottomTee);
     a.AttachmentMaterial(9).SetVisible(bottomTee);
     a.ElectrodeList(9).SetVisible(bottomTee);
-    // Step 3.
+    // Material.
     SelectMaterial(a.AttachmentMaterial(7), TopTee.Material);
-    // Step 4: what the mode opens.
+    // What the mode opens.
     const bool check = DesignMode != "Design";
     a.TeeList(0).SetEnabled(check);
     a.TeeList(1).SetEnabled(check);
-    Enable(FlangeTeeBoxes(), {1, 2}, check);
-    Enable(FlangeTeeBoxes(), {18, 17, 11, 16}, check && !BoltedStem());
+    Enable(FlangeTeeBoxes(),
+           {FlangeTeeField::TopLengthAtFlange, FlangeTeeField::TopLengthAtStemEnd}, check);
+    Enable(FlangeTeeBoxes(),
+           {FlangeTeeField::BottomLengthAtFlange, FlangeTeeField::BottomLengthAtStemEnd,
+            FlangeTeeField::TopStemWeld, FlangeTeeField::BottomStemWeld},
+           check && !BoltedStem());
     a.ElectrodeList(7).SetEnabled(!BoltedStem());
     a.ElectrodeList(9).SetEnabled(!BoltedStem());
     // The rows on the stem are the design's in Design mode.
-    FlangeTeeBox(5).SetEnabled(DesignMode == "Check");
-    // Step 5.
+    FlangeTeeBox(FlangeTeeField::StemBoltRows).SetEnabled(DesignMode == "Check");
+    // The bolt lay-out sketches and the tees of the lists.
     for (int16_t i = 0; i <= 4; ++i)
         if (TeeBoltOptionSelected(i)) ShowLayoutPicture(i);
-    // Step 6: a tee outside the list (none found) selects none.
+    // A tee outside the list (none found) selects none.
     SelectEntry(a.TeeList(0), TopTee.TeeIndex - 1);
     SelectEntry(a.TeeList(1), BotTee.TeeIndex - 1);
-    FlangeTeeBox(3).SetText(TopTee.FlangeBoltText);
-    FlangeTeeBox(15).SetText(TopTee.StemBoltText);
-    // Step 7: the flange bolt lay-out.
+    FlangeTeeBox(FlangeTeeField::FlangeBolts).SetText(TopTee.FlangeBoltText);
+    FlangeTeeBox(FlangeTeeField::StemBolts).SetText(TopTee.StemBoltText);
+    // The flange bolt lay-out.
     if (TopTee.FlangeBoltCount == 8) {
         a.TeeBoltOptions(1).SetValue(true);
-        EmptyAndDisable(FlangeTeeBoxes(), {0});
-        FlangeTeeBox(12).SetEnabled(true);
-        Show(FlangeTeeBox(12), TopTee.FlangeRowSpacing);
+        EmptyAndDisable(FlangeTeeBoxes(), {FlangeTeeField::FlangeGage1});
+        FlangeTeeBox(FlangeTeeField::FlangeRowSpacing).SetEnabled(true);
+        Show(FlangeTeeBox(FlangeTeeField::FlangeRowSpacing), TopTee.FlangeRowSpacing);
     } else if (TopTee.FlangeBoltCount == 16) {
         a.TeeBoltOptions(2).SetValue(true);
-        Enable(FlangeTeeBoxes(), {0, 12}, true);
-        Show(FlangeTeeBox(0), TopTee.FlangeGage1);
-        Show(FlangeTeeBox(12), TopTee.FlangeRowSpacing);
+        Enable(FlangeTeeBoxes(), {FlangeTeeField::FlangeGage1, FlangeTeeField::FlangeRowSpacing},
+               true);
+        Show(FlangeTeeBox(FlangeTeeField::FlangeGage1), TopTee.FlangeGage1);
+        Show(FlangeTeeBox(FlangeTeeField::FlangeRowSpacing), TopTee.FlangeRowSpacing);
     } else {
         a.TeeBoltOptions(0).SetValue(true);
-        EmptyAndDisable(FlangeTeeBoxes(), {0, 12});
+        EmptyAndDisable(FlangeTeeBoxes(),
+                        {FlangeTeeField::FlangeGage1, FlangeTeeField::FlangeRowSpacing});
     }
-    // Step 8: the stem's bolt lines.
+    // The stem's bolt lines.
     if (TopTee.StemBoltLines == 4) {
         a.TeeBoltOptions(4).SetValue(true);
-        FlangeTeeBox(6).SetEnabled(true);
-        Show(FlangeTeeBox(6), TopTee.StemGage1);
+        FlangeTeeBox(FlangeTeeField::StemGage1).SetEnabled(true);
+        Show(FlangeTeeBox(FlangeTeeField::StemGage1), TopTee.StemGage1);
     } else {
         a.TeeBoltOptions(3).SetValue(true);
-        EmptyAndDisable(FlangeTeeBoxes(), {6});
+        EmptyAndDisable(FlangeTeeBoxes(), {FlangeTeeField::StemGage1});
     }
-    // Step 9; the weld boxes show the stored welds.
-    Show(FlangeTeeBox(4), TopTee.FlangeGage);
-    Show(FlangeTeeBox(9), TopTee.b);
-    Show(FlangeTeeBox(10), TopTee.FlangeEdge);
-    Show(FlangeTeeBox(5), TopTee.StemBoltRows);
-    Show(FlangeTeeBox(13), TopTee.StemRowSpacing);
-    Show(FlangeTeeBox(7), TopTee.StemGage);
-    Show(FlangeTeeBox(8), TopTee.StemEndDistance);
-    Show(FlangeTeeBox(14), TopTee.StemEdge);
-    Show(FlangeTeeBox(1), TopTee.LengthAtFlange);
-    Show(FlangeTeeBox(2), TopTee.LengthAtStemEnd);
-    ShowWeld(FlangeTeeBox(11), TopTee.StemWeld);
-    Show(FlangeTeeBox(18), BotTee.LengthAtFlange);
-    Show(FlangeTeeBox(17), BotTee.LengthAtStemEnd);
-    ShowWeld(FlangeTeeBox(16), BotTee.StemWeld);
+    // Gages, edges and rows; the weld boxes show the stored welds.
+    Show(FlangeTeeBox(FlangeTeeField::FlangeGage), TopTee.FlangeGage);
+    Show(FlangeTeeBox(FlangeTeeField::FlangeBoltToStem), TopTee.b);
+    Show(FlangeTeeBox(FlangeTeeField::FlangeEdge), TopTee.FlangeEdge);
+    Show(FlangeTeeBox(FlangeTeeField::StemBoltRows), TopTee.StemBoltRows);
+    Show(FlangeTeeBox(FlangeTeeField::StemRowSpacing), TopTee.StemRowSpacing);
+    Show(FlangeTeeBox(FlangeTeeField::StemGage), TopTee.StemGage);
+    Show(FlangeTeeBox(FlangeTeeField::StemEndDistance), TopTee.StemEndDistance);
+    Show(FlangeTeeBox(FlangeTeeField::StemEdge), TopTee.StemEdge);
+    Show(FlangeTeeBox(FlangeTeeField::TopLengthAtFlange), TopTee.LengthAtFlange);
+    Show(FlangeTeeBox(FlangeTeeField::TopLengthAtStemEnd), TopTee.LengthAtStemEnd);
+    ShowWeld(FlangeTeeBox(FlangeTeeField::TopStemWeld), TopTee.StemWeld);
+    Show(FlangeTeeBox(FlangeTeeField::BottomLengthAtFlange), BotTee.LengthAtFlange);
+    Show(FlangeTeeBox(FlangeTeeField::BottomLengthAtStemEnd), BotTee.LengthAtStemEnd);
+    ShowWeld(FlangeTeeBox(FlangeTeeField::BottomStemWeld), BotTee.StemWeld);
     if (Hss()) EnableColumnSide(false);
-    // Step 10: empty bolt boxes get the current bolt.
-    if (TopTee.StemBoltText.empty()) FillEmptyBoltBox(FlangeTeeBox(15), "Flange Tee Stem");
-    if (TopTee.FlangeBoltText.empty()) FillEmptyBoltBox(FlangeTeeBox(3), "Flange Tee Flange");
-    // Step 11: defaults.
+    // Empty bolt boxes get the current bolt.
+    if (TopTee.StemBoltText.empty())
+        FillEmptyBoltBox(FlangeTeeBox(FlangeTeeField::StemBolts), "Flange Tee Stem");
+    if (TopTee.FlangeBoltText.empty())
+        FillEmptyBoltBox(FlangeTeeBox(FlangeTeeField::FlangeBolts), "Flange Tee Flange");
+    // Defaults.
     const MemberData* beam = LeftSideActive != 0 ? &LBeam : RightSideActive != 0 ? &RBeam : nullptr;
     const float c = beam ? beam->Gage : FiveInchN;
     const float t = beam ? beam->tf : YarimInchN;
     const float D = StdSpacing;
     float outer = D, gage = D;
-    if (ConnectionTypeCode == 0) {
+    if (ConnectionTypeCode == kBeamToColumnFlange) {
         const float df = TeeFlangeBolts.Diameter;
         outer = 2.67f * df > (Column.BF - Column.Gage - RolledEdge(df)) / 2 ? 0.0f : 2.67f * df;
         gage = Column.Gage;
     }
-    Show(FlangeTeeBox(19), TeeFlangeBolts.EdgeLong);
+    Show(FlangeTeeBox(FlangeTeeField::FlangeEdgeLong), TeeFlangeBolts.EdgeLong);
     auto fallback = [](int16_t i, const std::string& text) {
         if (FlangeTeeValue(i) == 0) FlangeTeeBox(i).SetText(text);
     };
     auto fallbackValue = [](int16_t i, float v) {
         if (FlangeTeeValue(i) == 0) Show(FlangeTeeBox(i), v);
     };
-    fallback(19, StdEdgeDistanceText);
-    fallbackValue(0, outer);
-    fallbackValue(4, gage);
-    fallbackValue(6, D);
-    fallbackValue(7, c);
-    fallback(8, StdEdgeDistanceText);
+    fallback(FlangeTeeField::FlangeEdgeLong, StdEdgeDistanceText);
+    fallbackValue(FlangeTeeField::FlangeGage1, outer);
+    fallbackValue(FlangeTeeField::FlangeGage, gage);
+    fallbackValue(FlangeTeeField::StemGage1, D);
+    fallbackValue(FlangeTeeField::StemGage, c);
+    fallback(FlangeTeeField::StemEndDistance, StdEdgeDistanceText);
     // The flange bolts stand clear of the beam flange by half an inch.
-    fallbackValue(9, TeeFlangeBolts.Diameter + YarimInchN + t);
-    fallback(10, StdEdgeDistanceText);
-    fallback(12, StdSpacingText);
-    fallback(13, StdSpacingText);
-    fallback(14, StdEdgeDistanceText);
+    fallbackValue(FlangeTeeField::FlangeBoltToStem, TeeFlangeBolts.Diameter + YarimInchN + t);
+    fallback(FlangeTeeField::FlangeEdge, StdEdgeDistanceText);
+    fallback(FlangeTeeField::FlangeRowSpacing, StdSpacingText);
+    fallback(FlangeTeeField::StemRowSpacing, StdSpacingText);
+    fallback(FlangeTeeField::StemEdge, StdEdgeDistanceText);
     // A weld size default: 3/16 in. (5 mm), shown as the box shows welds.
-    for (int16_t i : {11, 16})
+    for (int16_t i : {FlangeTeeField::TopStemWeld, FlangeTeeField::BottomStemWeld})
         if (FlangeTeeValue(i) == 0)
             ShowWeldRoundedUp(FlangeTeeBox(i), FractionofinchN(3), kWeldSlack);
 }
@@ -192,63 +205,64 @@ void SetTee(FlangeTeeData& tee, const platform::ComboBox& list) {
 
 void StoreFlangeTeePage() {
     AttachmentsForm& a = Attachments();
-    // Step 1.
+    // Both tees start from the page's tee.
     TopTee = FlangeTee;
     BotTee = FlangeTee;
     const bool bolted = BoltedStem();
-    // Step 2.
+    // The tees of the lists; a bolted stem takes the top one twice.
     SetTee(TopTee, a.TeeList(0));
     SetTee(BotTee, a.TeeList(bolted ? 0 : 1));
-    // Step 3.
+    // Material.
     platform::ComboBox& material = a.AttachmentMaterial(7);
     if (material.Text().empty()) material.SetText(DefaultPlateMaterial);
     StoreMaterial(material, TopTee.Material, TopTee.Fy, TopTee.Fu);
     StoreMaterial(material, BotTee.Material, BotTee.Fy, BotTee.Fu);
-    // Step 4: a tee on a hollow section is as wide as the face it sits on.
+    // A tee on a hollow section is as wide as the face it sits on.
     if (Hss()) {
         const float face = Column.HSSWideFace != 0 ? Column.d : Column.BF;
-        if (FlangeTeeValue(1) < face) Show(FlangeTeeBox(1), face);
+        if (FlangeTeeValue(FlangeTeeField::TopLengthAtFlange) < face)
+            Show(FlangeTeeBox(FlangeTeeField::TopLengthAtFlange), face);
     }
-    // Step 5.
-    TopTee.LengthAtFlange = FlangeTeeValue(1);
-    TopTee.LengthAtStemEnd = FlangeTeeValue(2);
-    TopTee.StemWeld = Weld(FlangeTeeBox(11));
+    // Lengths and stem welds.
+    TopTee.LengthAtFlange = FlangeTeeValue(FlangeTeeField::TopLengthAtFlange);
+    TopTee.LengthAtStemEnd = FlangeTeeValue(FlangeTeeField::TopLengthAtStemEnd);
+    TopTee.StemWeld = Weld(FlangeTeeBox(FlangeTeeField::TopStemWeld));
     BotTee.LengthAtFlange = FlangeTeeValue(bolted ? 1 : 18);
     BotTee.LengthAtStemEnd = FlangeTeeValue(bolted ? 2 : 17);
     BotTee.StemWeld = Weld(FlangeTeeBox(bolted ? 11 : 16));
-    // Step 6.
-    TopTee.FlangeBoltText = FlangeTeeBox(3).Text();
-    TopTee.StemBoltText = FlangeTeeBox(15).Text();
+    // Bolts.
+    TopTee.FlangeBoltText = FlangeTeeBox(FlangeTeeField::FlangeBolts).Text();
+    TopTee.StemBoltText = FlangeTeeBox(FlangeTeeField::StemBolts).Text();
     if (TeeBoltOptionSelected(1)) {
         TopTee.FlangeBoltCount = 8;
-        TopTee.FlangeRowSpacing = FlangeTeeValue(12);
+        TopTee.FlangeRowSpacing = FlangeTeeValue(FlangeTeeField::FlangeRowSpacing);
     } else if (TeeBoltOptionSelected(2)) {
         TopTee.FlangeBoltCount = 16;
-        TopTee.FlangeGage1 = FlangeTeeValue(0);
-        TopTee.FlangeRowSpacing = FlangeTeeValue(12);
+        TopTee.FlangeGage1 = FlangeTeeValue(FlangeTeeField::FlangeGage1);
+        TopTee.FlangeRowSpacing = FlangeTeeValue(FlangeTeeField::FlangeRowSpacing);
     } else {
         TopTee.FlangeBoltCount = 4;
     }
     if (TeeBoltOptionSelected(4)) {
         TopTee.StemBoltLines = 4;
-        TopTee.StemGage1 = FlangeTeeValue(6);
+        TopTee.StemGage1 = FlangeTeeValue(FlangeTeeField::StemGage1);
     } else {
         TopTee.StemBoltLines = 2;
     }
-    TopTee.FlangeGage = FlangeTeeValue(4);
-    TopTee.b = FlangeTeeValue(9);
-    TopTee.FlangeEdge = FlangeTeeValue(10);
-    TopTee.StemBoltRows = Count(FlangeTeeBox(5));
-    TopTee.StemRowSpacing = FlangeTeeValue(13);
-    TopTee.StemGage = FlangeTeeValue(7);
-    TopTee.StemEndDistance = FlangeTeeValue(8);
-    TopTee.StemEdge = FlangeTeeValue(14);
-    // Step 7.
-    TeeFlangeBolts.EdgeLong = FlangeTeeValue(19);
+    TopTee.FlangeGage = FlangeTeeValue(FlangeTeeField::FlangeGage);
+    TopTee.b = FlangeTeeValue(FlangeTeeField::FlangeBoltToStem);
+    TopTee.FlangeEdge = FlangeTeeValue(FlangeTeeField::FlangeEdge);
+    TopTee.StemBoltRows = Count(FlangeTeeBox(FlangeTeeField::StemBoltRows));
+    TopTee.StemRowSpacing = FlangeTeeValue(FlangeTeeField::StemRowSpacing);
+    TopTee.StemGage = FlangeTeeValue(FlangeTeeField::StemGage);
+    TopTee.StemEndDistance = FlangeTeeValue(FlangeTeeField::StemEndDistance);
+    TopTee.StemEdge = FlangeTeeValue(FlangeTeeField::StemEdge);
+    // Edges, and the tees into the records of the active side.
+    TeeFlangeBolts.EdgeLong = FlangeTeeValue(FlangeTeeField::FlangeEdgeLong);
     TeeFlangeBolts.EdgeTrans = TopTee.FlangeEdge;
     TeeStemBolts.EdgeLong = TopTee.StemEndDistance;
     TeeStemBolts.EdgeTrans = TopTee.StemEdge;
-    // Step 8: with a bolted stem the side's bottom tee is its top tee.
+    // With a bolted stem the side's bottom tee is its top tee.
     const FlangeTeeData& bottom = PageBottomTee();
     if (LeftSideActive != 0) {
         LTopTee = TopTee;
@@ -283,49 +297,52 @@ void Attachments_TeeBoltOptions_Click(int16_t index) {
     Attachments().TeeBoltOptions(index).SetValue(true);
     switch (index) {
     case 0:
-        EmptyAndDisable(FlangeTeeBoxes(), {0, 12});
+        EmptyAndDisable(FlangeTeeBoxes(),
+                        {FlangeTeeField::FlangeGage1, FlangeTeeField::FlangeRowSpacing});
         break;
     case 1:
-        EmptyAndDisable(FlangeTeeBoxes(), {0});
-        FlangeTeeBox(12).SetEnabled(true);
-        Show(FlangeTeeBox(12), FlangeTee.FlangeRowSpacing);
+        EmptyAndDisable(FlangeTeeBoxes(), {FlangeTeeField::FlangeGage1});
+        FlangeTeeBox(FlangeTeeField::FlangeRowSpacing).SetEnabled(true);
+        Show(FlangeTeeBox(FlangeTeeField::FlangeRowSpacing), FlangeTee.FlangeRowSpacing);
         break;
     case 2:
-        Enable(FlangeTeeBoxes(), {0, 12}, true);
-        Show(FlangeTeeBox(0), FlangeTee.FlangeGage1);
-        Show(FlangeTeeBox(12), FlangeTee.FlangeRowSpacing);
+        Enable(FlangeTeeBoxes(), {FlangeTeeField::FlangeGage1, FlangeTeeField::FlangeRowSpacing},
+               true);
+        Show(FlangeTeeBox(FlangeTeeField::FlangeGage1), FlangeTee.FlangeGage1);
+        Show(FlangeTeeBox(FlangeTeeField::FlangeRowSpacing), FlangeTee.FlangeRowSpacing);
         break;
     case 3:
-        EmptyAndDisable(FlangeTeeBoxes(), {6});
+        EmptyAndDisable(FlangeTeeBoxes(), {FlangeTeeField::StemGage1});
         break;
     default:
-        FlangeTeeBox(6).SetEnabled(true);
-        Show(FlangeTeeBox(6), FlangeTee.StemGage1);
+        FlangeTeeBox(FlangeTeeField::StemGage1).SetEnabled(true);
+        Show(FlangeTeeBox(FlangeTeeField::StemGage1), FlangeTee.StemGage1);
         break;
     }
 }
 
 std::string FlangeTeePageRefusal() {
     // The stem's bolt rows first, then the other boxes in the page's order.
-    return FirstUnusableCaption(FlangeTeeBoxes(), Attachments().TeeLabel,
-                                {{5, 5, true},
-                                 {1, 1, false},
-                                 {2, 2, false},
-                                 {11, 11, false},
-                                 {18, 18, false},
-                                 {17, 17, false},
-                                 {16, 16, false},
-                                 {4, 4, false},
-                                 {0, 0, false},
-                                 {12, 12, false},
-                                 {9, 9, false},
-                                 {10, 10, false},
-                                 {19, 19, false},
-                                 {7, 7, false},
-                                 {6, 6, false},
-                                 {13, 13, false},
-                                 {14, 14, false},
-                                 {8, 8, false}});
+    return FirstUnusableCaption(
+        FlangeTeeBoxes(), Attachments().TeeLabel,
+        {{FlangeTeeField::StemBoltRows, FlangeTeeField::StemBoltRows, true},
+         {FlangeTeeField::TopLengthAtFlange, FlangeTeeField::TopLengthAtFlange, false},
+         {FlangeTeeField::TopLengthAtStemEnd, FlangeTeeField::TopLengthAtStemEnd, false},
+         {FlangeTeeField::TopStemWeld, FlangeTeeField::TopStemWeld, false},
+         {FlangeTeeField::BottomLengthAtFlange, FlangeTeeField::BottomLengthAtFlange, false},
+         {FlangeTeeField::BottomLengthAtStemEnd, FlangeTeeField::BottomLengthAtStemEnd, false},
+         {FlangeTeeField::BottomStemWeld, FlangeTeeField::BottomStemWeld, false},
+         {FlangeTeeField::FlangeGage, FlangeTeeField::FlangeGage, false},
+         {FlangeTeeField::FlangeGage1, FlangeTeeField::FlangeGage1, false},
+         {FlangeTeeField::FlangeRowSpacing, FlangeTeeField::FlangeRowSpacing, false},
+         {FlangeTeeField::FlangeBoltToStem, FlangeTeeField::FlangeBoltToStem, false},
+         {FlangeTeeField::FlangeEdge, FlangeTeeField::FlangeEdge, false},
+         {FlangeTeeField::FlangeEdgeLong, FlangeTeeField::FlangeEdgeLong, false},
+         {FlangeTeeField::StemGage, FlangeTeeField::StemGage, false},
+         {FlangeTeeField::StemGage1, FlangeTeeField::StemGage1, false},
+         {FlangeTeeField::StemRowSpacing, FlangeTeeField::StemRowSpacing, false},
+         {FlangeTeeField::StemEdge, FlangeTeeField::StemEdge, false},
+         {FlangeTeeField::StemEndDistance, FlangeTeeField::StemEndDistance, false}});
 }
 
 void AttachFlangeTeePage() {

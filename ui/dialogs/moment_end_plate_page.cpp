@@ -39,7 +39,7 @@ using pages::Hss;
 // The first-bolt distance is the page's to edit, but on an HSS column it
 // follows the pitch.
 void EnableFirstBoltBox() {
-    MomentEndPlateBox(9).SetEnabled(!Hss());
+    MomentEndPlateBox(MomentEndPlateField::FlangeToFirstBolt).SetEnabled(!Hss());
 }
 
 void FillDefaults() {
@@ -49,57 +49,82 @@ void FillDefaults() {
         const float face = Column.HSSWideFace != 0 ? Column.d : Column.BF;
         // Clear of the face by a bolt diameter and half an inch each side.
         const float gage = face + 2 * (d + YarimInchN);
-        if (gage > MomentEndPlateNumber(0)) Show(MomentEndPlateBox(0), gage);
-        if (MomentEndPlateNumber(7) == 0) MomentEndPlateBox(7).SetText(StdSpacingText);
-        Show(MomentEndPlateBox(9), (MomentEndPlateNumber(7) - Beam.tf) / 2);
+        if (gage > MomentEndPlateNumber(MomentEndPlateField::Gage))
+            Show(MomentEndPlateBox(MomentEndPlateField::Gage), gage);
+        if (MomentEndPlateNumber(MomentEndPlateField::VerticalBoltSpacing) == 0)
+            MomentEndPlateBox(MomentEndPlateField::VerticalBoltSpacing).SetText(StdSpacingText);
+        Show(MomentEndPlateBox(MomentEndPlateField::FlangeToFirstBolt),
+             (MomentEndPlateNumber(MomentEndPlateField::VerticalBoltSpacing) - Beam.tf) / 2);
     } else {
         s8 = 2.67f * d;
         if (s8 > (Column.BF - Column.Gage - RolledEdge(d)) / 2) s8 = 0;
-        if (MomentEndPlateNumber(0) == 0) Show(MomentEndPlateBox(0), Column.Gage);
-        if (MomentEndPlateNumber(7) == 0) MomentEndPlateBox(7).SetText(StdSpacingText);
+        if (MomentEndPlateNumber(MomentEndPlateField::Gage) == 0)
+            Show(MomentEndPlateBox(MomentEndPlateField::Gage), Column.Gage);
+        if (MomentEndPlateNumber(MomentEndPlateField::VerticalBoltSpacing) == 0)
+            MomentEndPlateBox(MomentEndPlateField::VerticalBoltSpacing).SetText(StdSpacingText);
     }
-    if (MomentEndPlateNumber(8) == 0) Show(MomentEndPlateBox(8), s8);
-    if (MomentEndPlateNumber(9) == 0) Show(MomentEndPlateBox(9), d + YarimInchN);
-    if (MomentEndPlateNumber(10) == 0) Show(MomentEndPlateBox(10), s8);
+    if (MomentEndPlateNumber(MomentEndPlateField::OuterGage) == 0)
+        Show(MomentEndPlateBox(MomentEndPlateField::OuterGage), s8);
+    if (MomentEndPlateNumber(MomentEndPlateField::FlangeToFirstBolt) == 0)
+        Show(MomentEndPlateBox(MomentEndPlateField::FlangeToFirstBolt), d + YarimInchN);
+    if (MomentEndPlateNumber(MomentEndPlateField::OuterGageMirror) == 0)
+        Show(MomentEndPlateBox(MomentEndPlateField::OuterGageMirror), s8);
 }
 
 void FillEndPlatePage() {
     AttachmentsForm& a = Attachments();
     pages::ShowListsOf(a.EndPlateMoment);
     EnableFirstBoltBox();
-    // Step 1.
-    if (DesignMode == "Check") EnableMomentEndPlateBoxes({1, 2, 3, 5, 6, 11, 12, 13, 14, 15}, true);
-    // Step 2: the side's plate, bolts and flange weld kind.
+    // Check mode opens the boxes the design would size.
+    if (DesignMode == "Check")
+        EnableMomentEndPlateBoxes(
+            {MomentEndPlateField::Width, MomentEndPlateField::Length,
+             MomentEndPlateField::Thickness, MomentEndPlateField::TensionBolts,
+             MomentEndPlateField::ShearBolts, MomentEndPlateField::FlangeWeld,
+             MomentEndPlateField::WebWeldNearFlange, MomentEndPlateField::WebWeld,
+             MomentEndPlateField::WebWeldNearFlangeLength,
+             MomentEndPlateField::BoltToHorizontalEdge},
+            true);
+    // The side's plate, bolts and flange weld kind.
     const bool left = LeftSideActive != 0;
     const BoltData& sideBolts = left ? LEndPlateBolts : REndPlateBolts;
     EndPlateBolts = sideBolts.Diameter > 0 ? sideBolts : CurrentBolt;
     EndPlate = left ? LEndPlate : REndPlate;
     EndPlateWeldType = left ? LEndPlateWeldType : REndPlateWeldType;
-    // Step 3.
+    // Material.
     if (TrimRight(EndPlate.Material).empty()) EndPlate.Material = DefaultPlateMaterial;
     pages::SelectMaterial(a.AttachmentMaterial(6), EndPlate.Material);
-    // Steps 4-5.
-    Show(MomentEndPlateBox(1), EndPlate.Width);
-    Show(MomentEndPlateBox(2), EndPlate.Length);
-    Show(MomentEndPlateBox(3), EndPlate.Thickness);
+    // Sizes, welds and bolts.
+    Show(MomentEndPlateBox(MomentEndPlateField::Width), EndPlate.Width);
+    Show(MomentEndPlateBox(MomentEndPlateField::Length), EndPlate.Length);
+    Show(MomentEndPlateBox(MomentEndPlateField::Thickness), EndPlate.Thickness);
     a.EndPlateFlangeWeld(EndPlateWeldType == "FP" ? 1 : 0).SetValue(true);
-    Show(MomentEndPlateBox(11), EndPlateWeldShown(EndPlate.FlangeWeld));
-    Show(MomentEndPlateBox(12), EndPlateWeldShown(EndPlate.WebWeldNearFlange));
-    Show(MomentEndPlateBox(13), EndPlateWeldShown(EndPlate.WebWeld));
-    Show(MomentEndPlateBox(14), EndPlate.WebWeldNearFlangeLength);
-    Show(MomentEndPlateBox(15), EndPlateBolts.EdgeLong);
-    MomentEndPlateBox(4).SetText(EndPlate.BoltText);
-    Show(MomentEndPlateBox(5), EndPlate.TensionBolts);
-    Show(MomentEndPlateBox(6), EndPlate.ShearBolts);
-    Show(MomentEndPlateBox(9), EndPlate.pf);
-    Show(MomentEndPlateBox(7), EndPlate.sv);
-    Show(MomentEndPlateBox(8), EndPlate.OuterGage);
-    Show(MomentEndPlateBox(0), EndPlate.g);
-    // Step 6.
-    if (DesignMode == "Design") EnableMomentEndPlateBoxes({1, 2, 3, 5, 6, 11, 12, 13, 14}, false);
-    // Step 7.
-    pages::FillEmptyBoltBox(MomentEndPlateBox(4), "End Plate");
-    // Step 8.
+    Show(MomentEndPlateBox(MomentEndPlateField::FlangeWeld),
+         EndPlateWeldShown(EndPlate.FlangeWeld));
+    Show(MomentEndPlateBox(MomentEndPlateField::WebWeldNearFlange),
+         EndPlateWeldShown(EndPlate.WebWeldNearFlange));
+    Show(MomentEndPlateBox(MomentEndPlateField::WebWeld), EndPlateWeldShown(EndPlate.WebWeld));
+    Show(MomentEndPlateBox(MomentEndPlateField::WebWeldNearFlangeLength),
+         EndPlate.WebWeldNearFlangeLength);
+    Show(MomentEndPlateBox(MomentEndPlateField::BoltToHorizontalEdge), EndPlateBolts.EdgeLong);
+    MomentEndPlateBox(MomentEndPlateField::Bolts).SetText(EndPlate.BoltText);
+    Show(MomentEndPlateBox(MomentEndPlateField::TensionBolts), EndPlate.TensionBolts);
+    Show(MomentEndPlateBox(MomentEndPlateField::ShearBolts), EndPlate.ShearBolts);
+    Show(MomentEndPlateBox(MomentEndPlateField::FlangeToFirstBolt), EndPlate.pf);
+    Show(MomentEndPlateBox(MomentEndPlateField::VerticalBoltSpacing), EndPlate.sv);
+    Show(MomentEndPlateBox(MomentEndPlateField::OuterGage), EndPlate.OuterGage);
+    Show(MomentEndPlateBox(MomentEndPlateField::Gage), EndPlate.g);
+    // In Design mode the design sizes these.
+    if (DesignMode == "Design")
+        EnableMomentEndPlateBoxes(
+            {MomentEndPlateField::Width, MomentEndPlateField::Length,
+             MomentEndPlateField::Thickness, MomentEndPlateField::TensionBolts,
+             MomentEndPlateField::ShearBolts, MomentEndPlateField::FlangeWeld,
+             MomentEndPlateField::WebWeldNearFlange, MomentEndPlateField::WebWeld,
+             MomentEndPlateField::WebWeldNearFlangeLength},
+            false);
+    // An empty bolt box gets the current bolt.
+    pages::FillEmptyBoltBox(MomentEndPlateBox(MomentEndPlateField::Bolts), "End Plate");
     FillDefaults();
 }
 
@@ -107,32 +132,33 @@ void StoreEndPlatePage() {
     AttachmentsForm& a = Attachments();
     EnableFirstBoltBox();
     EndPlateData& e = EndPlate;
-    // Steps 1-2.
+    // Material, sizes and the flange weld's kind.
     pages::StoreMaterial(a.AttachmentMaterial(6), e.Material, e.Fy, e.Fu);
-    e.Width = MomentEndPlateNumber(1);
-    e.Length = MomentEndPlateNumber(2);
-    e.Thickness = MomentEndPlateNumber(3);
+    e.Width = MomentEndPlateNumber(MomentEndPlateField::Width);
+    e.Length = MomentEndPlateNumber(MomentEndPlateField::Length);
+    e.Thickness = MomentEndPlateNumber(MomentEndPlateField::Thickness);
     EndPlateWeldType = a.EndPlateFlangeWeld(1).Value() != 0 ? "FP" : "F";
-    // Step 3.
-    e.FlangeWeld = Weld(MomentEndPlateBox(11));
-    e.WebWeldNearFlange = Weld(MomentEndPlateBox(12));
-    e.WebWeld = Weld(MomentEndPlateBox(13));
-    e.WebWeldNearFlangeLength = MomentEndPlateNumber(14);
-    EndPlateBolts.EdgeLong = MomentEndPlateNumber(15);
-    // Step 4.
-    e.BoltText = MomentEndPlateBox(4).Text();
-    e.TensionBolts = pages::Count(MomentEndPlateBox(5));
-    e.ShearBolts = pages::Count(MomentEndPlateBox(6));
-    e.pf = MomentEndPlateNumber(9);
-    e.sv = MomentEndPlateNumber(7);
-    e.OuterGage = MomentEndPlateNumber(8);
-    e.g = MomentEndPlateNumber(0);
-    // Steps 5-6.
+    // Welds, and the edge below the tension bolts.
+    e.FlangeWeld = Weld(MomentEndPlateBox(MomentEndPlateField::FlangeWeld));
+    e.WebWeldNearFlange = Weld(MomentEndPlateBox(MomentEndPlateField::WebWeldNearFlange));
+    e.WebWeld = Weld(MomentEndPlateBox(MomentEndPlateField::WebWeld));
+    e.WebWeldNearFlangeLength = MomentEndPlateNumber(MomentEndPlateField::WebWeldNearFlangeLength);
+    EndPlateBolts.EdgeLong = MomentEndPlateNumber(MomentEndPlateField::BoltToHorizontalEdge);
+    // Bolts.
+    e.BoltText = MomentEndPlateBox(MomentEndPlateField::Bolts).Text();
+    e.TensionBolts = pages::Count(MomentEndPlateBox(MomentEndPlateField::TensionBolts));
+    e.ShearBolts = pages::Count(MomentEndPlateBox(MomentEndPlateField::ShearBolts));
+    e.pf = MomentEndPlateNumber(MomentEndPlateField::FlangeToFirstBolt);
+    e.sv = MomentEndPlateNumber(MomentEndPlateField::VerticalBoltSpacing);
+    e.OuterGage = MomentEndPlateNumber(MomentEndPlateField::OuterGage);
+    e.g = MomentEndPlateNumber(MomentEndPlateField::Gage);
+    // In Design mode the edge is at least the sheared minimum; spacing and
+    // gage left at 0 take the standard ones.
     if (DesignMode == "Design")
         EndPlateBolts.EdgeLong = max(EndPlateBolts.EdgeLong, ShearedEdge(EndPlateBolts.Diameter));
     if (e.sv == 0) e.sv = StdSpacing;
     if (e.g == 0) e.g = Column.Gage;
-    // Step 7.
+    // Into the records of the active side.
     if (LeftSideActive != 0) {
         LEndPlateBolts = EndPlateBolts;
         LEndPlate = EndPlate;
@@ -158,19 +184,36 @@ void MomentEndPlateInOut(int16_t direction) {
 }
 
 void Attachments_EndPlateMomentProp_Change(int16_t index) {
-    if (index == 8) MomentEndPlateBox(10).SetText(MomentEndPlateBox(8).Text());
-    if (index == 10) MomentEndPlateBox(8).SetText(MomentEndPlateBox(10).Text());
+    if (index == MomentEndPlateField::OuterGage)
+        MomentEndPlateBox(MomentEndPlateField::OuterGageMirror)
+            .SetText(MomentEndPlateBox(MomentEndPlateField::OuterGage).Text());
+    if (index == MomentEndPlateField::OuterGageMirror)
+        MomentEndPlateBox(MomentEndPlateField::OuterGage)
+            .SetText(MomentEndPlateBox(MomentEndPlateField::OuterGageMirror).Text());
 }
 
 void Attachments_EndPlateFlangeWeld_Click(int16_t) {}
 
 std::string MomentEndPlatePageRefusal() {
     AttachmentsForm& a = Attachments();
-    // The gage (0) shares its label with the outer spacings (8).
+    // The gage shares its label with the outer spacings.
     const std::initializer_list<pages::Check> plate = {
-        {5, 5, true},    {1, 1, false},   {2, 2, false},   {3, 3, false},  {6, 6, false},
-        {7, 7, false},   {9, 9, false},   {15, 15, false}, {0, 8, false},  {8, 8, false},
-        {11, 11, false}, {12, 12, false}, {14, 14, false}, {13, 13, false}};
+        {MomentEndPlateField::TensionBolts, MomentEndPlateField::TensionBolts, true},
+        {MomentEndPlateField::Width, MomentEndPlateField::Width, false},
+        {MomentEndPlateField::Length, MomentEndPlateField::Length, false},
+        {MomentEndPlateField::Thickness, MomentEndPlateField::Thickness, false},
+        {MomentEndPlateField::ShearBolts, MomentEndPlateField::ShearBolts, false},
+        {MomentEndPlateField::VerticalBoltSpacing, MomentEndPlateField::VerticalBoltSpacing, false},
+        {MomentEndPlateField::FlangeToFirstBolt, MomentEndPlateField::FlangeToFirstBolt, false},
+        {MomentEndPlateField::BoltToHorizontalEdge, MomentEndPlateField::BoltToHorizontalEdge,
+         false},
+        {MomentEndPlateField::Gage, MomentEndPlateField::OuterGage, false},
+        {MomentEndPlateField::OuterGage, MomentEndPlateField::OuterGage, false},
+        {MomentEndPlateField::FlangeWeld, MomentEndPlateField::FlangeWeld, false},
+        {MomentEndPlateField::WebWeldNearFlange, MomentEndPlateField::WebWeldNearFlange, false},
+        {MomentEndPlateField::WebWeldNearFlangeLength, MomentEndPlateField::WebWeldNearFlangeLength,
+         false},
+        {MomentEndPlateField::WebWeld, MomentEndPlateField::WebWeld, false}};
     if (const auto c = pages::FirstUnusable(a.EndPlateMomentProp, plate))
         return a.EndPlateMomentLabel(c->label).Caption();
     return {};

@@ -1,7 +1,7 @@
 // What the attachment pages share, shear and moment alike: numbers in boxes,
 // counts, weld sizes in the units a box shows them in, the page's material
 // list, the bolt an empty bolt box gets, and whether the joint is one to an
-// HSS column, which the connection options ask as well.
+// HSS column, which the connection options ask as well. Private to ui/dialogs.
 #pragma once
 
 #include "platform/files/binary.h"
@@ -21,7 +21,7 @@ using Boxes = platform::ControlArray<platform::TextBox>;
 
 /// The joint is a beam to an HSS column (ConnectionTypeCode -1).
 inline bool Hss() {
-    return ConnectionTypeCode == -1;
+    return ConnectionTypeCode == kBeamToHssColumn;
 }
 
 /// The number a box holds (TextToSingle: empty or unreadable text reads 0).

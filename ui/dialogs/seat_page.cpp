@@ -79,14 +79,17 @@ bool Check() {
 // The three stiffener rows: the plate, the two angles and the tee.
 void Rows(bool plateRow, bool anglesRow, bool teeRow) {
     AttachmentsForm& a = Attachments();
-    SetLabels({11, 13, 18, 19}, plateRow ? E : D);
-    SetBoxes({1, 7, 13}, plateRow ? E : D);
+    SetLabels({SeatLabel::StiffenerThicknessUnit, SeatLabel::StiffenerWidthUnit,
+               SeatLabel::StiffenerLengthUnit, SeatLabel::StiffenerPlate},
+              plateRow ? E : D);
+    SetBoxes({SeatField::StiffenerThickness, SeatField::StiffenerWidth, SeatField::StiffenerLength},
+             plateRow ? E : D);
     a.SeatAngle(2).SetEnabled(anglesRow);
-    SetLabels({20, 21}, anglesRow ? E : D);
-    SetBoxes({14}, anglesRow ? E : D);
+    SetLabels({SeatLabel::StiffenerAngles, SeatLabel::StiffenerAnglesLength}, anglesRow ? E : D);
+    SetBoxes({SeatField::StiffenerAnglesLength}, anglesRow ? E : D);
     a.TeeList(2).SetEnabled(teeRow);
-    SetLabels({22, 23}, teeRow ? E : D);
-    SetBoxes({15}, teeRow ? E : D);
+    SetLabels({SeatLabel::StiffenerTee, SeatLabel::StiffenerTeeLength}, teeRow ? E : D);
+    SetBoxes({SeatField::StiffenerTeeLength}, teeRow ? E : D);
 }
 
 bool StiffenerChosen(int16_t option) {
@@ -108,7 +111,7 @@ void LayOut(int16_t kind) {
     a.SeatIcon.LoadPicture(platform::DataFolder() + kPictures[kind]);
     // A row's states for the kinds 0 to 4.
     auto pick = [kind](std::initializer_list<State> states) { return states.begin()[kind]; };
-    SetLabels({10}, E);
+    SetLabels({SeatLabel::TopAngle}, E);
     a.SeatAngle(0).SetEnabled(true);
     const State shortLeg = pick({E, E, E, D, E});
     Set(a.OslOpFrm(1), shortLeg);
@@ -117,26 +120,29 @@ void LayOut(int16_t kind) {
     if (kind == 3) a.oslOptions(3).SetValue(false);
     const State seatAngle = pick({C, C, D, D, C});
     Set(a.SeatAngle(1), seatAngle);
-    SetLabels({12, 1}, seatAngle);
-    SetBoxes({3}, seatAngle);
+    SetLabels({SeatLabel::SeatAngle, SeatLabel::SeatLength}, seatAngle);
+    SetBoxes({SeatField::SeatLength}, seatAngle);
     const State seatPlate = pick({D, D, C, C, D});
-    SetLabels({14, 15, 16, 17}, seatPlate);
-    SetBoxes({2, 11, 12}, seatPlate);
-    SetLabels({2}, pick({E, D, E, D, E}));
-    SetBoxes({4}, pick({E, E, E, D, E}));
+    SetLabels({SeatLabel::SeatPlate, SeatLabel::SeatPlateLengthUnit, SeatLabel::SeatPlateWidthUnit,
+               SeatLabel::SeatPlateThicknessUnit},
+              seatPlate);
+    SetBoxes({SeatField::SeatPlateLength, SeatField::SeatPlateWidth, SeatField::SeatPlateThickness},
+             seatPlate);
+    SetLabels({SeatLabel::Bolts}, pick({E, D, E, D, E}));
+    SetBoxes({SeatField::Bolts}, pick({E, E, E, D, E}));
     const State spacings = pick({E, D, E, D, E});
-    SetLabels({5, 6}, spacings);
-    SetBoxes({0, 8}, spacings);
-    SetLabels({3}, pick({C, D, C, D, C}));
-    SetLabels({4}, pick({C, E, C, D, C}));
-    SetBoxes({5}, pick({C, E, C, E, C}));
-    SetBoxes({6}, pick({C, D, C, D, C}));
+    SetLabels({SeatLabel::SupportGage, SeatLabel::RowSpacing}, spacings);
+    SetBoxes({SeatField::SupportGage, SeatField::RowSpacing}, spacings);
+    SetLabels({SeatLabel::BoltRows}, pick({C, D, C, D, C}));
+    SetLabels({SeatLabel::BoltsPerRow}, pick({C, E, C, D, C}));
+    SetBoxes({SeatField::BoltRows}, pick({C, E, C, E, C}));
+    SetBoxes({SeatField::BoltsPerRow}, pick({C, D, C, D, C}));
     const State electrode = pick({D, E, D, E, D});
     Set(a.ElectrodeList(4), electrode);
-    SetLabels({7}, electrode);
+    SetLabels({SeatLabel::Electrode}, electrode);
     const State welds = pick({D, C, D, C, D});
-    SetLabels({8, 9}, welds);
-    SetBoxes({9, 10}, welds);
+    SetLabels({SeatLabel::SupportWeld, SeatLabel::BeamSideWeld}, welds);
+    SetBoxes({SeatField::BeamSideWeld, SeatField::SupportWeld}, welds);
     const State stiffener = pick({D, D, E, E, E});
     Set(a.OslOpFrm(2), stiffener);
     Set(a.StiffenerFrame, stiffener);
@@ -167,42 +173,45 @@ void LoadSeatSide(bool right) {
 
 void ShowBolts() {
     Boxes& b = SeatBoxes();
-    b(4).SetText(Seat.BoltDescription);
-    Show(b(5), Seat.BoltRows);
-    Show(b(6), Seat.BoltLines);
-    Show(b(8), Seat.RowSpacing);
-    Show(b(0), Seat.SupportGage);
+    b(SeatField::Bolts).SetText(Seat.BoltDescription);
+    Show(b(SeatField::BoltRows), Seat.BoltRows);
+    Show(b(SeatField::BoltsPerRow), Seat.BoltLines);
+    Show(b(SeatField::RowSpacing), Seat.RowSpacing);
+    Show(b(SeatField::SupportGage), Seat.SupportGage);
 }
 
 void ShowStiffener(bool weldedKind) {
     AttachmentsForm& a = Attachments();
     if (Seat.StiffenerKind == "2L") {
         a.SeatAngle(2).SetListIndex(SeatStiffenerAngle.ListIndex);
-        Show(SeatBoxes()(14), Seat.StiffenerLength);
+        Show(SeatBoxes()(SeatField::StiffenerAnglesLength), Seat.StiffenerLength);
     } else if (Seat.StiffenerKind == "Tee") {
         a.TeeList(2).SetListIndex(SeatListIndex);
-        Show(SeatBoxes()(15), weldedKind ? Seat.StiffenerWidth : Seat.StiffenerLength);
+        Show(SeatBoxes()(SeatField::StiffenerTeeLength),
+             weldedKind ? Seat.StiffenerWidth : Seat.StiffenerLength);
     }
 }
 
 void ShowSeatPlate() {
     Boxes& b = SeatBoxes();
-    Show(b(2), Seat.SeatPlateLength);
-    Show(b(11), Seat.SeatPlateWidth);
-    Show(b(12), Seat.SeatPlateThickness);
+    Show(b(SeatField::SeatPlateLength), Seat.SeatPlateLength);
+    Show(b(SeatField::SeatPlateWidth), Seat.SeatPlateWidth);
+    Show(b(SeatField::SeatPlateThickness), Seat.SeatPlateThickness);
 }
 
 void ShowWelds() {
     Boxes& b = SeatBoxes();
-    ShowWeld(b(10), Seat.SupportWeld);
-    ShowWeld(b(9), Seat.BeamSideWeld);
+    ShowWeld(b(SeatField::SupportWeld), Seat.SupportWeld);
+    ShowWeld(b(SeatField::BeamSideWeld), Seat.BeamSideWeld);
 }
 
 void SeatDefaults() {
     AttachmentsForm& a = Attachments();
     Boxes& b = SeatBoxes();
-    if (Number(b(0)) == 0) Show(b(0), ConnectionTypeCode == 0 ? Column.Gage : StdSpacing);
-    if (Number(b(8)) == 0) b(8).SetText(StdSpacingText);
+    if (Number(b(SeatField::SupportGage)) == 0)
+        Show(b(SeatField::SupportGage),
+             ConnectionTypeCode == kBeamToColumnFlange ? Column.Gage : StdSpacing);
+    if (Number(b(SeatField::RowSpacing)) == 0) b(SeatField::RowSpacing).SetText(StdSpacingText);
     platform::ComboBox& top = a.SeatAngle(0);
     if (top.ListIndex() < 0 && top.ListCount() > 0)
         top.SetListIndex(
@@ -213,30 +222,30 @@ void FillSeat() {
     AttachmentsForm& a = Attachments();
     Boxes& b = SeatBoxes();
     pages::ShowListsOf(a.Seated);
-    // Step 1: the right side wins when both are active.
+    // The right side wins when both are active.
     if (LeftSideActive != 0) LoadSeatSide(false);
     if (RightSideActive != 0) LoadSeatSide(true);
-    // Step 2.
+    // Material.
     if (Seat.Material.empty()) Seat.Material = DefaultPlateMaterial;
     SelectMaterial(a.AttachmentMaterial(4), Seat.Material);
-    // Step 3.
+    // The seat kind, its options shown.
     if (SeatKind.empty()) SeatKind = std::string(SeatKinds[0]);
     const int16_t kind = KindIndex(SeatKind);
     if (kind >= 0) seatedconnectionoptions(kind);
-    // Step 4.
+    // The boxes of the kind.
     switch (kind) {
     case 0:
     case 4:
         a.SeatAngle(1).SetListIndex(SeatAngle.ListIndex);
-        Show(b(3), Seat.SeatLength);
+        Show(b(SeatField::SeatLength), Seat.SeatLength);
         ShowBolts();
         if (kind == 4) ShowStiffener(false);
         break;
     case 1:
         a.SeatAngle(1).SetListIndex(SeatAngle.ListIndex);
-        Show(b(3), Seat.SeatLength);
+        Show(b(SeatField::SeatLength), Seat.SeatLength);
         ShowWelds();
-        b(4).SetText(Seat.BoltDescription);
+        b(SeatField::Bolts).SetText(Seat.BoltDescription);
         break;
     case 2:
         ShowSeatPlate();
@@ -249,18 +258,18 @@ void FillSeat() {
             ShowStiffener(true);
         } else if (Seat.StiffenerKind == "PL") {
             ShowSeatPlate();
-            Show(b(13), Seat.StiffenerLength);
-            Show(b(7), Seat.StiffenerWidth);
-            Show(b(1), Seat.StiffenerThickness);
+            Show(b(SeatField::StiffenerLength), Seat.StiffenerLength);
+            Show(b(SeatField::StiffenerWidth), Seat.StiffenerWidth);
+            Show(b(SeatField::StiffenerThickness), Seat.StiffenerThickness);
         }
         break;
     default:
         break;
     }
-    // Step 5.
+    // The top angle of the list.
     a.SeatAngle(0).SetListIndex(TopAngle.ListIndex);
-    // Steps 6-7.
-    GiveBoltIfEmpty(b(4), "Seat Angle");
+    // An empty bolt box gets the current bolt; then the defaults.
+    GiveBoltIfEmpty(b(SeatField::Bolts), "Seat Angle");
     SeatDefaults();
 }
 
@@ -274,12 +283,12 @@ std::string StiffenerWord(bool welded) {
 
 void StoreSeatBolts() {
     Boxes& b = SeatBoxes();
-    Seat.BoltDescription = b(4).Text();
-    Seat.BoltRows = Count(b(5));
-    Seat.BoltLines = Count(b(6));
-    Seat.RowSpacing = Number(b(8));
+    Seat.BoltDescription = b(SeatField::Bolts).Text();
+    Seat.BoltRows = Count(b(SeatField::BoltRows));
+    Seat.BoltLines = Count(b(SeatField::BoltsPerRow));
+    Seat.RowSpacing = Number(b(SeatField::RowSpacing));
     SeatBolts.SpacingTrans = Seat.RowSpacing;
-    Seat.SupportGage = Number(b(0));
+    Seat.SupportGage = Number(b(SeatField::SupportGage));
 }
 
 void StoreStiffener(bool welded) {
@@ -288,24 +297,25 @@ void StoreStiffener(bool welded) {
     if (Seat.StiffenerKind == "2L") {
         if (a.SeatAngle(2).ListIndex() >= 0)
             SeatStiffenerAngle.ListIndex = a.SeatAngle(2).ListIndex();
-        Seat.StiffenerLength = Number(SeatBoxes()(14));
+        Seat.StiffenerLength = Number(SeatBoxes()(SeatField::StiffenerAnglesLength));
     } else if (Seat.StiffenerKind == "Tee") {
         if (a.TeeList(2).ListIndex() >= 0) SeatListIndex = a.TeeList(2).ListIndex();
-        (welded ? Seat.StiffenerWidth : Seat.StiffenerLength) = Number(SeatBoxes()(15));
+        (welded ? Seat.StiffenerWidth : Seat.StiffenerLength) =
+            Number(SeatBoxes()(SeatField::StiffenerTeeLength));
     }
 }
 
 void StoreSeatPlate() {
     Boxes& b = SeatBoxes();
-    Seat.SeatPlateLength = Number(b(2));
-    Seat.SeatPlateWidth = Number(b(11));
-    Seat.SeatPlateThickness = Number(b(12));
+    Seat.SeatPlateLength = Number(b(SeatField::SeatPlateLength));
+    Seat.SeatPlateWidth = Number(b(SeatField::SeatPlateWidth));
+    Seat.SeatPlateThickness = Number(b(SeatField::SeatPlateThickness));
 }
 
 void StoreWelds() {
     Boxes& b = SeatBoxes();
-    Seat.SupportWeld = Weld(b(10));
-    Seat.BeamSideWeld = Weld(b(9));
+    Seat.SupportWeld = Weld(b(SeatField::SupportWeld));
+    Seat.BeamSideWeld = Weld(b(SeatField::BeamSideWeld));
 }
 
 void StoreSeatSideRecords(bool right) {
@@ -325,26 +335,28 @@ void StoreSeatSideRecords(bool right) {
 void StoreSeat() {
     AttachmentsForm& a = Attachments();
     Boxes& b = SeatBoxes();
-    // Step 1.
-    if (b(4).Enabled() && b(4).Text().empty() && SeatKind.find("Bolt") != std::string::npos)
-        GiveBoltIfEmpty(b(4), "Seat Angle");
+    // A bolted seat with an empty bolt box gets the current bolt; then the
+    // defaults.
+    if (b(SeatField::Bolts).Enabled() && b(SeatField::Bolts).Text().empty() &&
+        SeatKind.find("Bolt") != std::string::npos)
+        GiveBoltIfEmpty(b(SeatField::Bolts), "Seat Angle");
     SeatDefaults();
-    // Step 2: a list without a choice keeps the record's angle and material.
+    // A list without a choice keeps the record's angle and material.
     StoreMaterial(a.AttachmentMaterial(4), Seat.Material, Seat.Fy, Seat.Fu);
     if (a.SeatAngle(0).ListIndex() >= 0) TopAngle = AngleAt(a.SeatAngle(0).ListIndex());
     if (a.SeatAngle(1).ListIndex() >= 0) SeatAngle = AngleAt(a.SeatAngle(1).ListIndex());
-    // Step 3.
+    // The boxes of the kind.
     const int16_t kind = KindIndex(SeatKind);
     switch (kind) {
     case 0:
     case 4:
-        Seat.SeatLength = Number(b(3));
+        Seat.SeatLength = Number(b(SeatField::SeatLength));
         StoreSeatBolts();
         AssignLegs();
         if (kind == 4) StoreStiffener(false);
         break;
     case 1:
-        Seat.SeatLength = Number(b(3));
+        Seat.SeatLength = Number(b(SeatField::SeatLength));
         StoreWelds();
         AssignLegs();
         break;
@@ -359,19 +371,19 @@ void StoreSeat() {
         StoreStiffener(true);
         if (Seat.StiffenerKind == "PL") {
             StoreSeatPlate();
-            Seat.StiffenerLength = Number(b(13));
-            Seat.StiffenerWidth = Number(b(7));
-            Seat.StiffenerThickness = Number(b(1));
+            Seat.StiffenerLength = Number(b(SeatField::StiffenerLength));
+            Seat.StiffenerWidth = Number(b(SeatField::StiffenerWidth));
+            Seat.StiffenerThickness = Number(b(SeatField::StiffenerThickness));
         }
         break;
     default:
         break;
     }
-    // Step 4.
+    // The top angle's legs and the stiffener angle.
     Seat.TopAngleBeamLeg = TopAngle.LongLeg;
     Seat.TopAngleSupportLeg = TopAngle.ShortLeg;
     SeatStiffenerAngle = AngleAt(SeatStiffenerAngle.ListIndex);
-    // Step 5.
+    // Into the records of the active sides.
     if (LeftSideActive != 0) StoreSeatSideRecords(false);
     if (RightSideActive != 0) StoreSeatSideRecords(true);
 }
@@ -397,8 +409,8 @@ void Attachments_SeatOptions_Click(int16_t index) {
     LayOut(index);
     if (index != 3) a.oslOptions(3).SetValue(true);
     if (index == 1) {
-        a.SeatAngleLabels(4).SetEnabled(false);
-        a.SeatAngleProp(4).SetEnabled(false);
+        a.SeatAngleLabels(SeatLabel::BoltsPerRow).SetEnabled(false);
+        a.SeatAngleProp(SeatField::Bolts).SetEnabled(false);
     }
     if (index == 3 && a.oslOptions(5).Value() != 0) a.oslOptions(6).SetValue(true);
     if (index == 4 && a.oslOptions(6).Value() != 0) a.oslOptions(4).SetValue(true);
@@ -417,21 +429,21 @@ void Attachments_SeatAngle_Click(int16_t index) {
 
 pages::Refusal SeatPageRefusal() {
     return Refuses(SeatBoxes(), Attachments().SeatAngleLabels,
-                   {{5, 3, true},
-                    {6, 4, true},
-                    {0, 5, false},
-                    {8, 6, false},
-                    {3, 1, false},
-                    {2, 14, false},
-                    {11, 14, false},
-                    {12, 14, false},
-                    {10, 8, false},
-                    {9, 9, false},
-                    {14, 21, false},
-                    {15, 23, false},
-                    {13, 19, false},
-                    {7, 19, false},
-                    {1, 19, false}});
+                   {{SeatField::BoltRows, SeatLabel::BoltRows, true},
+                    {SeatField::BoltsPerRow, SeatLabel::BoltsPerRow, true},
+                    {SeatField::SupportGage, SeatLabel::SupportGage, false},
+                    {SeatField::RowSpacing, SeatLabel::RowSpacing, false},
+                    {SeatField::SeatLength, SeatLabel::SeatLength, false},
+                    {SeatField::SeatPlateLength, SeatLabel::SeatPlate, false},
+                    {SeatField::SeatPlateWidth, SeatLabel::SeatPlate, false},
+                    {SeatField::SeatPlateThickness, SeatLabel::SeatPlate, false},
+                    {SeatField::SupportWeld, SeatLabel::SupportWeld, false},
+                    {SeatField::BeamSideWeld, SeatLabel::BeamSideWeld, false},
+                    {SeatField::StiffenerAnglesLength, SeatLabel::StiffenerAnglesLength, false},
+                    {SeatField::StiffenerTeeLength, SeatLabel::StiffenerTeeLength, false},
+                    {SeatField::StiffenerLength, SeatLabel::StiffenerPlate, false},
+                    {SeatField::StiffenerWidth, SeatLabel::StiffenerPlate, false},
+                    {SeatField::StiffenerThickness, SeatLabel::StiffenerPlate, false}});
 }
 
 void AttachSeatPage() {

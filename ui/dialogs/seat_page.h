@@ -1,6 +1,6 @@
 // The seated connection page of Attachments: five seat kinds (bolted or
 // welded, plain or stiffened), the seat and top angles, the seat's bolts or
-// welds, the stiffener, the leg on the support, and a sketch of the kind.
+// welds, the stiffener, the leg on the support, and a sketch of the kind. Private to ui/dialogs.
 #pragma once
 
 #include "ui/dialogs/page_helpers.h"

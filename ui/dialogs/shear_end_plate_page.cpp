@@ -25,14 +25,16 @@ void FillShearEndPlate() {
     AttachmentsForm& a = Attachments();
     Boxes& b = ShearEndPlateBoxes();
     pages::ShowListsOf(a.EndPlateShear);
-    // Step 1.
+    // Check mode opens the thickness and the weld; width and length stay
+    // the design's.
     if (DesignMode == "Check") {
-        for (int16_t i : {1, 2, 3, 10})
+        for (int16_t i : {ShearEndPlateField::Width, ShearEndPlateField::Length,
+                          ShearEndPlateField::Thickness, ShearEndPlateField::BeamWeld})
             a.ShearEndPlateLabels(i).SetEnabled(true);
-        Enable(b, {1, 2}, false);
-        Enable(b, {3, 10}, true);
+        Enable(b, {ShearEndPlateField::Width, ShearEndPlateField::Length}, false);
+        Enable(b, {ShearEndPlateField::Thickness, ShearEndPlateField::BeamWeld}, true);
     }
-    // Step 2: the left side wins when both are active.
+    // The left side wins when both are active.
     const bool left = LeftSideActive != 0;
     ShearEndPlate = left ? LShearEndPlate : RShearEndPlate;
     TobToFirstBolt = left ? LTobToFirstBolt : RTobToFirstBolt;
@@ -43,36 +45,35 @@ void FillShearEndPlate() {
     } else {
         ShearEndPlateBolts = CurrentBolt;
     }
-    // Step 3.
+    // Material.
     if (ShearEndPlate.Material.empty()) ShearEndPlate.Material = DefaultPlateMaterial;
     SelectMaterial(a.AttachmentMaterial(3), ShearEndPlate.Material);
-    // Step 4.
-    Show(b(1), ShearEndPlate.Width);
-    Show(b(2), ShearEndPlate.Length);
-    Show(b(3), ShearEndPlate.Thickness);
-    ShowWeldRoundedUp(b(10), ShearEndPlate.BeamWeld);
-    b(4).SetText(ShearEndPlate.BoltText);
-    Show(b(11), ShearEndPlateBolts.EdgeTrans);
-    Show(b(6), ShearEndPlate.BoltRows);
-    Show(b(8), ShearEndPlateBolts.SpacingLong);
-    Show(b(12), ShearEndPlateBolts.EdgeLong);
-    Show(b(5), TobToFirstBolt);
-    // Step 5.
+    // Sizes, weld and bolts.
+    Show(b(ShearEndPlateField::Width), ShearEndPlate.Width);
+    Show(b(ShearEndPlateField::Length), ShearEndPlate.Length);
+    Show(b(ShearEndPlateField::Thickness), ShearEndPlate.Thickness);
+    ShowWeldRoundedUp(b(ShearEndPlateField::BeamWeld), ShearEndPlate.BeamWeld);
+    b(ShearEndPlateField::Bolts).SetText(ShearEndPlate.BoltText);
+    Show(b(ShearEndPlateField::BoltToVerticalEdge), ShearEndPlateBolts.EdgeTrans);
+    Show(b(ShearEndPlateField::BoltRows), ShearEndPlate.BoltRows);
+    Show(b(ShearEndPlateField::VerticalBoltSpacing), ShearEndPlateBolts.SpacingLong);
+    Show(b(ShearEndPlateField::BoltToHorizontalEdge), ShearEndPlateBolts.EdgeLong);
+    Show(b(ShearEndPlateField::TopOfBeamToFirstBolt), TobToFirstBolt);
+    // Two bolt lines or four.
     const bool four = ShearEndPlate.BoltLines == 4;
     if (four) {
         a.ShPlVertLines(1).SetValue(true);
-        Show(b(7), ShearEndPlate.OuterGage);
+        Show(b(ShearEndPlateField::OuterGage), ShearEndPlate.OuterGage);
     } else {
         ShearEndPlate.BoltLines = 2;
         a.ShPlVertLines(0).SetValue(true);
-        b(7).SetText("0");
+        b(ShearEndPlateField::OuterGage).SetText("0");
     }
-    Show(b(0), ShearEndPlate.InnerGage);
-    Enable(b, {7, 9}, four);
-    // Step 6.
+    Show(b(ShearEndPlateField::InnerGage), ShearEndPlate.InnerGage);
+    Enable(b, {ShearEndPlateField::OuterGage, ShearEndPlateField::OuterGageMirror}, four);
     ShearEndPlateBolts.NumberOfBolts =
         static_cast<int16_t>(ShearEndPlate.BoltRows * ShearEndPlate.BoltLines);
-    // Step 7.
+    // Bolt position.
     const std::string& p = ShearEndPlate.BoltPosition;
     const int16_t option = p == "Top"      ? 4
                            : p == "Center" ? 5
@@ -86,52 +87,63 @@ void FillShearEndPlate() {
             a.AnglePosition(i).SetValue(false);
     }
     if (DesignMode == "Design") {
-        for (int16_t i : {1, 2, 3, 10})
+        for (int16_t i : {ShearEndPlateField::Width, ShearEndPlateField::Length,
+                          ShearEndPlateField::Thickness, ShearEndPlateField::BeamWeld})
             a.ShearEndPlateLabels(i).SetEnabled(true);
-        Enable(b, {1, 2, 3, 10}, false);
+        Enable(b,
+               {ShearEndPlateField::Width, ShearEndPlateField::Length,
+                ShearEndPlateField::Thickness, ShearEndPlateField::BeamWeld},
+               false);
     }
-    // Step 8.
-    GiveBoltIfEmpty(b(4), "Shear End Plate");
-    // Step 9.
-    if (Number(b(0)) == 0) {
-        if (ConnectionTypeCode != 0)
-            Show(b(0), FiveAndHalfInchN);
+    // Empty bolt boxes get the current bolt.
+    GiveBoltIfEmpty(b(ShearEndPlateField::Bolts), "Shear End Plate");
+    // Gages left at 0 take the column's gage or 5 1/2 in.
+    if (Number(b(ShearEndPlateField::InnerGage)) == 0) {
+        if (ConnectionTypeCode != kBeamToColumnFlange)
+            Show(b(ShearEndPlateField::InnerGage), FiveAndHalfInchN);
         else
-            Show(b(0), Column.Gage);
+            Show(b(ShearEndPlateField::InnerGage), Column.Gage);
     }
-    if (Number(b(7)) == 0) b(7).SetText("0");
-    if (Number(b(8)) == 0) b(8).SetText(StdSpacingText);
-    if (Number(b(9)) == 0) b(9).SetText("0");
-    if (Number(b(11)) == 0) b(11).SetText(StdEdgeDistanceText);
-    if (Number(b(12)) == 0) b(12).SetText(StdEdgeDistanceText);
-    if (Number(b(5)) == 0) b(5).SetText(StdSpacingText);
+    if (Number(b(ShearEndPlateField::OuterGage)) == 0)
+        b(ShearEndPlateField::OuterGage).SetText("0");
+    if (Number(b(ShearEndPlateField::VerticalBoltSpacing)) == 0)
+        b(ShearEndPlateField::VerticalBoltSpacing).SetText(StdSpacingText);
+    if (Number(b(ShearEndPlateField::OuterGageMirror)) == 0)
+        b(ShearEndPlateField::OuterGageMirror).SetText("0");
+    if (Number(b(ShearEndPlateField::BoltToVerticalEdge)) == 0)
+        b(ShearEndPlateField::BoltToVerticalEdge).SetText(StdEdgeDistanceText);
+    if (Number(b(ShearEndPlateField::BoltToHorizontalEdge)) == 0)
+        b(ShearEndPlateField::BoltToHorizontalEdge).SetText(StdEdgeDistanceText);
+    if (Number(b(ShearEndPlateField::TopOfBeamToFirstBolt)) == 0)
+        b(ShearEndPlateField::TopOfBeamToFirstBolt).SetText(StdSpacingText);
 }
 
 void StoreShearEndPlate() {
     AttachmentsForm& a = Attachments();
     Boxes& b = ShearEndPlateBoxes();
-    // Step 1.
+    // Material.
     StoreMaterial(a.AttachmentMaterial(3), ShearEndPlate.Material, ShearEndPlate.Fy, ShearEndPlate.Fu);
-    // Steps 2-3.
-    ShearEndPlate.Width = Number(b(1));
-    ShearEndPlate.Length = Number(b(2));
-    ShearEndPlate.Thickness = Number(b(3));
+    // Sizes, the beam's end offset, the first bolt and the weld.
+    ShearEndPlate.Width = Number(b(ShearEndPlateField::Width));
+    ShearEndPlate.Length = Number(b(ShearEndPlateField::Length));
+    ShearEndPlate.Thickness = Number(b(ShearEndPlateField::Thickness));
     Beam.EndOffset = ShearEndPlate.Thickness;
-    TobToFirstBolt = Number(b(5));
-    ShearEndPlate.BeamWeld = Weld(b(10));
-    ShearEndPlate.BoltText = b(4).Text();
-    ShearEndPlate.OuterGage = Number(b(7));
-    ShearEndPlate.InnerGage = Number(b(0));
-    // Step 4; the bolt count follows the rows and lines at once, so a design
+    TobToFirstBolt = Number(b(ShearEndPlateField::TopOfBeamToFirstBolt));
+    ShearEndPlate.BeamWeld = Weld(b(ShearEndPlateField::BeamWeld));
+    ShearEndPlate.BoltText = b(ShearEndPlateField::Bolts).Text();
+    ShearEndPlate.OuterGage = Number(b(ShearEndPlateField::OuterGage));
+    ShearEndPlate.InnerGage = Number(b(ShearEndPlateField::InnerGage));
+    // Bolts; the count follows the rows and lines at once, so a design
     // run before the next fill counts the bolts the page shows.
-    ShearEndPlateBolts.EdgeTrans = Number(b(11));
-    ShearEndPlateBolts.SpacingLong = Number(b(8));
-    const float e = Number(b(12));
+    ShearEndPlateBolts.EdgeTrans = Number(b(ShearEndPlateField::BoltToVerticalEdge));
+    ShearEndPlateBolts.SpacingLong = Number(b(ShearEndPlateField::VerticalBoltSpacing));
+    const float e = Number(b(ShearEndPlateField::BoltToHorizontalEdge));
     ShearEndPlateBolts.EdgeLong = e;
-    ShearEndPlate.BoltRows = Count(b(6));
+    ShearEndPlate.BoltRows = Count(b(ShearEndPlateField::BoltRows));
     ShearEndPlateBolts.NumberOfBolts =
         static_cast<int16_t>(ShearEndPlate.BoltRows * ShearEndPlate.BoltLines);
-    // Step 5.
+    // The beam's first bolt distance, at least the edge distance below a
+    // cope.
     if (Beam.TopCope != 0) {
         Beam.Lv = TobToFirstBolt - Beam.DT;
         if (e > Beam.Lv) {
@@ -141,13 +153,13 @@ void StoreShearEndPlate() {
     } else {
         Beam.Lv = TobToFirstBolt;
     }
-    // Step 6.
+    // Bolt position.
     const char* positions[] = {"Top", "Center", "Bottom", "Match"};
     for (int16_t i = 7; i >= 4; --i)
         if (a.AnglePosition(i).Value() != 0) ShearEndPlate.BoltPosition = positions[i - 4];
-    // Step 7.
+    // Into the records of the active sides; a splice fills both.
     const bool left = LeftSideActive != 0;
-    const bool splice = ConnectionTypeCode == 4;
+    const bool splice = ConnectionTypeCode == kBeamSplice;
     if (left || splice) {
         LShearEndPlateBolts = ShearEndPlateBolts;
         LShearEndPlate = ShearEndPlate;
@@ -171,24 +183,32 @@ void ShearEndPlateInOut(int16_t direction) {
 
 void Attachments_ShearEndPlateProp_Change(int16_t index) {
     Boxes& b = ShearEndPlateBoxes();
-    auto width = [&] { Show(b(1), Number(b(0)) + 2 * (Number(b(7)) + Number(b(11)))); };
+    auto width = [&] {
+        Show(b(ShearEndPlateField::Width),
+             Number(b(ShearEndPlateField::InnerGage)) +
+                 2 * (Number(b(ShearEndPlateField::OuterGage)) +
+                      Number(b(ShearEndPlateField::BoltToVerticalEdge))));
+    };
     switch (index) {
-    case 7:
-        b(9).SetText(b(7).Text());
+    case ShearEndPlateField::OuterGage:
+        b(ShearEndPlateField::OuterGageMirror).SetText(b(ShearEndPlateField::OuterGage).Text());
         width();
         break;
-    case 9:
-        b(7).SetText(b(9).Text());
+    case ShearEndPlateField::OuterGageMirror:
+        b(ShearEndPlateField::OuterGage).SetText(b(ShearEndPlateField::OuterGageMirror).Text());
         width();
         break;
-    case 0:
-    case 11:
+    case ShearEndPlateField::InnerGage:
+    case ShearEndPlateField::BoltToVerticalEdge:
         width();
         break;
-    case 6:
-    case 8:
-    case 12:
-        Show(b(2), 2 * Number(b(12)) + Number(b(8)) * (Number(b(6)) - 1));
+    case ShearEndPlateField::BoltRows:
+    case ShearEndPlateField::VerticalBoltSpacing:
+    case ShearEndPlateField::BoltToHorizontalEdge:
+        Show(b(ShearEndPlateField::Length),
+             2 * Number(b(ShearEndPlateField::BoltToHorizontalEdge)) +
+                 Number(b(ShearEndPlateField::VerticalBoltSpacing)) *
+                     (Number(b(ShearEndPlateField::BoltRows)) - 1));
         break;
     default:
         break;
@@ -198,22 +218,26 @@ void Attachments_ShearEndPlateProp_Change(int16_t index) {
 void Attachments_ShPlVertLines_Click(int16_t index) {
     if (index != 0 && index != 1) return;
     ShearEndPlate.BoltLines = index == 0 ? 2 : 4;
-    Enable(ShearEndPlateBoxes(), {7, 9}, index == 1);
+    Enable(ShearEndPlateBoxes(),
+           {ShearEndPlateField::OuterGage, ShearEndPlateField::OuterGageMirror}, index == 1);
 }
 
 pages::Refusal ShearEndPlatePageRefusal() {
-    return Refuses(ShearEndPlateBoxes(), Attachments().ShearEndPlateLabels,
-                   {{6, 6, true},
-                    {0, 0, false},
-                    {1, 1, false},
-                    {2, 2, false},
-                    {3, 3, false},
-                    {5, 5, false},
-                    {7, 7, false},
-                    {8, 8, false},
-                    {10, 10, false},
-                    {11, 11, false},
-                    {12, 12, false}});
+    return Refuses(
+        ShearEndPlateBoxes(), Attachments().ShearEndPlateLabels,
+        {{ShearEndPlateField::BoltRows, ShearEndPlateField::BoltRows, true},
+         {ShearEndPlateField::InnerGage, ShearEndPlateField::InnerGage, false},
+         {ShearEndPlateField::Width, ShearEndPlateField::Width, false},
+         {ShearEndPlateField::Length, ShearEndPlateField::Length, false},
+         {ShearEndPlateField::Thickness, ShearEndPlateField::Thickness, false},
+         {ShearEndPlateField::TopOfBeamToFirstBolt, ShearEndPlateField::TopOfBeamToFirstBolt,
+          false},
+         {ShearEndPlateField::OuterGage, ShearEndPlateField::OuterGage, false},
+         {ShearEndPlateField::VerticalBoltSpacing, ShearEndPlateField::VerticalBoltSpacing, false},
+         {ShearEndPlateField::BeamWeld, ShearEndPlateField::BeamWeld, false},
+         {ShearEndPlateField::BoltToVerticalEdge, ShearEndPlateField::BoltToVerticalEdge, false},
+         {ShearEndPlateField::BoltToHorizontalEdge, ShearEndPlateField::BoltToHorizontalEdge,
+          false}});
 }
 
 void AttachShearEndPlatePage() {

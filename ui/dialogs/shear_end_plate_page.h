@@ -1,7 +1,7 @@
 // The shear end plate page of Attachments: the plate welded to the beam end
 // and bolted to the support with two or four bolt lines, its dimensions that
 // follow the bolt pattern, and the first bolt's distance below the top of
-// the beam.
+// the beam. Private to ui/dialogs.
 #pragma once
 
 #include "ui/dialogs/page_helpers.h"

@@ -71,12 +71,12 @@ void FollowBoltPattern(Boxes& boxes, Options& stagger, const PatternBoxes& at) {
 
 void TwoSidedBoxChanged(Boxes& boxes, Options& stagger, int16_t index) {
     switch (index) {
-    case 0:
-    case 3:
-    case 4:
-    case 10:
-    case 11:
-    case 12:
+    case TwoSidedField::SupportBoltRows:
+    case TwoSidedField::SupportBoltSpacing:
+    case TwoSidedField::SupportEdgeLong:
+    case TwoSidedField::BeamEdgeLong:
+    case TwoSidedField::BeamBoltSpacing:
+    case TwoSidedField::BeamBoltRows:
         FollowBoltPattern(boxes, stagger, kTwoSidedPattern);
         break;
     default:
@@ -87,53 +87,68 @@ void TwoSidedBoxChanged(Boxes& boxes, Options& stagger, int16_t index) {
 void ShowTwoSidedSupport(Boxes& b, platform::Label& gageLabel, bool welded, float weld,
                          const BoltData& bolts, float& sideGage, float& gage) {
     if (welded) {
-        EmptyAndDisable(b, {0, 3, 4, 8});
-        b(7).SetEnabled(true);
-        ShowWeld(b(7), weld);
+        EmptyAndDisable(b, {TwoSidedField::SupportBoltRows, TwoSidedField::SupportBoltSpacing,
+                            TwoSidedField::SupportEdgeLong, TwoSidedField::SupportEdgeTrans});
+        b(TwoSidedField::SupportWeld).SetEnabled(true);
+        ShowWeld(b(TwoSidedField::SupportWeld), weld);
         return;
     }
-    Enable(b, {0, 3, 4, 1}, true);
-    Enable(b, {7, 8}, false);
-    b(7).SetText("");
+    Enable(b,
+           {TwoSidedField::SupportBoltRows, TwoSidedField::SupportBoltSpacing,
+            TwoSidedField::SupportEdgeLong, TwoSidedField::SupportGage},
+           true);
+    Enable(b, {TwoSidedField::SupportWeld, TwoSidedField::SupportEdgeTrans}, false);
+    b(TwoSidedField::SupportWeld).SetText("");
     gageLabel.SetEnabled(true);
-    Show(b(0), bolts.NumberOfBolts);
-    Show(b(3), bolts.SpacingLong);
-    Show(b(4), bolts.EdgeLong);
-    Show(b(8), bolts.EdgeTrans);
-    if (sideGage == 0) sideGage = ConnectionTypeCode > 2 ? FiveAndHalfInchN : Column.Gage;
+    Show(b(TwoSidedField::SupportBoltRows), bolts.NumberOfBolts);
+    Show(b(TwoSidedField::SupportBoltSpacing), bolts.SpacingLong);
+    Show(b(TwoSidedField::SupportEdgeLong), bolts.EdgeLong);
+    Show(b(TwoSidedField::SupportEdgeTrans), bolts.EdgeTrans);
+    if (sideGage == 0)
+        sideGage = ConnectionTypeCode > kColumnSplice ? FiveAndHalfInchN : Column.Gage;
     gage = sideGage;
-    Show(b(1), sideGage);
+    Show(b(TwoSidedField::SupportGage), sideGage);
 }
 
 void ShowTwoSidedBeam(Boxes& b, bool welded, float weld, const BoltData& bolts) {
     if (welded) {
-        EmptyAndDisable(b, {12, 11, 10, 13});
-        b(9).SetEnabled(true);
-        ShowWeld(b(9), weld);
+        EmptyAndDisable(b, {TwoSidedField::BeamBoltRows, TwoSidedField::BeamBoltSpacing,
+                            TwoSidedField::BeamEdgeLong, TwoSidedField::BeamEdgeTrans});
+        b(TwoSidedField::BeamWeld).SetEnabled(true);
+        ShowWeld(b(TwoSidedField::BeamWeld), weld);
         return;
     }
-    Enable(b, {12, 11, 10}, true);
-    Enable(b, {13, 9}, false);
-    b(9).SetText("");
-    Show(b(12), bolts.NumberOfBolts);
-    Show(b(11), bolts.SpacingLong);
-    Show(b(10), bolts.EdgeLong);
-    Show(b(13), bolts.EdgeTrans);
+    Enable(
+        b,
+        {TwoSidedField::BeamBoltRows, TwoSidedField::BeamBoltSpacing, TwoSidedField::BeamEdgeLong},
+        true);
+    Enable(b, {TwoSidedField::BeamEdgeTrans, TwoSidedField::BeamWeld}, false);
+    b(TwoSidedField::BeamWeld).SetText("");
+    Show(b(TwoSidedField::BeamBoltRows), bolts.NumberOfBolts);
+    Show(b(TwoSidedField::BeamBoltSpacing), bolts.SpacingLong);
+    Show(b(TwoSidedField::BeamEdgeLong), bolts.EdgeLong);
+    Show(b(TwoSidedField::BeamEdgeTrans), bolts.EdgeTrans);
 }
 
 void ShowTwoSidedDefaults(Boxes& b, float dS, float dB) {
-    if (Number(b(1)) == 0) {
-        if (ConnectionTypeCode == 3)
-            b(1).SetText(FiveAndHalfInch);
+    if (Number(b(TwoSidedField::SupportGage)) == 0) {
+        if (ConnectionTypeCode == kBeamToGirder)
+            b(TwoSidedField::SupportGage).SetText(FiveAndHalfInch);
         else
-            Show(b(1), Column.Gage);
+            Show(b(TwoSidedField::SupportGage), Column.Gage);
     }
-    if (Number(b(3)) == 0) Show(b(3), MinimumSpacing(dS, 0, 1, 0, ""));
-    if (Number(b(4)) == 0) Show(b(4), ShearedEdgeforAngle(dS));
-    if (Number(b(8)) == 0) Show(b(8), RolledEdge(dS));
-    if (Number(b(10)) == 0) Show(b(10), ShearedEdgeforAngle(dB));
-    if (Number(b(11)) == 0) Show(b(11), MinimumSpacing(dB, 0, 1, 0, ""));
-    if (Number(b(13)) == 0) Show(b(13), RolledEdge(dB));
+    if (Number(b(TwoSidedField::SupportBoltSpacing)) == 0)
+        Show(b(TwoSidedField::SupportBoltSpacing), MinimumSpacing(dS, 0, 1, 0, ""));
+    if (Number(b(TwoSidedField::SupportEdgeLong)) == 0)
+        Show(b(TwoSidedField::SupportEdgeLong), ShearedEdgeforAngle(dS));
+    if (Number(b(TwoSidedField::SupportEdgeTrans)) == 0)
+        Show(b(TwoSidedField::SupportEdgeTrans), RolledEdge(dS));
+    if (Number(b(TwoSidedField::BeamEdgeLong)) == 0)
+        Show(b(TwoSidedField::BeamEdgeLong), ShearedEdgeforAngle(dB));
+    if (Number(b(TwoSidedField::BeamBoltSpacing)) == 0)
+        Show(b(TwoSidedField::BeamBoltSpacing), MinimumSpacing(dB, 0, 1, 0, ""));
+    if (Number(b(TwoSidedField::BeamEdgeTrans)) == 0)
+        Show(b(TwoSidedField::BeamEdgeTrans), RolledEdge(dB));
 }
 
 float DiameterOf(const BoltData& group, const BoltData& edit) {
@@ -155,15 +170,15 @@ void ShowStagger(platform::Frame& frame, Options& stagger, bool eitherWelded, st
 
 void StoreTwoSidedBeamBolts(const Boxes& b, BoltData& bolts, const BoltData& edit) {
     bolts = edit;
-    bolts.NumberOfBolts = Count(b(12));
-    bolts.SpacingLong = Number(b(11));
-    bolts.EdgeLong = Number(b(10));
-    bolts.EdgeTrans = Number(b(13));
+    bolts.NumberOfBolts = Count(b(TwoSidedField::BeamBoltRows));
+    bolts.SpacingLong = Number(b(TwoSidedField::BeamBoltSpacing));
+    bolts.EdgeLong = Number(b(TwoSidedField::BeamEdgeLong));
+    bolts.EdgeTrans = Number(b(TwoSidedField::BeamEdgeTrans));
     bolts.MemberEdgeTrans = Beam.Lh;
 }
 
 void RaiseFirstBoltAboveWeld(float& tob, const MemberData& beam, float weld, float edge) {
-    const bool girder = ConnectionTypeCode == 3;
+    const bool girder = ConnectionTypeCode == kBeamToGirder;
     const bool coped = beam.TopCope != 0;
     if (girder != coped) return;
     const float minimum = (girder ? beam.DT : beam.k_Detailing) + weld + FractionofinchN(1) + edge;
@@ -174,7 +189,7 @@ void RaiseFirstBoltAboveWeld(float& tob, const MemberData& beam, float weld, flo
 }
 
 void CopySupportPattern(BoltData& other, const BoltData& mine) {
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         other = mine;
         return;
     }

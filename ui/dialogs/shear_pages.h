@@ -2,7 +2,7 @@
 // given to an empty bolt box, the angle and tee length that follows the bolt
 // pattern, the first-bolt clearance above a welded beam side, the support
 // bolt pattern copied to the other beam on the same support, the stagger
-// words, and the checks of the pages' OK buttons.
+// words, and the checks of the pages' OK buttons. Private to ui/dialogs.
 #pragma once
 
 #include "platform/files/binary.h"
@@ -11,6 +11,8 @@
 #include "records/bolts.h"
 #include "records/member.h"
 #include "ui/dialogs/page_helpers.h"
+#include "windows/attachments.h"
+#include "windows/more_attachments.h"
 
 #include <cstdint>
 #include <string>
@@ -62,12 +64,30 @@ struct PatternBoxes {
 /// rows differ by one); setting an option runs its click handler.
 void FollowBoltPattern(Boxes& boxes, Options& stagger, const PatternBoxes& at);
 
-/// The clip angle and shear tee pages number their boxes alike. Support
-/// side: rows 0, gage 1, bolts 2, spacing 3, longitudinal edge 4, weld 7,
-/// transverse edge 8; beam side: bolts 5, weld 9, longitudinal edge 10,
-/// spacing 11, rows 12, transverse edge 13; the length 6 and the first bolt
-/// 14. The length follows the bolt pattern of both sides.
-inline constexpr PatternBoxes kTwoSidedPattern{0, 3, 4, 12, 11, 10, 6};
+/// The clip angle and shear tee pages number their boxes alike, so the code
+/// they share names the boxes as the clip angle page does. The length
+/// follows the bolt pattern of both sides.
+using TwoSidedField = ClipAngleField;
+static_assert(int16_t{WebTeeField::SupportBoltRows} == TwoSidedField::SupportBoltRows &&
+              int16_t{WebTeeField::SupportGage} == TwoSidedField::SupportGage &&
+              int16_t{WebTeeField::SupportBolts} == TwoSidedField::SupportBolts &&
+              int16_t{WebTeeField::SupportBoltSpacing} == TwoSidedField::SupportBoltSpacing &&
+              int16_t{WebTeeField::SupportEdgeLong} == TwoSidedField::SupportEdgeLong &&
+              int16_t{WebTeeField::BeamBolts} == TwoSidedField::BeamBolts &&
+              int16_t{WebTeeField::Length} == TwoSidedField::Length &&
+              int16_t{WebTeeField::SupportWeld} == TwoSidedField::SupportWeld &&
+              int16_t{WebTeeField::SupportEdgeTrans} == TwoSidedField::SupportEdgeTrans &&
+              int16_t{WebTeeField::BeamWeld} == TwoSidedField::BeamWeld &&
+              int16_t{WebTeeField::BeamEdgeLong} == TwoSidedField::BeamEdgeLong &&
+              int16_t{WebTeeField::BeamBoltSpacing} == TwoSidedField::BeamBoltSpacing &&
+              int16_t{WebTeeField::BeamBoltRows} == TwoSidedField::BeamBoltRows &&
+              int16_t{WebTeeField::BeamEdgeTrans} == TwoSidedField::BeamEdgeTrans &&
+              int16_t{WebTeeField::TopOfBeamToFirstBolt} == TwoSidedField::TopOfBeamToFirstBolt);
+inline constexpr PatternBoxes kTwoSidedPattern{
+    TwoSidedField::SupportBoltRows, TwoSidedField::SupportBoltSpacing,
+    TwoSidedField::SupportEdgeLong, TwoSidedField::BeamBoltRows,
+    TwoSidedField::BeamBoltSpacing, TwoSidedField::BeamEdgeLong,
+    TwoSidedField::Length};
 /// A change of box `index` of such a page: the rows, spacings and edges
 /// move the length (FollowBoltPattern).
 void TwoSidedBoxChanged(Boxes& boxes, Options& stagger, int16_t index);

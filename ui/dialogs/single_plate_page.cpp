@@ -5,6 +5,7 @@
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "platform/prompts/prompts.h"
+#include "platform/shell/globals_reset.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
@@ -29,19 +30,31 @@ Boxes& SinglePlateBoxes() {
 int16_t lateralSupportAtFill = 0;
 bool filled = false;
 
+// A new connection or a batch row starts with no page filled: a Cancel then
+// must not put back the lateral support of the connection before.
+void ResetSinglePlatePageState() {
+    lateralSupportAtFill = 0;
+    filled = false;
+}
+const bool kSinglePlatePageResetRegistered =
+    platform::RegisterGlobalsReset(&ResetSinglePlatePageState);
+
 void SetBeamWeldCaption() {
     const std::string words =
-        ConnectionTypeCode == 1 ? "Top and Bot. Welds (" : "Beam Side Weld Size (";
-    Attachments().WebPlateLabels(11).SetCaption(words + WeldSizeUnitText + "):");
+        ConnectionTypeCode == kBeamToColumnWeb ? "Top and Bot. Welds (" : "Beam Side Weld Size (";
+    Attachments()
+        .WebPlateLabels(SinglePlateField::BeamWeld)
+        .SetCaption(words + WeldSizeUnitText + "):");
 }
 
 bool LinesOpen() {
-    return Beam.M > 0 || ConnectionTypeCode == 4 || Attachments().ShearTabExtended.Value() != 0;
+    return Beam.M > 0 || ConnectionTypeCode == kBeamSplice ||
+           Attachments().ShearTabExtended.Value() != 0;
 }
 
 void BeforeEither() {
     AttachmentsForm& a = Attachments();
-    if (ConnectionTypeCode == 4) {
+    if (ConnectionTypeCode == kBeamSplice) {
         a.WebPlateLabels(17).SetEnabled(true);
         a.NumberWebPl(0).SetEnabled(true);
         a.NumberWebPl(1).SetEnabled(true);
@@ -49,7 +62,7 @@ void BeforeEither() {
         WebPlateEccentricityAISC = 0;
         return;
     }
-    const bool shown = Beam.M > 0 && ConnectionTypeCode < 2;
+    const bool shown = Beam.M > 0 && ConnectionTypeCode < kColumnSplice;
     a.EccentricityFrame.SetVisible(shown);
     if (!shown) WebPlateEccentricityAISC = 0;
     a.WebPlateLabels(17).SetEnabled(false);
@@ -68,46 +81,52 @@ void LoadSinglePlateSide(bool right) {
 }
 
 void EnableStiffenerBoxes(bool enabled) {
-    Enable(SinglePlateBoxes(), {0, 9, 14}, enabled);
+    Enable(SinglePlateBoxes(),
+           {SinglePlateField::StiffenerTopDistance, SinglePlateField::StiffenerClearSpacing,
+            SinglePlateField::StiffenerThickness},
+           enabled);
 }
 
 void FillSinglePlate() {
     AttachmentsForm& a = Attachments();
     Boxes& b = SinglePlateBoxes();
     pages::ShowListsOf(a.WebPlateFrame);
-    // Step 1.
+    // Check mode opens the boxes the design would size.
     if (DesignMode == "Check") {
         SetBeamWeldCaption();
-        for (int16_t i : {1, 2, 6, 10, 11}) {
+        for (int16_t i :
+             {SinglePlateField::Thickness, SinglePlateField::Width, SinglePlateField::BoltRows,
+              SinglePlateField::SupportWeld, SinglePlateField::BeamWeld}) {
             b(i).SetEnabled(true);
             a.WebPlateLabels(i).SetEnabled(true);
         }
-        b(5).SetEnabled(LinesOpen());
+        b(SinglePlateField::BoltLines).SetEnabled(LinesOpen());
     }
-    // Step 2: the right side wins when both are active.
+    // The right side wins when both are active.
     if (LeftSideActive != 0) LoadSinglePlateSide(false);
     if (RightSideActive != 0) LoadSinglePlateSide(true);
-    // Step 3.
+    // The eccentricity method and the beam's lateral support.
     const int16_t aisc = WebPlateEccentricityAISC;
     a.EccentricityOption(aisc != 0 ? 1 : 0).SetValue(true);
     // The lateral support is one flag of the connection: the page shows it.
     lateralSupportAtFill = BeamLaterallySupported;
     filled = true;
     a.BeamLateralSupport.SetValue(BeamLaterallySupported != 0 ? 1 : 0);
-    // Step 4.
+    // Material.
     if (WebPlate.Material.empty()) WebPlate.Material = DefaultPlateMaterial;
     SelectMaterial(a.AttachmentMaterial(2), WebPlate.Material);
-    // Step 5.
+    // An extended plate, with or without the column web stiffeners.
     const bool extended = WebPlateOptions.Extended != 0;
     const bool with = WebPlateOptions.WithStiffeners != 0;
     a.ShearTabExtended.SetValue(extended ? 1 : 0);
     if (extended) a.WithOrWithoutColumnWebStiffener(with ? 0 : 1).SetValue(true);
     EnableStiffenerBoxes(extended && with);
-    Show(b(0), WebPlateOptions.StiffenerTopDistance);
-    Show(b(9), WebPlateOptions.StiffenerClearSpacing);
-    Show(b(14), WebPlateStiffener.StiffenerThickness);
-    // Step 6.
-    if (ConnectionTypeCode == 1) {
+    Show(b(SinglePlateField::StiffenerTopDistance), WebPlateOptions.StiffenerTopDistance);
+    Show(b(SinglePlateField::StiffenerClearSpacing), WebPlateOptions.StiffenerClearSpacing);
+    Show(b(SinglePlateField::StiffenerThickness), WebPlateStiffener.StiffenerThickness);
+    // In a column web the stiffener boxes open; a moment connection there
+    // takes an extended plate with stiffeners, fixed.
+    if (ConnectionTypeCode == kBeamToColumnWeb) {
         EnableStiffenerBoxes(true);
         if (Beam.MomentKind != "None") {
             EnableStiffenerBoxes(false);
@@ -119,62 +138,75 @@ void FillSinglePlate() {
             a.ShearTabExtended.SetEnabled(false);
         }
     }
-    // Step 7.
-    a.NumberWebPl(ConnectionTypeCode == 4 && WebPlateCount == 2 ? 1 : 0).SetValue(true);
-    // Step 8: the plate is always bolted to the beam.
+    // One plate or two at a splice.
+    a.NumberWebPl(ConnectionTypeCode == kBeamSplice && WebPlateCount == 2 ? 1 : 0).SetValue(true);
+    // The plate is always bolted to the beam.
     ConnectionOptions().BeamSideWB(0).SetValue(false);
     WebPlate.BoltedOrWelded = "Bolted";
     if (ShearPlateBolts.Diameter > 0) CurrentBolt = ShearPlateBolts;
-    // Step 9.
-    for (int16_t i : {4, 5, 6, 7, 8, 11, 12, 13})
+    // The bolt labels and boxes.
+    for (int16_t i : {SinglePlateField::Bolts, SinglePlateField::BoltLines,
+                      SinglePlateField::BoltRows, SinglePlateField::HorizontalBoltSpacing,
+                      SinglePlateField::VerticalBoltSpacing, SinglePlateField::BeamWeld,
+                      SinglePlateField::BoltToHorizontalEdge, SinglePlateField::BoltToVerticalEdge})
         a.WebPlateLabels(i).SetEnabled(true);
     SetBeamWeldCaption();
-    b(11).SetEnabled(ConnectionTypeCode == 1 && Beam.M != 0);
-    b(4).SetEnabled(true);
-    b(5).SetEnabled(LinesOpen());
-    Enable(b, {6, 7, 8, 12, 13}, true);
-    // Step 10.
+    b(SinglePlateField::BeamWeld).SetEnabled(ConnectionTypeCode == kBeamToColumnWeb && Beam.M != 0);
+    b(SinglePlateField::Bolts).SetEnabled(true);
+    b(SinglePlateField::BoltLines).SetEnabled(LinesOpen());
+    Enable(b,
+           {SinglePlateField::BoltRows, SinglePlateField::HorizontalBoltSpacing,
+            SinglePlateField::VerticalBoltSpacing, SinglePlateField::BoltToHorizontalEdge,
+            SinglePlateField::BoltToVerticalEdge},
+           true);
+    // A list without a choice takes its default grade and electrode.
     if (a.AttachmentMaterial(2).ListIndex() < 0 && a.AttachmentMaterial(2).ListCount() > 2)
         a.AttachmentMaterial(2).SetListIndex(2);
     if (a.ElectrodeList(2).ListIndex() < 0 && a.ElectrodeList(2).ListCount() > 1)
         a.ElectrodeList(2).SetListIndex(1);
-    // Step 11.
-    Show(b(1), WebPlate.Thickness);
-    Show(b(2), WebPlate.Width);
-    Show(b(3), WebPlate.Length);
-    Show(b(0), WebPlateOptions.StiffenerTopDistance);
-    Show(b(9), WebPlateOptions.StiffenerClearSpacing);
-    Show(b(14), WebPlateStiffener.StiffenerThickness);
-    // Steps 12-13.
-    ShowWeldRoundedUp(b(10), WebPlate.SupportWeld);
-    if (ConnectionTypeCode == 1) ShowWeldRoundedUp(b(11), WebPlateBeamWeld);
-    // Step 14.
-    b(4).SetText(WebPlate.BoltText);
+    // The plate's and the stiffeners' sizes.
+    Show(b(SinglePlateField::Thickness), WebPlate.Thickness);
+    Show(b(SinglePlateField::Width), WebPlate.Width);
+    Show(b(SinglePlateField::Length), WebPlate.Length);
+    Show(b(SinglePlateField::StiffenerTopDistance), WebPlateOptions.StiffenerTopDistance);
+    Show(b(SinglePlateField::StiffenerClearSpacing), WebPlateOptions.StiffenerClearSpacing);
+    Show(b(SinglePlateField::StiffenerThickness), WebPlateStiffener.StiffenerThickness);
+    // Welds, rounded up to the sixteenth shown.
+    ShowWeldRoundedUp(b(SinglePlateField::SupportWeld), WebPlate.SupportWeld);
+    if (ConnectionTypeCode == kBeamToColumnWeb)
+        ShowWeldRoundedUp(b(SinglePlateField::BeamWeld), WebPlateBeamWeld);
+    // Bolts: count, lines, rows, spacings and edges.
+    b(SinglePlateField::Bolts).SetText(WebPlate.BoltText);
     if (WebPlate.BoltLines == 0) WebPlate.BoltLines = 1;
-    Show(b(5), WebPlate.BoltLines);
-    Show(b(6), WebPlate.BoltRows);
+    Show(b(SinglePlateField::BoltLines), WebPlate.BoltLines);
+    Show(b(SinglePlateField::BoltRows), WebPlate.BoltRows);
     if (ShearPlateBolts.Diameter > 0) CurrentBolt = ShearPlateBolts;
-    Show(b(7), ShearPlateBolts.SpacingTrans);
-    Show(b(13), ShearPlateBolts.EdgeTrans);
-    Show(b(8), ShearPlateBolts.SpacingLong);
-    Show(b(12), ShearPlateBolts.EdgeLong);
-    // Step 15.
+    Show(b(SinglePlateField::HorizontalBoltSpacing), ShearPlateBolts.SpacingTrans);
+    Show(b(SinglePlateField::BoltToVerticalEdge), ShearPlateBolts.EdgeTrans);
+    Show(b(SinglePlateField::VerticalBoltSpacing), ShearPlateBolts.SpacingLong);
+    Show(b(SinglePlateField::BoltToHorizontalEdge), ShearPlateBolts.EdgeLong);
+    // In Design mode the design sizes these.
     if (DesignMode == "Design") {
-        Enable(b, {1, 2, 3, 5, 6, 10, 11}, false);
+        Enable(b,
+               {SinglePlateField::Thickness, SinglePlateField::Width, SinglePlateField::Length,
+                SinglePlateField::BoltLines, SinglePlateField::BoltRows,
+                SinglePlateField::SupportWeld, SinglePlateField::BeamWeld},
+               false);
         SetBeamWeldCaption();
     }
-    // Step 16.
-    GiveBoltIfEmpty(b(4), "Web Plate");
-    // Step 17.
-    for (int16_t i : {7, 8})
+    // Empty bolt boxes get the current bolt.
+    GiveBoltIfEmpty(b(SinglePlateField::Bolts), "Web Plate");
+    // Spacings and edges left at 0 take the standard ones.
+    for (int16_t i :
+         {SinglePlateField::HorizontalBoltSpacing, SinglePlateField::VerticalBoltSpacing})
         if (Number(b(i)) == 0) b(i).SetText(StdSpacingText);
-    for (int16_t i : {12, 13})
+    for (int16_t i : {SinglePlateField::BoltToHorizontalEdge, SinglePlateField::BoltToVerticalEdge})
         if (Number(b(i)) == 0) b(i).SetText(StdEdgeDistanceText);
 }
 
 void StoreSinglePlateSideRecords(bool right, float E, bool extended, bool with) {
     MemberData& beam = right ? RBeam : LBeam;
-    // Steps 8.1-8.2: the bolts keep their edge distances to the beam end and
+    // The bolts keep their edge distances to the beam end and
     // clear the fillet of an uncoped beam.
     if (beam.Lh < E) beam.Lh = E;
     if (beam.TopCope != 0) {
@@ -183,10 +215,10 @@ void StoreSinglePlateSideRecords(bool right, float E, bool extended, bool with) 
         beam.Lv = beam.k_Detailing + ShearPlateBolts.EdgeLong;
         Beam.Lv = beam.Lv;
     }
-    // Step 8.3.
+    // The stiffeners of an extended plate are a beam depth apart unless typed.
     if (WebPlateOptions.StiffenerClearSpacing == 0 && extended && with)
         WebPlateOptions.StiffenerClearSpacing = beam.d;
-    // Step 8.4.
+    // The working records into the side's.
     (right ? RWebPlateBeamWeld : LWebPlateBeamWeld) = WebPlateBeamWeld;
     (right ? RWebPlateOptions : LWebPlateOptions) = WebPlateOptions;
     (right ? RWebPlate : LWebPlate) = WebPlate;
@@ -194,8 +226,8 @@ void StoreSinglePlateSideRecords(bool right, float E, bool extended, bool with) 
     (right ? RWebPlateCount : LWebPlateCount) = WebPlateCount;
     (right ? RWebPlateStiffener : LWebPlateStiffener).StiffenerThickness =
         WebPlateStiffener.StiffenerThickness;
-    // Step 8.5: the two beams of a splice share the plate.
-    if (ConnectionTypeCode == 4) {
+    // The two beams of a splice share the plate.
+    if (ConnectionTypeCode == kBeamSplice) {
         BoltData& otherBolts = right ? LShearPlateBolts : RShearPlateBolts;
         MemberData& otherBeam = right ? LBeam : RBeam;
         if (otherBolts.Diameter == 0) {
@@ -211,13 +243,13 @@ void StoreSinglePlateSideRecords(bool right, float E, bool extended, bool with) 
 void StoreSinglePlate() {
     AttachmentsForm& a = Attachments();
     Boxes& b = SinglePlateBoxes();
-    // Step 1.
-    WebPlateCount = ConnectionTypeCode == 4 && a.NumberWebPl(1).Value() != 0 ? 2 : 1;
-    // Step 2.
+    // One plate or two at a splice.
+    WebPlateCount = ConnectionTypeCode == kBeamSplice && a.NumberWebPl(1).Value() != 0 ? 2 : 1;
+    // Material.
     StoreMaterial(a.AttachmentMaterial(2), WebPlate.Material, WebPlate.Fy, WebPlate.Fu);
-    // Step 3.
-    WebPlate.Thickness = Number(b(1));
-    if (ConnectionTypeCode == 4) {
+    // Thickness; the beams of a splice share the plate's grade and thickness.
+    WebPlate.Thickness = Number(b(SinglePlateField::Thickness));
+    if (ConnectionTypeCode == kBeamSplice) {
         for (PlateData* side : {&RWebPlate, &LWebPlate}) {
             side->Material = WebPlate.Material;
             side->Fy = WebPlate.Fy;
@@ -225,35 +257,35 @@ void StoreSinglePlate() {
             side->Thickness = WebPlate.Thickness;
         }
     }
-    // Steps 4-5.
-    WebPlate.Width = Number(b(2));
-    WebPlate.Length = Number(b(3));
-    WebPlateOptions.StiffenerTopDistance = Number(b(0));
-    WebPlateOptions.StiffenerClearSpacing = Number(b(9));
-    WebPlateStiffener.StiffenerThickness = Number(b(14));
-    WebPlate.SupportWeld = Weld(b(10));
-    if (ConnectionTypeCode == 1)
-        WebPlateBeamWeld = Weld(b(11));
-    // Step 6.
-    WebPlate.BoltText = b(4).Text();
-    WebPlate.BoltLines = Count(b(5));
-    WebPlate.BoltRows = Count(b(6));
+    // Sizes and welds.
+    WebPlate.Width = Number(b(SinglePlateField::Width));
+    WebPlate.Length = Number(b(SinglePlateField::Length));
+    WebPlateOptions.StiffenerTopDistance = Number(b(SinglePlateField::StiffenerTopDistance));
+    WebPlateOptions.StiffenerClearSpacing = Number(b(SinglePlateField::StiffenerClearSpacing));
+    WebPlateStiffener.StiffenerThickness = Number(b(SinglePlateField::StiffenerThickness));
+    WebPlate.SupportWeld = Weld(b(SinglePlateField::SupportWeld));
+    if (ConnectionTypeCode == kBeamToColumnWeb)
+        WebPlateBeamWeld = Weld(b(SinglePlateField::BeamWeld));
+    // Bolts.
+    WebPlate.BoltText = b(SinglePlateField::Bolts).Text();
+    WebPlate.BoltLines = Count(b(SinglePlateField::BoltLines));
+    WebPlate.BoltRows = Count(b(SinglePlateField::BoltRows));
     ShearPlateBolts.NumberOfBolts = static_cast<int16_t>(WebPlate.BoltLines * WebPlate.BoltRows);
-    ShearPlateBolts.SpacingTrans = Number(b(7));
-    ShearPlateBolts.SpacingLong = Number(b(8));
-    ShearPlateBolts.EdgeTrans = Number(b(13));
-    ShearPlateBolts.EdgeLong = Number(b(12));
-    // Step 7.
+    ShearPlateBolts.SpacingTrans = Number(b(SinglePlateField::HorizontalBoltSpacing));
+    ShearPlateBolts.SpacingLong = Number(b(SinglePlateField::VerticalBoltSpacing));
+    ShearPlateBolts.EdgeTrans = Number(b(SinglePlateField::BoltToVerticalEdge));
+    ShearPlateBolts.EdgeLong = Number(b(SinglePlateField::BoltToHorizontalEdge));
+    // The sheared edge minimum and the extended plate's options.
     const float E = MinShearedEdge(ShearPlateBolts.Diameter);
     const bool extended = a.ShearTabExtended.Value() != 0;
     const bool with = extended && a.WithOrWithoutColumnWebStiffener(0).Value() != 0;
     WebPlateOptions.Extended = extended ? -1 : 0;
     WebPlateOptions.WithStiffeners = with ? -1 : 0;
-    // Step 8.
+    // Into the records of the active sides.
     if (LeftSideActive != 0) StoreSinglePlateSideRecords(false, E, extended, with);
     if (RightSideActive != 0) StoreSinglePlateSideRecords(true, E, extended, with);
-    // Step 9.
-    if (ConnectionTypeCode < 2) {
+    // The eccentricity method stays with the side.
+    if (ConnectionTypeCode < kColumnSplice) {
         a.EccentricityFrame.SetVisible(false);
         (RightSideActive != 0 ? RWebPlateEccentricityAISC : LWebPlateEccentricityAISC) =
             WebPlateEccentricityAISC;
@@ -265,7 +297,7 @@ void StoreSinglePlate() {
 // column's on a column web. A girder's plate ends at the girder web, as the
 // width rule and the design take it, so nothing is added there.
 float Outstand() {
-    if (ConnectionTypeCode == 1) return (Column.BF - Column.tw) / 2;
+    if (ConnectionTypeCode == kBeamToColumnWeb) return (Column.BF - Column.tw) / 2;
     return 0;
 }
 
@@ -282,37 +314,50 @@ void SinglePlateInOut(int16_t direction) {
 void Attachments_WebPlateProp_Change(int16_t) {
     Boxes& b = SinglePlateBoxes();
     float width = 0;
-    if (ConnectionTypeCode == 1) {
+    if (ConnectionTypeCode == kBeamToColumnWeb) {
         width = (Column.BF - Column.tw) / 2 + Beam.EndOffset + Beam.Lh +
                 (WebPlate.BoltLines - 1) * ShearPlateBolts.SpacingTrans + ShearPlateBolts.EdgeTrans;
     } else {
-        width = (Number(b(5)) - 1) * Number(b(7)) + Number(b(13)) + Beam.Lh + Beam.EndOffset;
+        width = (Number(b(SinglePlateField::BoltLines)) - 1) *
+                    Number(b(SinglePlateField::HorizontalBoltSpacing)) +
+                Number(b(SinglePlateField::BoltToVerticalEdge)) + Beam.Lh + Beam.EndOffset;
     }
-    Show(b(2), width);
+    Show(b(SinglePlateField::Width), width);
 }
 
 void Attachments_WebPlateProp_LostFocus(int16_t index) {
     Boxes& b = SinglePlateBoxes();
     const float O = Outstand();
-    const float lines = Number(b(5)), spacing = Number(b(7));
+    const float lines = Number(b(SinglePlateField::BoltLines)),
+                spacing = Number(b(SinglePlateField::HorizontalBoltSpacing));
     switch (index) {
-    case 2:
-        Show(b(13), Number(b(2)) - (lines - 1) * spacing - Beam.Lh - Beam.EndOffset - O);
+    case SinglePlateField::Width:
+        Show(b(SinglePlateField::BoltToVerticalEdge), Number(b(SinglePlateField::Width)) -
+                                                          (lines - 1) * spacing - Beam.Lh -
+                                                          Beam.EndOffset - O);
         break;
-    case 5:
-    case 7:
-    case 13:
-        Show(b(2), O + (lines - 1) * spacing + Number(b(13)) + Beam.Lh + Beam.EndOffset);
+    case SinglePlateField::BoltLines:
+    case SinglePlateField::HorizontalBoltSpacing:
+    case SinglePlateField::BoltToVerticalEdge:
+        Show(b(SinglePlateField::Width), O + (lines - 1) * spacing +
+                                             Number(b(SinglePlateField::BoltToVerticalEdge)) +
+                                             Beam.Lh + Beam.EndOffset);
         break;
-    case 6:
-    case 8:
-    case 12:
-        Show(b(3), (Number(b(6)) - 1) * Number(b(8)) + 2 * Number(b(12)));
+    case SinglePlateField::BoltRows:
+    case SinglePlateField::VerticalBoltSpacing:
+    case SinglePlateField::BoltToHorizontalEdge:
+        Show(b(SinglePlateField::Length),
+             (Number(b(SinglePlateField::BoltRows)) - 1) *
+                     Number(b(SinglePlateField::VerticalBoltSpacing)) +
+                 2 * Number(b(SinglePlateField::BoltToHorizontalEdge)));
         break;
     default:
         break;
     }
-    Show(b(2), (Number(b(5)) - 1) * Number(b(7)) + Number(b(13)) + Beam.Lh + Beam.EndOffset);
+    Show(b(SinglePlateField::Width), (Number(b(SinglePlateField::BoltLines)) - 1) *
+                                             Number(b(SinglePlateField::HorizontalBoltSpacing)) +
+                                         Number(b(SinglePlateField::BoltToVerticalEdge)) + Beam.Lh +
+                                         Beam.EndOffset);
 }
 
 void Attachments_ShearTabExtended_Click() {
@@ -321,14 +366,14 @@ void Attachments_ShearTabExtended_Click() {
     a.WithOrWithoutColumnWebStiffener(0).SetEnabled(checked);
     a.WithOrWithoutColumnWebStiffener(1).SetEnabled(checked);
     const bool with = checked && a.WithOrWithoutColumnWebStiffener(0).Value() != 0;
-    a.WebPlateProp(9).SetEnabled(with);
-    a.WebPlateProp(0).SetEnabled(with);
+    a.WebPlateProp(SinglePlateField::StiffenerClearSpacing).SetEnabled(with);
+    a.WebPlateProp(SinglePlateField::StiffenerTopDistance).SetEnabled(with);
 }
 
 void Attachments_WithOrWithoutColumnWebStiffener_Click(int16_t index) {
     if (index != 0 && index != 1) return;
-    Attachments().WebPlateProp(9).SetEnabled(index == 0);
-    Attachments().WebPlateProp(0).SetEnabled(index == 0);
+    Attachments().WebPlateProp(SinglePlateField::StiffenerClearSpacing).SetEnabled(index == 0);
+    Attachments().WebPlateProp(SinglePlateField::StiffenerTopDistance).SetEnabled(index == 0);
 }
 
 void Attachments_EccentricityOption_Click(int16_t index) {
@@ -361,21 +406,22 @@ void SinglePlatePageCancelled() {
 }
 
 pages::Refusal SinglePlatePageRefusal() {
-    return Refuses(SinglePlateBoxes(), Attachments().WebPlateLabels,
-                   {{5, 5, true},
-                    {6, 6, true},
-                    {0, 0, false},
-                    {1, 1, false},
-                    {2, 2, false},
-                    {3, 3, false},
-                    {7, 7, false},
-                    {8, 8, false},
-                    {9, 9, false},
-                    {10, 10, false},
-                    {11, 11, false},
-                    {12, 12, false},
-                    {13, 13, false},
-                    {14, 14, false}});
+    return Refuses(
+        SinglePlateBoxes(), Attachments().WebPlateLabels,
+        {{SinglePlateField::BoltLines, SinglePlateField::BoltLines, true},
+         {SinglePlateField::BoltRows, SinglePlateField::BoltRows, true},
+         {SinglePlateField::StiffenerTopDistance, SinglePlateField::StiffenerTopDistance, false},
+         {SinglePlateField::Thickness, SinglePlateField::Thickness, false},
+         {SinglePlateField::Width, SinglePlateField::Width, false},
+         {SinglePlateField::Length, SinglePlateField::Length, false},
+         {SinglePlateField::HorizontalBoltSpacing, SinglePlateField::HorizontalBoltSpacing, false},
+         {SinglePlateField::VerticalBoltSpacing, SinglePlateField::VerticalBoltSpacing, false},
+         {SinglePlateField::StiffenerClearSpacing, SinglePlateField::StiffenerClearSpacing, false},
+         {SinglePlateField::SupportWeld, SinglePlateField::SupportWeld, false},
+         {SinglePlateField::BeamWeld, SinglePlateField::BeamWeld, false},
+         {SinglePlateField::BoltToHorizontalEdge, SinglePlateField::BoltToHorizontalEdge, false},
+         {SinglePlateField::BoltToVerticalEdge, SinglePlateField::BoltToVerticalEdge, false},
+         {SinglePlateField::StiffenerThickness, SinglePlateField::StiffenerThickness, false}});
 }
 
 void AttachSinglePlatePage() {

@@ -1,6 +1,6 @@
 // The single plate page of Attachments: the plate bolted to the beam web, its
 // dimensions, bolts, welds and extended configuration, the eccentricity
-// method beside a moment connection and the beam's lateral support.
+// method beside a moment connection and the beam's lateral support. Private to ui/dialogs.
 #pragma once
 
 #include "ui/dialogs/page_helpers.h"

@@ -42,33 +42,37 @@ void FillWebTee() {
     pages::ShowListsOf(m.WebTeeFrame);
     const bool flangeWelded = SupportWelded();
     const bool stemWelded = BeamSideWelded();
-    // Step 1.
+    // Check mode opens the boxes the design would size.
     if (DesignMode == "Check") {
-        Enable(b, {0, 7, 9, 12}, true);
-        for (int16_t label : {0, 7, 6})
+        Enable(b,
+               {WebTeeField::SupportBoltRows, WebTeeField::SupportWeld, WebTeeField::BeamWeld,
+                WebTeeField::BeamBoltRows},
+               true);
+        for (int16_t label :
+             {WebTeeField::SupportBoltRows, WebTeeField::SupportWeld, WebTeeField::Length})
             m.WebTeeLabels(label).SetEnabled(true);
         m.WebTeeList.SetEnabled(true);
-        b(6).SetEnabled(flangeWelded && stemWelded);
+        b(WebTeeField::Length).SetEnabled(flangeWelded && stemWelded);
     }
-    // Step 2.
+    // The side's records.
     const bool right = RightSideActive != 0;
     LoadWebTeeSide(right);
-    // Step 3.
+    // Material, and which parts are welded.
     SelectMaterial(m.AttachmentMaterial(1), WebTee.Material);
     WebTee.SupportSide = flangeWelded ? "Welded" : "Bolted";
     WebTee.BeamSide = stemWelded ? "Welded" : "Bolted";
-    // Step 4.
-    b(14).SetEnabled(true);
-    m.WebTeeLabels(14).SetEnabled(true);
+    // The top of the beam to the first bolt, length and the tee of the list.
+    b(WebTeeField::TopOfBeamToFirstBolt).SetEnabled(true);
+    m.WebTeeLabels(WebTeeField::TopOfBeamToFirstBolt).SetEnabled(true);
     if (TobToFirstBolt == 0)
-        b(14).SetText(StdSpacingText);
+        b(WebTeeField::TopOfBeamToFirstBolt).SetText(StdSpacingText);
     else
-        Show(b(14), TobToFirstBolt);
-    Show(b(6), WebTee.Length);
+        Show(b(WebTeeField::TopOfBeamToFirstBolt), TobToFirstBolt);
+    Show(b(WebTeeField::Length), WebTee.Length);
     m.WebTeeList.SetListIndex(WebTee.TeeIndex >= 1 && WebTee.TeeIndex <= nTees
                                   ? static_cast<int16_t>(WebTee.TeeIndex - 1)
                                   : int16_t{-1});
-    // Step 5.
+    // Position.
     const std::string& p = WebTee.Position;
     const int16_t position = p == "Top" ? 0 : p == "Bottom" ? 2 : p == "Match" ? 3 : 1;
     // An option selected already runs no click, yet its first-bolt box must
@@ -77,29 +81,32 @@ void FillWebTee() {
         MoreAttachments_WebTeePosition_Click(position);
     else
         m.WebTeePosition(position).SetValue(true);
-    // Step 6.
+    // Stagger.
     ShowStagger(m.BoltStagger, m.StaggeredBolts, flangeWelded || stemWelded, WebTeeStagger,
                 LWebTeeStagger, RWebTeeStagger);
-    // Step 7.
-    b(5).SetEnabled(!stemWelded);
-    b(5).SetText(stemWelded ? "" : WebTee.StemBoltText);
-    b(2).SetEnabled(!flangeWelded);
-    b(2).SetText(flangeWelded ? "" : WebTee.FlangeBoltText);
-    // Steps 8-9.
+    // Bolt boxes of the bolted parts.
+    b(WebTeeField::BeamBolts).SetEnabled(!stemWelded);
+    b(WebTeeField::BeamBolts).SetText(stemWelded ? "" : WebTee.StemBoltText);
+    b(WebTeeField::SupportBolts).SetEnabled(!flangeWelded);
+    b(WebTeeField::SupportBolts).SetText(flangeWelded ? "" : WebTee.FlangeBoltText);
+    // The flange's and the stem's bolts and welds.
     WebTeeData& side = right ? RWebTee : LWebTee;
-    ShowTwoSidedSupport(b, m.WebTeeLabels(1), flangeWelded, WebTee.SupportWeld,
-                        right ? RWebTeeFlangeBolts : LWebTeeFlangeBolts, side.FlangeGage,
-                        WebTee.FlangeGage);
+    ShowTwoSidedSupport(b, m.WebTeeLabels(WebTeeField::SupportGage), flangeWelded,
+                        WebTee.SupportWeld, right ? RWebTeeFlangeBolts : LWebTeeFlangeBolts,
+                        side.FlangeGage, WebTee.FlangeGage);
     ShowTwoSidedBeam(b, stemWelded, WebTee.BeamWeld, right ? RWebTeeStemBolts : LWebTeeStemBolts);
-    // Step 10.
+    // In Design mode the design sizes these.
     if (DesignMode == "Design") {
-        Enable(b, {0, 6, 7, 9, 12}, false);
+        Enable(b,
+               {WebTeeField::SupportBoltRows, WebTeeField::Length, WebTeeField::SupportWeld,
+                WebTeeField::BeamWeld, WebTeeField::BeamBoltRows},
+               false);
         m.WebTeeList.SetEnabled(false);
     }
-    // Step 11.
-    GiveBoltIfEmpty(b(2), "Web Tee Flange");
-    GiveBoltIfEmpty(b(5), "Web Tee Stem");
-    // Step 12.
+    // Empty bolt boxes get the current bolt.
+    GiveBoltIfEmpty(b(WebTeeField::SupportBolts), "Web Tee Flange");
+    GiveBoltIfEmpty(b(WebTeeField::BeamBolts), "Web Tee Stem");
+    // Spacings and edges left at 0 take the defaults.
     ShowTwoSidedDefaults(b, DiameterOf(WebTeeFlangeBolts, WebTeeFlangeBoltsEdit),
                          DiameterOf(WebTeeStemBolts, WebTeeStemBoltsEdit));
 }
@@ -116,13 +123,14 @@ void StoreWebTeeSideRecords(bool right) {
     myFlange = WebTeeFlangeBolts;
     (right ? RWebTeeStemBolts : LWebTeeStemBolts) = WebTeeStemBolts;
     tob = TobToFirstBolt;
-    // Step 6.1: both beams on one support share its bolt pattern.
-    if (ConnectionTypeCode > 0) {
+    // Both beams on one support share its bolt pattern.
+    if (ConnectionTypeCode > kBeamToColumnFlange) {
         other.SupportSide = mine.SupportSide;
         if (other.SupportSide == "Bolted") CopySupportPattern(otherFlange, myFlange);
         other.FlangeGage = mine.FlangeGage;
     }
-    // Step 6.2.
+    // A top tee welded to the beam and bolted to the support keeps its
+    // first bolt above the weld.
     if (mine.BeamSide == "Welded" && mine.SupportSide == "Bolted" && mine.Position == "Top")
         RaiseFirstBoltAboveWeld(tob, beam, mine.BeamWeld, myFlange.EdgeLong);
 }
@@ -130,47 +138,48 @@ void StoreWebTeeSideRecords(bool right) {
 void StoreWebTee() {
     MoreAttachmentsForm& m = MoreAttachments();
     Boxes& b = WebTeeBoxes();
-    // Step 1.
+    // The tee, material and length.
     if (m.WebTeeList.ListIndex() >= 0)
         WebTee.TeeIndex = static_cast<int16_t>(m.WebTeeList.ListIndex() + 1);
     StoreMaterial(m.AttachmentMaterial(1), WebTee.Material, WebTee.Fy, WebTee.Fu);
-    WebTee.Length = Number(b(6));
+    WebTee.Length = Number(b(WebTeeField::Length));
     const bool flangeBolted = WebTee.SupportSide != "Welded";
     const bool stemBolted = WebTee.BeamSide != "Welded";
-    if (stemBolted) WebTee.StemBoltText = b(5).Text();
-    if (flangeBolted) WebTee.FlangeBoltText = b(2).Text();
-    // Step 2.
+    if (stemBolted) WebTee.StemBoltText = b(WebTeeField::BeamBolts).Text();
+    if (flangeBolted) WebTee.FlangeBoltText = b(WebTeeField::SupportBolts).Text();
+    // The flange's weld or bolts.
     if (!flangeBolted) {
-        WebTee.SupportWeld = Weld(b(7));
+        WebTee.SupportWeld = Weld(b(WebTeeField::SupportWeld));
     } else {
         WebTeeFlangeBolts = WebTeeFlangeBoltsEdit;
-        WebTeeFlangeBolts.NumberOfBolts = Count(b(0));
-        WebTeeFlangeBolts.SpacingLong = Number(b(3));
+        WebTeeFlangeBolts.NumberOfBolts = Count(b(WebTeeField::SupportBoltRows));
+        WebTeeFlangeBolts.SpacingLong = Number(b(WebTeeField::SupportBoltSpacing));
         if (WebTeeFlangeBolts.SpacingLong == 0) {
             WebTeeFlangeBolts.SpacingLong = StdSpacing;
-            b(3).SetText(StdSpacingText);
+            b(WebTeeField::SupportBoltSpacing).SetText(StdSpacingText);
         }
-        WebTeeFlangeBolts.EdgeLong = Number(b(4));
-        WebTee.FlangeGage = Number(b(1));
+        WebTeeFlangeBolts.EdgeLong = Number(b(WebTeeField::SupportEdgeLong));
+        WebTee.FlangeGage = Number(b(WebTeeField::SupportGage));
         WebTeeFlangeBolts.EdgeTrans = (WebTee.BF - WebTee.tw - Beam.tw - WebTee.FlangeGage) / 2;
     }
-    // Step 3.
+    // The stem's weld or bolts.
     if (!stemBolted) {
-        WebTee.BeamWeld = Weld(b(9));
+        WebTee.BeamWeld = Weld(b(WebTeeField::BeamWeld));
     } else {
         StoreTwoSidedBeamBolts(b, WebTeeStemBolts, WebTeeStemBoltsEdit);
     }
-    // Step 4.
+    // Position.
     const char* positions[] = {"Top", "Center", "Bottom", "Match"};
     for (int16_t i = 3; i >= 0; --i)
         if (m.WebTeePosition(i).Value() != 0) WebTee.Position = positions[i];
-    if (WebTee.Position == "Top") TobToFirstBolt = Number(b(14));
-    // Step 5.
+    if (WebTee.Position == "Top") TobToFirstBolt = Number(b(WebTeeField::TopOfBeamToFirstBolt));
+    // Stagger, where both parts are bolted.
     WebTeeStagger = flangeBolted && stemBolted
-                        ? StaggerWord(m.StaggeredBolts, Count(b(0)), Count(b(12)))
+                        ? StaggerWord(m.StaggeredBolts, Count(b(WebTeeField::SupportBoltRows)),
+                                      Count(b(WebTeeField::BeamBoltRows)))
                         : std::string("None");
     (LeftSideActive != 0 ? LWebTeeStagger : RWebTeeStagger) = WebTeeStagger;
-    // Step 6.
+    // Into the records of the active sides.
     if (LeftSideActive != 0) StoreWebTeeSideRecords(false);
     if (RightSideActive != 0) StoreWebTeeSideRecords(true);
 }
@@ -187,13 +196,13 @@ void WebTeeInOut(int16_t direction) {
 void MoreAttachments_WebTeePosition_Click(int16_t index) {
     MoreAttachmentsForm& m = MoreAttachments();
     const bool top = index == 0;
-    m.WebTeeProp(14).SetEnabled(top);
-    m.WebTeeLabels(14).SetEnabled(top);
+    m.WebTeeProp(WebTeeField::TopOfBeamToFirstBolt).SetEnabled(top);
+    m.WebTeeLabels(WebTeeField::TopOfBeamToFirstBolt).SetEnabled(top);
     if (!top) return;
     if (TobToFirstBolt == 0)
-        m.WebTeeProp(14).SetText(StdSpacingText);
+        m.WebTeeProp(WebTeeField::TopOfBeamToFirstBolt).SetText(StdSpacingText);
     else
-        Show(m.WebTeeProp(14), TobToFirstBolt);
+        Show(m.WebTeeProp(WebTeeField::TopOfBeamToFirstBolt), TobToFirstBolt);
 }
 
 void MoreAttachments_WebTeeProp_Change(int16_t index) {
@@ -202,17 +211,17 @@ void MoreAttachments_WebTeeProp_Change(int16_t index) {
 
 pages::Refusal WebTeePageRefusal() {
     return Refuses(WebTeeBoxes(), MoreAttachments().WebTeeLabels,
-                   {{0, 0, true},
-                    {12, 0, true},
-                    {1, 1, false},
-                    {3, 3, false},
-                    {4, 4, false},
-                    {6, 6, false},
-                    {7, 7, false},
-                    {9, 7, false},
-                    {10, 4, false},
-                    {11, 3, false},
-                    {14, 14, false}});
+                   {{WebTeeField::SupportBoltRows, WebTeeField::SupportBoltRows, true},
+                    {WebTeeField::BeamBoltRows, WebTeeField::SupportBoltRows, true},
+                    {WebTeeField::SupportGage, WebTeeField::SupportGage, false},
+                    {WebTeeField::SupportBoltSpacing, WebTeeField::SupportBoltSpacing, false},
+                    {WebTeeField::SupportEdgeLong, WebTeeField::SupportEdgeLong, false},
+                    {WebTeeField::Length, WebTeeField::Length, false},
+                    {WebTeeField::SupportWeld, WebTeeField::SupportWeld, false},
+                    {WebTeeField::BeamWeld, WebTeeField::SupportWeld, false},
+                    {WebTeeField::BeamEdgeLong, WebTeeField::SupportEdgeLong, false},
+                    {WebTeeField::BeamBoltSpacing, WebTeeField::SupportBoltSpacing, false},
+                    {WebTeeField::TopOfBeamToFirstBolt, WebTeeField::TopOfBeamToFirstBolt, false}});
 }
 
 void AttachWebTeePage() {

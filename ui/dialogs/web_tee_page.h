@@ -1,6 +1,6 @@
 // The shear tee page of MoreAttachments: the tee, its flange bolted or welded
 // to the support and its stem to the beam web, their bolts, its position and
-// the bolt stagger, and the tee length that follows the bolt patterns.
+// the bolt stagger, and the tee length that follows the bolt patterns. Private to ui/dialogs.
 #pragma once
 
 #include "ui/dialogs/page_helpers.h"

@@ -46,38 +46,38 @@ void FillFemaFrame(bool right, bool show) {
     const MemberData& beam = right ? RBeam : LBeam;
     const float tobToFirstBolt = right ? RTobToFirstBolt : LTobToFirstBolt;
     const bool us = Units == "US";
-    // 1. The type (its click handler sets the options of the type).
+    // The type (its click handler sets the options of the type).
     if (side.TypeIndex >= 0 && side.TypeIndex < main.FemaConTypeList(0).ListCount())
         main.FemaConTypeList(0).SetListIndex(side.TypeIndex);
-    // 2. Span, height and gravity loads in the units they are typed in.
+    // Span, height and gravity loads in the units they are typed in.
     const std::array<float, 5> typed =
         us ? std::array<float, 5>{side.L / 12, side.H / 12, side.Wg * 12, side.Pg, side.Lp / 12}
            : std::array<float, 5>{side.L / 1000, side.H / 1000, side.Wg, side.Pg / 1000,
                                   side.Lp / 1000};
     for (int16_t i = 0; i < 5; ++i)
         main.FemaParameterValues(i).SetText(BoxText(typed[static_cast<std::size_t>(i)]));
-    // 3. Plate grade and electrode defaults, for either side alike, so that
+    // Plate grade and electrode defaults, for either side alike, so that
     // the frame never shows the lists of the side opened before.
     if (Fema.PlateMaterial.empty()) Fema.PlateMaterial = us ? "A36" : "A36M";
     SelectFirstEqual(main.FemaMaterial, Fema.PlateMaterial);
     if (ElectrodeName.empty()) ElectrodeName = "E70XX";
     SelectFirstEqual(main.FemaWelds, ElectrodeName);
-    // 4. The bolt groups' designations.
+    // The bolt groups' designations.
     CurrentBolt = web;
     main.FemaParameterValues(5).SetText(SetBoltName());
     CurrentBolt = flange;
     main.FemaParameterValues(6).SetText(SetBoltName());
     CurrentBolt = web.Diameter > 0 && !(flange.Diameter > 0) ? web : flange;
-    // 5.
+    // Shf.
     main.FemaParameterValues(7).SetText(BoxText(side.Shf));
-    // 6. Types that allow no special moment frame.
+    // Types that allow no special moment frame.
     if (side.TypeCode == "WUF-B" || side.TypeCode == "DST") {
         main.FemaFraming(1).SetEnabled(false);
         main.FemaFraming(0).SetValue(true);
     } else {
         main.FemaFraming(1).SetEnabled(true);
     }
-    // 7. Beam parameters, or their standard values.
+    // Beam parameters, or their standard values.
     const std::array<float, 5> beamValues{beam.EndOffset, beam.Lh, beam.ef, tobToFirstBolt,
                                           beam.Gage};
     const std::array<std::string, 5> defaults{YarimInch, StdEdgeDistanceText, TwoInch,
@@ -88,10 +88,10 @@ void FillFemaFrame(bool right, bool show) {
         if (text.empty() || text == "0") text = defaults[k];
         main.BeamData(i).SetText(text);
     }
-    // 8, 9.
+    // Framing, and whether Sh is Shf.
     main.FemaFraming(Fema.Framing == "SMF" ? 1 : 0).SetValue(true);
     if (Fema.Shf == Fema.Sh) main.Sh_Shf.SetValue(platform::kChecked);
-    // 10.
+    // The frame in front.
     main.FEMAframe.ZOrder(0);
     main.FEMAframe.SetVisible(show);
 }
@@ -100,33 +100,33 @@ void FillFemaFrame(bool right, bool show) {
 /// and the seismic dialog never replaces the design of a side.
 void Details(int16_t& index, bool fromCalculate) {
     KestrumWinForm& main = KestrumWin();
-    // 1.
+    // Outside seismic mode the seismic options go, the question stays.
     if (!SeismicMode) {
         main.selconoptions(2).SetVisible(false);
         if (!SeismicChoiceClosed) main.SeismicOrNonSeismicSelection.SetVisible(true);
     }
-    // 2.
+    // A seismic moment connection opens the seismic dialog instead.
     if (index == 2 && SeismicMode && RGreaterThan3 && !fromCalculate) {
         SeismicDesign2005().Show(platform::kModal);
         return;
     }
-    // 3.
+    // Buttons 2 and 3 open the sides of 0 and 1, without showing the frame.
     const bool showFrame = index == 0 || index == 1;
     if (index == 2) index = 0;
     if (index == 3) index = 1;
-    // 4.
+    // No skew or incline; the panel read as if its box were left.
     ResetBeamSkewInclined();
     ConnectionOptionsPending = -1;
     int16_t panelIndex = 0;
     KestrumWin_MemProp_LostFocus(panelIndex);
-    // 5. The side.
+    // The side.
     ConnectionOptionsForm& options = ConnectionOptions();
     options.Load();
     if (index == 1) {
         RightSideActive = 0;
         LeftSideActive = -1;
         options.SetCaption("Connection Options for Left Side");
-    } else if (ConnectionTypeCode == 2) {
+    } else if (ConnectionTypeCode == kColumnSplice) {
         RightSideActive = LeftSideActive = 0;
         AttachmentsForm& attachments = Attachments();
         attachments.Load();
@@ -137,16 +137,14 @@ void Details(int16_t& index, bool fromCalculate) {
         LeftSideActive = 0;
         options.SetCaption("Connection Options for Right Side");
     }
-    // 6. Beam details only where a beam meets a column.
-    options.MemberAndAttachmentDetails(1).SetEnabled(ConnectionTypeCode >= -1 &&
-                                                     ConnectionTypeCode <= 1);
-    // 7.
-    if (ConnectionTypeCode != 5) {
+    // Beam details only where a beam meets a column.
+    options.MemberAndAttachmentDetails(1).SetEnabled(IsBeamToColumnCode(ConnectionTypeCode));
+    // Any configuration but FEMA-350 gets the connection options.
+    if (ConnectionTypeCode != kFema350) {
         main.FEMAframe.SetVisible(false);
         options.Show(platform::kModal);
         return;
     }
-    // 8.
     FillFemaFrame(RightSideActive != 0, showFrame);
 }
 

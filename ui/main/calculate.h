@@ -1,4 +1,4 @@
-// Calculate and the connection details buttons of the main window.
+// Calculate and the connection details buttons of the main window. Private to ui/main.
 #pragma once
 
 #include <cstdint>

@@ -272,13 +272,13 @@ void SetBarSteps(platform::ScrollBar& bar) {
 } // namespace
 
 void KestrumWin_resim_MouseDown(int16_t button, int16_t, float x, float y) {
-    // 1. The view kept; no drag yet.
+    // The view kept; no drag yet.
     SavedViewX1 = ViewX1, SavedViewY1 = ViewY1, SavedViewX2 = ViewX2, SavedViewY2 = ViewY2;
     DraggingCallout = DraggingWeldSymbol = DraggingDimension = 0;
     AnnotationDragged = 0;
-    // 2. A support end.
+    // A support end.
     if (button == platform::kRightButton && !ZoomModeOn()) PickSupportEnd(x, y);
-    // 3. The left button, a zoom box's first corner.
+    // The left button, a zoom box's first corner.
     if (button == platform::kLeftButton) {
         LeftButtonDown = -1;
         ButtonDown = -1;
@@ -287,7 +287,7 @@ void KestrumWin_resim_MouseDown(int16_t button, int16_t, float x, float y) {
             ViewY1 = ViewY2 = y;
         }
     }
-    // 4. The right button ends zoom-out mode.
+    // The right button ends zoom-out mode.
     if (button == platform::kRightButton && ZoomModeOn()) {
         ButtonDown = -1;
         LeftButtonDown = 0;
@@ -298,7 +298,7 @@ void KestrumWin_resim_MouseDown(int16_t button, int16_t, float x, float y) {
 
 void KestrumWin_resim_MouseMove(int16_t button, int16_t, float x, float y) {
     const bool leftHeld = (button & platform::kLeftButton) != 0;
-    // 1. The zoom box follows the pointer.
+    // The zoom box follows the pointer.
     if (ZoomInMode && leftHeld && ButtonDown) {
         Inverting([&](platform::Surface& area) {
             DrawZoomBox(area, x, y);
@@ -309,12 +309,12 @@ void KestrumWin_resim_MouseMove(int16_t button, int16_t, float x, float y) {
         return;
     }
     if (ZoomModeOn() || !leftHeld) return;
-    // 2. The first move picks.
+    // The first move picks.
     if (!DraggingCallout && !DraggingDimension && !DraggingWeldSymbol) {
         if (x != 0 || y != 0) PickAnnotation(x, y);
         return;
     }
-    // 3. Later moves drag.
+    // Later moves drag.
     if (DraggingCallout) DragCallout(x, y);
     if (DraggingDimension) DragDimension(x, y);
     if (DraggingWeldSymbol) DragWeldSymbol(x, y);
@@ -401,11 +401,11 @@ void KestrumWin_ZoomOut_Click() {
 }
 
 void KestrumWin_ShowAll_Click() {
-    // 1. Fresh key points.
+    // Fresh key points.
     PointX.fill(0);
     PointY.fill(0);
     Draw();
-    // 2. The extents of the key points and the annotations, from 0.
+    // The extents of the key points and the annotations, from 0.
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     const auto take = [&](float x, float y) {
         if (!std::isfinite(x) || !std::isfinite(y)) return;
@@ -421,12 +421,12 @@ void KestrumWin_ShowAll_Click() {
         for (int k = 1; k <= 4; ++k)
             take(WeldSymX[k][id], WeldSymY[k][id]);
     }
-    // 3. The window a little larger than they are.
+    // The window a little larger than they are.
     if (!FileJustRead) {
         ViewX1 = 1.05f * minX, ViewX2 = 1.05f * maxX;
         ViewY1 = 1.05f * minY, ViewY2 = 1.05f * maxY;
     }
-    // 4. One redraw collects the drawing's extents, the next fits them.
+    // One redraw collects the drawing's extents, the next fits them.
     ZoomOutMode = 0;
     DrawMaxX = DrawMaxY = DrawMinX = DrawMinY = 0;
     const platform::HourglassPointer hourglass;

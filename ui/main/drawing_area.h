@@ -1,6 +1,6 @@
 // The main window's drawing area: zoom box, zoom out, panning with the
 // scroll bars, fit to window, line width, dragging call-outs, weld symbols
-// and dimension lines, and moving the drawn ends of the support.
+// and dimension lines, and moving the drawn ends of the support. Private to ui/main.
 #pragma once
 
 #include <cstdint>

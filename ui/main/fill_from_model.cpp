@@ -37,17 +37,17 @@ void SelectStoredSection(int16_t list, const std::string& name) {
 
 void SelectStoredSections(int16_t code) {
     switch (code) {
-    case -1:
+    case kBeamToHssColumn:
         SelectStoredSection(3, Column.Name);
         break;
-    case 2:
+    case kColumnSplice:
         SelectStoredSection(0, TColumn.Name);
         SelectStoredSection(1, BColumn.Name);
         return;
-    case 3:
+    case kBeamToGirder:
         SelectStoredSection(0, Girder.Name);
         break;
-    case 4:
+    case kBeamSplice:
         SelectStoredSection(0, LBeam.Name);
         SelectStoredSection(1, RBeam.Name);
         return;
@@ -66,7 +66,7 @@ void ShowBeamLoads(MemberData& beam, const MemberData& partner, int16_t firstBox
     const int16_t momentBox = static_cast<int16_t>(firstBox + 1);
     ShowForce(firstBox, beam.V);
     ApplyMinimumShear(beam, firstBox);
-    if (ConnectionTypeCode == 3 && !HasSection(partner)) {
+    if (ConnectionTypeCode == kBeamToGirder && !HasSection(partner)) {
         PanelBox(momentBox).SetText("");
         beam.M = 0;
     } else {
@@ -77,7 +77,7 @@ void ShowBeamLoads(MemberData& beam, const MemberData& partner, int16_t firstBox
 }
 
 void ShowLoads(int16_t code) {
-    if (code == 4) {
+    if (code == kBeamSplice) {
         ShowForce(5, Beam.p);
         ShowForce(6, Beam.V);
         ShowMoment(7, Beam.M);
@@ -85,7 +85,7 @@ void ShowLoads(int16_t code) {
         ShareSpliceLoads();
         return;
     }
-    if (code == -1 || code == 0) {
+    if (code == kBeamToHssColumn || code == kBeamToColumnFlange) {
         ShowForce(2, Column.V);
         ShowForce(13, Column.p);
     }
@@ -98,24 +98,24 @@ void ShowLoads(int16_t code) {
 void FillWindowFromModel() {
     KestrumWinForm& main = KestrumWin();
     const int16_t code = ConnectionTypeCode;
-    // 1, 2.
+    // Background and the stored sections.
     main.resim.SetBackColor(BackgroundColor);
     SelectStoredSections(code);
-    // 3, 4.
+    // A clear panel and the configuration's flags.
     ClearPanel(true);
     SetConfigurationFlags(code);
-    if (code == 5) {
+    if (code == kFema350) {
         KestrumWin_ConnectionType_Click();
     } else {
-        // 5, 6, 7.
+        // Layout, loads, and no moment carrier unless one was chosen.
         LayOutPanel(code, true);
-        if (code != 2) ShowLoads(code);
+        if (code != kColumnSplice) ShowLoads(code);
         if (!FemaMode) {
             if (LMomentCode == 0) LMomentType = LBeam.MomentKind = "None";
             if (RMomentCode == 0) RMomentType = RBeam.MomentKind = "None";
         }
     }
-    // 8, 9.
+    // Both sides to design; Show All twice.
     RightSideToDesign = LeftSideToDesign = -1;
     main.ShowAll.RaiseClick();
     main.ShowAll.RaiseClick();

@@ -1,5 +1,5 @@
 // The main window brought into line with the model after a connection file
-// was read, after New and after batch input (KestrumWin.assigndatajustread).
+// was read, after New and after batch input (KestrumWin.assigndatajustread). Private to ui/main.
 #pragma once
 
 /// Selects the stored sections, lays the panel out for the stored

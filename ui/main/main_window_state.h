@@ -1,6 +1,6 @@
 // What the main window keeps for itself: the designed place of the HSS list,
 // the about text, the type-ahead prefix of the section lists, the drawing
-// area's place while it is enlarged, and whether the window was activated.
+// area's place while it is enlarged, and whether the window was activated. Private to ui/main.
 #pragma once
 
 #include <string>

@@ -66,13 +66,9 @@ std::string Confirmation(const std::string& name, float fy, float fu) {
 void AppendLine(const std::string& path, const std::string& line) {
     const int channel = platform::FreeFile();
     platform::Open(channel, path, platform::OpenMode::Append);
-    try {
-        platform::Ch(channel).Print(line);
-    } catch (...) {
-        platform::Close(channel);
-        throw;
-    }
-    platform::Close(channel);
+    platform::ChannelCloser closer(channel);
+    platform::Ch(channel).Print(line);
+    closer.Close();
 }
 
 /// The new grade in every grade list of the program and in the tables, at

@@ -1,4 +1,4 @@
-// The member panel's grade lists and the user's own grades ("Add Material").
+// The member panel's grade lists and the user's own grades ("Add Material"). Private to ui/main.
 #pragma once
 
 #include <cstdint>

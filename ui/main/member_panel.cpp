@@ -56,7 +56,7 @@ void DefaultMaterials() {
 /// While a file is read: each member with a section shows its stored grade.
 void ShowStoredMaterials(int16_t code) {
     KestrumWinForm& main = KestrumWin();
-    const bool beamSplice = code == 4;
+    const bool beamSplice = code == kBeamSplice;
     const std::pair<const MemberData*, int16_t> lists[] = {
         {&Column, 0}, {&Girder, 0}, {&RBeam, beamSplice ? 1 : 2}, {&LBeam, beamSplice ? 0 : 1}};
     for (const auto& [member, list] : lists) {
@@ -75,7 +75,7 @@ void UpdateDetailsButtons() {
     options.ColumnSpliceDetailsFrame.SetVisible(false);
     main.selconoptions(0).SetEnabled(HasSection(RBeam));
     main.selconoptions(1).SetEnabled(HasSection(LBeam));
-    if (ConnectionTypeCode != 2) return;
+    if (ConnectionTypeCode != kColumnSplice) return;
     if (HasSection(TColumn) && HasSection(BColumn)) {
         main.selconoptions(0).SetCaption("Column Splice Details");
         main.selconoptions(0).SetVisible(true);
@@ -108,15 +108,15 @@ void KestrumWin_ConnectionType_Click() {
         SelectSilently(main.ConnectionType, static_cast<int16_t>(ConnectionTypeCode + 1));
         return;
     }
-    // 1. Not FEMA-350 until the configuration says so.
+    // Not FEMA-350 until the configuration says so.
     FemaMode = 0;
-    // 2. The HSS list, wider for HSS names.
+    // The HSS list, wider for HSS names.
     platform::ComboBox& hssList = main.ShapeTable(3);
     if (chosen == 0)
         hssList.Move(930, hssList.Top(), 2010, hssList.Height());
     else if (HssListWidth > 0)
         hssList.Move(HssListLeft, hssList.Top(), HssListWidth, hssList.Height());
-    // 3. Another configuration starts from a new connection: the members
+    // Another configuration starts from a new connection: the members
     // lose their sections ("None"), not take the last section chosen.
     if (another) {
         SelectedShape = ShapeData{};
@@ -125,12 +125,12 @@ void KestrumWin_ConnectionType_Click() {
             AssignShapeData(member);
         KestrumWin_NewFile_Click();
     }
-    // 4.
+    // The configuration chosen.
     const int16_t code = static_cast<int16_t>(chosen - 1);
     ConnectionTypeCode = code;
     ResetBeamSkewInclined();
-    // 5. The HSS list in front for an HSS column.
-    if (code == -1) {
+    // The HSS list in front for an HSS column.
+    if (code == kBeamToHssColumn) {
         hssList.ZOrder(0);
         if (!FileJustRead) hssList.SetListIndex(0);
         HssColumn = -1;
@@ -139,22 +139,22 @@ void KestrumWin_ConnectionType_Click() {
         main.ShapeTable(0).ZOrder(0);
         main.RotateHSS.SetVisible(false);
     }
-    // 6. Clear the panel.
+    // Clear the panel.
     ClearPanel(false);
-    // 7. Row 11 back to its row.
-    if (code != 2) {
+    // Row 11 back to its row.
+    if (code != kColumnSplice) {
         platform::Label& c11 = main.ComponentLabel(11);
         c11.SetTop(2 * main.ComponentLabel(10).Top() - main.ComponentLabel(9).Top());
         main.MemProp(11).SetTop(c11.Top());
     }
-    if (code != 4) {
+    if (code != kBeamSplice) {
         main.MemProp(11).SetVisible(true);
         main.ComponentLabel(11).SetVisible(true);
     }
-    // 8. Flags and members; 9. layout.
+    // Flags and members; layout.
     SetConfigurationFlags(code);
     LayOutPanel(code, false);
-    // 10. Materials.
+    // Materials.
     if (FileJustRead)
         ShowStoredMaterials(code);
     else
@@ -166,12 +166,12 @@ void KestrumWin_ShapeTable_Click(int16_t index) {
     KestrumWinForm& main = KestrumWin();
     const int16_t entry = main.ShapeTable(index).ListIndex();
     if (entry < 0) return;
-    // 2. Member and sides.
+    // Member and sides.
     const ListMember member = MemberOfList(index, ConnectionTypeCode);
     CurrentMemberName = member.word;
     RightSideActive = member.right ? -1 : 0;
     LeftSideActive = member.left ? -1 : 0;
-    // 3. The row chosen; an HSS has no T, gage, g2, Sx or Zx of its own, so
+    // The row chosen; an HSS has no T, gage, g2, Sx or Zx of its own, so
     // none may stay from the I-shape chosen before.
     SelectedShape = ShapeData{};
     if (index == 3) {
@@ -189,11 +189,10 @@ void KestrumWin_ShapeTable_Click(int16_t index) {
         SelectedShape = IShapes[static_cast<std::size_t>(entry)];
         if (entry == 0) SelectedShape.Name = "None";
     }
-    // 4.
+    // The section's data.
     AssignShapeData(CurrentMemberName);
-    // 5.
     UpdateDetailsButtons();
-    // 6.
+    // A chosen entry designs at once.
     if (entry != 0) {
         design();
         design();

@@ -1,6 +1,6 @@
 // The main window's own commands: the specification edition, Design/Check,
 // the drawing font and colours, the help pages, the getting-started frame,
-// the about box, enlarging the drawing area and the layout after a resize.
+// the about box, enlarging the drawing area and the layout after a resize. Private to ui/main.
 #pragma once
 
 #include <cstdint>

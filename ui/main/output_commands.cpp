@@ -29,9 +29,9 @@ std::string ProposedDxfName(const std::string& connectionPath) {
 }
 
 void KestrumWin_WriteDxf_Click() {
-    // 1. Layers and colours.
+    // Layers and colours.
     DxfColorsandLayers().Show(platform::kModal);
-    // 2., 3. The file.
+    // The file.
     platform::FileDialogOptions options;
     options.filter = "Kestrum Graphics (*.dxf)|*.dxf";
     options.filterIndex = 1;
@@ -41,10 +41,10 @@ void KestrumWin_WriteDxf_Click() {
     const std::optional<std::string> folder = ReadDefaultFolder();
     const platform::FileChoice choice = platform::ShowSave(options);
     if (choice.cancelled || choice.path.empty()) return;
-    // 4. The folder as the default.
+    // The folder as the default.
     const std::string title = choice.FileTitle();
     OfferDefaultFolder(choice.path.substr(0, choice.path.size() - title.size()), folder);
-    // 5., 6. The drawing as DXF, written whole or not at all.
+    // The drawing as DXF, written whole or not at all.
     const std::string keptPath = CurrentFilePath, keptName = CurrentFileName;
     platform::Close(kDxfChannel);
     std::string failure;

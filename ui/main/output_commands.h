@@ -1,5 +1,5 @@
 // The main window's File commands that send the drawing elsewhere: Print
-// and Write Dxf.
+// and Write Dxf. Private to ui/main.
 #pragma once
 
 #include <string>

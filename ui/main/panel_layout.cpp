@@ -56,7 +56,7 @@ void LayOutBeamConfiguration(int16_t code, bool fromModel) {
     main.ShapeTable(1).SetTop(PanelBox(3).Top());
     main.MaterialList(1).SetTop(PanelBox(4).Top());
     if (!fromModel) main.RotateHSS.SetTop(main.selconoptions(1).Top() - main.RotateHSS.Height());
-    MemberCaption(0, code == 3 ? "Girder:" : "Column:");
+    MemberCaption(0, code == kBeamToGirder ? "Girder:" : "Column:");
     MemberCaption(3, "L-Beam:");
     MemberCaption(8, "R-Beam:");
     for (int16_t row : {1, 4, 9})
@@ -67,7 +67,8 @@ void LayOutBeamConfiguration(int16_t code, bool fromModel) {
     const std::string shear = LoadCaption(ShearLoadSymbol, ForceUnitK);
     const std::string moment = LoadCaption(MomentLoadSymbol, MomentUnitLarge);
     const std::string axial = LoadCaption(AxialLoadSymbol, ForceUnitK);
-    const bool columnLoads = code == -1 || code == 0 || code == 5;
+    const bool columnLoads =
+        code == kBeamToHssColumn || code == kBeamToColumnFlange || code == kFema350;
     if (columnLoads) {
         LoadRow(13, axial, Quotient(Column.p, forces));
         LoadRow(2, shear, Quotient(Column.V, forces));
@@ -78,7 +79,7 @@ void LayOutBeamConfiguration(int16_t code, bool fromModel) {
     LoadRow(10, shear, Quotient(RBeam.V, forces));
     LoadRow(11, moment, Quotient(RBeam.M, moments));
     LoadRow(12, axial, Quotient(RBeam.p, forces));
-    if (code == 5) {
+    if (code == kFema350) {
         // A FEMA-350 joint takes its beam forces from the frame, not the panel.
         for (int16_t row : {2, 5, 6, 7, 10, 11, 12})
             PanelBox(row).SetText("N/A");
@@ -92,15 +93,15 @@ void LayOutBeamConfiguration(int16_t code, bool fromModel) {
                       PanelBox(11).Height());
 
     ShowBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-    if (code == -1 && !fromModel) {
+    if (code == kBeamToHssColumn && !fromModel) {
         for (int16_t row : {7, 12})
             HideRow(row);
     }
-    if (code == 5) {
+    if (code == kFema350) {
         for (int16_t row : {2, 13, 5, 6, 7, 10, 11, 12})
             PanelBox(row).SetEnabled(false);
     }
-    if (code == 1 || code == 3) {
+    if (code == kBeamToColumnWeb || code == kBeamToGirder) {
         for (int16_t row : {2, 13}) {
             Caption(row).SetCaption("");
             HideRow(row);
@@ -212,13 +213,13 @@ void LayOutBeamSplice() {
 ListMember MemberOfList(int16_t list, int16_t code) {
     switch (list == 3 ? 0 : list) {
     case 0:
-        if (code == 2) return {"TColumn", false, false};
-        if (code == 3) return {"Girder", true, true};
-        if (code == 4) return {"LBeam", false, true};
+        if (code == kColumnSplice) return {"TColumn", false, false};
+        if (code == kBeamToGirder) return {"Girder", true, true};
+        if (code == kBeamSplice) return {"LBeam", false, true};
         return {"Column", true, true};
     case 1:
-        if (code == 2) return {"BColumn", false, false};
-        if (code == 4) return {"RBeam", true, false};
+        if (code == kColumnSplice) return {"BColumn", false, false};
+        if (code == kBeamSplice) return {"RBeam", true, false};
         return {"LBeam", false, true};
     default:
         return {"RBeam", true, false};
@@ -269,32 +270,32 @@ void ClearPanel(bool keepToolTips) {
 void SetConfigurationFlags(int16_t code) {
     IsBeamToColumn = IsColumnSplice = IsBeamToGirder = IsBeamSplice = 0;
     switch (code) {
-    case 5:
+    case kFema350:
         FemaMode = -1;
         [[fallthrough]];
-    case -1:
-    case 0:
-    case 1:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
+    case kBeamToColumnWeb:
         IsBeamToColumn = -1;
-        Column.HSSWideFace = code == 1 ? -1 : 0;
+        Column.HSSWideFace = code == kBeamToColumnWeb ? -1 : 0;
         Girder = BlankMember;
         TColumn = BlankMember;
         BColumn = BlankMember;
         break;
-    case 2:
+    case kColumnSplice:
         IsColumnSplice = -1;
         Girder = BlankMember;
         RBeam = BlankMember;
         LBeam = BlankMember;
         HideRow(11);
         break;
-    case 3:
+    case kBeamToGirder:
         IsBeamToGirder = -1;
         Column = BlankMember;
         TColumn = BlankMember;
         BColumn = BlankMember;
         break;
-    case 4:
+    case kBeamSplice:
         IsBeamSplice = -1;
         Girder = BlankMember;
         TColumn = BlankMember;
@@ -308,10 +309,10 @@ void SetConfigurationFlags(int16_t code) {
 
 void LayOutPanel(int16_t code, bool fromModel) {
     switch (code) {
-    case 2:
+    case kColumnSplice:
         LayOutColumnSplice(fromModel);
         break;
-    case 4:
+    case kBeamSplice:
         LayOutBeamSplice();
         break;
     default:

@@ -54,7 +54,7 @@ void ReadColumnJointBeam(MemberData& beam, int16_t firstBox, int16_t& momentCode
 }
 
 void ReadColumnJoint() {
-    if (ConnectionTypeCode == -1 || ConnectionTypeCode == 0) {
+    if (ConnectionTypeCode == kBeamToHssColumn || ConnectionTypeCode == kBeamToColumnFlange) {
         Column.V = Force(2);
         Column.p = Force(13);
     }
@@ -137,21 +137,21 @@ namespace {
 /// The boxes the reader takes for the configuration.
 std::vector<int16_t> ReadBoxes() {
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
         return {2, 13, 5, 6, 7, 10, 11, 12};
-    case 1:
+    case kBeamToColumnWeb:
         return {5, 6, 7, 10, 11, 12};
-    case 2:
+    case kColumnSplice:
         return ColSplice.SMFraming ? std::vector<int16_t>{5, 6, 7, 8, 9, 10, 11}
                                    : std::vector<int16_t>{5, 6, 7, 8, 9, 10};
-    case 3: {
+    case kBeamToGirder: {
         std::vector<int16_t> boxes;
         if (HasSection(LBeam)) boxes.insert(boxes.end(), {5, 6, 7});
         if (HasSection(RBeam)) boxes.insert(boxes.end(), {10, 11, 12});
         return boxes;
     }
-    case 4:
+    case kBeamSplice:
         return {5, 6, 7};
     default:
         return {};
@@ -173,9 +173,9 @@ bool ReadsAsNumber(const std::string& text) {
 /// The member a load row belongs to, as the panel names it.
 std::string RowOwner(int16_t box) {
     switch (ConnectionTypeCode) {
-    case 2:
+    case kColumnSplice:
         return "Column Splice";
-    case 4:
+    case kBeamSplice:
         return "Beam Splice";
     default:
         if (box == 2 || box == 13) return "Column";
@@ -201,18 +201,18 @@ void ApplyMinimumShear(MemberData& m, int16_t box) {
 
 void KestrumWin_MemProp_LostFocus(int16_t& index) {
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
-    case 1:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
+    case kBeamToColumnWeb:
         ReadColumnJoint();
         break;
-    case 2:
+    case kColumnSplice:
         ReadColumnSplice();
         break;
-    case 3:
+    case kBeamToGirder:
         ReadGirderBeams(index);
         break;
-    case 4:
+    case kBeamSplice:
         ReadBeamSplice();
         break;
     default:
@@ -225,10 +225,10 @@ void KestrumWin_MemProp_LostFocus(int16_t& index) {
 void KestrumWin_MemProp_Change(int16_t index) {
     if (SeismicMode) return;
     switch (ConnectionTypeCode) {
-    case -1:
-    case 0:
-    case 1:
-    case 3:
+    case kBeamToHssColumn:
+    case kBeamToColumnFlange:
+    case kBeamToColumnWeb:
+    case kBeamToGirder:
         if (index == 2) RightSideActive = LeftSideActive = -1;
         if (index >= 5 && index <= 7) {
             LeftSideActive = -1;
@@ -239,16 +239,16 @@ void KestrumWin_MemProp_Change(int16_t index) {
             LeftSideActive = 0;
         }
         break;
-    case 2:
+    case kColumnSplice:
         RightSideActive = LeftSideActive = 0;
         break;
-    case 4:
+    case kBeamSplice:
         RightSideActive = LeftSideActive = -1;
         break;
     default:
         break;
     }
-    if (ConnectionTypeCode == -1 && (index == 6 || index == 11)) {
+    if (ConnectionTypeCode == kBeamToHssColumn && (index == 6 || index == 11)) {
         // An axial force matters to an HSS wall only together with a moment.
         const int16_t axial = static_cast<int16_t>(index + 1);
         const bool show = Value(index) != 0;
@@ -259,7 +259,7 @@ void KestrumWin_MemProp_Change(int16_t index) {
 
 void KestrumWin_MemProp_KeyPress(int16_t index, int16_t& keyAscii) {
     if (keyAscii != 13) return;
-    if (ConnectionTypeCode == 3) {
+    if (ConnectionTypeCode == kBeamToGirder) {
         if (index == 6) PanelBox(11).SetText(PanelBox(6).Text());
         if (index == 11) PanelBox(6).SetText(PanelBox(11).Text());
     }

@@ -155,7 +155,8 @@ std::string ReportPartAt(int16_t top) {
     const auto before = [top](float startLine) { return std::lround(startLine) < top; };
     if (before(ColumnLine)) return "Column";
     if (before(LBeamShearLine)) return "L-Beam Shear";
-    const bool shearFirst = ConnectionTypeCode == 3 || ConnectionTypeCode == 4;
+    const bool shearFirst =
+        ConnectionTypeCode == kBeamToGirder || ConnectionTypeCode == kBeamSplice;
     if (shearFirst) {
         if (before(RBeamShearLine)) return "R-Beam Shear";
         if (before(LBeamMomentLine)) return "L-Beam Moment";

@@ -132,15 +132,15 @@ void DetailedReport() {
     {
         ReportRunState state;
         std::optional<platform::HourglassPointer> busy(std::in_place);
-        // 1. Report on; drawings go to the main window's drawing area.
+        // Report on; drawings go to the main window's drawing area.
         ReportOn = -1;
         OutputTarget = "";
-        // 2. The seismic beam web weld symbol comes first.
+        // The seismic beam web weld symbol comes first.
         if (SeismicMode && PQ358RBS && FramingSMF) BeamWebToColumnWeld();
-        // 3 and 5. A fresh report file, counters 0, "Scan NGs" alone.
+        // A fresh report file, counters 0, "Scan NGs" alone.
         OpenReportFile();
         Report().HeadingList.SetVisible(false);
-        // 4. In a batch run, the result file of the chosen connection.
+        // In a batch run, the result file of the chosen connection.
         bool xml = false;
         if (BatchMode && !XmlInput) {
             platform::Close(kXmlChannel);
@@ -152,16 +152,16 @@ void DetailedReport() {
                 xml = true;
             }
         }
-        // 6. The design writes the report lines and headings.
+        // The design writes the report lines and headings.
         design();
-        // 7 and 8. The closing lines; channels 14 and 5 closed.
+        // The closing lines; channels 14 and 5 closed.
         if (xml) WriteResultClosing();
         platform::Close(kXmlChannel);
         platform::Close(kReportChannel);
         busy.reset();
-        // 9. The viewer, unless a batch run's report is being made.
+        // The viewer, unless a batch run's report is being made.
         if (state.KeptTarget() != "Interface") Report().Show(platform::kModal);
-        // 10. OutputTarget and ReportOn come back as the state goes.
+        // OutputTarget and ReportOn come back as the state goes.
     }
     CallDrawer("DrawStiffAndDoubl", 0);
     CallDrawer("DrawStiffAndDoubl", 1);
@@ -176,7 +176,7 @@ void KestrumWin_DesignedConnections_DblClick(int16_t) {
     KestrumWinForm& f = KestrumWin();
     platform::ListBox& ids = f.DesignedConnections(0);
     platform::ListBox& remarks = f.DesignedConnections(1);
-    // 1. The chosen connection, refused when it is not a file of the folder.
+    // The chosen connection, refused when it is not a file of the folder.
     const int16_t kept = ids.ListIndex();
     if (kept < 0) return;
     const std::string id = ids.List(kept);
@@ -193,35 +193,35 @@ void KestrumWin_DesignedConnections_DblClick(int16_t) {
                          platform::kExclamation, "KestrumWin");
         return;
     }
-    // 2. The connection as the batch run left it.
+    // The connection as the batch run left it.
     CurrentFilePath = connectionPath;
     if (!KestrumWin_ReadFile()) return;
-    // 3. Mode menu, caption; the list hides until the command ends.
+    // Mode menu, caption; the list hides until the command ends.
     f.DesignOrCheck(0).SetChecked(DesignMode == "Check");
     f.DesignOrCheck(1).SetChecked(DesignMode != "Check");
     ConnectionDesigned = -1;
     f.SetCaption(ProgramTitle + " [Design]-" + id);
     f.ListOfDesignedConnections.SetVisible(false);
-    // 4 and 5. Calculate, then the first writing.
+    // Calculate, then the first writing.
     f.DesignConnection.RaiseClick();
     WriteReportAndResult(id, resultPath, 0);
-    // 6. The state before the user's changes.
+    // The state before the user's changes.
     int16_t changed = 0;
     CheckIfSaved(1, changed);
-    // 7. The user edits the connection until "Next".
+    // The user edits the connection until "Next".
     PauseBatch = -1;
     f.NextConnection.SetVisible(true); // the only way on
     platform::WaitUntil([] { return PauseBatch == 0; }, std::numeric_limits<int32_t>::max());
-    // 8 and 9. Calculate again, then the second writing.
+    // Calculate again, then the second writing.
     ids.SetListIndex(kept);
     f.DesignConnection.RaiseClick();
     WriteReportAndResult(id, resultPath, LastMemberBox);
-    // 10. The remark, replaced in place.
+    // The remark, replaced in place.
     const bool failed = BatchError != 0 || NGCount > 0;
     BatchError = 0;
     if (kept < remarks.ListCount()) remarks.RemoveItem(kept);
     remarks.AddItem(failed ? " (NG)" : "OK", kept);
-    // 11. The list again; the changes saved when the user wants them.
+    // The list again; the changes saved when the user wants them.
     f.ListOfDesignedConnections.SetVisible(true);
     CheckIfSaved(2, changed);
     if (changed &&
@@ -229,7 +229,7 @@ void KestrumWin_DesignedConnections_DblClick(int16_t) {
         CurrentFilePath = connectionPath;
         Save_File();
     }
-    // 12.
+    // The drawing area blank again.
     f.resim.Cls();
 }
 

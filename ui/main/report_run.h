@@ -1,6 +1,6 @@
 // The report run of the main window ("&Report") and the batch result list
 // ("Designed Connections"): the design once more with the report written,
-// the connection's XML result file in a batch run, and the viewer.
+// the connection's XML result file in a batch run, and the viewer. Private to ui/main.
 #pragma once
 
 #include <cstdint>

@@ -90,7 +90,7 @@ void PresetFontDialog(const std::string& name) {
     dialog.Color = platform::QBColor(9);
 }
 
-// Steps 9 to 11: the batch input, and the table loading with or without
+// The batch input, and the table loading with or without
 // the start-up options dialog.
 void ChooseBatchOrInteractive() {
     BatchMode = -1;
@@ -163,7 +163,7 @@ void FitScrollBar(platform::ScrollBar& bar, float from, float to) {
     bar.SetValue(static_cast<int16_t>((bar.Max() + bar.Min()) / 2));
 }
 
-/// Step 37: the clean state, Temp1. copied to Init.
+/// The clean state, Temp1. copied to Init.
 void TakeCleanSnapshot() {
     CheckIfSaved(1, FileChanged);
     const std::string bytes = platform::ReadFileBytes(SessionFilePath("Temp1."));
@@ -182,17 +182,17 @@ int LastFailedStartupStep() {
 void KestrumWin_Form_Load() {
     KestrumWinForm& main = KestrumWin();
     lastFailedStep = 0;
-    // 1. Where the HSS list was designed.
+    // Where the HSS list was designed.
     Step(1, [&] {
         HssListLeft = main.ShapeTable(3).Left();
         HssListWidth = main.ShapeTable(3).Width();
     });
-    // 2. A session number no other running program holds.
+    // A session number no other running program holds.
     Step(2, [] { ChooseSessionNumber(); });
-    // 3, 4.
+    // Portrait printing; the settings of KestrumWin.ini.
     Step(3, [] { PrintOrientation = 1; });
     Step(4, [] { ApplyKestrumWinIni(UserDataPath("KestrumWin.ini"), platform::UserFolder()); });
-    // 5. Drawing defaults.
+    // Drawing defaults.
     Step(5, [] {
         BetaChar = "\xC3\x9F"; // code 223 of code page 1252
         LineWidth = 2;
@@ -200,38 +200,38 @@ void KestrumWin_Form_Load() {
         ColSplice.WebShearIsVs = -1;
         SetColours();
     });
-    // 6, 7.
+    // The default DXF layers and the font dialog's first font.
     Step(6, [] { DxfSetup.Layer = DefaultDxfSetup().Layer; });
     Step(7, [] { PresetFontDialog("Arial"); });
-    // 8. The command line: compared in upper case, kept as typed.
+    // The command line: compared in upper case, kept as typed.
     Step(8, [] {
         const CommandLineRequest request = ParseCommandLine(platform::CommandLine());
         CommandFile = request.commandFile;
         CommandLineFile = request.connectionFile;
     });
-    // 9 to 11.
+    // Batch or interactive, and the tables.
     Step(9, ChooseBatchOrInteractive);
-    // 12, 13.
+    // Seismic and output defaults; the pointer and the colours.
     Step(12, SetSeismicAndOutputDefaults);
     Step(13, [] {
         // No help system here: the help file of the original has no stand-in.
         platform::SetMousePointer(platform::kDefaultPointer);
         SetColours();
     });
-    // 14.
+    // The user's DXF set-up.
     Step(14, [] { ReadDxfSetupFile(UserDataPath("dxfdefault.bin")); });
-    // 15. Maximised, the panel at the left and the drawing area beside it.
+    // Maximised, the panel at the left and the drawing area beside it.
     Step(15, [&] {
         main.Move(0, 0, main.Width(), main.Height());
         main.SetWindowState(platform::kWindowMaximized);
         LayOutMainWindow();
     });
-    // 16.
+    // Design mode.
     Step(16, [&] {
         main.EnlargeWindow.SetCaption("&Enlarge Window");
         main.DesignOrCheck(1).RaiseClick();
     });
-    // 17.
+    // The configurations of the joint.
     Step(17, [&] {
         if (main.ConnectionType.ListCount() != 0) return;
         for (const char* type :
@@ -239,7 +239,7 @@ void KestrumWin_Form_Load() {
               "Beam To Girder", "Beam Splice"})
             main.ConnectionType.AddItem(type);
     });
-    // 18, 19. Drawing and printer fonts the machine offers.
+    // Drawing and printer fonts the machine offers.
     Step(18, [&] {
         platform::Font font;
         font.name = ChooseDrawingFont(platform::ScreenFonts());
@@ -255,7 +255,7 @@ void KestrumWin_Form_Load() {
         platform::Printer().SetFont(font);
         platform::Printer().SetForeColor(0);
     });
-    // 20. The windows a step touches are loaded first, as the toolkit did
+    // The windows a step touches are loaded first, as the toolkit did
     // on any touch; then the user defaults.
     Step(20, [&] {
         PrintSetupForm& print = PrintSetup();
@@ -268,7 +268,7 @@ void KestrumWin_Form_Load() {
         platform::Close(2);
         platform::Close(1);
     });
-    // 21.
+    // The attachment sketches start blank.
     Step(21, [] {
         AttachmentsForm& a = Attachments();
         a.Load();
@@ -277,12 +277,13 @@ void KestrumWin_Form_Load() {
             p->Cls();
         a.BeamSketch.Cls();
     });
-    // 22. The view window.
+    // The view window.
     Step(22, [] {
         ViewX1 = ViewY1 = -125 * BirInchN;
         ViewX2 = ViewY2 = 125 * BirInchN;
     });
-    // 23, 24, 25, 26.
+    // The connection options; no members; the boxes a new joint has no use
+    // for; the defaults once more.
     Step(23, [] { ConnectionOptions().Load(); });
     Step(24, [] {
         BlankMember.Name = "None";
@@ -294,7 +295,7 @@ void KestrumWin_Form_Load() {
             main.MemProp(box).SetEnabled(false);
     });
     Step(26, SetSeismicAndOutputDefaults);
-    // 27. The members' grade.
+    // The members' grade.
     Step(27, [] {
         const bool us = Units == "US";
         if (CurrentFy == 0) {
@@ -308,7 +309,7 @@ void KestrumWin_Form_Load() {
             m->Fu = CurrentFu;
         }
     });
-    // 28. Clip angles: two angles of the default plate grade.
+    // Clip angles: two angles of the default plate grade.
     Step(28, [] {
         const bool us = Units == "US";
         ClipAngle.Material = us ? "A36" : DefaultPlateMaterial;
@@ -318,23 +319,23 @@ void KestrumWin_Form_Load() {
         RClipAngle = ClipAngle;
         LClipAngle = ClipAngle;
     });
-    // 29.
+    // No carriers chosen yet, fillet end plate welds, nothing dragged.
     Step(29, [] {
         RShearCode = RMomentCode = LShearCode = LMomentCode = 0;
         EndPlateWeldType = REndPlateWeldType = LEndPlateWeldType = "F";
         AnnotationDragged = 0;
     });
-    // 30. Scroll bars over the view window.
+    // Scroll bars over the view window.
     Step(30, [&] {
         FitScrollBar(main.HsResim, ViewX1, ViewX2);
         FitScrollBar(main.VsResim, ViewY1, ViewY2);
     });
-    // 31. The seismic dialog takes its unit captions too.
+    // The seismic dialog takes its unit captions too.
     Step(31, [] {
         SeismicDesign2005().Load();
         SetCaptions();
     });
-    // 32.
+    // Every bolt group starts as the current bolt.
     Step(32, [] {
         BoltSelection().Load();
         for (BoltData* b : {&ClipWebBoltsEdit, &ClipOslBoltsEdit, &RClipWebBolts, &LClipWebBolts,
@@ -343,7 +344,7 @@ void KestrumWin_Form_Load() {
             *b = CurrentBolt;
         platform::SetMousePointer(platform::kDefaultPointer);
     });
-    // 33. The seventh configuration, the version and the file's format flags.
+    // The seventh configuration, the version and the file's format flags.
     Step(33, [&] {
         main.ConnectionType.AddItem("FEMA-350 Connections");
         VersionText = VersionTextFor(platform::VersionMajor(), platform::VersionMinor(),
@@ -352,26 +353,26 @@ void KestrumWin_Form_Load() {
         ConnectionFileReserved.BeforeTablesLoaded = 0;
         TablesLoaded = -1;
     });
-    // 34.
+    // The batch button, not FEMA-350, and a beam to a column flange picked.
     Step(34, [&] {
         main.NextConnection.SetVisible(BatchMode != 0);
         FemaMode = 0;
         if (!XmlInput) main.ConnectionType.SetListIndex(1);
     });
-    // 35. The about box, at every start.
+    // The about box, at every start.
     Step(35, [] {
         platform::MsgBox(AboutText, platform::kOKOnly + platform::kExclamation, "KestrumWin");
     });
-    // 36. The getting-started frame, hidden, against the vertical scroll bar.
+    // The getting-started frame, hidden, against the vertical scroll bar.
     Step(36, [&] {
         main.Instructions.SetVisible(false);
         main.Instructions.SetLeft(main.resim.Width() - main.Instructions.Width() -
                                   main.VsResim.Width());
     });
-    // 37, 38, 39.
+    // The clean state, a beam to a column flange, and the seismic question.
     Step(37, TakeCleanSnapshot);
     Step(38, [] {
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         KestrumWin_ConnectionType_Click();
     });
     Step(39, [&] {

@@ -1,6 +1,6 @@
 // The main window's start-up, its first activation, and the small commands
 // of batch runs and imports: "Next", the hidden "Batch" and "Import from
-// Excel".
+// Excel". Private to ui/main.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // What the start-up reads from outside: the command line, the settings file
-// KestrumWin.ini, the version, and the drawing font the machine offers.
+// KestrumWin.ini, the version, and the drawing font the machine offers. Private to ui/main.
 #pragma once
 
 #include <cctype>

@@ -38,7 +38,7 @@ void CloseAndHide() {
 
 /// The member whose material a Save keeps: the first with a section name.
 const MemberData* MaterialMember() {
-    if (ConnectionTypeCode >= 0 && !Column.Name.empty()) return &Column;
+    if (ConnectionTypeCode >= kBeamToColumnFlange && !Column.Name.empty()) return &Column;
     if (!RBeam.Name.empty() || !LBeam.Name.empty()) return &RBeam;
     if (!Girder.Name.empty()) return &Girder;
     if (!BColumn.Name.empty()) return &BColumn;

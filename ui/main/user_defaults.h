@@ -1,6 +1,6 @@
 // The Defaults frame of the main window: the user's colours, fonts, last
 // bolt group and default material kept in the defaults file of the units
-// (Defaults or DefaultsM in the user folder), saved and recalled.
+// (Defaults or DefaultsM in the user folder), saved and recalled. Private to ui/main.
 #pragma once
 
 #include <cstdint>

@@ -126,11 +126,15 @@ TEST_F(DirectlyWeldedTest, SetbackOnAFlangeOrHssFaceStaysBetweenTheLimits) {
         float typed, expected;
     };
     const Case cases[] = {
-        {"US", "Design", 0, 0.5f, 0.375f},  {"US", "Design", 0, 0.1f, 0.1875f},
-        {"US", "Design", 0, 0.25f, 0.25f},  {"US", "Design", -1, 0.5f, 0.375f},
-        {"US", "Check", 0, 0.5f, 0.5f},     {"Metric", "Design", 0, 12, 10},
-        {"Metric", "Design", 0, 0.1f, 5},   {"Metric", "Design", -1, 7, 7},
-        {"Metric", "Check", 0, 0.1f, 0.1f},
+        {"US", "Design", kBeamToColumnFlange, 0.5f, 0.375f},
+        {"US", "Design", kBeamToColumnFlange, 0.1f, 0.1875f},
+        {"US", "Design", kBeamToColumnFlange, 0.25f, 0.25f},
+        {"US", "Design", kBeamToHssColumn, 0.5f, 0.375f},
+        {"US", "Check", kBeamToColumnFlange, 0.5f, 0.5f},
+        {"Metric", "Design", kBeamToColumnFlange, 12, 10},
+        {"Metric", "Design", kBeamToColumnFlange, 0.1f, 5},
+        {"Metric", "Design", kBeamToHssColumn, 7, 7},
+        {"Metric", "Check", kBeamToColumnFlange, 0.1f, 0.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.units) + " " + c.mode + " " + std::to_string(c.typed));
@@ -374,7 +378,7 @@ TEST_F(DirectlyWeldedTest, CheckModeJudgesThePlatesAsTyped) {
 TEST_F(DirectlyWeldedTest, FemaModeWritesTheHeadingAndLeavesTheRestToTheFemaReport) {
     int summaries = 0;
     PrintSummaryForInterfaceHook = [&](const std::string&, const std::string&) { ++summaries; };
-    for (const int16_t code : {int16_t{1}, int16_t{0}}) {
+    for (const int16_t code : {kBeamToColumnWeb, kBeamToColumnFlange}) {
         SCOPED_TRACE(code);
         Restart("LRFD", "US");
         ExtensionPlatesOnColumnWeb();

@@ -21,7 +21,7 @@ class FlangeForcesTest : public DesignTest {
     /// A right beam of d 18, tf 0.75 (the hand-check beam) on a column of
     /// k_Detailing 1.5, no left beam.
     void HandBeam(const std::string& kind, float M, float P) {
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         SeismicLoading = "Low";
         Column.k_Detailing = 1.5f;
         RBeam.Name = "W18X";
@@ -225,7 +225,7 @@ TEST_F(FlangeForcesTest, ReportHeadingAndLines) {
     auto lines = LinesOf(ReportOf([] { Run(0); }));
     EXPECT_EQ(lines[1], "2Column Stiffeners ");
     EXPECT_EQ(LineAfter(lines, "Column Axial Force"), "(Column axial force is excessive!! (NG)) ");
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     lines = LinesOf(ReportOf([] { Run(-1); }));
     EXPECT_EQ(lines[1], "2HSS Column Panel Zone ");
 }

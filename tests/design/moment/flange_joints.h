@@ -17,7 +17,7 @@ inline const char* kBoltText78 = "7/8\"\u00D8 A325-N -STD ";
 /// holes, two lines at a 4 in. gage, 3 in. spacing, 1 1/2 in. to the plate
 /// end and the plate edge, 1 1/2 in. from the beam end.
 inline void FlangePlatesToColumnFlange(const std::string& fastening) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X99", "A992", 50, 65);
     Section(RBeam, "W18X50", "A992", 50, 65);
     LBeam.Name = "None";
@@ -50,7 +50,7 @@ inline void FlangePlatesToColumnFlange(const std::string& fastening) {
 /// design wall 0.465 in.), the bottom plate welded 11 1/2 in. to each wall.
 inline void FlangePlatesToHss(const std::string& fastening) {
     FlangePlatesToColumnFlange(fastening);
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     HssColumn = -1;
     Column = MemberData{};
     Column.Name = "HSS14X14X1/2";
@@ -69,7 +69,7 @@ inline void FlangePlatesToHss(const std::string& fastening) {
 /// gage, 3 in. spacing, 1 1/2 in. to the plate end and the plate edge, 1 1/2
 /// in. from the beam ends.
 inline void SpliceOfTwoBeams(const std::string& beamName, const std::string& fastening) {
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     RMomentType = LMomentType = "Flange Plates";
     RShearType = LShearType = "Single Plate";
     const BoltData bolts = Bolts(0.875f, "N ", 3, 1.5f, 1.5f);
@@ -107,7 +107,7 @@ inline void SpliceOfTwoW18X50(const std::string& fastening) {
 /// (ConnectionTypeCode 3), both coped at the top.
 inline void GirderWithTwoW18X50(const std::string& fastening) {
     SpliceOfTwoW18X50(fastening);
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     Section(Girder, "W24X68", "A992", 50, 65);
     RBeam.TopCope = LBeam.TopCope = -1;
     RBeam.DT = LBeam.DT = 2;

@@ -192,7 +192,7 @@ TEST_F(FlangePlatesTest, WeldedPlatesAcrossMethodAndRestraint) {
 // for the 19.8 flange), and 7.42 -> 8 mm. Decimal commas.
 TEST_F(FlangePlatesTest, WeldedPlatesMetric) {
     Use13("LRFD", "Metric");
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W360X147", "A992M", 345, 450);
     Section(RBeam, "W460X74", "A992M", 345, 450);
     LBeam.Name = "None";
@@ -553,7 +553,7 @@ void FemaBoltedPlates() {
     FemaMode = -1;
     Conversions();
     FlangePlatesToColumnFlange("Bolted");
-    ConnectionTypeCode = 5;
+    ConnectionTypeCode = kFema350;
     for (PlateData* p : {&RTopPlate, &RBotPlate}) {
         p->Width = 7;
         p->Thickness = 0.75f;

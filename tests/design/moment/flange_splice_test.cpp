@@ -278,7 +278,7 @@ TEST_F(FlangeSpliceTest, GirderFilletUpToEightMillimetres) {
         SCOPED_TRACE(c.moment);
         Use13("LRFD", "Metric");
         SpliceOfTwoBeams("W460X74", "Welded");
-        ConnectionTypeCode = 3;
+        ConnectionTypeCode = kBeamToGirder;
         Section(Girder, "W610X101", "A992M", 345, 450);
         for (MemberData* b : {&RBeam, &LBeam}) {
             Section(*b, "W460X74", "A992M", 345, 450);

@@ -65,7 +65,7 @@ class MomentEndPlateTest : public DesignTest {
     /// kip-ft (3024 k-in.), Vu 42 kips, to the flange of a W14X99, 1 in.
     /// A325-N bolts, A36 plate, E70XX.
     void ExampleJoint(float M = 3024, float V = 42, float d = 1, const char* grade = "A325") {
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         Section(Column, "W14X99", "A992", 50, 65);
         RightMomentBeam("W18X50", "End Plate", M);
         RBeam.V = V;
@@ -76,7 +76,7 @@ class MomentEndPlateTest : public DesignTest {
     /// An HSS14X14X5/8 column (design wall 0.581 in.) with a W18X50, Mu 150
     /// kip-ft, Vu 30 kips, 7/8 in. A325-N bolts, g 0, pf (sv - tf) / 2.
     void HssJoint(float sv, const std::string& beam = "W18X50", float V = 30) {
-        ConnectionTypeCode = -1;
+        ConnectionTypeCode = kBeamToHssColumn;
         HssColumn = -1;
         Column = MemberData{};
         Column.Name = "HSS14X14X5/8";
@@ -97,7 +97,7 @@ class MomentEndPlateTest : public DesignTest {
     /// A W460X74 (A992M) with M (N-mm) and 100 kN on a W360X134 flange,
     /// M24 bolts, A36M plate, g 140, pf 38, sv 75, E48XX.
     void MetricJoint(float M) {
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         Section(Column, "W360X134", "A992M", 345, 450);
         Section(RBeam, "W460X74", "A992M", 345, 450);
         LBeam.Name = "None";

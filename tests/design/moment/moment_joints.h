@@ -60,7 +60,7 @@ inline void RightMomentBeam(const std::string& beam, const std::string& kind, fl
 /// welded to the flange of a W14X99, Mu 252 kip-ft (3024 k-in.), setback
 /// 1/2 in., E70XX.
 inline void DirectlyWeldedToColumnFlange(float M = 3024) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X99", "A992", 50, 65);
     RightMomentBeam("W18X50", "Direct Welding", M);
     RBeam.EndOffset = 0.5f;
@@ -69,7 +69,7 @@ inline void DirectlyWeldedToColumnFlange(float M = 3024) {
 /// A beam directly welded to the 12 in. face of an HSS12X12X1/2 (design
 /// wall 0.465 in., A 20.9 in^2, Fy 50 ksi) carrying `P` kips, M 1200 k-in.
 inline void DirectlyWeldedToHss(const std::string& beam, float P) {
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     HssColumn = -1;
     Column = MemberData{};
     Column.Name = "HSS12X12X1/2";
@@ -89,7 +89,7 @@ inline void DirectlyWeldedToHss(const std::string& beam, float P) {
 /// in., F_Shear 10 kips from the single plate, for a W18X50 with M 2400
 /// k-in., E70XX.
 inline void ExtensionPlatesOnColumnWeb(int16_t config = 6) {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W14X90", "A992", 50, 65);
     RightMomentBeam("W18X50", "Direct Welding", 2400);
     RBeam.EndOffset = 0.5f;
@@ -107,7 +107,7 @@ inline void ExtensionPlatesOnColumnWeb(int16_t config = 6) {
 /// W360X134 (A992M), A36M plates (250 / 400 N/mm^2), a = 38 mm, F_Shear
 /// 44,500 N, M 271 kN-m, E48XX.
 inline void MetricExtensionPlatesOnColumnWeb() {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W360X134", "A992M", 345, 450);
     Section(RBeam, "W460X74", "A992M", 345, 450);
     LBeam.Name = "None";
@@ -134,7 +134,7 @@ inline const char* kBoltText78 = "7/8\"\u00D8 A325-N -STD ";
 /// = ef = 1.5, s 3, setback 1/2, F_Shear 0, E70XX. The bolts' strength is
 /// the edition's: call it under AISC13 for 21.65 kips.
 inline void FlangePlatesOnColumnWeb(int16_t config = 0) {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W14X99", "A992", 50, 65);
     RightMomentBeam("W18X50", "Flange Plates", 3024);
     RBeam.V = 42;
@@ -164,7 +164,7 @@ inline void FlangePlatesOnColumnWeb(int16_t config = 0) {
 /// kN-m on the web of a W360X147, A36M plates, M22 A325M-N bolts at 75 mm,
 /// g 100, et = el = ef = 38, setback 13, E48XX.
 inline void MetricFlangePlatesOnColumnWeb() {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W360X147", "A992M", 345, 450);
     Section(RBeam, "W460X74", "A992M", 345, 450);
     LBeam.Name = "None";

@@ -297,7 +297,7 @@ TEST_F(MomentTeeTest, MetricLengthAllowancesAreMillimetres) {
     // a 350 mm tee.
     Restart("LRFD", "Metric");
     UseAisc13("LRFD", "Metric");
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column = MemberData{};
     Column.Name = "HSS300X300X12";
     Column.d = Column.BF = 300;
@@ -471,10 +471,10 @@ TEST_F(MomentTeeTest, ReportOnComesBackOnEveryExit) {
         float M;
     };
     const Case cases[] = {
-        {"designed", 0, 0, 0, 1474.4f},
-        {"column web", 1, 0, -1, 1474.4f},
-        {"too many bolts", 0, 0, -1, 30000.0f},
-        {"FEMA, report off", 0, -1, 0, 1474.4f},
+        {"designed", kBeamToColumnFlange, 0, 0, 1474.4f},
+        {"column web", kBeamToColumnWeb, 0, -1, 1474.4f},
+        {"too many bolts", kBeamToColumnFlange, 0, -1, 30000.0f},
+        {"FEMA, report off", kBeamToColumnFlange, -1, 0, 1474.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -73,7 +73,7 @@ inline void DrawnLevels(MemberData& beam, float top, float clear) {
 /// 1/2 in., 3 1/2 in. gage, setback 1/2, ef 1 1/4 (Check mode). The shear
 /// connection ends 4 1/2 in. inside each flange.
 inline void TeeOnColumnFlange(float M) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     DesignMode = "Check";
     Section(Column, "W24X94", "A992", 50, 65);
     Section(RBeam, "W18X50", "A992", 50, 65);
@@ -134,7 +134,7 @@ inline void LoadRightTeeMoment() {
 
 /// HSS12X12X1/2 (wall 0.465) of Fy 50 under the axial load P.
 inline void Hss12Column(float P) {
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     HssColumn = -1;
     Column = MemberData{};
     Column.Name = "HSS12X12X1/2";
@@ -153,7 +153,7 @@ inline void Hss12Column(float P) {
 /// leg, two support bolts on the column's gage; setback 1/2, ef 1 1/2
 /// (Design mode).
 inline void AnglesOnColumnFlange(float M) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     DesignMode = "Design";
     Section(Column, "W14X90", "A992", 50, 65);
     Section(RBeam, "W18X50", "A992", 50, 65);

@@ -21,6 +21,7 @@
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "records/material_globals.h"
+#include "tests/kernel/report_golden.h"
 #include "windows/report.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -37,12 +37,9 @@
 
 namespace design_test {
 
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using kestrum_test::ExpectGolden;
+using kestrum_test::ReadBytes;
+using kestrum_test::ReportOf;
 
 /// The report's lines without their CRLF ends.
 inline std::vector<std::string> LinesOf(const std::string& report) {
@@ -211,30 +208,6 @@ class DesignTest : public ::testing::Test {
             ReadIShapeFile(platform::JoinPath(data, "ShpNew.dat"));
         else
             ReadOldMetricIShapeFile(platform::JoinPath(data, "A-Metric Shape.dat"));
-    }
-
-    /// Runs `body` as the report run does: the session's report file open on
-    /// channel 5, counters reset, the heading list at "Scan NGs", ReportOn
-    /// set; returns the file's bytes.
-    std::string ReportOf(const std::function<void()>& body) {
-        OpenReportFile();
-        ReportOn = -1;
-        body();
-        ReportOn = 0;
-        platform::Close(kReportChannel);
-        return ReadBytes(ReportFilePath());
-    }
-
-    /// Compares a report with <test source>/golden/<name>. With
-    /// KESTRUM_UPDATE_GOLDEN set the file is (re)written instead, for review.
-    void ExpectGolden(const std::string& name, const std::string& report) {
-        const std::string path = std::string(KESTRUM_TEST_SOURCE_DIR) + "/golden/" + name;
-        if (std::getenv("KESTRUM_UPDATE_GOLDEN")) {
-            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            std::ofstream(path, std::ios::binary) << report;
-            return;
-        }
-        EXPECT_EQ(ReadBytes(path), report) << "golden file " << name;
     }
 
     /// The texts of the message boxes shown so far.

@@ -52,21 +52,22 @@ TEST_F(EndPlateTest, SupportThicknessByConfiguration) {
         float tEff, tSupport, Fu;
     };
     const Case cases[] = {
-        {0, "Right", 6, 6, "End Plate", 0.71f, 0.71f, 65},  // column flange
-        {-1, "Right", 6, 6, "End Plate", 0.71f, 0.71f, 65}, // HSS wall
-        {5, "Right", 6, 6, "End Plate", 0.71f, 0.71f, 65},  // FEMA-350: a column flange
+        {kBeamToColumnFlange, "Right", 6, 6, "End Plate", 0.71f, 0.71f, 65}, // column flange
+        {kBeamToHssColumn, "Right", 6, 6, "End Plate", 0.71f, 0.71f, 65},    // HSS wall
+        {kFema350, "Right", 6, 6, "End Plate", 0.71f, 0.71f, 65}, // FEMA-350: a column flange
         // W14X90 web, 0.44 in.: 60 and 40 kips with equal counts.
-        {1, "Right", 6, 6, "End Plate", 0.264f, 0.44f, 65},
-        {1, "Left", 6, 6, "End Plate", 0.176f, 0.44f, 65},
+        {kBeamToColumnWeb, "Right", 6, 6, "End Plate", 0.264f, 0.44f, 65},
+        {kBeamToColumnWeb, "Left", 6, 6, "End Plate", 0.176f, 0.44f, 65},
         // 6 bolts right, 4 left: 0.44 (1 - (40/4)(4/6) / (40/4 + 60/6)) = 0.29333.
-        {1, "Right", 6, 4, "End Plate", 0.29333f, 0.44f, 65},
+        {kBeamToColumnWeb, "Right", 6, 4, "End Plate", 0.29333f, 0.44f, 65},
         // left: 0.44 (1 - (60/6)(4/4) / 20) = 0.22.
-        {1, "Left", 6, 4, "End Plate", 0.22f, 0.44f, 65},
+        {kBeamToColumnWeb, "Left", 6, 4, "End Plate", 0.22f, 0.44f, 65},
         // Clip angles bolted to the web share it; welded ones do not.
-        {1, "Right", 6, 6, "Clip Angles", 0.264f, 0.44f, 65},
-        {1, "Right", 6, 0, "End Plate", 0.44f, 0.44f, 65}, // no bolts on the left
-        {1, "Right", 6, 6, "Seated", 0.44f, 0.44f, 65},    // another carrier
-        {3, "Right", 6, 6, "End Plate", 0.24f, 0.4f, 65},  // girder web 0.40: 0.4 x 60/100
+        {kBeamToColumnWeb, "Right", 6, 6, "Clip Angles", 0.264f, 0.44f, 65},
+        {kBeamToColumnWeb, "Right", 6, 0, "End Plate", 0.44f, 0.44f, 65}, // no bolts on the left
+        {kBeamToColumnWeb, "Right", 6, 6, "Seated", 0.44f, 0.44f, 65},    // another carrier
+        {kBeamToGirder, "Right", 6, 6, "End Plate", 0.24f, 0.4f,
+         65}, // girder web 0.40: 0.4 x 60/100
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.side + " " + c.leftKind);
@@ -86,7 +87,7 @@ TEST_F(EndPlateTest, SupportThicknessByConfiguration) {
 
     // Neither beam carrying shear leaves the whole web (no division by 0);
     // welded clip angles do not pass through it.
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     SideName = "Right";
     RBeam.V = LBeam.V = 0;
     float tEff = 0, tSupport = 0, Fy = 0, Fu = 0;
@@ -100,7 +101,7 @@ TEST_F(EndPlateTest, SupportThicknessByConfiguration) {
     EXPECT_EQ(tEff, 0.44f);
 
     // Any other configuration leaves the outputs alone.
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     tEff = tSupport = Fy = Fu = 7;
     EffectiveSupThickness(tEff, tSupport, Fy, Fu);
     EXPECT_EQ(tEff + tSupport + Fy + Fu, 28);
@@ -211,7 +212,7 @@ TEST_F(EndPlateTest, UnfilledRecordsGiveFailingChecksNeverInfinities) {
         SCOPED_TRACE(c.what);
         Restart("LRFD", "US");
         EndPlatesOnColumnWeb();
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         c.empty();
         const std::string report = DesignRight();
         EXPECT_GT(NGCount, 0);
@@ -229,7 +230,7 @@ TEST_F(EndPlateTest, AxialForceTensionBoltsPerLineAndTheLocalStressNote) {
     // and the report ends with the local bending note and, in a batch, the
     // part's summary.
     EndPlatesOnColumnWeb();
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RBeam.p = 20;
     BatchMode = -1;
     std::vector<std::string> summaries;
@@ -257,7 +258,7 @@ TEST_F(EndPlateTest, BeamSpliceBearsOnTheOtherPlateOrTheWeb) {
     // line and no bearing on the support; while the other plate has no size
     // the bolts bear on this beam's web.
     EndPlatesOnColumnWeb();
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     LShearEndPlate.Thickness = 0;
     const auto lines = LinesOf(DesignRight());
     EXPECT_EQ(LineStarting(lines, "Effective Thickness"), "");

@@ -15,7 +15,7 @@ inline const char* kBoltText34 = "3/4\"\u00D8 A325-N -STD ";
 /// levels are set as a drawing would leave them: beam centre line at 0, the
 /// plate centred on it.
 inline void SinglePlateToColumnFlange() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X90", "A992", 50, 65);
     Section(RBeam, "W16X50", "A992", 50, 65);
     LBeam.Name = "None";
@@ -39,7 +39,7 @@ inline void SinglePlateToColumnFlange() {
 /// 220 kN, M20 A325M-N bolts at 75 mm, Lev and Leh 38, setback 13, Lh 64,
 /// A36M plate, E48XX.
 inline void MetricSinglePlateToColumnFlange() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W360X134", "A992M", 345, 450);
     Section(RBeam, "W410X75", "A992M", 345, 450);
     LBeam.Name = "None";
@@ -62,7 +62,7 @@ inline void MetricSinglePlateToColumnFlange() {
 /// 50: six 3/4 in. A325-N bolts in two lines at a 3 1/2 in. gage, 3 in.
 /// spacing, 1 1/4 in. edges, 3/16 in. welds; shear V (Check mode).
 inline void EndPlateToGirderWeb(float V) {
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     DesignMode = "Check";
     Section(Girder, "W21X62", "A992", 50, 65);
     Section(RBeam, "W18X50", "A992", 50, 65);
@@ -96,7 +96,7 @@ inline void EndPlateToGirderWeb(float V) {
 /// A36 plates with 3/4 in. A325-N bolts in two lines at 3 1/2 in., 3 in.
 /// spacing, 1 1/4 in. edges (Design mode).
 inline void EndPlatesOnColumnWeb() {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W14X90", "A992", 50, 65);
     for (const bool right : {true, false}) {
         MemberData& beam = right ? RBeam : LBeam;

@@ -22,7 +22,7 @@ inline void ThreeQuarterBolts(MemberData& beam, BoltData& bolts, PlateData& plat
 /// plates' thickness given: 3/4 in.), 100 k-ft and 40 kips; an A36 single
 /// plate, 3/4 in. A325-N bolts at 3 in., eh 1 1/2, setback 1/2, Lh 2 1/2.
 inline void MomentPlateToColumnWeb() {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W14X90", "A992", 50, 65);
     Section(RBeam, "W18X50", "A992", 50, 65);
     LBeam.Name = "None";
@@ -43,7 +43,7 @@ inline void MomentPlateToColumnWeb() {
 /// plate, M20 A325M-N bolts at 75 mm, eh 38, setback 13, Lh 64, flange
 /// plates of 19 mm.
 inline void MetricMomentPlateToColumnWeb() {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W360X134", "A992M", 345, 450);
     Section(RBeam, "W460X74", "A992M", 345, 450);
     LBeam.Name = "None";
@@ -68,7 +68,7 @@ inline void MetricMomentPlateToColumnWeb() {
 /// of four rows of 3/4 in. A325-N bolts at 3 in., lev and leh 1 1/2,
 /// setback 1/2, Lh 1 1/2, 5/16 in. welds; shear V.
 inline void ExtendedPlateToColumnWebChecked(float V) {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     DesignMode = "Check";
     Section(Column, "W14X90", "A992", 50, 65);
     Section(RBeam, "W16X36", "A992", 50, 65);
@@ -97,7 +97,7 @@ inline void ExtendedPlateToColumnWebChecked(float V) {
 /// web, PL 12 x 301 of A572M-50, two lines of four M20 A325M-N at 75 mm,
 /// edges 38, setback 13, Lh 38, 8 mm welds; shear V.
 inline void MetricExtendedPlateToColumnWebChecked(float V) {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     DesignMode = "Check";
     Section(Column, "W360X134", "A992M", 345, 450);
     Section(RBeam, "W410X60", "A992M", 345, 450);
@@ -127,7 +127,7 @@ inline void MetricExtendedPlateToColumnWebChecked(float V) {
 /// Two W18X50 beams spliced by two A36 plates (one each side of the webs),
 /// 40 kips, 3/4 in. A325-N bolts at 3 in., eh 1 1/2, half gap 1/4, Lh 1 3/4.
 inline void TwoPlateBeamSplice() {
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     for (const bool right : {true, false}) {
         MemberData& beam = right ? RBeam : LBeam;
         Section(beam, "W18X50", "A992", 50, 65);
@@ -157,7 +157,7 @@ inline void MomentPlateToColumnFlangeAisc() {
 /// and 40 kips; setback 3/4 (more than the 1/2 a moment allows), Lh 2; an
 /// A36 plate, 3/4 in. A325-N bolts at 3 in., eh 1 1/2.
 inline void MomentPlateToGirder() {
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     Section(Girder, "W21X62", "A992", 50, 65);
     Section(RBeam, "W18X50", "A992", 50, 65);
     LBeam.Name = "None";

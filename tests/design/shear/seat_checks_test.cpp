@@ -23,7 +23,7 @@ class SeatChecksTest : public SeatTest {
 
     /// An HSS24X12X1/2 column (t 0.465, Fy 50) loaded on its wide face.
     static void Hss2412(bool wideFace) {
-        ConnectionTypeCode = -1;
+        ConnectionTypeCode = kBeamToHssColumn;
         HssColumn = -1;
         Column = MemberData{};
         Column.Name = "HSS24X12X1/2";

@@ -18,7 +18,7 @@ using namespace design_test;
 class StiffenedSeatTest : public SeatTest {
   protected:
     /// A beam on the right of a W14X90 (tf 0.71, tw 0.44, T 10, bf 14.5,
-    /// gage 5.5) flange (code 0) or web (code 1), alone, on an A36 seat.
+    /// gage 5.5) flange or web, alone, on an A36 seat.
     void OnColumn(int16_t code, const std::string& beam, float V, float setback) {
         ConnectionTypeCode = code;
         HssColumn = 0;
@@ -45,7 +45,7 @@ class StiffenedSeatTest : public SeatTest {
 
     /// An HSS24X12 column loaded on its wide face (24 in.), wall t, Fy 50.
     static void Hss2412(float t) {
-        ConnectionTypeCode = -1;
+        ConnectionTypeCode = kBeamToHssColumn;
         HssColumn = -1;
         Column = MemberData{};
         Column.Name = "HSS24X12";
@@ -85,7 +85,7 @@ class StiffenedSeatTest : public SeatTest {
 // development 1.414 x 0.3125 x 70 / 58 = 0.5333, 0.707 x ... = 0.2666;
 // wu = 65 x 0.71 / (0.707 x 70) = 0.9325.
 TEST_F(StiffenedSeatTest, WeldedPlateSeatUnderTheExampleLoad) {
-    OnColumn(0, "W21X68", 125, 0.5f);
+    OnColumn(kBeamToColumnFlange, "W21X68", 125, 0.5f);
     WeldedStiffened("PL");
     EXPECT_NEAR(RequiredBearingLength(), 6.1748f, 2e-4f);
     const std::string report = Run();
@@ -128,7 +128,7 @@ TEST_F(StiffenedSeatTest, AsdSeatsAreWideEnoughForTheirOwnWebYielding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.welded ? "welded" : "bolted");
         Session("ASD", "US");
-        OnColumn(0, "W18X119", 155, 0.5f);
+        OnColumn(kBeamToColumnFlange, "W18X119", 155, 0.5f);
         if (c.welded) {
             WeldedStiffened("PL");
         } else {
@@ -156,14 +156,14 @@ TEST_F(StiffenedSeatTest, WeldedSeatThatCannotBeMadeEndsAsFailing) {
         // weld needs 7 1/2 in. The search ends there instead of for ever.
         {"support too narrow",
          [] {
-             ConnectionTypeCode = 1;
+             ConnectionTypeCode = kBeamToColumnWeb;
              Column.T = 3;
          },
          "No support weld up to 1 in. is short enough for the support (5.9375 in. at the most)."},
         // No tee of the table fits between the fillets of this web.
         {"no tee",
          [] {
-             ConnectionTypeCode = 1;
+             ConnectionTypeCode = kBeamToColumnWeb;
              Seat.StiffenerKind = "Tee";
              Column.k_Design = 6;
          },
@@ -172,7 +172,7 @@ TEST_F(StiffenedSeatTest, WeldedSeatThatCannotBeMadeEndsAsFailing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Session("LRFD", "US");
-        OnColumn(0, "W21X68", 125, 0.5f);
+        OnColumn(kBeamToColumnFlange, "W21X68", 125, 0.5f);
         WeldedStiffened("PL");
         c.setUp();
         const std::size_t before = Messages().size();
@@ -195,7 +195,7 @@ TEST_F(StiffenedSeatTest, WeldedSeatThatCannotBeMadeEndsAsFailing) {
 // its seat plate no longer fits. The warnings, and the report shows the
 // failing checks with numbers, none infinite.
 TEST_F(StiffenedSeatTest, WebWithoutThicknessFailsItsChecksWithoutInfinities) {
-    OnColumn(1, "W21X68", 125, 0.5f);
+    OnColumn(kBeamToColumnWeb, "W21X68", 125, 0.5f);
     Column.tw = 0;
     WeldedStiffened("PL");
     const std::string report = Run();
@@ -236,7 +236,7 @@ TEST_F(StiffenedSeatTest, ColumnWebStrengthWithOneBeamOnly) {
     for (const bool both : {false, true}) {
         SCOPED_TRACE(both ? "two beams" : "one beam");
         Session("LRFD", "US");
-        OnColumn(1, "W21X68", 125, 0.5f);
+        OnColumn(kBeamToColumnWeb, "W21X68", 125, 0.5f);
         if (both) {
             LBeam = RBeam;
             LBeam.V = 100;
@@ -273,7 +273,7 @@ TEST_F(StiffenedSeatTest, LightColumnWebsLimitTheWeldOfALongNarrowSeat) {
         SCOPED_TRACE(std::string(c.column) + " " + std::to_string(c.L));
         Session("LRFD", c.units);
         const bool us = Units == "US";
-        ConnectionTypeCode = 1;
+        ConnectionTypeCode = kBeamToColumnWeb;
         Section(Column, c.column, us ? "A992" : "A992M", us ? 50.0f : 345.0f, us ? 65.0f : 450.0f);
         RightBeam(us ? "W16X50" : "W410X75", us ? 40.0f : 180000.0f, us ? 0.5f : 13.0f);
         SeatSteel();
@@ -302,7 +302,7 @@ TEST_F(StiffenedSeatTest, LightColumnWebsLimitTheWeldOfALongNarrowSeat) {
 // fillets with 1/4 in. to spare at most: W14X90 has d - 2k = 14 - 2 x 1.31 =
 // 11.38 in. for the 11.6 in. flange of the WT16.5X76 the flange takes.
 TEST_F(StiffenedSeatTest, WeldedTeeIsTheFirstTeeThatDoesThePlatesWork) {
-    OnColumn(0, "W21X68", 125, 0.5f);
+    OnColumn(kBeamToColumnFlange, "W21X68", 125, 0.5f);
     WeldedStiffened("Tee");
     Run(false);
     const ShapeData& tee = SeatStiffenerTee;
@@ -316,9 +316,9 @@ TEST_F(StiffenedSeatTest, WeldedTeeIsTheFirstTeeThatDoesThePlatesWork) {
     for (const float spare : {0.2f, 0.3f}) {
         SCOPED_TRACE(spare);
         Session("LRFD", "US");
-        OnColumn(0, "W21X68", 125, 0.5f);
+        OnColumn(kBeamToColumnFlange, "W21X68", 125, 0.5f);
         LBeam = RBeam; // no yield line on a shared web
-        ConnectionTypeCode = 1;
+        ConnectionTypeCode = kBeamToColumnWeb;
         Column.k_Design = (Column.d - (11.6f - spare)) / 2;
         WeldedStiffened("Tee");
         Run(false);
@@ -344,7 +344,7 @@ TEST_F(StiffenedSeatTest, BoltedSeatWidthsComeFromTheirTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.withPlate) + " " + std::to_string(c.cPlusN));
         Session("LRFD", "US");
-        OnColumn(0, "W21X68", 80, 0);
+        OnColumn(kBeamToColumnFlange, "W21X68", 80, 0);
         Beam.EndOffset = c.cPlusN - 0.25f - RequiredBearingLength();
         BoltedStiffened(c.withPlate, "2L");
         const std::size_t before = Messages().size();
@@ -375,7 +375,7 @@ TEST_F(StiffenedSeatTest, BoltedSeatWidthsComeFromTheirTables) {
 // bearing 45.0 and stem yielding 37.7 << 60 kips. Its 5.21 in. depth is
 // above five inches: the bracket note is the report's one NG.
 TEST_F(StiffenedSeatTest, BoltedTeeStemCarriesTheBeamAsItsReportChecks) {
-    OnColumn(0, "W21X68", 60, 0.5f);
+    OnColumn(kBeamToColumnFlange, "W21X68", 60, 0.5f);
     BoltedStiffened(true, "Tee");
     const auto lines = LinesOf(Run());
     EXPECT_EQ(SeatStiffenerTee.Name, "WT5X44");
@@ -401,7 +401,7 @@ TEST_F(StiffenedSeatTest, BoltedTeeStemCarriesTheBeamAsItsReportChecks) {
 // 36 = 99.23, rupture 2 x 0.75 x 0.6 x 4.125 x 0.375 x 58 = 80.75; b/t
 // (4 - 0.375) / 0.375 = 9.667 <= 15.894. Top angle 5.5 + 3 = 8.5.
 TEST_F(StiffenedSeatTest, BoltedPlateSeatOnTwoAngles) {
-    OnColumn(0, "W21X68", 80, 0.5f);
+    OnColumn(kBeamToColumnFlange, "W21X68", 80, 0.5f);
     BoltedStiffened(true, "2L");
     ExpectGolden("seat_bolted_stiffened_lrfd_us.txt", Run());
     EXPECT_EQ(NGCount, 0);
@@ -415,7 +415,7 @@ TEST_F(StiffenedSeatTest, BoltedPlateSeatOnTwoAngles) {
 // 80 kips: 4 bolts of 24.353 kips; bearing on the support asks 80 / (102.4
 // x 4) = 0.195 in.; on a 0.15 in. flange 2 x ceil(4 x 0.195 / 0.3) = 6.
 TEST_F(StiffenedSeatTest, ThinSupportTakesMoreBoltRows) {
-    OnColumn(0, "W21X68", 80, 0.5f);
+    OnColumn(kBeamToColumnFlange, "W21X68", 80, 0.5f);
     Column.tf = 0.15f;
     BoltedStiffened(true, "2L");
     Run(false);
@@ -438,7 +438,7 @@ TEST_F(StiffenedSeatTest, CheckModeReloadsTheChosenRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.stiffener);
         Session("LRFD", "US");
-        OnColumn(0, "W21X68", 60, 0.5f);
+        OnColumn(kBeamToColumnFlange, "W21X68", 60, 0.5f);
         BoltedStiffened(true, c.stiffener);
         SeatKind = c.kind;
         DesignMode = "Check";
@@ -493,7 +493,7 @@ TEST_F(StiffenedSeatTest, EveryKindTakesTheDefaultTopAngleByName) {
             SCOPED_TRACE(std::string(units) + " " + kind);
             Session("LRFD", units);
             const bool us = Units == "US";
-            ConnectionTypeCode = 0;
+            ConnectionTypeCode = kBeamToColumnFlange;
             Section(Column, us ? "W14X90" : "W360X134", us ? "A992" : "A992M", us ? 50.0f : 345.0f,
                     us ? 65.0f : 450.0f);
             RightBeam(us ? "W16X50" : "W410X75", us ? 40.0f : 180000.0f, us ? 0.5f : 13.0f);
@@ -519,7 +519,7 @@ TEST_F(StiffenedSeatTest, EveryKindTakesTheDefaultTopAngleByName) {
     // Without the name in the table (the first 50 angles only).
     Session("LRFD", "US");
     nAngles = 50;
-    OnColumn(0, "W21X68", 125, 0.5f);
+    OnColumn(kBeamToColumnFlange, "W21X68", 125, 0.5f);
     WeldedStiffened("PL");
     Run(false);
     EXPECT_EQ(TopAngle.Name, "L4X4X1/4");

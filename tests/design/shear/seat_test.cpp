@@ -22,7 +22,7 @@ class SeatDesignTest : public SeatTest {
     /// T 10), alone, setback 1/2, 7/8 in. A325-N bolts at 3 in. with 1 1/2 in.
     /// edges, a 5 1/2 in. support gage, A36 seat.
     void BoltedSeatOnColumnWeb(float V) {
-        ConnectionTypeCode = 1;
+        ConnectionTypeCode = kBeamToColumnWeb;
         HssColumn = 0;
         Section(Column, "W14X90", "A992", 50, 65);
         RightBeam("W16X50", V, 0.5f);
@@ -168,7 +168,7 @@ TEST_F(SeatDesignTest, BoltPatternsByCountSupportAndLength) {
     // 2) = 0.195 in., so 2 x ceil(2 x 0.195 / 0.2) = 4 (pattern B).
     AiscEdition = "AISC13";
     BoltedSeatOnColumnWeb(40);
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Column.tf = 0.1f;
     Run(false);
     EXPECT_EQ(SeatBolts.NumberOfBolts, 4);
@@ -185,10 +185,10 @@ TEST_F(SeatDesignTest, MetricSeatsAreOneHundredFiftyOrTwoHundredMillimetres) {
     // M20 A325M-N: 2 bolts up to 2 x 87.6 kN. The gage limit is 3 1/2 in.
     // as 88 mm, so the W410X75's 88.9 mm gage takes the long seat.
     const Case cases[] = {
-        {0, 150000, 75, 75, 150, 2},
-        {0, 150000, 140, 75, 200, 2},
-        {0, 150000, 75, 88.9f, 200, 2},
-        {1, 200000, 75, 75, 200, 3}, // 3 bolts: pattern D on a 289 mm web
+        {kBeamToColumnFlange, 150000, 75, 75, 150, 2},
+        {kBeamToColumnFlange, 150000, 140, 75, 200, 2},
+        {kBeamToColumnFlange, 150000, 75, 88.9f, 200, 2},
+        {kBeamToColumnWeb, 200000, 75, 75, 200, 3}, // 3 bolts: pattern D on a 289 mm web
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.V));
@@ -229,7 +229,7 @@ TEST_F(SeatDesignTest, WeldedSeatsKeepTheirWeldsAndLegsInBounds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.V);
         Session("LRFD", "US");
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         Section(Column, "W14X90", "A992", 50, 65);
         RightBeam("W16X50", c.V, 0.5f);
         SeatKind = "Welded Seat";
@@ -257,8 +257,8 @@ TEST_F(SeatDesignTest, SeatThatCannotBeFoundIsReportedAsFailing) {
         float V;
     };
     const Case cases[] = {
-        {"Bolted Seat", 0, 180}, // 8 bolts: no pattern on a flange
-        {"Welded Seat", 0, 100}, // no angle carries it
+        {"Bolted Seat", kBeamToColumnFlange, 180}, // 8 bolts: no pattern on a flange
+        {"Welded Seat", kBeamToColumnFlange, 100}, // no angle carries it
     };
     for (const int16_t batch : {int16_t{0}, int16_t{-1}}) {
         for (const Case& c : cases) {
@@ -335,7 +335,7 @@ TEST_F(SeatDesignTest, InputTheDesignCannotWorkWithIsNamedAndChangesNothing) {
              SeatStiffenerAngle.ListIndex = -1;
          },
          "Stiffener angle index = (-1) (the angle table holds 0 to 136): the seat is not checked."},
-        {"a girder", "Bolted Seat", "Design", [] { ConnectionTypeCode = 3; },
+        {"a girder", "Bolted Seat", "Design", [] { ConnectionTypeCode = kBeamToGirder; },
          "Connection type = 3 (not an HSS, a column flange or a column web): the seat is not "
          "designed."},
         {"no beam gage", "Welded Stiffened Seat", "Design", [] { Beam.Gage = 0; },

@@ -96,16 +96,16 @@ TEST_F(ShearTeeTest, SupportThicknessAndStrengthsBySupport) {
         shear_tee::Support expected;
     };
     const Case cases[] = {
-        {0, "Right", 36, 0, 0, {0.71f, 0.71f, 50, 65}},
-        {-1, "Right", 36, 0, 0, {0.71f, 0.71f, 50, 65}},
-        {5, "Right", 36, 0, 0, {0.71f, 0.71f, 50, 65}},
-        {1, "Right", 60, 40, 0, {0.44f, 0.264f, 50, 65}},
-        {1, "Left", 60, 40, 0, {0.44f, 0.176f, 50, 65}},
-        {1, "Left", 60, 0, 0, {0.44f, 0, 50, 65}},
-        {1, "Right", 0, 0, 0, {0.44f, 0, 50, 65}},
-        {3, "Right", 30, 10, 0, {0.4f, 0.3f, 50, 65}},
-        {4, "Right", 36, 36, 0.62f, {0.62f, 0.62f, 36, 58}},
-        {4, "Right", 36, 36, 0, {0.25f, 0.25f, 36, 58}},
+        {kBeamToColumnFlange, "Right", 36, 0, 0, {0.71f, 0.71f, 50, 65}},
+        {kBeamToHssColumn, "Right", 36, 0, 0, {0.71f, 0.71f, 50, 65}},
+        {kFema350, "Right", 36, 0, 0, {0.71f, 0.71f, 50, 65}},
+        {kBeamToColumnWeb, "Right", 60, 40, 0, {0.44f, 0.264f, 50, 65}},
+        {kBeamToColumnWeb, "Left", 60, 40, 0, {0.44f, 0.176f, 50, 65}},
+        {kBeamToColumnWeb, "Left", 60, 0, 0, {0.44f, 0, 50, 65}},
+        {kBeamToColumnWeb, "Right", 0, 0, 0, {0.44f, 0, 50, 65}},
+        {kBeamToGirder, "Right", 30, 10, 0, {0.4f, 0.3f, 50, 65}},
+        {kBeamSplice, "Right", 36, 36, 0.62f, {0.62f, 0.62f, 36, 58}},
+        {kBeamSplice, "Right", 36, 36, 0, {0.25f, 0.25f, 36, 58}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.side);
@@ -138,10 +138,13 @@ TEST_F(ShearTeeTest, FirstFlangeBoltClearsTheBeamFlangeAndStemWeld) {
     // W16X50: k_det 1 5/16; weld 3/16; ev_f 1 1/4: 1.3125 + 0.1875 + 0.0625
     // + 1.25 = 2.8125. Girder with a 2 in. cope: 2 + 1.5 = 3.5.
     const Case cases[] = {
-        {0, 0, "Welded", "Top", 2, 2.8125f}, {0, 0, "Welded", "Top", 4, 4},
-        {3, -1, "Welded", "Top", 2, 3.5f},   {3, 0, "Welded", "Top", 2, 2.8125f},
-        {0, -1, "Welded", "Top", 2, 2},      {0, 0, "Bolted", "Top", 2, 2},
-        {0, 0, "Welded", "Center", 2, 2},
+        {kBeamToColumnFlange, 0, "Welded", "Top", 2, 2.8125f},
+        {kBeamToColumnFlange, 0, "Welded", "Top", 4, 4},
+        {kBeamToGirder, -1, "Welded", "Top", 2, 3.5f},
+        {kBeamToGirder, 0, "Welded", "Top", 2, 2.8125f},
+        {kBeamToColumnFlange, -1, "Welded", "Top", 2, 2},
+        {kBeamToColumnFlange, 0, "Bolted", "Top", 2, 2},
+        {kBeamToColumnFlange, 0, "Welded", "Center", 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.beamSide + " " + c.position);
@@ -326,11 +329,11 @@ TEST_F(ShearTeeTest, SharedWebWeldsEnterTheSupportReduction) {
     };
     const float k = 1.414f * 65 * 0.44f / 70; // W14X90 web, E70XX
     const Case cases[] = {
-        {1, "Right", "W16X50", 0, 0.125f, k / (0.25f + 0.125f)},
-        {1, "Right", "W16X50", 0.3125f, 0.3125f, k / (0.25f + 0.3125f)},
-        {1, "Right", "None", 0.3125f, 0, k / 0.25f},
-        {1, "Left", "W16X50", 0, 0.125f, k / (0.25f + 0.125f)},
-        {0, "Right", "W16X50", 0, 0, 1.414f * 65 * 0.71f / (0.25f * 70)},
+        {kBeamToColumnWeb, "Right", "W16X50", 0, 0.125f, k / (0.25f + 0.125f)},
+        {kBeamToColumnWeb, "Right", "W16X50", 0.3125f, 0.3125f, k / (0.25f + 0.3125f)},
+        {kBeamToColumnWeb, "Right", "None", 0.3125f, 0, k / 0.25f},
+        {kBeamToColumnWeb, "Left", "W16X50", 0, 0.125f, k / (0.25f + 0.125f)},
+        {kBeamToColumnFlange, "Right", "W16X50", 0, 0, 1.414f * 65 * 0.71f / (0.25f * 70)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.side + " " + c.otherBeam);
@@ -344,7 +347,7 @@ TEST_F(ShearTeeTest, SharedWebWeldsEnterTheSupportReduction) {
         const float Rt = shear_tee::SupportThicknessReduction(shear_tee::SupportOf());
         EXPECT_NEAR(Rt, c.Rt, 1e-5);
         EXPECT_FLOAT_EQ((right ? LWebTee : RWebTee).SupportWeld, c.expectedOther);
-        if (c.code == 1) {
+        if (c.code == kBeamToColumnWeb) {
             EXPECT_FLOAT_EQ((right ? RWebTee : LWebTee).SupportWeld, 0.25f);
         }
     }
@@ -522,7 +525,7 @@ TEST_F(ShearTeeTest, ReportTextsKeepTheirOwnForms) {
     EXPECT_NE(LineStarting(lines, "= 2*n*(\xD8rn) = 2 * 4 * 17.892 = 143.1 >_ 36 kips (OK)"), "");
 
     BoltedTeeToColumnFlange(36);
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     lines = LinesOf(RunRight());
     EXPECT_NE(LineStarting(lines, "= 2*n*(\xD8rn) =  2*4 * 17.892 = 143.1 >_ 36 kips (OK)"), "");
     EXPECT_EQ(LineStarting(lines, "1Design Tension Strength of Bolts:"), "");
@@ -576,7 +579,7 @@ TEST_F(ShearTeeTest, OneFlangeRowInCheckMode) {
     EXPECT_FALSE(HasNonFiniteNumber(ReadBytes(ReportFilePath())));
 
     BoltedTeeToColumnFlange(36);
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     RWebTeeFlangeBolts.NumberOfBolts = 1;
     RBeam.p = 12;
     lines = LinesOf(RunRight());

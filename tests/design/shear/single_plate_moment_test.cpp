@@ -231,16 +231,17 @@ TEST_F(MomentPlateTest, EccentricityOfBoltsAndPlateBendingByConfiguration) {
         float b, eb, a;
     };
     const Case cases[] = {
-        {1, false, false, false, 14.53f, 11.53f, 10.03f}, // 7.03 + 3 + 1.5 | + 3 + 1.5
-        {1, true, false, false, 14.53f, 0, 3},
-        {3, false, false, false, 7.5f, 4.7f, 3.2f}, // tw / 2 + co + 1.5
-        {3, true, false, false, 7.5f, 8.42f, 3},    // (8.24 - 0.4) / 2 + 3 + 1.5
-        {0, true, true, false, 9, 0, 0},            // the AISC method
-        {0, false, false, false, 7.5f, 4.5f, 3},
-        {-1, false, false, false, 7.5f, 4.5f, 3},
-        {0, true, false, false, 7.5f, 2.25f, 1.5f}, // restrained: halved
-        {0, false, false, true, 7.5f, 0, 0},        // left as nothing set them
-        {4, false, false, false, 9, 6, 3},          // co + (nL - 1) sh
+        {kBeamToColumnWeb, false, false, false, 14.53f, 11.53f,
+         10.03f}, // 7.03 + 3 + 1.5 | + 3 + 1.5
+        {kBeamToColumnWeb, true, false, false, 14.53f, 0, 3},
+        {kBeamToGirder, false, false, false, 7.5f, 4.7f, 3.2f}, // tw / 2 + co + 1.5
+        {kBeamToGirder, true, false, false, 7.5f, 8.42f, 3},    // (8.24 - 0.4) / 2 + 3 + 1.5
+        {kBeamToColumnFlange, true, true, false, 9, 0, 0},      // the AISC method
+        {kBeamToColumnFlange, false, false, false, 7.5f, 4.5f, 3},
+        {kBeamToHssColumn, false, false, false, 7.5f, 4.5f, 3},
+        {kBeamToColumnFlange, true, false, false, 7.5f, 2.25f, 1.5f}, // restrained: halved
+        {kBeamToColumnFlange, false, false, true, 7.5f, 0, 0},        // left as nothing set them
+        {kBeamSplice, false, false, false, 9, 6, 3},                  // co + (nL - 1) sh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + (c.moment ? " M" : "") + (c.aisc ? " AISC" : "") +
@@ -603,7 +604,7 @@ TEST_F(MomentPlateTest, FixedLengthsFollowTheUnits) {
         const bool us = std::string(c.units) == "US";
         us ? MomentPlateToGirder() : MetricMomentPlateToColumnWeb();
         if (!us) {
-            ConnectionTypeCode = 3;
+            ConnectionTypeCode = kBeamToGirder;
             Section(Girder, "W530X92", "A992M", 345, 450);
         }
         RBeam.EndOffset = c.setback;

@@ -48,7 +48,7 @@ class SinglePlateTest : public DesignTest {
 
     /// A square HSS column of A500-B of width b and wall t.
     static void HssColumn(const char* name, float b, float t) {
-        ConnectionTypeCode = -1;
+        ConnectionTypeCode = kBeamToHssColumn;
         Column = MemberData{};
         Column.Name = name;
         Column.d = Column.BF = b;
@@ -236,7 +236,7 @@ TEST_F(SinglePlateTest, HssWallTooSlenderIsReportedAsFailing) {
 TEST_F(SinglePlateTest, ColumnWebSharedByShearPerUnitPlateLength) {
     // The same shear on plates of the same length on both sides of a W14X90
     // web: each plate's weld may use half the web, 0.22 in.
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     LBeam = RBeam;
     LWebPlate.Length = 11.5f;
     RWebPlate.Length = 11.5f;

@@ -60,7 +60,7 @@ inline void TeeHoles(WebTeeData& t, MemberData& beam, HoleSize& support, const B
 /// shear V, Check mode. The drawn levels are those of a drawing with the tee
 /// centred on the beam's centre line.
 inline void BoltedTeeToColumnFlange(float V) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     DesignMode = "Check";
     Section(Column, "W14X90", "A992", 50, 65);
     Section(RBeam, "W16X50", "A992", 50, 65);
@@ -92,7 +92,7 @@ inline void BoltedTeeToColumnFlange(float V) {
 /// 38 mm end distances, a 140 mm flange gage (tips 32 mm beyond the bolts),
 /// setback 13, Lh 64; shear V in kN.
 inline void MetricBoltedTeeToColumnFlange(float VkN) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     DesignMode = "Check";
     Section(Column, "W360X134", "A992M", 345, 450);
     Section(RBeam, "W410X75", "A992M", 345, 450);
@@ -134,7 +134,7 @@ inline void WeldedFlangeTeeToColumnFlange(float V) {
 /// flange bolted (2 x 4 bolts on a 5 1/2 in. gage), so that the left record
 /// holds no support weld.
 inline void WeldedTeesOnColumnWeb() {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     DesignMode = "Check";
     Section(Column, "W14X90", "A992", 50, 65);
     for (const bool right : {true, false}) {
@@ -178,7 +178,7 @@ inline void SmallTeeTable() {
 
 /// A square HSS column of A500-B with face width b and wall t.
 inline void SquareHssColumn(const char* name, float b, float t) {
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column = MemberData{};
     Column.Name = name;
     Column.d = Column.BF = b;

@@ -25,7 +25,7 @@ inline void MomentBeam(MemberData& beam, const std::string& name, const std::str
 /// at 300 k-ft each, A36 doubler and stiffener material, extended doublers,
 /// low seismic, no stiffeners from an earlier run.
 inline void GoldenJoint() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     SeismicLoading = "Low";
     Framing = "OMF";
     Section(Column, "W14X61", "A992", 50, 65);

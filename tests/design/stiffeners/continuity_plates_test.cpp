@@ -354,7 +354,7 @@ TEST_F(ContinuityPlatesTest, SeismicTensionPassStaysBesideTheDoubler) {
 // checks.
 TEST_F(ContinuityPlatesTest, MetricRoundingAndOwnChecks) {
     Restart("LRFD", "Metric");
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     SeismicLoading = "Low";
     ColumnStiffeners.Material = "A36M";
     Section(Column, "W360X91", "A992M", 345, 450);
@@ -458,7 +458,7 @@ TEST_F(StiffenerReportTest, GoldenAsdUs) {
 // = 1.8227.
 TEST_F(StiffenerReportTest, GoldenLrfdMetric) {
     Restart("LRFD", "Metric");
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     SeismicLoading = "Low";
     Framing = "OMF";
     Section(Column, "W360X91", "A992M", 345, 450);

@@ -18,7 +18,7 @@ class HssSideWallsTest : public DesignTest {
     /// HSS12X12X1/2 of A500-C (design wall 0.465, A 21.0, kdes = kdet = 1.5
     /// t), two W18X50 direct welded at 150 k-ft, V 0, low seismic.
     static void HssJoint() {
-        ConnectionTypeCode = -1;
+        ConnectionTypeCode = kBeamToHssColumn;
         HssColumn = -1;
         SeismicLoading = "Low";
         Framing = "OMF";

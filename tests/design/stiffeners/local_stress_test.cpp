@@ -8,6 +8,7 @@ namespace {
 
 using design_test::DesignTest;
 using design_test::LinesOf;
+using design_test::ReportOf;
 
 class ColumnLocalStressTest : public DesignTest {};
 
@@ -18,12 +19,14 @@ TEST_F(ColumnLocalStressTest, NoteByConfigurationWhenTheBeamCarriesAnAxialForce)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {0, 20, {" ", "1Column flange local bending was not checked! "}},
-        {1, -15, {" ", "1Column Web local bending was not checked! "}}, // compression too
-        {3, 5, {" ", "1Girder web local bending was not checked! "}},
-        {-1, 20, {" "}}, // an HSS column: the empty line only
-        {4, 20, {" "}},  // a beam splice: the empty line only
-        {0, 0, {}},      // no axial force: not even the empty line
+        {kBeamToColumnFlange, 20, {" ", "1Column flange local bending was not checked! "}},
+        {kBeamToColumnWeb,
+         -15,
+         {" ", "1Column Web local bending was not checked! "}}, // compression too
+        {kBeamToGirder, 5, {" ", "1Girder web local bending was not checked! "}},
+        {kBeamToHssColumn, 20, {" "}}, // an HSS column: the empty line only
+        {kBeamSplice, 20, {" "}},      // a beam splice: the empty line only
+        {kBeamToColumnFlange, 0, {}},  // no axial force: not even the empty line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -291,15 +291,15 @@ TEST_F(PanelZoneTest, WebShearBoxShowsWhatTheDesignStores) {
     int16_t flag = -1;
     FlangeForces(flag);
     RefreshColumnWebShear();
-    const std::string shown = MoreAttachments().DBlPlProp(6).Text();
+    const std::string shown = MoreAttachments().DBlPlProp(DoublerPlateField::ColumnWebShear).Text();
     EXPECT_NEAR(TextToSingle(shown), 270.08f, 0.005);
     DoublerPl();
-    EXPECT_EQ(MoreAttachments().DBlPlProp(6).Text(), shown);
+    EXPECT_EQ(MoreAttachments().DBlPlProp(DoublerPlateField::ColumnWebShear).Text(), shown);
     // With the override the typed value stays.
     OverrideColumnWebShear = -1;
     ColumnWebShear = 99;
     RefreshColumnWebShear();
-    EXPECT_EQ(MoreAttachments().DBlPlProp(6).Text(), "99");
+    EXPECT_EQ(MoreAttachments().DBlPlProp(DoublerPlateField::ColumnWebShear).Text(), "99");
 }
 
 } // namespace
@@ -321,7 +321,7 @@ TEST_F(PanelZoneMetricTest, GoldenLrfdMetric) {
     // 1.190625^2)^0.5 = 5.88 -> 6, tfil 9.1; tbd 4.577: one plate of 13 mm,
     // groove 13; lengths 589.7 + 2 * 2.5 * 31.5 = 747.2 -> 748 mm (whole mm up).
     Restart("LRFD", "Metric");
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     SeismicLoading = "Low";
     Framing = "OMF";
     Section(Column, "W360X91", "A992M", 345, 450);

@@ -26,7 +26,7 @@ class RbsPanelZoneTest : public DesignTest {
     /// W14X90 A992, W24X76 on both sides, two A36 plates of 1/2 as the RBS
     /// design sized them, seismic mode, high seismic.
     static void RbsJoint() {
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         SeismicMode = -1;
         SeismicLoading = "High";
         Framing = "SMF";

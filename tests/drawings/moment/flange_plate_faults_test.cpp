@@ -83,7 +83,7 @@ TEST_F(FlangePlateDrawingTest, TopPlateOverTheColumnFollowsTheJointAtOnce) {
 TEST_F(FlangePlateDrawingTest, GirderRaisesThePlateToTheGirderTopOnly) {
     ExampleIIB1();
     MirrorToLeft();
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     Section(Girder, "W24X76");
     Layout(Girder, 0, 0, 40, 0, 0, -40, -40);
     RSpliceTopPlate = RTopPlate;
@@ -115,8 +115,8 @@ TEST_F(FlangePlateDrawingTest, JointsThatCannotBeDrawnDrawNothing) {
         void (*set)();
     };
     const Case cases[] = {
-        {3, [] { RBeam.BotCope = LBeam.BotCope = -1; }},
-        {4, [] { LBeam.d = RBeam.d + 1; }},
+        {kBeamToGirder, [] { RBeam.BotCope = LBeam.BotCope = -1; }},
+        {kBeamSplice, [] { LBeam.d = RBeam.d + 1; }},
     };
     for (const Case& c : cases) {
         ExampleIIB1();

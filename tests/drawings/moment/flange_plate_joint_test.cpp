@@ -45,9 +45,9 @@ TEST_F(FlangePlateDrawingTest, LevelSpliceJoinsBothPlatesAndNamesTheirWholeLengt
 // Draw calls the right side and then the left in one pass; the joint they
 // share is drawn once, by the right call.
 TEST_F(FlangePlateDrawingTest, JointDrawnOnceAPassWhicheverSidesCall) {
-    for (const int16_t code : {3, 4}) {
+    for (const int16_t code : {kBeamToGirder, kBeamSplice}) {
         LevelSplice();
-        if (code == 3) GirderJoint();
+        if (code == kBeamToGirder) GirderJoint();
         Clear();
         DrawFlangePlates(0, "Right");
         const size_t right = Drawn().size();
@@ -57,8 +57,8 @@ TEST_F(FlangePlateDrawingTest, JointDrawnOnceAPassWhicheverSidesCall) {
         DrawFlangePlates(0, "Both");
         EXPECT_EQ(Drawn().size(), both) << code;
         EXPECT_EQ(Faces().size(), 16u) << code;
-        const char* top = code == 3 ? "TOP PL:  33.99in.X 7in.X .75in. - A572-50"
-                                    : "TOP PL:  25in.X 7in.X .75in. - A572-50";
+        const char* top = code == kBeamToGirder ? "TOP PL:  33.99in.X 7in.X .75in. - A572-50"
+                                                : "TOP PL:  25in.X 7in.X .75in. - A572-50";
         EXPECT_EQ(CountText(top), 1) << code << AllTexts();
         // The left call adds its own bolts and symbols only.
         EXPECT_GT(both, right) << code;
@@ -252,9 +252,9 @@ TEST_F(FlangePlateDrawingTest, BoltRowsAndLinesOfBothDrawers) {
 }
 
 TEST_F(FlangePlateDrawingTest, JointPassesDrawWhatOnePassDraws) {
-    for (const int16_t code : {3, 4}) {
+    for (const int16_t code : {kBeamToGirder, kBeamSplice}) {
         LevelSplice();
-        if (code == 3) GirderJoint();
+        if (code == kBeamToGirder) GirderJoint();
         SpliceCheckCase = 1;
         SpliceCheckPlate.Thickness = 0.5f;
         SpliceCheckPlate.Width = 3;

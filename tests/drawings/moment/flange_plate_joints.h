@@ -30,7 +30,7 @@ inline void Plate(PlateData& p, float L, float W, float t, bool bolted, int16_t 
 /// fillets to the flange; setback 1/2, 1 1/2 in. to the first flange bolt.
 /// Section views at x +-40, plan at y -40.
 inline void ExampleIIB1() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X99");
     Layout(Column, 0, 0, 40, 0, 0, -40, -40);
     Column.DrawLength = 30;
@@ -81,7 +81,7 @@ inline void MirrorToLeft() {
 /// gap either side), their bolted plates as the splice designer leaves them.
 inline void LevelSplice() {
     ExampleIIB1();
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     Column = MemberData{};
     RBeam.EndOffset = 0.25f;
     Layout(RBeam, 0.25f, -9, 40, -9, 0.25f, -40);
@@ -98,7 +98,7 @@ inline void LevelSplice() {
 /// top, their tops 2 in. below the girder's.
 inline void GirderJoint() {
     LevelSplice();
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     Section(Girder, "W24X76");
     Layout(Girder, 0, 0, 40, 0, 0, -40, -40);
     RBeam.EndOffset = LBeam.EndOffset = 0.5f;

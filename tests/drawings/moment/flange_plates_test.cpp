@@ -87,7 +87,7 @@ TEST_F(FlangePlateDrawingTest, WeldedPlatesOfIIB2FullyAndPartiallyRestrained) {
 
 TEST_F(FlangePlateDrawingTest, FemaPlatesAreCalledOutOnceAndStopShortOfTheFace) {
     ExampleIIB2();
-    ConnectionTypeCode = 5;
+    ConnectionTypeCode = kFema350;
     FemaMode = -1;
     RTopPlate.SupportWeldType = RBotPlate.SupportWeldType = "FP";
     DrawFlangePlates(0, "Right");
@@ -111,7 +111,7 @@ TEST_F(FlangePlateDrawingTest, FemaPlatesAreCalledOutOnceAndStopShortOfTheFace) 
 // column runs 8 in. along the beam, so the face lies at 4.
 TEST_F(FlangePlateDrawingTest, HssDiaphragmPlatesRaisedOverTheColumnTop) {
     ExampleIIB2();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.d = 12;
     Column.BF = 8;
     Column.tf = 0.465f;

@@ -115,7 +115,7 @@ TEST_F(MomentDrawingTest, WeldedStemsWithAnotherBottomTee) {
 
 TEST_F(MomentDrawingTest, FlangeTeesWeldedToAnHssFace) {
     FlangeTeeJoint();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.d = 12;
     Column.BF = 8;
     Column.tf = 0.465f;

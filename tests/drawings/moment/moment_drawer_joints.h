@@ -19,7 +19,7 @@ namespace drawing_test {
 /// A W18X50 (top at 0, centre -9) beside a column of the given section at x
 /// 0: section views at x +-40, plan at y -40; the beam end at `end`.
 inline void BeamAtColumn(const char* column, float end) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, column);
     Layout(Column, 0, 0, 40, 0, 0, -40, -40);
     Column.DrawLength = 30;

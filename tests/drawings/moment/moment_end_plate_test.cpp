@@ -141,7 +141,7 @@ TEST_F(MomentDrawingTest, SeismicAndFemaEndPlatesShowGroovesAndTheReinforcingFil
         } else {
             SeismicMode = 0;
             FemaMode = -1;
-            ConnectionTypeCode = 5;
+            ConnectionTypeCode = kFema350;
             RFema.TypeCode = "BSEP";
         }
         DrawMomentEndPlate(0, "Right");
@@ -184,7 +184,7 @@ TEST_F(MomentDrawingTest, MetricReinforcingFilletIsEightMillimetres) {
 // connection plate between it and the end plate.
 void HssJoint(bool wideFace) {
     ExampleIIB4();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.d = 12;
     Column.BF = 8;
     Column.tf = 0.465f;
@@ -223,8 +223,12 @@ TEST_F(MomentDrawingTest, EndPlateFacesBySupport) {
         float face, back; ///< the plate's support face and the bolts' far end
     };
     // W14X99: d 14.2, tw 0.485, tf 0.78; a girder web 0.4 thick at x 2.
-    const Case table[] = {{0, 7.1f, 6.32f}, {5, 7.1f, 6.32f}, {1, 0.2425f, -0.2425f},
-                          {3, 2.2f, 1.8f},  {2, 5, 5},        {4, 5, 5}};
+    const Case table[] = {{kBeamToColumnFlange, 7.1f, 6.32f},
+                          {kFema350, 7.1f, 6.32f},
+                          {kBeamToColumnWeb, 0.2425f, -0.2425f},
+                          {kBeamToGirder, 2.2f, 1.8f},
+                          {kColumnSplice, 5, 5},
+                          {kBeamSplice, 5, 5}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.code);
         Clear();

@@ -22,7 +22,7 @@ inline void SectionWithK1(MemberData& m, const std::string& name) {
 /// the outer line to the plate edge. The beam end lies 1/2 in. beyond the
 /// flange tips.
 inline void BoltedPlatesToWeb() {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     SectionWithK1(Column, "W14X90");
     Layout(Column, 0, 0, 40, 0, 0, -40, -40);
     Column.DrawLength = 30;

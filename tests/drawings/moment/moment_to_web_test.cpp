@@ -322,7 +322,7 @@ TEST_F(MomentToWebDrawingTest, DamagedInputDrawsLittleOrNothing) {
     }
     // Nothing but at a column web.
     BoltedPlatesToWeb();
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Clear();
     DrawMomToWebMoment(0, "Right");
     EXPECT_TRUE(Drawn().empty());

@@ -36,7 +36,7 @@ TEST_F(QtMomentDrawingTest, StiffenedEndPlatePng) {
 
 TEST_F(QtMomentDrawingTest, HssEndPlatePng) {
     ExampleIIB4();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.d = 12;
     Column.BF = 8;
     Column.tf = 0.465f;

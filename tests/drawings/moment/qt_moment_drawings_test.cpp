@@ -28,7 +28,7 @@ TEST_F(QtFlangePlateDrawingTest, BoltedPlatesPng) {
 
 TEST_F(QtFlangePlateDrawingTest, HssDiaphragmPlatesPng) {
     ExampleIIB2();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.d = 12;
     Column.BF = 8;
     Column.tf = 0.465f;

@@ -17,7 +17,8 @@ TEST_F(ShearDrawingTest, NewConnectionZerosDrawNothingThatIsNoNumber) {
     RShearEndPlate.BoltPosition = "Match";
     LShearEndPlate.BoltPosition = "Match";
     RShearEndPlate.BoltRows = 2; // bolts of no diameter at no spacing
-    for (const int16_t code : {-1, 0, 1, 2, 3, 4, 5}) {
+    for (const int16_t code : {kBeamToHssColumn, kBeamToColumnFlange, kBeamToColumnWeb,
+                               kColumnSplice, kBeamToGirder, kBeamSplice, kFema350}) {
         ConnectionTypeCode = code;
         for (const int16_t view : {0, 1, 2}) {
             DrawClipAngles(view, "Both");

@@ -155,7 +155,7 @@ TEST_F(ClipAngleDrawingTest, WeldedLegsShowSymbolsInsteadOfBolts) {
 // 2.5 in. end on the flat (a fillet), 3 in. end in the corner (none).
 TEST_F(ClipAngleDrawingTest, HssSupportWeldFollowsWhereTheLegsEnd) {
     ExampleIIA1();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.d = Column.BF = 8;
     Column.tf = 0.5f;
     Column.k_Detailing = 0.75f;
@@ -204,7 +204,7 @@ TEST_F(ClipAngleDrawingTest, HssSupportWeldFollowsWhereTheLegsEnd) {
 // symbol drawn last (here the left's) only says what was drawn last.
 TEST_F(ClipAngleDrawingTest, EachSideKeepsItsOwnHssWeldKind) {
     ExampleIIA1();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.d = Column.BF = 8;
     Column.tf = 0.5f;
     Column.k_Detailing = 0.75f;
@@ -262,10 +262,10 @@ TEST_F(ClipAngleDrawingTest, StaggerAndPositionTables) {
     EXPECT_FALSE(ClipAngleOwnLevel(true, "Middle"));
     // Faces by configuration: flange d/2, web and girder tw/2, splice 0.
     RClipAngle.Position = "Center";
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     DrawClipAngles(1, "Right");
     EXPECT_FLOAT_EQ(RClipAngle.DrawRef1, Column.tw / 2);
-    ConnectionTypeCode = 5;
+    ConnectionTypeCode = kFema350;
     RClipAngle.DrawRef1 = 123;
     DrawClipAngles(1, "Right");
     EXPECT_FLOAT_EQ(RClipAngle.DrawRef1, 123) << "nothing is placed in configuration 5";
@@ -276,7 +276,7 @@ TEST_F(ClipAngleDrawingTest, StaggerAndPositionTables) {
 // sit where the left's own position puts them.
 TEST_F(ClipAngleDrawingTest, MatchLinesTheSupportBoltsUpWithTheOtherSide) {
     ExampleIIA1();
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     Section(Girder, "W21X62");
     Layout(Girder, 0, 0, 60, 0, 0, -40, -60);
     for (const bool right : {true, false}) {
@@ -318,7 +318,7 @@ TEST_F(ClipAngleDrawingTest, MatchLinesTheSupportBoltsUpWithTheOtherSide) {
 TEST_F(ClipAngleDrawingTest, BadInputNeverHangsOrStoresNonNumbers) {
     // A new connection: everything zero, and a welded support at a girder
     // "Match" with an empty bolt record (spacing 0).
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     RClipAngle.Position = "Match";
     LClipAngle.Position = "Top";
     RBeam.d = 18;

@@ -11,7 +11,7 @@ namespace drawing_test {
 /// W14X90 flange. Column at x 0, section views at x 60, plan at y -40, the
 /// beam's centre line at 0; angles at "Top" with 3 in. to the first bolt.
 inline void ExampleIIA1() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X90");
     Section(RBeam, "W36X231");
     LBeam.Name = "None";
@@ -83,7 +83,7 @@ inline void Beams(int16_t code) {
 /// 5 1/2, under a W16X50 (setback 1/2, Lh 2 1/2) on a W14X90 flange at x 0,
 /// section views at 40, plan at -40; "Top" with 3 in. to the first bolt.
 inline void TeeOnColumnFlange() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X90");
     Section(RBeam, "W16X50");
     LBeam.Name = "None";
@@ -118,7 +118,7 @@ inline void TeeOnColumnFlange() {
 /// 1/2, Lh 2 1/2) on a W14X90 flange at x 0; section views at 40, plan at
 /// -40, the beam's centre line at 0.
 inline void SinglePlateOnColumnFlange() {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     Section(Column, "W14X90");
     Section(RBeam, "W16X50");
     LBeam.Name = "None";
@@ -151,7 +151,7 @@ inline void SinglePlateOnColumnFlange() {
 /// beam web and 15 between the flanges, 7 wide inside and 4.5 outside, two
 /// lines of three 3/4 in. bolts at 3.
 inline void MomentPlate(bool right, const std::string& moment) {
-    Beams(1);
+    Beams(kBeamToColumnWeb);
     MemberData& b = right ? RBeam : LBeam;
     b.Lh = 2;
     b.M = 100;
@@ -185,7 +185,7 @@ inline void MomentPlate(bool right, const std::string& moment) {
 /// four 7/8 in. bolts in two rows at 3, gage 5 1/2, top L4X4X1/4 x 6 (both
 /// legs 4); column at x 0, section views at +-40, plan at -40.
 inline void ExampleIIA12(bool right, const std::string& kind = "Bolted Seat") {
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Section(Column, "W14X90");
     Layout(Column, 0, 0, 40, 0, 0, -40, -40);
     Column.DrawLength = 30;

@@ -17,7 +17,7 @@ namespace {
 /// L4X3-1/2X5/16 x 8 1/2 at "Top", three rows at 3 in., edges 1 1/4, the
 /// beam's first bolt 1 1/2 in. below the cope; Check mode.
 void CopedBeamAtGirder() {
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     IsBeamToGirder = -1;
     DesignMode = "Check";
     Section(Girder, "W24X76", "A992", 50, 65);
@@ -129,7 +129,7 @@ TEST_F(DrawnLevelsTest, EachSideDesignsTheWeldKindItsDrawingShowed) {
         DrawHook = DrawJoint;
         ExampleIIA1(120);
         DesignMode = "Check";
-        ConnectionTypeCode = -1;
+        ConnectionTypeCode = kBeamToHssColumn;
         IsBeamToColumn = -1;
         Column = MemberData{};
         Column.Name = "HSS";

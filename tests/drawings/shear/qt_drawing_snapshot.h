@@ -7,10 +7,10 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_snapshot.h"
 #include "tests/drawings/shear/drawing_fixture.h"
+#include "tests/platform/qt/qt_env.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,22 +18,8 @@
 
 namespace drawing_test {
 
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_drawings_qt";
-        static char* argv[] = {name, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        app_ = new platform::qt::Application(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-  private:
-    platform::qt::Application* app_ = nullptr;
-};
-
-inline const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+inline const auto* const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new kestrum_test::QtEnvironment("test_drawings_qt"));
 
 /// A drawing fixture that can also take snapshots under the Qt host.
 template <class Fixture> class QtDrawingTest : public Fixture {

@@ -31,7 +31,7 @@ TEST_F(QtShearDrawingTest, ClipAnglesPng) {
 }
 
 TEST_F(QtShearDrawingTest, EndPlatePng) {
-    Beams(3);
+    Beams(kBeamToGirder);
     LBeam.Name = "None";
     EndPlate(true, "Top");
     ExpectColours(
@@ -45,7 +45,7 @@ TEST_F(QtShearDrawingTest, TeePng) {
 
 TEST_F(QtShearDrawingTest, ExtendedStiffenedPlatesPng) {
     SinglePlateOnColumnFlange();
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     LBeam = RBeam;
     Layout(LBeam, -7.5f, 0, -40, 0, -7.5f, -40);
     LWebPlate = RWebPlate;

@@ -92,11 +92,15 @@ TEST_F(SeatDrawingTest, WeldedSeatsNotesAndErectionBolts) {
         float c;
     };
     const Case cases[] = {
-        {1, "W14X90", 6.5f, "US", 3},       {1, "W14X90", 8, "US", 3.5f},
-        {1, "W14X43", 8, "US", 3},          {1, "W14X90", 5, "US", 2.625f},
-        {0, "W14X90", 8, "US", 4},          {0, "W14X90", 4, "US", 2.625f},
-        {1, "W14X90", 203, "Metric", 89},   {1, "W14X90", 165, "Metric", 76},
-        {0, "W14X90", 100, "Metric", 67},
+        {kBeamToColumnWeb, "W14X90", 6.5f, "US", 3},
+        {kBeamToColumnWeb, "W14X90", 8, "US", 3.5f},
+        {kBeamToColumnWeb, "W14X43", 8, "US", 3},
+        {kBeamToColumnWeb, "W14X90", 5, "US", 2.625f},
+        {kBeamToColumnFlange, "W14X90", 8, "US", 4},
+        {kBeamToColumnFlange, "W14X90", 4, "US", 2.625f},
+        {kBeamToColumnWeb, "W14X90", 203, "Metric", 89},
+        {kBeamToColumnWeb, "W14X90", 165, "Metric", 76},
+        {kBeamToColumnFlange, "W14X90", 100, "Metric", 67},
     };
     for (const Case& c : cases) {
         ExampleIIA12(true, "Welded Stiffened Seat");
@@ -137,12 +141,12 @@ TEST_F(SeatDrawingTest, BadInputDrawsWithoutHangOrNaN) {
         faces += f.color == BoltWeldColor && Near(f.y1, PointY[1251]);
     EXPECT_EQ(faces, 5);
     // A configuration without a support keeps the last face.
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     RSeat.DrawLayout1 = 3;
     DrawSeat(1, "Right");
     EXPECT_FLOAT_EQ(RSeat.DrawLayout1, 3);
     RSeat.DrawLayout1 = std::nanf("");
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     Column.Layout1 = std::nanf("");
     DrawSeat(1, "Right");
     EXPECT_TRUE(std::isnan(RSeat.DrawLayout1)) << "nothing stored from a damaged column";

@@ -10,7 +10,7 @@ namespace {
 using EndPlateDrawingTest = ShearDrawingTest;
 
 TEST_F(EndPlateDrawingTest, PlateAtAGirderAsDrawnByHand) {
-    Beams(3);
+    Beams(kBeamToGirder);
     LBeam.Name = "None";
     EndPlate(true, "Top");
     DrawShearEndPlate(0, "Right");
@@ -51,7 +51,7 @@ TEST_F(EndPlateDrawingTest, PlateAtAGirderAsDrawnByHand) {
 // put its end bolts on the other plate's, which sits where its own "Top"
 // puts it (3 in. below the top to its first bolt), not at the fillet.
 TEST_F(EndPlateDrawingTest, MatchPutsTheBoltsOnTheOtherPlatesBolts) {
-    Beams(1);
+    Beams(kBeamToColumnWeb);
     EndPlate(true, "Match");
     EndPlate(false, "Top");
     DrawShearEndPlate(0, "Both");
@@ -67,14 +67,14 @@ TEST_F(EndPlateDrawingTest, MatchPutsTheBoltsOnTheOtherPlatesBolts) {
     EXPECT_GE(RShearEndPlate.DrawY1 - 4.25f, BeamBottom(RBeam) + k - 1e-4f);
     EXPECT_FLOAT_EQ(std::fmod(PointY[425] - PointY[477] + 30, 3.0f), 0.0f);
     // At a column flange "Match" keeps the stored level.
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RShearEndPlate.DrawY1 = 1.5f;
     DrawShearEndPlate(1, "Right");
     EXPECT_FLOAT_EQ(RShearEndPlate.DrawY1, 1.5f);
 }
 
 TEST_F(EndPlateDrawingTest, BeamSpliceLaysBothPlatesTogether) {
-    Beams(4);
+    Beams(kBeamSplice);
     EndPlate(true, "Top");
     EndPlate(false, "Bottom");
     LShearEndPlate.Length = 11.5f;
@@ -94,7 +94,7 @@ TEST_F(EndPlateDrawingTest, BeamSpliceLaysBothPlatesTogether) {
 }
 
 TEST_F(EndPlateDrawingTest, OneRowAndNoRows) {
-    Beams(0);
+    Beams(kBeamToColumnFlange);
     LBeam.Name = "None";
     EndPlate(true, "Center");
     RShearEndPlate.BoltRows = 1;

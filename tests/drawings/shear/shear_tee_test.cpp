@@ -68,7 +68,7 @@ TEST_F(TeeDrawingTest, LeftTeeIsTheMirrorOfTheRight) {
 // each edge shows, and the one-sided flare with the cut note.
 TEST_F(TeeDrawingTest, HssFlangeWeldsByEdge) {
     TeeOnColumnFlange();
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.d = Column.BF = 8;
     Column.tf = 0.5f;
     RWebTeeFlangeBolts.NumberOfBolts = 0;
@@ -139,7 +139,7 @@ TEST_F(TeeDrawingTest, WeldedStemAndFlangeElsewhere) {
 // steps the tee down by whole flange spacings until it fits under top - k.
 TEST_F(TeeDrawingTest, MatchAtAColumnWebSharesTheFlangeBolts) {
     TeeOnColumnFlange();
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     LBeam = RBeam;
     Layout(LBeam, -0.5f, 0, -40, 0, 0, -40);
     LWebTee = RWebTee;

@@ -83,10 +83,10 @@ TEST_F(SinglePlateDrawingTest, FirstBoltRaisedClearOfTheBottomFilletAndStable) {
     DrawWebPlate(1, "Right");
     EXPECT_NEAR(RBeam.Lv, 4.3875f, 1e-4f) << "stable";
     // At a girder no limit applies and the cope lowers the plate.
-    Beams(3);
+    Beams(kBeamToGirder);
     LBeam.Name = "None";
     SinglePlateOnColumnFlange();
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     Section(Girder, "W24X76");
     Layout(Girder, 0, 0, 40, 0, 0, -40, -40);
     RBeam.DT = 1;
@@ -117,7 +117,7 @@ TEST_F(SinglePlateDrawingTest, BeamSpliceSharesOneFirstBolt) {
     };
     for (const Case& c : cases) {
         SinglePlateOnColumnFlange();
-        ConnectionTypeCode = 4;
+        ConnectionTypeCode = kBeamSplice;
         Section(LBeam, c.leftSection);
         LBeam.EndOffset = 0.5f;
         Layout(LBeam, -0.5f, 0, -40, 0, -0.5f, -40);
@@ -186,7 +186,7 @@ TEST_F(SinglePlateDrawingTest, ReducedBeamSectionSkipsOrResetsTheFirstBolt) {
 
 TEST_F(SinglePlateDrawingTest, FemaWeldedUnreinforcedFlangeWeldsThePlate) {
     SinglePlateOnColumnFlange();
-    ConnectionTypeCode = 5;
+    ConnectionTypeCode = kFema350;
     FemaMode = -1;
     RFema.TypeCode = "WUF-W";
     RWebPlate.BoltedOrWelded = "Welded";
@@ -227,7 +227,7 @@ TEST_F(SinglePlateDrawingTest, FemaTypesWeldThePlateTheirWay) {
     };
     for (const Case& c : cases) {
         SinglePlateOnColumnFlange();
-        ConnectionTypeCode = 5;
+        ConnectionTypeCode = kFema350;
         FemaMode = -1;
         RFema.TypeCode = c.type;
         RWebPlate.BoltedOrWelded = "Welded";
@@ -264,7 +264,7 @@ TEST_F(SinglePlateDrawingTest, LeftPlateIsTheRightMirrored) {
 
 TEST_F(SinglePlateDrawingTest, ExtendedStiffenedPlateAtAColumnWeb) {
     SinglePlateOnColumnFlange();
-    ConnectionTypeCode = 1;
+    ConnectionTypeCode = kBeamToColumnWeb;
     RWebPlateOptions.Extended = RWebPlateOptions.WithStiffeners = -1;
     RWebPlateOptions.StiffenerTopDistance = 0;
     RWebPlateOptions.StiffenerClearSpacing = 16.3f;
@@ -337,12 +337,12 @@ TEST_F(SinglePlateDrawingTest, BadInputKeepsTheLastPositions) {
         EXPECT_TRUE(std::isfinite(p.x1) && std::isfinite(p.y1));
     RBeam.Lv = 3;
     // A column splice sets no positions.
-    ConnectionTypeCode = 2;
+    ConnectionTypeCode = kColumnSplice;
     RWebPlate.DrawX2 = 99;
     DrawWebPlate(1, "Right");
     EXPECT_FLOAT_EQ(RWebPlate.DrawX2, 99);
     EXPECT_FLOAT_EQ(RWebPlate.DrawY1, y);
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RWebPlate.BoltRows = 0;
     RWebPlate.BoltLines = 0;
     Clear();

@@ -180,4 +180,40 @@ TEST_F(Channels, SaveReplacingThroughAChannelClosesItBeforeTheRename) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 
+TEST_F(Channels, ChannelCloserClosesWhenAnErrorLeavesTheScope) {
+    Open(3, Path("half.txt"), OpenMode::Output);
+    EXPECT_THROW(
+        {
+            ChannelCloser closer(3);
+            Ch(3).Print("half");
+            throw FileError(DeviceIOError, "disk full");
+        },
+        FileError);
+    EXPECT_FALSE(IsOpen(3));
+    EXPECT_EQ(ReadBytes(Path("half.txt")), "half\r\n");
+}
+
+TEST_F(Channels, ChannelCloserClosesOnceWhenToldAndNotAfterARelease) {
+    {
+        Open(3, Path("done.txt"), OpenMode::Output);
+        ChannelCloser closer(3);
+        Ch(3).Print("done");
+        closer.Close();
+        EXPECT_FALSE(IsOpen(3));
+        // The number is free again; leaving the scope must not close this one.
+        Open(3, Path("next.txt"), OpenMode::Output);
+    }
+    EXPECT_TRUE(IsOpen(3));
+    Close(3);
+
+    {
+        Open(4, Path("kept.txt"), OpenMode::Output);
+        ChannelCloser closer(4);
+        closer.Release();
+    }
+    EXPECT_TRUE(IsOpen(4));
+    Close(4);
+    EXPECT_EQ(ReadBytes(Path("done.txt")), "done\r\n");
+}
+
 } // namespace

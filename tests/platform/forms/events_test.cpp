@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -167,7 +168,25 @@ const Case kCases[] = {
      {"Box.Change"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, EventRules, ::testing::ValuesIn(kCases));
+// CTest lists each case by its sentence, run together in words ("list index
+// from code fires Click" is ListIndexFromCodeFiresClick), so a failing rule
+// reads in the list without looking up its place in the table.
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = info.param.what; *c != '\0'; ++c) {
+        const unsigned char ch = static_cast<unsigned char>(*c);
+        if (std::isalnum(ch) == 0) {
+            wordStart = true;
+            continue;
+        }
+        name += static_cast<char>(wordStart ? std::toupper(ch) : ch);
+        wordStart = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EventRules, ::testing::ValuesIn(kCases), CaseName);
 
 TEST(OptionGroups, MayHaveNoneSelectedAndStaySeparate) {
     EventForm form;

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace kestrum_test {
 
 inline platform::qt::Application*& App() {
@@ -18,20 +21,28 @@ inline platform::qt::Application*& App() {
     return app;
 }
 
+/// The Qt application of a test program, named as the program is: every test
+/// program under the Qt host registers one, so they all start Qt alike.
 class QtEnvironment : public ::testing::Environment {
   public:
+    explicit QtEnvironment(std::string program = "test_platform_qt")
+        : program_(std::move(program)) {}
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_platform_qt";
-        static char* argv[] = {name, nullptr};
+        // Qt keeps the arguments for the application's life: they live here.
+        argv_[0] = program_.data();
         // These tests never need a display, whoever starts them.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        App() = new platform::qt::Application(argc, argv);
+        App() = new platform::qt::Application(argc_, argv_);
     }
     void TearDown() override {
         delete App();
         App() = nullptr;
     }
+
+  private:
+    std::string program_;
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
 };
 
 inline platform::qt::Host& QtHost() {

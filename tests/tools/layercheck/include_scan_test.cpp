@@ -46,6 +46,46 @@ TEST(IncludeNames, QuotedAndAngledInTheirOrder) {
     EXPECT_EQ(angled, (std::vector<std::string>{"vector", "QWidget"}));
 }
 
+TEST(PrivateMark, ReadsTheFolderFromTheOpeningComment) {
+    struct Case {
+        const char* text;
+        const char* folder; // "" for no mark
+    };
+    const Case cases[] = {
+        {"// The parts the designer shares.\n// Private to design/shear.\n#pragma once\n",
+         "design/shear"},
+        {"\n\n// Parts. Private to ui/dialogs. More words.\r\n#pragma once\r\n", "ui/dialogs"},
+        // The sentence breaks across the comment's lines.
+        {"// What the stages share. Private to\n//   drawings/moment.\n", "drawings/moment"},
+        {"// What the stages share. Private\n// to model.\n", "model"},
+        // Whose it is in words, but no folder.
+        {"// Private to the Qt host: what it keeps per form.\n", ""},
+        {"// Private to design/shear\n#pragma once\n", ""},
+        // Below the opening comment is not where a reader looks.
+        {"// The parts.\n#pragma once\n// Private to design/shear.\n", ""},
+        {"// The parts.\n\n// Private to design/shear.\n", ""},
+        {"#pragma once\n// Private to design/shear.\n", ""},
+        {"/* Private to design/shear. */\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(layercheck::PrivateMark(c.text), c.folder) << c.text;
+}
+
+TEST_F(ScanTree, ReadsTheMarkOfHeadersOnly) {
+    Write("design/shear/parts.h", "// Shared parts. Private to design/shear.\n#pragma once\n");
+    Write("design/shear/parts.cpp", "// Private to design/shear.\n#include \"parts.h\"\n");
+    Write("design/shear/open.hpp", "// Any library above may use these.\n#pragma once\n");
+    const auto files = layercheck::ScanTree(root_);
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].path, "design/shear/open.hpp");
+    EXPECT_EQ(files[0].privateTo, "");
+    EXPECT_EQ(files[1].path, "design/shear/parts.cpp");
+    EXPECT_EQ(files[1].privateTo, "");
+    EXPECT_EQ(files[2].path, "design/shear/parts.h");
+    EXPECT_EQ(files[2].privateTo, "design/shear");
+}
+
 TEST_F(ScanTree, FindsEachNameBesideTheFileThenAtTheRoot) {
     Write("kernel/a.cpp", "#include \"kernel/a.h\"\n#include \"helper.h\"\n#include \"b.h\"\n"
                           "#include \"missing.h\"\n#include \"../model/m.h\"\n#include <map>\n");

@@ -13,7 +13,18 @@ using layercheck::SourceFile;
 
 SourceFile Includes(const std::string& path, std::vector<std::string> includes,
                     std::vector<std::string> system = {}) {
-    return {path, std::move(includes), std::move(system)};
+    SourceFile file;
+    file.path = path;
+    file.includes = std::move(includes);
+    file.systemIncludes = std::move(system);
+    return file;
+}
+
+// A header whose opening comment says "Private to <folder>.".
+SourceFile PrivateHeader(const std::string& path, const std::string& folder) {
+    SourceFile file = Includes(path, {});
+    file.privateTo = folder;
+    return file;
 }
 
 } // namespace
@@ -111,6 +122,51 @@ TEST(LayerRules, QtHeadersOnlyInTheQtHost) {
             EXPECT_NE(breaches[0].find("Qt only in platform/qt"), std::string::npos);
         }
     }
+}
+
+TEST(LayerRules, PrivateHeadersStayInTheirFolder) {
+    // The clip angle designer's shared parts, and a header of the same folder
+    // that says nothing: any library above may include that one.
+    const SourceFile parts = PrivateHeader("design/shear/clip_angle_parts.h", "design/shear");
+    const SourceFile open = Includes("design/shear/clip_angles.h", {});
+    struct Case {
+        const char* file;
+        const char* header;
+        const char* breach; // a part of the one breach expected, or "" for none
+    };
+    const Case cases[] = {
+        {"design/shear/clip_angle_sizing.cpp", parts.path.c_str(), ""},
+        {"design/shear/clip_angle_parts.cpp", parts.path.c_str(), ""},
+        {"tests/design/shear/clip_angles_test.cpp", parts.path.c_str(), ""},
+        {"design/shear/clip_angles.h", parts.path.c_str(), ""},
+        {"design/dispatch.cpp", parts.path.c_str(),
+         "includes design/shear/clip_angle_parts.h: private to design/shear"},
+        {"tests/design/report_test.cpp", parts.path.c_str(), "private to design/shear"},
+        {"ui/dialogs/clip_angle_page.cpp", parts.path.c_str(), "private to design/shear"},
+        {"design/moment/flange_angles.cpp", parts.path.c_str(), "private to design/shear"},
+        // The layer order speaks first: one breach, not two.
+        {"kernel/a.cpp", parts.path.c_str(), "wrong layer direction"},
+        {"design/dispatch.cpp", open.path.c_str(), ""},
+    };
+    for (const Case& c : cases) {
+        const auto breaches = Check({parts, open, Includes(c.file, {c.header})});
+        const std::string what = std::string(c.file) + " -> " + c.header;
+        if (*c.breach == '\0') {
+            EXPECT_TRUE(breaches.empty()) << what << ": " << breaches.front();
+        } else {
+            ASSERT_EQ(breaches.size(), 1u) << what;
+            EXPECT_NE(breaches[0].find(c.breach), std::string::npos) << what << ": " << breaches[0];
+            EXPECT_EQ(breaches[0].rfind(c.file, 0), 0u) << breaches[0]; // names the file
+        }
+    }
+
+    // A mark must name the header's own folder: one copied from a header of
+    // another folder would keep out the wrong includers.
+    const auto misplaced = Check({PrivateHeader("design/moment/lines.h", "design/shear")});
+    ASSERT_EQ(misplaced.size(), 1u);
+    EXPECT_EQ(
+        misplaced[0],
+        "design/moment/lines.h: says it is private to design/shear but lies in design/moment");
 }
 
 TEST(LayerRules, FilesOfOneLibraryThatIncludeEachOther) {

@@ -63,34 +63,34 @@ TEST_F(BoltBoxesTest, EachMemberLoadsItsSideRecordAndWritesItsBoxes) {
     const Case cases[] = {{"Clip Angles Osl", Attachments_ClipAngleProp_Click,
                            []() -> auto& {return Attachments().ClipAngleProp;
 }
-, 2, &RClipOslBolts, 3
+, ClipAngleField::SupportBolts, &RClipOslBolts, ClipAngleField::SupportBoltSpacing
 } // namespace
 , {"Clip Angles Web", Attachments_ClipAngleProp_Click,
    []() -> auto& {return Attachments().ClipAngleProp;
 }
-, 5, &RClipWebBolts, 11
+, ClipAngleField::BeamBolts, &RClipWebBolts, ClipAngleField::BeamBoltSpacing
 }
 , {"Web Tee Stem", MoreAttachments_WebTeeProp_Click,
    []() -> auto& {return MoreAttachments().WebTeeProp;
 }
-, 5, &RWebTeeStemBolts, 11
+, WebTeeField::BeamBolts, &RWebTeeStemBolts, WebTeeField::BeamBoltSpacing
 }
 , {"Web Plate", Attachments_WebPlateProp_Click, []() -> auto& {return Attachments().WebPlateProp;
 }
-, 4, &RShearPlateBolts, 8
+, SinglePlateField::Bolts, &RShearPlateBolts, SinglePlateField::VerticalBoltSpacing
 }
 , {"Seat Angle", Attachments_SeatAngleProp_Click, []() -> auto& {return Attachments().SeatAngleProp;
 }
-, 4, &RSeatBolts, -1
+, SeatField::Bolts, &RSeatBolts, -1
 }
 , {"Flange Plate", Attachments_FlangePlateProp_Click,
    []() -> auto& {return Attachments().FlangePlateProp;
 }
-, 2, &RTopPlateBolts, 3
+, FlangePlateField::Bolts, &RTopPlateBolts, FlangePlateField::BoltSpacing
 }
 , {"Flange Tee Stem", Attachments_TeeProp_Click, []() -> auto& {return Attachments().TeeProp;
 }
-, 15, &RTeeStemBolts, -1
+, FlangeTeeField::StemBolts, &RTeeStemBolts, -1
 }
 , {"Column Splice", Attachments_ColumnSpliceProps_Click,
    []() -> auto& {return Attachments().ColumnSpliceProps;
@@ -129,10 +129,11 @@ TEST_F(BoltBoxesTest, CancelLeavesTheSideRecordUntouched) {
     CurrentBolt = Bolt(0.875f, "SC");
     std::string typeShown;
     Answer(false, [&](BoltSelectionForm&) { typeShown = CurrentBolt.ConnectionType; });
-    Attachments_WebPlateProp_Click(4);
+    Attachments_WebPlateProp_Click(SinglePlateField::Bolts);
     EXPECT_EQ(typeShown, "SC");
     EXPECT_TRUE(RShearPlateBolts == before);
-    EXPECT_EQ(Attachments().WebPlateProp(4).Text(), "3/4\"\xC3\x98 A325-SC-STD -Class A");
+    EXPECT_EQ(Attachments().WebPlateProp(SinglePlateField::Bolts).Text(),
+              "3/4\"\xC3\x98 A325-SC-STD -Class A");
 }
 
 TEST_F(BoltBoxesTest, MomentToWebOpensOnTheLastBoltAndWritesNoSideRecord) {
@@ -142,7 +143,7 @@ TEST_F(BoltBoxesTest, MomentToWebOpensOnTheLastBoltAndWritesNoSideRecord) {
     CurrentBolt = Bolt(0.875f, "N ");
     float seen = 0;
     Answer(true, [&](BoltSelectionForm&) { seen = CurrentBolt.Diameter; });
-    Attachments_MomtoWebProp_Click(5);
+    Attachments_MomtoWebProp_Click(ColumnWebField::Bolts);
     EXPECT_FLOAT_EQ(seen, 0.875f);
     EXPECT_TRUE(RMomToWebBolts == right);
     EXPECT_TRUE(LMomToWebBolts == left);
@@ -175,7 +176,7 @@ TEST_F(BoltBoxesTest, SuffixFollowsTheLimitStateAndTheSide) {
         Answer(true, [&](BoltSelectionForm& d) {
             if (c.limitOption >= 0) d.ServiceabilityOrStrength(c.limitOption).SetValue(true);
         });
-        Attachments_ShearEndPlateProp_Click(4);
+        Attachments_ShearEndPlateProp_Click(ShearEndPlateField::Bolts);
         EXPECT_EQ(RShearEndPlateLimitState, c.right) << c.limitOption;
         EXPECT_EQ(LShearEndPlateLimitState, c.left) << c.limitOption;
     }
@@ -189,7 +190,7 @@ TEST_F(BoltBoxesTest, SavedSuffixPresetsTheLimitStateOption) {
     Answer(true, [&](BoltSelectionForm& d) {
         strengthSelected = d.ServiceabilityOrStrength(1).Value() != 0;
     });
-    Attachments_FlangePlateProp_Click(2);
+    Attachments_FlangePlateProp_Click(FlangePlateField::Bolts);
     EXPECT_TRUE(strengthSelected);
     EXPECT_EQ(SlipLimitState, "Strength");
 }
@@ -207,8 +208,8 @@ TEST_F(BoltBoxesTest, KeysOpenTheSelectionOnlyInBoltBoxes) {
 
 TEST_F(BoltBoxesTest, EndPlateDoesNothingInSeismicModeAndClipBoxesOtherThanBoltsNothing) {
     SeismicMode = -1;
-    Attachments_EndPlateMomentProp_Click(4);
-    Attachments_ClipAngleProp_Click(3);
+    Attachments_EndPlateMomentProp_Click(MomentEndPlateField::Bolts);
+    Attachments_ClipAngleProp_Click(ClipAngleField::SupportBoltSpacing);
     EXPECT_EQ(Shows(), 0u);
     EXPECT_EQ(RClipAngleOslLimitState, "");
 }
@@ -219,11 +220,11 @@ TEST_F(BoltBoxesTest, SinglePlateClickRecomputesItsWidth) {
     Beam.Lh = 1.5f;
     Beam.EndOffset = 0.5f;
     AttachmentsForm& a = Attachments();
-    a.WebPlateProp(5).SetText("2");
-    a.WebPlateProp(7).SetText("3");
-    a.WebPlateProp(13).SetText("1.5");
-    Attachments_WebPlateProp_Click(10);
-    EXPECT_EQ(a.WebPlateProp(2).Text(), "6.5");
+    a.WebPlateProp(SinglePlateField::BoltLines).SetText("2");
+    a.WebPlateProp(SinglePlateField::HorizontalBoltSpacing).SetText("3");
+    a.WebPlateProp(SinglePlateField::BoltToVerticalEdge).SetText("1.5");
+    Attachments_WebPlateProp_Click(SinglePlateField::SupportWeld);
+    EXPECT_EQ(a.WebPlateProp(SinglePlateField::Width).Text(), "6.5");
     EXPECT_EQ(Shows(), 0u);
 }
 

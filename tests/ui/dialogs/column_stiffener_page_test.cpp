@@ -83,9 +83,11 @@ TEST_F(ColumnStiffenerPageTest, UneditedFillAndStoreKeepTheRecordsAndFlags) {
         EXPECT_FLOAT_EQ(ColumnWebShear, 312.5f);
         EXPECT_FLOAT_EQ(RTopOfColumnDistance, 4.5f);
         EXPECT_FLOAT_EQ(LTopOfColumnDistance, 6.5f);
-        EXPECT_EQ(M().DBlPlProp(0).Enabled(), std::string(c.mode) == "Check");
-        EXPECT_EQ(M().StiffProp(4).Enabled(), std::string(c.mode) == "Check");
-        EXPECT_TRUE(M().DBlPlProp(6).Enabled());
+        EXPECT_EQ(M().DBlPlProp(DoublerPlateField::PlateCount).Enabled(),
+                  std::string(c.mode) == "Check");
+        EXPECT_EQ(M().StiffProp(StiffenerField::FlangeWeld).Enabled(),
+                  std::string(c.mode) == "Check");
+        EXPECT_TRUE(M().DBlPlProp(DoublerPlateField::ColumnWebShear).Enabled());
     }
 }
 
@@ -110,9 +112,9 @@ TEST_F(ColumnStiffenerPageTest, StoreNormalisesThePlates) {
     for (const Case& c :
          {Case{"2", 0.375f}, Case{"1", 0}, Case{"2.5", 0.375f}, Case{"1.5", 0.375f}}) {
         SCOPED_TRACE(c.plates);
-        M().DBlPlProp(0).SetText(c.plates);
-        M().DBlPlProp(3).SetText("0.375");
-        M().DBlPlProp(5).SetText("5");
+        M().DBlPlProp(DoublerPlateField::PlateCount).SetText(c.plates);
+        M().DBlPlProp(DoublerPlateField::Thickness).SetText("0.375");
+        M().DBlPlProp(DoublerPlateField::WebWeld).SetText("5");
         ColumnInOut(1);
         EXPECT_FLOAT_EQ(DoublerPlate.Thickness2, c.second);
         EXPECT_FLOAT_EQ(DoublerPlate.WebWeld, 0.3125f);
@@ -126,10 +128,10 @@ TEST_F(ColumnStiffenerPageTest, NearTopDistancesFollowTheBeams) {
     LTopOfColumnDistance = 7;
     RTopOfColumnDistance = 3;
     OpenPage();
-    EXPECT_FALSE(M().TOCDistance(0).Enabled());
-    EXPECT_EQ(M().TOCDistance(0).Text(), "");
-    EXPECT_TRUE(M().TOCDistance(1).Enabled());
-    EXPECT_EQ(M().TOCDistance(1).Text(), "3");
+    EXPECT_FALSE(M().TOCDistance(TopOfColumnField::LeftBeam).Enabled());
+    EXPECT_EQ(M().TOCDistance(TopOfColumnField::LeftBeam).Text(), "");
+    EXPECT_TRUE(M().TOCDistance(TopOfColumnField::RightBeam).Enabled());
+    EXPECT_EQ(M().TOCDistance(TopOfColumnField::RightBeam).Text(), "3");
     // Showing the distances rewrote neither.
     EXPECT_FLOAT_EQ(LTopOfColumnDistance, 7);
 
@@ -139,26 +141,26 @@ TEST_F(ColumnStiffenerPageTest, NearTopDistancesFollowTheBeams) {
     LBeam.TopLevel = 100;
     RBeam.TopLevel = 98;
     OpenPage();
-    ASSERT_TRUE(platform::Type(M().TOCDistance(0), "6"));
+    ASSERT_TRUE(platform::Type(M().TOCDistance(TopOfColumnField::LeftBeam), "6"));
     EXPECT_FLOAT_EQ(LTopOfColumnDistance, 6);
-    ASSERT_TRUE(platform::Focus(M().TOCDistance(1)));
-    EXPECT_EQ(M().TOCDistance(1).Text(), "8");
+    ASSERT_TRUE(platform::Focus(M().TOCDistance(TopOfColumnField::RightBeam)));
+    EXPECT_EQ(M().TOCDistance(TopOfColumnField::RightBeam).Text(), "8");
     EXPECT_FLOAT_EQ(RTopOfColumnDistance, 8);
-    ASSERT_TRUE(platform::Type(M().TOCDistance(1), "10"));
-    ASSERT_TRUE(platform::Focus(M().TOCDistance(0)));
-    EXPECT_EQ(M().TOCDistance(0).Text(), "8");
+    ASSERT_TRUE(platform::Type(M().TOCDistance(TopOfColumnField::RightBeam), "10"));
+    ASSERT_TRUE(platform::Focus(M().TOCDistance(TopOfColumnField::LeftBeam)));
+    EXPECT_EQ(M().TOCDistance(TopOfColumnField::LeftBeam).Text(), "8");
 }
 
 TEST_F(ColumnStiffenerPageTest, NearTopCheckBoxClearsTheBeamsWeldSymbolsEachTime) {
     RBeam.Name = "W18X50";
     OpenPage();
-    EXPECT_FALSE(M().TOCDistance(1).Enabled());
+    EXPECT_FALSE(M().TOCDistance(TopOfColumnField::RightBeam).Enabled());
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn);
         WeldSymPlaced.fill(-1);
         ASSERT_TRUE(platform::Click(M().BeamPositionAndExtDblPL(0)));
         EXPECT_EQ(BeamNearTopOfColumn, -1);
-        EXPECT_TRUE(M().TOCDistance(1).Enabled());
+        EXPECT_TRUE(M().TOCDistance(TopOfColumnField::RightBeam).Enabled());
         EXPECT_EQ(WeldSymPlaced[20], -1);
         EXPECT_EQ(WeldSymPlaced[21], 0);
         EXPECT_EQ(WeldSymPlaced[40], 0);
@@ -166,7 +168,7 @@ TEST_F(ColumnStiffenerPageTest, NearTopCheckBoxClearsTheBeamsWeldSymbolsEachTime
         WeldSymPlaced.fill(-1);
         ASSERT_TRUE(platform::Click(M().BeamPositionAndExtDblPL(0)));
         EXPECT_EQ(BeamNearTopOfColumn, 0);
-        EXPECT_FALSE(M().TOCDistance(1).Enabled());
+        EXPECT_FALSE(M().TOCDistance(TopOfColumnField::RightBeam).Enabled());
         EXPECT_EQ(WeldSymPlaced[30], 0);
     }
     // The extended doubler box opened cleared, as the flag was.
@@ -179,9 +181,9 @@ TEST_F(ColumnStiffenerPageTest, WebShearOverrideIsPositiveAndInTheSessionsForceU
     OpenPage();
     EXPECT_EQ(M().WebShearLabel(1).Caption(), "kips");
     ASSERT_TRUE(platform::Click(M().Overridewebshear));
-    ASSERT_TRUE(platform::Type(M().DBlPlProp(6), "-250"));
+    ASSERT_TRUE(platform::Type(M().DBlPlProp(DoublerPlateField::ColumnWebShear), "-250"));
     ASSERT_TRUE(platform::Focus(M().Overridewebshear));
-    EXPECT_EQ(M().DBlPlProp(6).Text(), "250");
+    EXPECT_EQ(M().DBlPlProp(DoublerPlateField::ColumnWebShear).Text(), "250");
     ColumnInOut(1);
     EXPECT_EQ(OverrideColumnWebShear, -1);
     EXPECT_FLOAT_EQ(ColumnWebShear, 250);
@@ -193,7 +195,7 @@ TEST_F(ColumnStiffenerPageTest, WebShearOverrideIsPositiveAndInTheSessionsForceU
 
 TEST_F(ColumnStiffenerPageTest, PageSizesItsForm) {
     RBeam.M = 1000;
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     platform::Headless().QueueModal("MoreAttachments", [](platform::Form&) {});
     ConnectionOptions_MemberAndAttachmentDetails_Click(1);
     EXPECT_FLOAT_EQ(M().Width(), 8715);
@@ -201,11 +203,12 @@ TEST_F(ColumnStiffenerPageTest, PageSizesItsForm) {
     EXPECT_FLOAT_EQ(M().AttachmentsOK.Top(), 6125);
     EXPECT_FLOAT_EQ(M().AtachmentsCancel.Top(), 6125);
     EXPECT_EQ(StiffenerPageOpen, -1);
-    EXPECT_EQ(M().TOCDistance(0).ToolTipText(),
+    EXPECT_EQ(M().TOCDistance(TopOfColumnField::LeftBeam).ToolTipText(),
               "This is used only when the beam is near the top of the column.");
     EXPECT_EQ(M().BeamPositionAndExtDblPL(1).ToolTipText(),
               "If this is checked the doubler plate(s) extend beyond the stiffeners.");
-    EXPECT_EQ(M().DblPlLabel(4).Caption(), "Flange Weld Size (1/16 in.):");
+    EXPECT_EQ(M().DblPlLabel(DoublerPlateField::FlangeWeld).Caption(),
+              "Flange Weld Size (1/16 in.):");
 }
 
 // What the page's handlers wrote as the user clicked and typed goes back on
@@ -219,8 +222,8 @@ TEST_F(ColumnStiffenerPageTest, CancelRestoresTheFlagsAndDistances) {
     OpenPage();
     ASSERT_TRUE(platform::Click(M().BeamPositionAndExtDblPL(0)));
     ASSERT_TRUE(platform::Click(M().BeamPositionAndExtDblPL(1)));
-    ASSERT_TRUE(platform::Type(M().TOCDistance(1), "9"));
-    ASSERT_TRUE(platform::Focus(M().TOCDistance(0)));
+    ASSERT_TRUE(platform::Type(M().TOCDistance(TopOfColumnField::RightBeam), "9"));
+    ASSERT_TRUE(platform::Focus(M().TOCDistance(TopOfColumnField::LeftBeam)));
     ASSERT_TRUE(platform::Click(M().AtachmentsCancel));
     EXPECT_EQ(BeamNearTopOfColumn, 0);
     EXPECT_EQ(UseExtendedDoublerPlate, -1);
@@ -240,9 +243,10 @@ TEST_F(ColumnStiffenerPageTest, OkButtonRefusesWhatCannotBeStored) {
         const char* label;
     };
     for (const Case& c :
-         {Case{0, false, "3", "Number of Plates:"}, Case{0, false, "-1", "Number of Plates:"},
-          Case{3, false, "-0.5", "Thickness (in.):"},
-          Case{4, true, "-3", "Flange Weld Size (1/16 in.):"}}) {
+         {Case{DoublerPlateField::PlateCount, false, "3", "Number of Plates:"},
+          Case{DoublerPlateField::PlateCount, false, "-1", "Number of Plates:"},
+          Case{DoublerPlateField::Thickness, false, "-0.5", "Thickness (in.):"},
+          Case{StiffenerField::FlangeWeld, true, "-3", "Flange Weld Size (1/16 in.):"}}) {
         SCOPED_TRACE(c.text);
         prompts_.Clear();
         OpenPage();
@@ -259,7 +263,7 @@ TEST_F(ColumnStiffenerPageTest, OkButtonRefusesWhatCannotBeStored) {
     }
     // Unreadable text reads 0 and is stored.
     OpenPage();
-    M().DBlPlProp(0).SetText("two");
+    M().DBlPlProp(DoublerPlateField::PlateCount).SetText("two");
     prompts_.Clear();
     ASSERT_TRUE(platform::Click(M().AttachmentsOK));
     EXPECT_TRUE(prompts_.Messages().empty());
@@ -313,16 +317,20 @@ TEST_F(ColumnStiffenerPageTest, PageCaptionsFollowTheUnits) {
     };
     AttachmentsForm& a = Attachments();
     const Case cases[] = {
-        {&M().DblPlLabel(1), "Horizontal Dimension (in.):", "Horizontal Dimension (mm ):"},
-        {&M().StiffLabel(3), "Web Weld Size (1/16 in.):", "Web Weld Size (mm ):"},
+        {&M().DblPlLabel(DoublerPlateField::Width),
+         "Horizontal Dimension (in.):", "Horizontal Dimension (mm ):"},
+        {&M().StiffLabel(StiffenerField::WebWeld),
+         "Web Weld Size (1/16 in.):", "Web Weld Size (mm ):"},
         {&M().TOCLabel(0), "Top of Beam-to-Top of Column Distance (in.) :",
          "Top of Beam-to-Top of Column Distance (mm ):"},
-        {&a.FlangePlateLabel(9),
+        {&a.FlangePlateLabel(FlangePlateField::TopBeamWeld),
          "Plate to Beam Flange Weld Size (1/16 in.):", "Plate to Beam Flange Weld Size (mm ):"},
-        {&a.CutOutPLLabel(2), "c (in.) = ", "c (mm ):"},
-        {&a.EndPlateMomentLabel(9), "Distance to First Bolt from Beam Flange Face (in.):",
+        {&a.CutOutPLLabel(DiaphragmField::C), "c (in.) = ", "c (mm ):"},
+        {&a.EndPlateMomentLabel(MomentEndPlateField::FlangeToFirstBolt),
+         "Distance to First Bolt from Beam Flange Face (in.):",
          "Distance to First Bolt from Beam Flange Face (mm ):"},
-        {&a.EndPlateMomentLabel(12), "Size (1/16 in.):", "Size (mm ):"},
+        {&a.EndPlateMomentLabel(MomentEndPlateField::WebWeldNearFlange),
+         "Size (1/16 in.):", "Size (mm ):"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.label->Caption(), c.us);

@@ -5,6 +5,7 @@
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
+#include "tests/records/section_sizes.h"
 #include "ui/dialogs/binders.h"
 
 #include <string>
@@ -12,6 +13,7 @@
 namespace {
 
 using dialog_test::FlangePagesTest;
+using kestrum_test::ISection;
 
 class ColumnWebPageTest : public FlangePagesTest {
   protected:
@@ -22,12 +24,12 @@ class ColumnWebPageTest : public FlangePagesTest {
     // A W18X50 beam (tf 0.570, gage 3.5, ef 1.5, end offset 0.5) on the web
     // of a W14X90; flange plates bolted to the beam.
     void Prepare() {
-        ConnectionTypeCode = 1;
-        RBeam = Beam = Shape(18, 7.5f, 0.57f, 0.355f, 3.5f);
+        ConnectionTypeCode = kBeamToColumnWeb;
+        RBeam = Beam = ISection({.d = 18, .bf = 7.5f, .tf = 0.57f, .tw = 0.355f, .gage = 3.5f});
         RBeam.ef = Beam.ef = 1.5f;
         RBeam.EndOffset = Beam.EndOffset = 0.5f;
-        Attachments().BeamData(6).SetText("0.5");
-        Column = Shape(14, 14.5f, 0.71f, 0.44f, 5.5f);
+        Attachments().BeamData(BeamField::Setback).SetText("0.5");
+        Column = ISection({.d = 14, .bf = 14.5f, .tf = 0.71f, .tw = 0.44f, .gage = 5.5f});
         MomentCode = RMomentCode = 2;
         RMomToWebBolts = Bolt(0.875f);
         RMomToWebBolts.EdgeLong = 1.5f;
@@ -83,12 +85,12 @@ TEST_F(ColumnWebPageTest, TypedLengthSetsTheBoltRows) {
         MomToWebBolts.SpacingLong = c.s;
         Choose(0);
         MomConToWebInOut(0);
-        EXPECT_TRUE(Box(10).Enabled());
-        Box(10).SetText(c.L);
+        EXPECT_TRUE(Box(ColumnWebField::TopLength).Enabled());
+        Box(ColumnWebField::TopLength).SetText(c.L);
         MomConToWebInOut(1);
         EXPECT_EQ(RMomToWebTopPlate.BoltRows, c.rows) << c.s << " " << c.L;
         EXPECT_EQ(RMomToWeb.BoltRows, c.rows);
-        EXPECT_EQ(Box(17).Text(), c.L);
+        EXPECT_EQ(Box(ColumnWebField::BottomLength).Text(), c.L);
         EXPECT_FLOAT_EQ(RMomToWebBotPlate.TotalLength, TextToSingle(c.L));
     }
 }
@@ -157,15 +159,15 @@ TEST_F(ColumnWebPageTest, DirectWeldingStoresTheTopAAsTheEndOffset) {
     Begin("US", "Check");
     Prepare();
     MomentCode = RMomentCode = 1;
-    Box(1).SetText("3");
+    Box(ColumnWebField::TopA).SetText("3");
     MomentToWebData top = Plate(7);
     top.a = 1.25f;
     top.ExtensionThickness = 0.625f;
     RMomToWeb = RMomToWebTopPlate = RMomToWebBotPlate = top;
     Choose(7);
     MomConToWebInOut(0);
-    EXPECT_EQ(Box(1).Text(), "1.25");
-    EXPECT_EQ(Box(24).Text(), "1.25");
+    EXPECT_EQ(Box(ColumnWebField::TopA).Text(), "1.25");
+    EXPECT_EQ(Box(ColumnWebField::BottomA).Text(), "1.25");
     MomConToWebInOut(1);
     EXPECT_FLOAT_EQ(Beam.EndOffset, 1.25f);
     EXPECT_FLOAT_EQ(RMomToWebTopPlate.a, 1.25f);
@@ -236,7 +238,9 @@ TEST_F(ColumnWebPageTest, WeldBoxesDefaultToAFilletSize) {
         RMomToWeb = RMomToWebTopPlate = RMomToWebBotPlate = p;
         Choose(0);
         MomConToWebInOut(0);
-        for (int16_t box : {3, 13, 14, 28, 27, 26})
+        for (int16_t box :
+             {ColumnWebField::TopW1, ColumnWebField::TopW2, ColumnWebField::TopW3,
+              ColumnWebField::BottomW1, ColumnWebField::BottomW2, ColumnWebField::BottomW3})
             EXPECT_EQ(Box(box).Text(), c.shown) << c.units << " " << c.stored << " " << box;
     }
 }
@@ -253,36 +257,36 @@ TEST_F(ColumnWebPageTest, OptionsOpenTheBoxesOfTheirConfiguration) {
     };
     const Case cases[] = {
         // Bolted flange plates with a stiffener opposite.
-        {1, true, 2, 2, 1},
-        {1, true, 2, 13, 1},
-        {1, true, 2, 12, 0},
-        {1, true, 2, 6, 1},
-        {1, true, 2, 10, 1},
-        {1, true, 2, 11, 0},
-        {1, false, 2, 10, 0},
-        {1, false, 2, 2, 0},
+        {1, true, 2, ColumnWebField::TopStiffenerThickness, 1},
+        {1, true, 2, ColumnWebField::TopW2, 1},
+        {1, true, 2, ColumnWebField::TopExtensionThickness, 0},
+        {1, true, 2, ColumnWebField::TopEb, 1},
+        {1, true, 2, ColumnWebField::TopLength, 1},
+        {1, true, 2, ColumnWebField::TopB, 0},
+        {1, false, 2, ColumnWebField::TopLength, 0},
+        {1, false, 2, ColumnWebField::TopStiffenerThickness, 0},
         // No web weld.
-        {2, true, 2, 13, 0},
-        {2, true, 2, 27, 0},
-        {2, false, 2, 13, -1},
+        {2, true, 2, ColumnWebField::TopW2, 0},
+        {2, true, 2, ColumnWebField::BottomW2, 0},
+        {2, false, 2, ColumnWebField::TopW2, -1},
         // Welded to the beam.
-        {4, true, 2, 6, 0},
-        {4, true, 2, 1, 1},
-        {4, true, 2, 10, 1},
-        {4, false, 2, 10, 0},
-        {5, true, 2, 14, 1},
-        {3, false, 2, 24, 1},
-        {3, true, 2, 2, 0},
+        {4, true, 2, ColumnWebField::TopEb, 0},
+        {4, true, 2, ColumnWebField::TopA, 1},
+        {4, true, 2, ColumnWebField::TopLength, 1},
+        {4, false, 2, ColumnWebField::TopLength, 0},
+        {5, true, 2, ColumnWebField::TopW3, 1},
+        {3, false, 2, ColumnWebField::BottomA, 1},
+        {3, true, 2, ColumnWebField::TopStiffenerThickness, 0},
         // Direct welding.
-        {8, true, 1, 12, 1},
-        {8, true, 1, 13, 0},
-        {7, false, 1, 12, 0},
-        {7, true, 1, 0, 0},
-        {6, true, 1, 1, 1},
-        {9, false, 1, 5, 0},
+        {8, true, 1, ColumnWebField::TopExtensionThickness, 1},
+        {8, true, 1, ColumnWebField::TopW2, 0},
+        {7, false, 1, ColumnWebField::TopExtensionThickness, 0},
+        {7, true, 1, ColumnWebField::TopPlateThickness, 0},
+        {6, true, 1, ColumnWebField::TopA, 1},
+        {9, false, 1, ColumnWebField::Bolts, 0},
         // Another carrier: only the welds to the column and the stiffener.
-        {0, true, 3, 3, 1},
-        {0, true, 3, 6, -1},
+        {0, true, 3, ColumnWebField::TopW1, 1},
+        {0, true, 3, ColumnWebField::TopEb, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColumnWebBoxesOf(c.option, c.check, c.code)[static_cast<size_t>(c.box)], c.state)
@@ -290,11 +294,11 @@ TEST_F(ColumnWebPageTest, OptionsOpenTheBoxesOfTheirConfiguration) {
     // The handler applies the table to the page.
     DesignMode = "Check";
     MomentCode = 2;
-    Box(6).SetEnabled(true);
-    Box(1).SetEnabled(false);
+    Box(ColumnWebField::TopEb).SetEnabled(true);
+    Box(ColumnWebField::TopA).SetEnabled(false);
     Attachments_MomContoWebOptions_Click(4);
-    EXPECT_FALSE(Box(6).Enabled());
-    EXPECT_TRUE(Box(1).Enabled());
+    EXPECT_FALSE(Box(ColumnWebField::TopEb).Enabled());
+    EXPECT_TRUE(Box(ColumnWebField::TopA).Enabled());
 }
 
 // "Read me": three lines joined by carriage returns.
@@ -313,13 +317,13 @@ TEST_F(ColumnWebPageTest, OkRefusesANegativeGage) {
     Choose(0);
     MomConToWebInOut(0);
     Attachments().Show();
-    Box(4).SetText("-3.5");
+    Box(ColumnWebField::TopGage).SetText("-3.5");
     platform::Click(Attachments().AttachmentsOK);
     ASSERT_EQ(prompts_.Messages().size(), 1u);
     EXPECT_EQ(prompts_.Messages()[0],
               "The value in \"g (in.)=\" cannot be used. Please correct it.");
     EXPECT_EQ(MomentPageOpen, -1);
-    Box(4).SetText("4");
+    Box(ColumnWebField::TopGage).SetText("4");
     platform::Click(Attachments().AttachmentsOK);
     EXPECT_EQ(MomentPageOpen, 0);
     EXPECT_FLOAT_EQ(RMomToWebTopPlate.g, 4);

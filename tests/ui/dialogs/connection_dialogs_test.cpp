@@ -9,6 +9,7 @@
 #include "records/globals.h"
 #include "records/main_window_globals.h"
 #include "records/material_globals.h"
+#include "tests/records/section_sizes.h"
 #include "windows/attachments.h"
 #include "windows/connection_options.h"
 #include "windows/more_attachments.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using kestrum_test::ISection;
 
 class ConnectionDialogsTest : public dialog_test::DialogTest {
   protected:
@@ -33,14 +36,6 @@ class ConnectionDialogsTest : public dialog_test::DialogTest {
         AttachConnectionOptions();
         RightSideActive = -1;
         CurrentBolt.Diameter = 0.75f;
-    }
-    static MemberData Section(float d, float bf, float tw, float kdet) {
-        MemberData m;
-        m.d = d;
-        m.BF = bf;
-        m.tw = tw;
-        m.k_Detailing = kdet;
-        return m;
     }
     static void Activate() {
         ConnectionOptionsPending = -1;
@@ -74,7 +69,7 @@ TEST_F(ConnectionDialogsTest, CancelledPageLeavesNoFlagAndOkReadsOnlyOnePage) {
     // Both flags, as a file may leave them: the beam page alone is read back.
     BeamPageOpen = -1;
     ShearPageOpen = -1;
-    a.BeamData(4).SetText("3.25");
+    a.BeamData(BeamField::TopToFirstWebBolt).SetText("3.25");
     Attachments_AttachmentsOK_Click();
     EXPECT_EQ(BeamPageOpen, 0);
     EXPECT_EQ(ShearPageOpen, -1);
@@ -206,10 +201,10 @@ TEST_F(ConnectionDialogsTest, SplicePageGetsBarsWhereItOverflowsTheForm) {
 
 TEST_F(ConnectionDialogsTest, BeamPageRaisesTheFirstBoltAndDropsHalfCopes) {
     // No top cope: Lv 1 rises over kdet 1.25 + a 3/4 bolt to 2.0 (next 1/4).
-    RBeam = Section(18, 7.5f, 0.355f, 1.25f);
+    RBeam = ISection({.d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f});
     RBeam.Lv = 1;
     BeamDataInOut(0);
-    EXPECT_EQ(Attachments().BeamData(4).Text(), "2");
+    EXPECT_EQ(Attachments().BeamData(BeamField::TopToFirstWebBolt).Text(), "2");
     // A top cope: an Lv of 0 becomes 1.5.
     RBeam.TopCope = -1;
     RBeam.DT = 2;
@@ -217,10 +212,10 @@ TEST_F(ConnectionDialogsTest, BeamPageRaisesTheFirstBoltAndDropsHalfCopes) {
     RBeam.Lv = 0;
     DesignMode = "Check";
     BeamDataInOut(0);
-    EXPECT_EQ(Attachments().BeamData(4).Text(), "1.5");
+    EXPECT_EQ(Attachments().BeamData(BeamField::TopToFirstWebBolt).Text(), "1.5");
     // A cope 2 deep and 0 long is no cope.
-    Attachments().BeamData(0).SetText("0");
-    Attachments().BeamData(1).SetText("2");
+    Attachments().BeamData(BeamField::TopCopeLength).SetText("0");
+    Attachments().BeamData(BeamField::TopCopeDepth).SetText("2");
     BeamDataInOut(1);
     EXPECT_EQ(RBeam.TopCope, 0);
     EXPECT_FLOAT_EQ(RBeam.DT, 0);
@@ -243,7 +238,7 @@ TEST_F(ConnectionDialogsTest, ElevationsShowInFeetInchesAndSixteenths) {
         EXPECT_FLOAT_EQ(p.inches, c.parts.inches) << c.elevation;
         EXPECT_FLOAT_EQ(p.numerator, c.parts.numerator) << c.elevation;
         EXPECT_FLOAT_EQ(p.denominator, c.parts.denominator) << c.elevation;
-        RBeam = Section(18, 7.5f, 0.355f, 1.25f);
+        RBeam = ISection({.d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f});
         RBeam.TopElevation = c.elevation;
         BeamDataInOut(0);
         BeamDataInOut(1);
@@ -251,27 +246,27 @@ TEST_F(ConnectionDialogsTest, ElevationsShowInFeetInchesAndSixteenths) {
     }
     // A fraction over 0 adds nothing; metric reads millimetres from box 7.
     AttachmentsForm& a = Attachments();
-    a.BeamData(7).SetText("10");
-    a.BeamData(8).SetText("2");
-    a.BeamData(9).SetText("3");
-    a.BeamData(10).SetText("0");
+    a.BeamData(BeamField::TopElevationFeet).SetText("10");
+    a.BeamData(BeamField::TopElevationInches).SetText("2");
+    a.BeamData(BeamField::TopElevationNumerator).SetText("3");
+    a.BeamData(BeamField::TopElevationDenominator).SetText("0");
     BeamDataInOut(1);
     EXPECT_FLOAT_EQ(RBeam.TopElevation, 122);
     Begin("Metric");
     RBeam.TopElevation = 3050;
     BeamDataInOut(0);
-    EXPECT_FALSE(Attachments().BeamData(8).Visible());
-    EXPECT_EQ(Attachments().BeamData(7).Text(), "3050");
+    EXPECT_FALSE(Attachments().BeamData(BeamField::TopElevationInches).Visible());
+    EXPECT_EQ(Attachments().BeamData(BeamField::TopElevationFeet).Text(), "3050");
     EXPECT_EQ(Attachments().BeamLabels(7).Caption(), "Top El. (mm):");
 }
 
 TEST_F(ConnectionDialogsTest, SkewOfNoRunTakesTen) {
-    ConnectionTypeCode = 0;
-    RBeam = Section(18, 7.5f, 0.355f, 1.25f);
+    ConnectionTypeCode = kBeamToColumnFlange;
+    RBeam = ISection({.d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f});
     Attachments().BeamSkewOrInclined(0).SetValue(true);
     EXPECT_EQ(BeamSkew.Skewed, -1);
-    Attachments().BeamData(17).SetText("1");
-    Attachments().BeamData(18).SetText("0");
+    Attachments().BeamData(BeamField::SkewA).SetText("1");
+    Attachments().BeamData(BeamField::SkewB).SetText("0");
     BeamDataInOut(1);
     EXPECT_EQ(RBeamSkew.Skewed, -1);
     EXPECT_FLOAT_EQ(RBeamSkew.SkewB, 10);
@@ -287,12 +282,12 @@ TEST_F(ConnectionDialogsTest, SkewOfNoRunTakesTen) {
 // The build draws the two sketches into the data folder; a missing picture
 // leaves the box blank.
 TEST_F(ConnectionDialogsTest, BeamPageShowsTheSketchOfItsSupport) {
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     BeamDataInOut(0);
     const std::string& girder = Attachments().BeamSketch.Picture();
     ASSERT_GE(girder.size(), 9u);
     EXPECT_EQ(girder.substr(girder.size() - 9), "bmskg.bmp");
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     BeamDataInOut(0);
     EXPECT_NE(Attachments().BeamSketch.Picture().find("bmskc.bmp"), std::string::npos);
     EXPECT_FALSE(Attachments().BeamSketch.LoadPicture(PathOf("none.bmp")));
@@ -316,8 +311,8 @@ TEST_F(ConnectionDialogsTest, BoltedPlatesOnAColumnWebFollowTheFlangeBolts) {
     };
     for (const Case& c : cases) {
         Begin("US");
-        ConnectionTypeCode = 1;
-        RBeam = Section(18, 7.5f, 0.355f, 1.25f);
+        ConnectionTypeCode = kBeamToColumnWeb;
+        RBeam = ISection({.d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f});
         MomentToWebData plate;
         plate.Configuration = c.configuration;
         plate.eb = 2;
@@ -326,8 +321,8 @@ TEST_F(ConnectionDialogsTest, BoltedPlatesOnAColumnWebFollowTheFlangeBolts) {
         RMomToWeb = RMomToWebTopPlate = plate;
         RBeam.ef = 2;
         BeamDataInOut(0);
-        Attachments().BeamData(12).SetText(c.ef == 3 ? "3" : "2");
-        Attachments().BeamData(11).SetText("4");
+        Attachments().BeamData(BeamField::FlangeBoltsToEnd).SetText(c.ef == 3 ? "3" : "2");
+        Attachments().BeamData(BeamField::FlangeGage).SetText("4");
         BeamDataInOut(1);
         for (const MomentToWebData* r : {&RMomToWeb, &RMomToWebTopPlate}) {
             EXPECT_FLOAT_EQ(r->eb, c.eb) << c.configuration;
@@ -355,13 +350,15 @@ TEST_F(ConnectionDialogsTest, OkSizesCopesAgainstTheGirder) {
         float dt, lt, t;
     };
     const Case cases[] = {
-        {Section(18.0f, 7.5f, 0.355f, 1.25f), Section(23.9f, 8.99f, 0.44f, 1.9375f), 0, 2.0f,
-         4.375f, 14.75f},
-        {Section(15.7f, 5.5f, 0.25f, 1.0625f), Section(21.0f, 8.24f, 0.4f, 1.5f), 2, 0, 0, 13.575f},
+        {ISection({.d = 18.0f, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f}),
+         ISection({.d = 23.9f, .bf = 8.99f, .tw = 0.44f, .kdet = 1.9375f}), 0, 2.0f, 4.375f,
+         14.75f},
+        {ISection({.d = 15.7f, .bf = 5.5f, .tw = 0.25f, .kdet = 1.0625f}),
+         ISection({.d = 21.0f, .bf = 8.24f, .tw = 0.4f, .kdet = 1.5f}), 2, 0, 0, 13.575f},
     };
     for (const Case& c : cases) {
         Begin("US");
-        ConnectionTypeCode = 3;
+        ConnectionTypeCode = kBeamToGirder;
         IsBeamToGirder = -1;
         RBeam = c.beam;
         Girder = c.girder;
@@ -384,7 +381,7 @@ TEST_F(ConnectionDialogsTest, ActivationOffersWhatTheLoadsAllow) {
     ConnectionOptionsForm& d = ConnectionOptions();
     // An axial force and no moment: no single plate, no seat; the clip
     // angles' outstanding legs are bolted.
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RBeam.p = 20;
     RShearCode = 3;
     Activate();
@@ -406,7 +403,7 @@ TEST_F(ConnectionDialogsTest, ActivationOffersWhatTheLoadsAllow) {
 }
 
 TEST_F(ConnectionDialogsTest, EndPlateClearsTheShearAndOkStoresNone) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RBeam.M = 100;
     RMomentCode = 2;
     RShearCode = 0;
@@ -423,7 +420,7 @@ TEST_F(ConnectionDialogsTest, EndPlateClearsTheShearAndOkStoresNone) {
 }
 
 TEST_F(ConnectionDialogsTest, CancelKeepsTheCodesOfTheActivation) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RShearCode = 0;
     Activate();
     ASSERT_TRUE(platform::Click(ConnectionOptions().ShearOptions(2)));
@@ -436,8 +433,8 @@ TEST_F(ConnectionDialogsTest, CancelKeepsTheCodesOfTheActivation) {
 // before the activation (which itself rewrote a moment code of 0 and the
 // outstanding-leg word), the working beam and records.
 TEST_F(ConnectionDialogsTest, CancelLeavesTheWorkingRecordsAsTheyWere) {
-    ConnectionTypeCode = 0;
-    RBeam = Section(18, 7.5f, 0.355f, 1.25f);
+    ConnectionTypeCode = kBeamToColumnFlange;
+    RBeam = ISection({.d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f});
     RBeam.M = 100;
     RMomentCode = 0;
     RShearCode = 0;
@@ -454,7 +451,7 @@ TEST_F(ConnectionDialogsTest, CancelLeavesTheWorkingRecordsAsTheyWere) {
     ASSERT_TRUE(platform::Click(d.BeamSideWB(0)));
     ASSERT_TRUE(platform::Click(d.MomentOptions(4)));
     ConnectionOptions_MemberAndAttachmentDetails_Click(0);
-    platform::Type(Attachments().BeamData(4), "7");
+    platform::Type(Attachments().BeamData(BeamField::TopToFirstWebBolt), "7");
     Attachments_AtachmentsCancel_Click();
     ConnectionOptions_CancelCmd_Click();
     EXPECT_EQ(RMomentCode, 0);
@@ -467,7 +464,7 @@ TEST_F(ConnectionDialogsTest, CancelLeavesTheWorkingRecordsAsTheyWere) {
 }
 
 TEST_F(ConnectionDialogsTest, OkResetsPlacementsOfTheChangedCarrierOnly) {
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RShearCode = 0;
     Activate();
     CalloutPlaced.fill(-1);
@@ -509,7 +506,7 @@ TEST_F(ConnectionDialogsTest, ColumnWebPageSelectsTheSidesConfigurationInItsFami
         a.MomContoWebOptions.onClick = [&](int16_t i) { clicks.push_back(i); };
         for (int16_t i = 0; i <= 10; ++i)
             a.MomContoWebOptions(i).SetValue(true);
-        ConnectionTypeCode = 1;
+        ConnectionTypeCode = kBeamToColumnWeb;
         RBeam.M = 100;
         MomentCode = c.momentCode;
         RMomToWeb.Configuration = c.stored;
@@ -565,7 +562,7 @@ TEST_F(ConnectionDialogsTest, OnlyTheOpenPagesListsAndPicturesShow) {
          {&a.FlangeAngleList, &a.AttachmentMaterial(5), &a.ElectrodeList(5)}},
         {"beam", 0, 0, 5, {&a.BeamSketch}},
     };
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RBeam.M = Beam.M = 100;
     // Welded to the beam: the flange tee page shows its bottom tee too.
     ConnectionOptions().BeamCon(1).SetValue(true);
@@ -598,10 +595,10 @@ TEST_F(ConnectionDialogsTest, SeatPageOnAHollowSectionOffersWeldedKindsOnly) {
         const char* kind;
         int16_t shown;
     };
-    const Case cases[] = {{-1, "Bolted Seat", 1},
-                          {-1, "Bolted Stiffened Seat w/L", 3},
-                          {-1, "Welded Seat", 1},
-                          {0, "Bolted Stiffened Seat w/PL", 2}};
+    const Case cases[] = {{kBeamToHssColumn, "Bolted Seat", 1},
+                          {kBeamToHssColumn, "Bolted Stiffened Seat w/L", 3},
+                          {kBeamToHssColumn, "Welded Seat", 1},
+                          {kBeamToColumnFlange, "Bolted Stiffened Seat w/PL", 2}};
     for (const Case& c : cases) {
         Begin("US");
         AttachmentsForm& a = Attachments();

@@ -6,6 +6,7 @@
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
+#include "tests/records/section_sizes.h"
 #include "ui/dialogs/binders.h"
 #include "windows/connection_options.h"
 
@@ -14,6 +15,7 @@
 namespace {
 
 using dialog_test::FlangePagesTest;
+using kestrum_test::ISection;
 
 class FlangeAnglePageTest : public FlangePagesTest {
   protected:
@@ -34,7 +36,7 @@ class FlangeAnglePageTest : public FlangePagesTest {
             Angles[static_cast<size_t>(i + 1)].LongLeg = legs[i];
             a.FlangeAngleList.AddItem(names[i]);
         }
-        RBeam = Beam = Shape(18, 7.5f, 0.57f, 0.355f, 3.5f);
+        RBeam = Beam = ISection({.d = 18, .bf = 7.5f, .tf = 0.57f, .tw = 0.355f, .gage = 3.5f});
         RBeam.ef = Beam.ef = 1.5f;
         RFlangeAngleBeamBolts = RFlangeAngleColumnBolts = Bolt(0.875f);
         ConnectionOptions().ColumnCon(0).SetValue(true);
@@ -75,19 +77,19 @@ TEST_F(FlangeAnglePageTest, DefaultsLeaveEdgeDistanceAtTheFlangeTips) {
     };
     const Case cases[] = {{14.5f, 5.5f, "2.33625"}, {6.49f, 3.5f, "0"}};
     for (const Case& c : cases) {
-        ConnectionTypeCode = 0;
-        Column = Shape(14, c.bf, 0.71f, 0.44f, c.gage);
+        ConnectionTypeCode = kBeamToColumnFlange;
+        Column = ISection({.d = 14, .bf = c.bf, .tf = 0.71f, .tw = 0.44f, .gage = c.gage});
         RFlangeAngle = FlangeAngleData{};
         RBeam.Gage = 5.5f;
         FlangeAngleInOut(0);
-        EXPECT_EQ(Box(5).Text(), c.outer) << c.bf;
-        EXPECT_EQ(Box(9).Text(), c.outer) << c.bf;
-        EXPECT_EQ(Box(0).Text(), PlainNumberText(c.gage));
-        EXPECT_EQ(Box(7).Text(), "5.5");
-        EXPECT_EQ(Box(6).Text(), "3");
-        EXPECT_EQ(Box(8).Text(), "3");
-        EXPECT_EQ(Box(12).Text(), "1.125");
-        EXPECT_EQ(Box(15).Text(), "1.5");
+        EXPECT_EQ(Box(FlangeAngleField::SupportOuterGage).Text(), c.outer) << c.bf;
+        EXPECT_EQ(Box(FlangeAngleField::SupportOuterGageMirror).Text(), c.outer) << c.bf;
+        EXPECT_EQ(Box(FlangeAngleField::SupportGage).Text(), PlainNumberText(c.gage));
+        EXPECT_EQ(Box(FlangeAngleField::BeamGage).Text(), "5.5");
+        EXPECT_EQ(Box(FlangeAngleField::BeamOuterGage).Text(), "3");
+        EXPECT_EQ(Box(FlangeAngleField::BeamOuterGageMirror).Text(), "3");
+        EXPECT_EQ(Box(FlangeAngleField::SupportBoltToRolledEdge).Text(), "1.125");
+        EXPECT_EQ(Box(FlangeAngleField::SupportBoltToEnd).Text(), "1.5");
     }
 }
 
@@ -99,24 +101,24 @@ TEST_F(FlangeAnglePageTest, LengthAndEndDistanceFollowTheBoltPattern) {
     FlangeAngleInOut(0);
     AttachmentsForm& a = Attachments();
     a.MClipBeamSide(4).SetValue(true);
-    Type(0, "5.5");
-    Type(5, "2.5");
-    Type(15, "1.5");
-    EXPECT_EQ(Box(9).Text(), "2.5");
-    EXPECT_FLOAT_EQ(Value(1), 13.5f);
+    Type(FlangeAngleField::SupportGage, "5.5");
+    Type(FlangeAngleField::SupportOuterGage, "2.5");
+    Type(FlangeAngleField::SupportBoltToEnd, "1.5");
+    EXPECT_EQ(Box(FlangeAngleField::SupportOuterGageMirror).Text(), "2.5");
+    EXPECT_FLOAT_EQ(Value(FlangeAngleField::Length), 13.5f);
     a.MClipBeamSide(3).SetValue(true);
-    Type(7, "5.5");
-    EXPECT_FLOAT_EQ(Value(14), 4.0f);
+    Type(FlangeAngleField::BeamGage, "5.5");
+    EXPECT_FLOAT_EQ(Value(FlangeAngleField::BeamBoltToEnd), 4.0f);
     a.MClipBeamSide(2).SetValue(true);
-    Type(6, "2.5");
-    EXPECT_EQ(Box(8).Text(), "2.5");
-    EXPECT_FLOAT_EQ(Value(14), 1.5f);
+    Type(FlangeAngleField::BeamOuterGage, "2.5");
+    EXPECT_EQ(Box(FlangeAngleField::BeamOuterGageMirror).Text(), "2.5");
+    EXPECT_FLOAT_EQ(Value(FlangeAngleField::BeamBoltToEnd), 1.5f);
     // "Two" a row empties the outer spacings again.
     a.MClipBeamSide(3).SetValue(true);
-    EXPECT_EQ(Box(6).Text(), "");
-    EXPECT_EQ(Box(8).Text(), "");
-    EXPECT_FALSE(Box(6).Enabled());
-    EXPECT_FALSE(Box(8).Enabled());
+    EXPECT_EQ(Box(FlangeAngleField::BeamOuterGage).Text(), "");
+    EXPECT_EQ(Box(FlangeAngleField::BeamOuterGageMirror).Text(), "");
+    EXPECT_FALSE(Box(FlangeAngleField::BeamOuterGage).Enabled());
+    EXPECT_FALSE(Box(FlangeAngleField::BeamOuterGageMirror).Enabled());
 }
 
 // A copy into a mirror that already holds the text raises no change of the
@@ -126,16 +128,35 @@ TEST_F(FlangeAnglePageTest, MirrorThatChangesNothingSwallowsNoLaterEdit) {
     FlangeAngleInOut(0);
     AttachmentsForm& a = Attachments();
     a.MClipBeamSide(4).SetValue(true);
-    Type(0, "5.5");
-    Type(15, "1.5");
+    Type(FlangeAngleField::SupportGage, "5.5");
+    Type(FlangeAngleField::SupportBoltToEnd, "1.5");
     // The pair out of step, as a handler detached for a moment leaves it.
     auto handler = a.FlangeAngleProp.onChange;
     a.FlangeAngleProp.onChange = nullptr;
-    Type(9, "2");
+    Type(FlangeAngleField::SupportOuterGageMirror, "2");
     a.FlangeAngleProp.onChange = handler;
-    Type(5, "2");
-    Type(15, "2");
-    EXPECT_FLOAT_EQ(Value(1), 5.5f + 2 * (2 + 2));
+    Type(FlangeAngleField::SupportOuterGage, "2");
+    Type(FlangeAngleField::SupportBoltToEnd, "2");
+    EXPECT_FLOAT_EQ(Value(FlangeAngleField::Length), 5.5f + 2 * (2 + 2));
+}
+
+// A copy whose mirror raised no change leaves the page waiting to swallow
+// the mirror's change; the reset between connections clears that, so the
+// first edit of the next connection is mirrored.
+TEST_F(FlangeAnglePageTest, ResetClearsACopyLeftWaitingForItsMirror) {
+    FlangeAngleInOut(0);
+    AttachmentsForm& a = Attachments();
+    a.MClipBeamSide(4).SetValue(true);
+    auto handler = a.FlangeAngleProp.onChange;
+    a.FlangeAngleProp.onChange = nullptr;
+    Type(FlangeAngleField::SupportOuterGage, "2");
+    Attachments_FlangeAngleProp_Change(FlangeAngleField::SupportOuterGage);
+    a.FlangeAngleProp.onChange = handler;
+    ASSERT_EQ(Box(FlangeAngleField::SupportOuterGageMirror).Text(), "2");
+
+    platform::ResetAllGlobals();
+    Type(FlangeAngleField::SupportOuterGage, "3");
+    EXPECT_EQ(Box(FlangeAngleField::SupportOuterGageMirror).Text(), "3");
 }
 
 // The length is typed only in Check mode, and only for an angle welded on
@@ -156,7 +177,7 @@ TEST_F(FlangeAnglePageTest, LengthOpensInCheckModeForWeldedLegsOnly) {
         RFlangeAngle.BeamSide = c.beam;
         RFlangeAngle.SupportSide = c.column;
         FlangeAngleInOut(0);
-        EXPECT_EQ(Box(1).Enabled(), c.open) << c.mode << c.beam << c.column;
+        EXPECT_EQ(Box(FlangeAngleField::Length).Enabled(), c.open) << c.mode << c.beam << c.column;
         EXPECT_EQ(Attachments().FlangeAngleList.Enabled(), DesignMode == "Check");
     }
 }
@@ -179,8 +200,8 @@ TEST_F(FlangeAnglePageTest, ShortLegWarnsOnceAndStoresInCheckMode) {
         RFlangeAngle.AngleIndex = 1;
         FlangeAngleInOut(0);
         Attachments().MClipBeamSide(1).SetValue(true);
-        Type(11, "3");
-        Type(4, "1.25");
+        Type(FlangeAngleField::BeamRowSpacing, "3");
+        Type(FlangeAngleField::BeamBoltToRolledEdge, "1.25");
         prompts_.Clear();
         FlangeAngleInOut(1);
         const auto shown = prompts_.Messages();
@@ -268,7 +289,7 @@ TEST_F(FlangeAnglePageTest, ZeroRowSpacingStoresTheStandardSpacing) {
     for (const char* typed : {"", "0", "x"}) {
         FlangeAngleInOut(0);
         Attachments().MClipBeamSide(1).SetValue(true);
-        Type(11, typed);
+        Type(FlangeAngleField::BeamRowSpacing, typed);
         FlangeAngleInOut(1);
         EXPECT_FLOAT_EQ(RFlangeAngle.RowSpacing, StdSpacing) << typed;
     }
@@ -290,11 +311,11 @@ TEST_F(FlangeAnglePageTest, NoGradeSelectedKeepsTheRecordsGrade) {
 TEST_F(FlangeAnglePageTest, OkRefusesANegativeSpacing) {
     MomentCode = 5;
     MomentPageOpen = -1;
-    Column = Shape(14, 14.5f, 0.71f, 0.44f, 5.5f);
+    Column = ISection({.d = 14, .bf = 14.5f, .tf = 0.71f, .tw = 0.44f, .gage = 5.5f});
     FlangeAngleInOut(0);
     Attachments().Show();
     Attachments().MClipBeamSide(1).SetValue(true);
-    Type(11, "-3");
+    Type(FlangeAngleField::BeamRowSpacing, "-3");
     platform::Click(Attachments().AttachmentsOK);
     ASSERT_EQ(prompts_.Messages().size(), 1u);
     EXPECT_EQ(prompts_.Messages()[0],
@@ -302,7 +323,7 @@ TEST_F(FlangeAnglePageTest, OkRefusesANegativeSpacing) {
               "Please correct it.");
     EXPECT_EQ(MomentPageOpen, -1);
     EXPECT_TRUE(Attachments().Visible());
-    Type(11, "3.5");
+    Type(FlangeAngleField::BeamRowSpacing, "3.5");
     platform::Click(Attachments().AttachmentsOK);
     EXPECT_EQ(MomentPageOpen, 0);
     EXPECT_FLOAT_EQ(RFlangeAngle.RowSpacing, 3.5f);
@@ -330,7 +351,7 @@ TEST_F(FlangePagesTest, TheGradeInTheLastSlotIsStoredOnEveryFlangePage) {
     };
     for (const Case& c : cases) {
         Begin("US");
-        ConnectionTypeCode = 1;
+        ConnectionTypeCode = kBeamToColumnWeb;
         MomentCode = 2;
         const int16_t last = kMaterialSlots - 1;
         platform::ComboBox& list = Attachments().AttachmentMaterial(c.list);

@@ -69,15 +69,6 @@ class FlangePagesTest : public DialogTest {
         b.SurfaceClass = "A";
         return b;
     }
-    static MemberData Shape(float d, float bf, float tf, float tw, float gage) {
-        MemberData m;
-        m.d = d;
-        m.BF = bf;
-        m.tf = tf;
-        m.tw = tw;
-        m.Gage = gage;
-        return m;
-    }
 };
 
 } // namespace dialog_test

@@ -35,13 +35,15 @@ TEST_F(FlangePagesFromTheMainWindow, TeesOnAColumnFlange) {
         ASSERT_TRUE(platform::Click(d.MomentOptions(4)));
         OnTheMomentPage(d, [](AttachmentsForm& a) {
             EXPECT_TRUE(a.FlangeTee.Visible());
-            EXPECT_FALSE(a.TeeProp(18).Visible()) << "one tee for a bolted stem";
+            EXPECT_FALSE(a.TeeProp(FlangeTeeField::BottomLengthAtFlange).Visible())
+                << "one tee for a bolted stem";
             ASSERT_TRUE(platform::Click(a.TeeBoltOptions(1)));
             const std::string& picture = a.TeeBoltLayout(0).Picture();
             EXPECT_NE(picture.find("Tee8.bmp"), std::string::npos);
-            EXPECT_TRUE(a.TeeProp(12).Enabled());
-            EXPECT_FALSE(a.TeeProp(0).Enabled());
-            EXPECT_FALSE(a.TeeProp(3).Text().empty()) << "the flange bolts got a bolt";
+            EXPECT_TRUE(a.TeeProp(FlangeTeeField::FlangeRowSpacing).Enabled());
+            EXPECT_FALSE(a.TeeProp(FlangeTeeField::FlangeGage1).Enabled());
+            EXPECT_FALSE(a.TeeProp(FlangeTeeField::FlangeBolts).Text().empty())
+                << "the flange bolts got a bolt";
             ASSERT_TRUE(platform::Click(a.AttachmentsOK));
         });
         EXPECT_EQ(RTopTee.FlangeBoltCount, 8);
@@ -49,7 +51,7 @@ TEST_F(FlangePagesFromTheMainWindow, TeesOnAColumnFlange) {
         ASSERT_TRUE(platform::Click(d.BeamCon(1)));
         OnTheMomentPage(d, [](AttachmentsForm& a) {
             EXPECT_TRUE(a.TopandBottom(1).Visible());
-            EXPECT_TRUE(a.TeeProp(18).Visible());
+            EXPECT_TRUE(a.TeeProp(FlangeTeeField::BottomLengthAtFlange).Visible());
             ASSERT_TRUE(platform::Click(a.AttachmentsOK));
         });
         ASSERT_TRUE(platform::Click(d.ConTypeOK));
@@ -71,7 +73,8 @@ TEST_F(FlangePagesFromTheMainWindow, PlatesToAColumnWebAddARowInCheckMode) {
             EXPECT_TRUE(a.MomContoWeb.Visible());
             EXPECT_FALSE(a.MomentToWeb(0).Picture().empty());
             ASSERT_TRUE(platform::Click(a.MomContoWebOptions(1)));
-            EXPECT_FALSE(a.MomtoWebProp(5).Text().empty()) << "the plates got a bolt";
+            EXPECT_FALSE(a.MomtoWebProp(ColumnWebField::Bolts).Text().empty())
+                << "the plates got a bolt";
             ASSERT_TRUE(platform::Click(a.AttachmentsOK));
         });
         EXPECT_EQ(RMomToWeb.Configuration, 1);
@@ -88,7 +91,7 @@ TEST_F(FlangePagesFromTheMainWindow, PlatesToAColumnWebAddARowInCheckMode) {
     const MomentToWebData before = RMomToWebTopPlate;
     OpenRightSide([](ConnectionOptionsForm& d) {
         OnTheMomentPage(d, [](AttachmentsForm& a) {
-            ASSERT_TRUE(platform::Type(a.MomtoWebProp(10), "99"));
+            ASSERT_TRUE(platform::Type(a.MomtoWebProp(ColumnWebField::TopLength), "99"));
             ASSERT_TRUE(platform::Click(a.AtachmentsCancel));
         });
         ASSERT_TRUE(platform::Click(d.CancelCmd));
@@ -97,9 +100,10 @@ TEST_F(FlangePagesFromTheMainWindow, PlatesToAColumnWebAddARowInCheckMode) {
 
     OpenRightSide([s, before](ConnectionOptionsForm& d) {
         OnTheMomentPage(d, [s](AttachmentsForm& a) {
-            ASSERT_TRUE(a.MomtoWebProp(10).Enabled());
-            const float L = TextToSingle(a.MomtoWebProp(10).Text());
-            ASSERT_TRUE(platform::Type(a.MomtoWebProp(10), PlainNumberText(L + s)));
+            ASSERT_TRUE(a.MomtoWebProp(ColumnWebField::TopLength).Enabled());
+            const float L = TextToSingle(a.MomtoWebProp(ColumnWebField::TopLength).Text());
+            ASSERT_TRUE(
+                platform::Type(a.MomtoWebProp(ColumnWebField::TopLength), PlainNumberText(L + s)));
             ASSERT_TRUE(platform::Click(a.AttachmentsOK));
         });
         EXPECT_EQ(RMomToWebTopPlate.BoltRows, before.BoltRows + 1);

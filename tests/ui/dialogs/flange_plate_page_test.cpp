@@ -10,12 +10,15 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
+#include "tests/records/section_sizes.h"
 #include "ui/dialogs/binders.h"
 #include "windows/connection_options.h"
 
 #include <string>
 
 namespace {
+
+using kestrum_test::ISection;
 
 class FlangePlatePageTest : public dialog_test::PageTest {
   protected:
@@ -27,15 +30,6 @@ class FlangePlatePageTest : public dialog_test::PageTest {
     static AttachmentsForm& A() { return Attachments(); }
     static platform::TextBox& Box(int16_t i) { return Attachments().FlangePlateProp(i); }
 
-    static MemberData W(float d, float bf, float tf, float gage) {
-        MemberData m;
-        m.Name = "W";
-        m.d = d;
-        m.BF = bf;
-        m.tf = tf;
-        m.Gage = gage;
-        return m;
-    }
     static BoltData Bolt(float d) {
         BoltData b;
         b.Diameter = d;
@@ -50,9 +44,9 @@ class FlangePlatePageTest : public dialog_test::PageTest {
     }
     // Example II.B-1 on the right side, bolted, as the design left it.
     static void Joint() {
-        ConnectionTypeCode = 0;
-        Column = W(14.2f, 14.6f, 0.78f, 5.5f);
-        RBeam = W(18.0f, 7.5f, 0.57f, 3.5f);
+        ConnectionTypeCode = kBeamToColumnFlange;
+        Column = ISection({.name = "W", .d = 14.2f, .bf = 14.6f, .tf = 0.78f, .gage = 5.5f});
+        RBeam = ISection({.name = "W", .d = 18.0f, .bf = 7.5f, .tf = 0.57f, .gage = 3.5f});
         RBeam.EndOffset = 0.5f;
         RBeam.ef = 1.5f;
         Beam = RBeam;
@@ -89,14 +83,14 @@ TEST_F(FlangePlatePageTest, ExampleIIB1ShowsItsLengthAndStoresItsBolts) {
     RTopPlate.Length = RBotPlate.Length = 0;
     OpenPage();
     // 1 1/2 + 3 x 3 + the 1/2 in. end offset + ef 1 1/2.
-    EXPECT_EQ(Box(10).Text(), "12.5");
-    EXPECT_EQ(Box(13).Text(), "12.5");
-    EXPECT_EQ(Box(6).Text(), "4");
+    EXPECT_EQ(Box(FlangePlateField::TopLength).Text(), "12.5");
+    EXPECT_EQ(Box(FlangePlateField::BottomLength).Text(), "12.5");
+    EXPECT_EQ(Box(FlangePlateField::BoltRows).Text(), "4");
     EXPECT_NE(A().NumbOfTrBoltLines(0).Value(), 0);
-    EXPECT_EQ(Box(5).Text(), "0");
-    ASSERT_TRUE(platform::Type(Box(4), "4"));
-    ASSERT_TRUE(platform::Type(Box(0), "1.5"));
-    ASSERT_TRUE(platform::Type(Box(11), "7"));
+    EXPECT_EQ(Box(FlangePlateField::OuterGage).Text(), "0");
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::InnerGage), "4"));
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::BoltEdgeTrans), "1.5"));
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::TopWidth), "7"));
     ASSERT_TRUE(platform::Click(A().AttachmentsOK));
     for (const PlateData* p : {&RTopPlate, &RBotPlate}) {
         EXPECT_EQ(p->BoltRows, 4);
@@ -184,7 +178,7 @@ TEST_F(FlangePlatePageTest, FourLinesOnlyWhereTheOuterLineFitsThePagesBolt) {
     ASSERT_TRUE(platform::Click(A().NumbOfTrBoltLines(1)));
     EXPECT_NE(A().NumbOfTrBoltLines(0).Value(), 0);
     EXPECT_EQ(TopPlate.BoltLines, 2);
-    EXPECT_FALSE(Box(5).Enabled());
+    EXPECT_FALSE(Box(FlangePlateField::OuterGage).Enabled());
 
     // W30X191 (bf 15.0, gage 5.5): (15 - 2.25 - 5.5) / 2 = 3.63 >= 2.34 for
     // the page's 7/8 in. bolts, whatever bolt was chosen elsewhere last.
@@ -194,7 +188,7 @@ TEST_F(FlangePlatePageTest, FourLinesOnlyWhereTheOuterLineFitsThePagesBolt) {
     };
     for (const Case& c : {Case{1.25f, false}, Case{0.875f, true}}) {
         SCOPED_TRACE(c.pageBolt);
-        RBeam = W(30.7f, 15.0f, 1.19f, 5.5f);
+        RBeam = ISection({.name = "W", .d = 30.7f, .bf = 15.0f, .tf = 1.19f, .gage = 5.5f});
         RBeam.EndOffset = 0.5f;
         RBeam.ef = 1.5f;
         Beam = RBeam;
@@ -204,10 +198,10 @@ TEST_F(FlangePlatePageTest, FourLinesOnlyWhereTheOuterLineFitsThePagesBolt) {
         A().NumbOfTrBoltLines(0).SetValue(true);
         A().NumbOfTrBoltLines(1).SetValue(true);
         EXPECT_EQ(A().NumbOfTrBoltLines(1).Value() != 0, c.four);
-        EXPECT_EQ(Box(5).Enabled(), c.four);
+        EXPECT_EQ(Box(FlangePlateField::OuterGage).Enabled(), c.four);
     }
-    ASSERT_TRUE(platform::Type(Box(5), "3"));
-    EXPECT_EQ(Box(16).Text(), "3");
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::OuterGage), "3"));
+    EXPECT_EQ(Box(FlangePlateField::OuterGageMirror).Text(), "3");
     FlangePlateInOut(1);
     EXPECT_EQ(RTopPlate.BoltLines, 4);
     EXPECT_FLOAT_EQ(RTopPlate.OuterGage, 3);
@@ -215,7 +209,7 @@ TEST_F(FlangePlatePageTest, FourLinesOnlyWhereTheOuterLineFitsThePagesBolt) {
 
     // Four lines stored for the wide beam, opened on the narrow one with
     // "Four" still selected: they fall back to two.
-    RBeam = W(18.0f, 7.5f, 0.57f, 3.5f);
+    RBeam = ISection({.name = "W", .d = 18.0f, .bf = 7.5f, .tf = 0.57f, .gage = 3.5f});
     Beam = RBeam;
     RTopPlateBolts = RBotPlateBolts = Bolt(0.875f);
     ASSERT_NE(A().NumbOfTrBoltLines(1).Value(), 0);
@@ -240,8 +234,8 @@ TEST_F(FlangePlatePageTest, EdgeDistancesRiseToTheShearedEdgeMinimum) {
         RTopPlateBolts = RBotPlateBolts = Bolt(c.d);
         Bolted(true);
         OpenPage();
-        Box(7).SetText(c.typed);
-        Box(0).SetText(c.typed);
+        Box(FlangePlateField::BoltEdgeLong).SetText(c.typed);
+        Box(FlangePlateField::BoltEdgeTrans).SetText(c.typed);
         FlangePlateInOut(1);
         EXPECT_FLOAT_EQ(RTopPlateBolts.EdgeLong, c.stored);
         EXPECT_FLOAT_EQ(RBotPlateBolts.EdgeTrans, c.stored);
@@ -270,29 +264,29 @@ TEST_F(FlangePlatePageTest, EmptyBoxesTakeTheDefaults) {
         }
         Bolted(true);
         OpenPage();
-        EXPECT_EQ(Box(3).Text(), c.spacing);
-        EXPECT_EQ(Box(4).Text(), c.gage);
-        EXPECT_EQ(Box(7).Text(), StdEdgeDistanceText);
-        EXPECT_EQ(Box(0).Text(), StdEdgeDistanceText);
+        EXPECT_EQ(Box(FlangePlateField::BoltSpacing).Text(), c.spacing);
+        EXPECT_EQ(Box(FlangePlateField::InnerGage).Text(), c.gage);
+        EXPECT_EQ(Box(FlangePlateField::BoltEdgeLong).Text(), StdEdgeDistanceText);
+        EXPECT_EQ(Box(FlangePlateField::BoltEdgeTrans).Text(), StdEdgeDistanceText);
         // Two lines keep no outer spacing.
-        EXPECT_EQ(Box(5).Text(), "0");
-        EXPECT_EQ(Box(16).Text(), "0");
+        EXPECT_EQ(Box(FlangePlateField::OuterGage).Text(), "0");
+        EXPECT_EQ(Box(FlangePlateField::OuterGageMirror).Text(), "0");
     }
 }
 
 TEST_F(FlangePlatePageTest, SupportWeldsAndLengthsFollowTheirBoxes) {
     Bolted(true);
     OpenPage();
-    EXPECT_FALSE(Box(8).Enabled());
-    ASSERT_TRUE(platform::Type(Box(17), "6"));
+    EXPECT_FALSE(Box(FlangePlateField::BottomSupportWeld).Enabled());
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::TopSupportWeld), "6"));
     FlangePlateInOut(1);
     EXPECT_FLOAT_EQ(RTopPlate.SupportWeld, 0.375f);
     EXPECT_FLOAT_EQ(RBotPlate.SupportWeld, 0.375f);
     // A top plate without thickness has no length.
-    ASSERT_TRUE(platform::Type(Box(1), "0"));
-    ASSERT_TRUE(platform::Type(Box(6), "5"));
-    EXPECT_EQ(Box(10).Text(), "0");
-    EXPECT_EQ(Box(13).Text(), "15.5");
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::TopThickness), "0"));
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::BoltRows), "5"));
+    EXPECT_EQ(Box(FlangePlateField::TopLength).Text(), "0");
+    EXPECT_EQ(Box(FlangePlateField::BottomLength).Text(), "15.5");
 }
 
 // The options show the side's own support weld kind: a file's CJP plates
@@ -320,7 +314,7 @@ TEST_F(FlangePlatePageTest, SupportWeldKindIsTheSidesOwn) {
     EXPECT_EQ(LTopPlate.SupportWeldType, "FF");
     EXPECT_EQ(RTopPlate.SupportWeldType, "FP");
 
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     RightSideActive = -1;
     LeftSideActive = 0;
     RSpliceTopPlate = RTopPlate;
@@ -346,8 +340,8 @@ TEST_F(FlangePlatePageTest, PageLoadsItsSidesBolts) {
 }
 
 TEST_F(FlangePlatePageTest, HssDiaphragmPlatesKeepCPlusB) {
-    ConnectionTypeCode = -1;
-    Column = W(10, 10, 0.5f, 0);
+    ConnectionTypeCode = kBeamToHssColumn;
+    Column = ISection({.name = "W", .d = 10, .bf = 10, .tf = 0.5f, .gage = 0});
     RTopPlateWs = 2;
     RTopPlateLw = 4;
     Bolted(true);
@@ -355,14 +349,14 @@ TEST_F(FlangePlatePageTest, HssDiaphragmPlatesKeepCPlusB) {
     // a = Lw + 1.5 tc = 4.75, b = 2, c = 1.5 + 3 x 3 = 10.5.
     // The build draws the sketch into the data folder.
     EXPECT_NE(A().DiaphragmSketch.Picture().find("diaphragm.bmp"), std::string::npos);
-    EXPECT_EQ(A().CutOutPLProp(0).Text(), "4.75");
-    EXPECT_EQ(A().CutOutPLProp(2).Text(), "10.5");
-    EXPECT_EQ(Box(10).Text(), "17.25");
-    EXPECT_FALSE(A().CutOutPLProp(2).Enabled());
-    EXPECT_TRUE(A().CutOutPLProp(1).Enabled());
-    ASSERT_TRUE(platform::Type(Box(6), "3"));
-    EXPECT_EQ(A().CutOutPLProp(2).Text(), "7.5");
-    EXPECT_EQ(Box(10).Text(), "14.25");
+    EXPECT_EQ(A().CutOutPLProp(DiaphragmField::A).Text(), "4.75");
+    EXPECT_EQ(A().CutOutPLProp(DiaphragmField::C).Text(), "10.5");
+    EXPECT_EQ(Box(FlangePlateField::TopLength).Text(), "17.25");
+    EXPECT_FALSE(A().CutOutPLProp(DiaphragmField::C).Enabled());
+    EXPECT_TRUE(A().CutOutPLProp(DiaphragmField::B).Enabled());
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::BoltRows), "3"));
+    EXPECT_EQ(A().CutOutPLProp(DiaphragmField::C).Text(), "7.5");
+    EXPECT_EQ(Box(FlangePlateField::TopLength).Text(), "14.25");
     FlangePlateInOut(1);
     EXPECT_FLOAT_EQ(RTopPlate.Length, 7.5f + 2);
     EXPECT_FLOAT_EQ(RTopPlateLw, 4);
@@ -372,15 +366,15 @@ TEST_F(FlangePlatePageTest, HssDiaphragmPlatesKeepCPlusB) {
 }
 
 TEST_F(FlangePlatePageTest, GirderBeamsShareMaterialAndThickness) {
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     Bolted(true);
     RSpliceTopPlate = RSpliceBotPlate = RTopPlate;
     RSpliceTopBolts = RSpliceBotBolts = Bolt(0.875f);
     LSpliceTopPlate.Material = "A36";
     OpenPage();
     ASSERT_TRUE(platform::Choose(A().AttachmentMaterial(1), "A572-50"));
-    ASSERT_TRUE(platform::Type(Box(1), "0.875"));
-    ASSERT_TRUE(platform::Type(Box(14), "1"));
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::TopThickness), "0.875"));
+    ASSERT_TRUE(platform::Type(Box(FlangePlateField::BottomThickness), "1"));
     FlangePlateInOut(1);
     EXPECT_FLOAT_EQ(RSpliceTopPlate.Thickness, 0.875f);
     EXPECT_EQ(RSpliceTopPlate.Material, "A572-50");
@@ -413,10 +407,11 @@ TEST_F(FlangePlatePageTest, OkButtonRefusesWhatCannotBeStored) {
         const char* label;
     };
     for (const Case& c :
-         {Case{6, "0", "Number of Rows of Bolts:"}, Case{6, "0.5", "Number of Rows of Bolts:"},
-          Case{3, "-3", "Longitudinal Bolt Spacing (in.):"},
-          Case{17, "-1", "Plate to Support Weld Size (1/16 in.):"},
-          Case{11, "-7", "Width (in.):"}}) {
+         {Case{FlangePlateField::BoltRows, "0", "Number of Rows of Bolts:"},
+          Case{FlangePlateField::BoltRows, "0.5", "Number of Rows of Bolts:"},
+          Case{FlangePlateField::BoltSpacing, "-3", "Longitudinal Bolt Spacing (in.):"},
+          Case{FlangePlateField::TopSupportWeld, "-1", "Plate to Support Weld Size (1/16 in.):"},
+          Case{FlangePlateField::TopWidth, "-7", "Width (in.):"}}) {
         SCOPED_TRACE(c.text);
         prompts_.Clear();
         Bolted(true);
@@ -434,7 +429,7 @@ TEST_F(FlangePlatePageTest, OkButtonRefusesWhatCannotBeStored) {
     // Rows of 2.5 round to the even 2 and are stored.
     prompts_.Clear();
     OpenPage();
-    Box(6).SetText("2.5");
+    Box(FlangePlateField::BoltRows).SetText("2.5");
     ASSERT_TRUE(platform::Click(A().AttachmentsOK));
     EXPECT_TRUE(prompts_.Messages().empty());
     EXPECT_EQ(RTopPlate.BoltRows, 2);

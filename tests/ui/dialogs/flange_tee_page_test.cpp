@@ -5,6 +5,7 @@
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
+#include "tests/records/section_sizes.h"
 #include "ui/dialogs/binders.h"
 
 #include <string>
@@ -12,6 +13,7 @@
 namespace {
 
 using dialog_test::FlangePagesTest;
+using kestrum_test::ISection;
 
 class FlangeTeePageTest : public FlangePagesTest {
   protected:
@@ -27,10 +29,12 @@ class FlangeTeePageTest : public FlangePagesTest {
             list->AddItem("WT8X28.5");
             list->AddItem("WT9X35.5");
         }
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         RBeam = Beam =
-            metric ? Shape(457, 180, 14.5f, 9, 90) : Shape(18, 7.5f, 0.57f, 0.355f, 3.5f);
-        Column = metric ? Shape(356, 368, 18, 11.2f, 140) : Shape(14, 14.5f, 0.71f, 0.44f, 5.5f);
+            metric ? ISection({.d = 457, .bf = 180, .tf = 14.5f, .tw = 9, .gage = 90})
+                   : ISection({.d = 18, .bf = 7.5f, .tf = 0.57f, .tw = 0.355f, .gage = 3.5f});
+        Column = metric ? ISection({.d = 356, .bf = 368, .tf = 18, .tw = 11.2f, .gage = 140})
+                        : ISection({.d = 14, .bf = 14.5f, .tf = 0.71f, .tw = 0.44f, .gage = 5.5f});
         RTeeFlangeBolts = RTeeStemBolts = Bolt(metric ? 22 : 0.875f);
         CurrentBolt = Bolt(metric ? 20 : 0.75f);
         FlangeTee.StemConnection = "Bolted";
@@ -92,7 +96,7 @@ TEST_F(FlangeTeePageTest, BoltedStemStoresOneTeeForTopAndBottom) {
                 stem.EdgeLong = stem.EdgeTrans = 1.5f;
                 const BoltData flangeBefore = flange, stemBefore = stem;
                 MomentTeeInOut(0);
-                EXPECT_EQ(Box(11).Text(), units[0] == 'M' ? "8" : "5");
+                EXPECT_EQ(Box(FlangeTeeField::TopStemWeld).Text(), units[0] == 'M' ? "8" : "5");
                 MomentTeeInOut(1);
                 const std::string what = std::string(units) + mode + (right ? " right" : " left");
                 EXPECT_EQ(top, tee) << what;
@@ -112,11 +116,11 @@ TEST_F(FlangeTeePageTest, WeldedStemBottomFrameSetsTheBottomTee) {
     RTopTee = RBotTee = FlangeTee;
     MomentTeeInOut(0);
     AttachmentsForm& a = Attachments();
-    EXPECT_TRUE(Box(18).Enabled());
+    EXPECT_TRUE(Box(FlangeTeeField::BottomLengthAtFlange).Enabled());
     a.TeeList(1).SetListIndex(0);
-    Box(18).SetText("10");
-    Box(17).SetText("7");
-    Box(16).SetText("6");
+    Box(FlangeTeeField::BottomLengthAtFlange).SetText("10");
+    Box(FlangeTeeField::BottomLengthAtStemEnd).SetText("7");
+    Box(FlangeTeeField::BottomStemWeld).SetText("6");
     a.AttachmentMaterial(7).SetListIndex(0);
     MomentTeeInOut(1);
     EXPECT_EQ(RTopTee.Name, "WT9X35.5");
@@ -166,10 +170,13 @@ TEST_F(FlangeTeePageTest, LayoutOptionsShowTheirPictureAndBoxes) {
     FlangeTee = Designed();
     FlangeTee.FlangeGage1 = 2.5f;
     FlangeTee.StemGage1 = 2.25f;
-    const Case cases[] = {{0, "Tee4.bmp", 12, false, ""},    {0, "Tee4.bmp", 0, false, ""},
-                          {1, "Tee8.bmp", 12, true, "3"},    {1, "Tee8.bmp", 0, false, ""},
-                          {2, "Tee16.bmp", 0, true, "2.5"},  {3, "Teebs2.bmp", 6, false, ""},
-                          {4, "Teebs4.bmp", 6, true, "2.25"}};
+    const Case cases[] = {{0, "Tee4.bmp", FlangeTeeField::FlangeRowSpacing, false, ""},
+                          {0, "Tee4.bmp", FlangeTeeField::FlangeGage1, false, ""},
+                          {1, "Tee8.bmp", FlangeTeeField::FlangeRowSpacing, true, "3"},
+                          {1, "Tee8.bmp", FlangeTeeField::FlangeGage1, false, ""},
+                          {2, "Tee16.bmp", FlangeTeeField::FlangeGage1, true, "2.5"},
+                          {3, "Teebs2.bmp", FlangeTeeField::StemGage1, false, ""},
+                          {4, "Teebs4.bmp", FlangeTeeField::StemGage1, true, "2.25"}};
     for (const Case& c : cases) {
         Attachments_TeeBoltOptions_Click(c.option);
         const std::string& shown = Attachments().TeeBoltLayout(c.option <= 2 ? 0 : 1).Picture();
@@ -203,9 +210,9 @@ TEST_F(FlangeTeePageTest, DefaultsTakeTheFlangeBoltAndAWeldSize) {
         Prepare(c.units[0] == 'M');
         RTopTee = FlangeTeeData{};
         MomentTeeInOut(0);
-        EXPECT_EQ(Box(9).Text(), c.a) << c.units;
-        EXPECT_EQ(Box(11).Text(), c.weld) << c.units;
-        EXPECT_EQ(Box(16).Text(), c.weld) << c.units;
+        EXPECT_EQ(Box(FlangeTeeField::FlangeBoltToStem).Text(), c.a) << c.units;
+        EXPECT_EQ(Box(FlangeTeeField::TopStemWeld).Text(), c.weld) << c.units;
+        EXPECT_EQ(Box(FlangeTeeField::BottomStemWeld).Text(), c.weld) << c.units;
         MomentTeeInOut(1);
         EXPECT_FLOAT_EQ(RTopTee.StemWeld, c.units[0] == 'U' ? 0.1875f : 5) << c.units;
     }
@@ -221,14 +228,14 @@ TEST_F(FlangeTeePageTest, HssColumnTakesTheFaceWidth) {
     };
     const Case cases[] = {{0, "6", 8}, {-1, "6", 10}, {0, "11", 11}};
     for (const Case& c : cases) {
-        ConnectionTypeCode = -1;
-        Column = Shape(10, 8, 0.5f, 0.5f, 0);
+        ConnectionTypeCode = kBeamToHssColumn;
+        Column = ISection({.d = 10, .bf = 8, .tf = 0.5f, .tw = 0.5f, .gage = 0});
         Column.HSSWideFace = c.wideFace;
         RTopTee = RBotTee = FlangeTee = Designed();
         MomentTeeInOut(0);
         EXPECT_FALSE(Attachments().TeeColSide(0).Enabled());
-        EXPECT_FALSE(Box(3).Enabled());
-        Box(1).SetText(c.typed);
+        EXPECT_FALSE(Box(FlangeTeeField::FlangeBolts).Enabled());
+        Box(FlangeTeeField::TopLengthAtFlange).SetText(c.typed);
         MomentTeeInOut(1);
         EXPECT_FLOAT_EQ(RTopTee.LengthAtFlange, c.stored) << c.wideFace << c.typed;
     }
@@ -259,13 +266,13 @@ TEST_F(FlangeTeePageTest, OkRefusesNoStemRows) {
     RTopTee = RBotTee = FlangeTee = Designed();
     MomentTeeInOut(0);
     Attachments().Show();
-    Box(5).SetText("0.4");
+    Box(FlangeTeeField::StemBoltRows).SetText("0.4");
     platform::Click(Attachments().AttachmentsOK);
     ASSERT_EQ(prompts_.Messages().size(), 1u);
     EXPECT_EQ(prompts_.Messages()[0], "The value in \"n =\" cannot be used. Please correct it.");
     EXPECT_EQ(MomentPageOpen, -1);
     // 2.5 rounds to the even 2.
-    Box(5).SetText("2.5");
+    Box(FlangeTeeField::StemBoltRows).SetText("2.5");
     platform::Click(Attachments().AttachmentsOK);
     EXPECT_EQ(MomentPageOpen, 0);
     EXPECT_EQ(RTopTee.StemBoltRows, 2);

@@ -53,7 +53,7 @@ TEST_F(DialogsFromTheMainWindow, OkStoresTheChoicesDesignsAndRedraws) {
             EXPECT_TRUE(a.BeamDataFrame.Visible());
             EXPECT_EQ(BeamPageOpen, -1);
             // The top of the beam at 11'-0".
-            ASSERT_TRUE(platform::Type(a.BeamData(7), "11"));
+            ASSERT_TRUE(platform::Type(a.BeamData(BeamField::TopElevationFeet), "11"));
             ASSERT_TRUE(platform::Click(a.AttachmentsOK));
         });
         EXPECT_EQ(BeamPageOpen, 0);
@@ -116,8 +116,8 @@ TEST_F(DialogsFromTheMainWindow, CancelChangesNothing) {
         ASSERT_TRUE(platform::Click(d.OSLWB(0)));
         ASSERT_TRUE(platform::Click(d.BeamSideWB(0)));
         OnTheBeamPage(d, [](AttachmentsForm& a) {
-            ASSERT_TRUE(platform::Type(a.BeamData(4), "6"));
-            ASSERT_TRUE(platform::Type(a.BeamData(6), "2"));
+            ASSERT_TRUE(platform::Type(a.BeamData(BeamField::TopToFirstWebBolt), "6"));
+            ASSERT_TRUE(platform::Type(a.BeamData(BeamField::Setback), "2"));
             ASSERT_TRUE(platform::Click(a.AtachmentsCancel));
         });
         EXPECT_EQ(BeamPageOpen, 0);
@@ -151,13 +151,20 @@ TEST_F(DialogsFromTheMainWindow, ClipAnglePageFromTheOptions) {
             EXPECT_TRUE(a.ClipAngleFrame.Visible());
             EXPECT_NE(a.L(1).Value(), 0) << "2L";
             EXPECT_EQ(a.AttachmentMaterial(0).Text(), "A36");
-            EXPECT_EQ(a.ClipAngleProp(2).Text().substr(0, 3), "7/8");
-            for (int16_t box : {1, 3, 4, 8, 10, 11, 13})
+            EXPECT_EQ(a.ClipAngleProp(ClipAngleField::SupportBolts).Text().substr(0, 3), "7/8");
+            for (int16_t box : {ClipAngleField::SupportGage, ClipAngleField::SupportBoltSpacing,
+                                ClipAngleField::SupportEdgeLong, ClipAngleField::SupportEdgeTrans,
+                                ClipAngleField::BeamEdgeLong, ClipAngleField::BeamBoltSpacing,
+                                ClipAngleField::BeamEdgeTrans})
                 EXPECT_GT(TextToSingle(a.ClipAngleProp(box).Text()), 0) << "box " << box;
-            ASSERT_TRUE(platform::Type(a.ClipAngleProp(0), "4"));
-            ASSERT_TRUE(platform::Type(a.ClipAngleProp(12), "4"));
+            ASSERT_TRUE(platform::Type(a.ClipAngleProp(ClipAngleField::SupportBoltRows), "4"));
+            ASSERT_TRUE(platform::Type(a.ClipAngleProp(ClipAngleField::BeamBoltRows), "4"));
             const auto n = [&a](int16_t i) { return TextToSingle(a.ClipAngleProp(i).Text()); };
-            EXPECT_FLOAT_EQ(n(6), std::max(3 * n(3) + 2 * n(4), 3 * n(11) + 2 * n(10)));
+            EXPECT_FLOAT_EQ(n(ClipAngleField::Length),
+                            std::max(3 * n(ClipAngleField::SupportBoltSpacing) +
+                                         2 * n(ClipAngleField::SupportEdgeLong),
+                                     3 * n(ClipAngleField::BeamBoltSpacing) +
+                                         2 * n(ClipAngleField::BeamEdgeLong)));
 
             ASSERT_TRUE(platform::Click(a.AttachmentsOK));
         });
@@ -167,7 +174,7 @@ TEST_F(DialogsFromTheMainWindow, ClipAnglePageFromTheOptions) {
         const BoltData osl = RClipOslBolts;
         platform::Headless().QueueModal("Attachments", [](platform::Form&) {
             AttachmentsForm& a = Attachments();
-            ASSERT_TRUE(platform::Type(a.ClipAngleProp(0), "6"));
+            ASSERT_TRUE(platform::Type(a.ClipAngleProp(ClipAngleField::SupportBoltRows), "6"));
             ASSERT_TRUE(platform::Click(a.AtachmentsCancel));
         });
         ASSERT_TRUE(platform::Click(d.MemberAndAttachmentDetails(3)));

@@ -10,11 +10,14 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
+#include "tests/records/section_sizes.h"
 #include "ui/dialogs/binders.h"
 
 #include <string>
 
 namespace {
+
+using kestrum_test::ISection;
 
 class MomentEndPlatePageTest : public dialog_test::PageTest {
   protected:
@@ -25,19 +28,10 @@ class MomentEndPlatePageTest : public dialog_test::PageTest {
     }
     static AttachmentsForm& A() { return Attachments(); }
     static platform::TextBox& Box(int16_t i) { return Attachments().EndPlateMomentProp(i); }
-    static MemberData W(float d, float bf, float tf, float gage) {
-        MemberData m;
-        m.Name = "W";
-        m.d = d;
-        m.BF = bf;
-        m.tf = tf;
-        m.Gage = gage;
-        return m;
-    }
     static void Joint() {
-        ConnectionTypeCode = 0;
-        Column = W(14.2f, 14.6f, 0.78f, 5.5f);
-        RBeam = W(18.0f, 7.5f, 0.57f, 3.5f);
+        ConnectionTypeCode = kBeamToColumnFlange;
+        Column = ISection({.name = "W", .d = 14.2f, .bf = 14.6f, .tf = 0.78f, .gage = 5.5f});
+        RBeam = ISection({.name = "W", .d = 18.0f, .bf = 7.5f, .tf = 0.57f, .gage = 3.5f});
         Beam = RBeam;
         EndPlateData& e = REndPlate;
         e.Material = "A36";
@@ -98,7 +92,7 @@ TEST_F(MomentEndPlatePageTest, ExampleIIB4IsStoredAndShownAgain) {
         if (expected[i]) {
             EXPECT_EQ(Box(i).Text(), expected[i]) << "box " << i;
         }
-    EXPECT_EQ(Box(4).Text(), REndPlate.BoltText);
+    EXPECT_EQ(Box(MomentEndPlateField::Bolts).Text(), REndPlate.BoltText);
     EndPlateData before = REndPlate;
     before.OuterGage = 2.67f;
     const BoltData bolts = REndPlateBolts;
@@ -180,41 +174,44 @@ TEST_F(MomentEndPlatePageTest, OuterBoltsAndGageDefaults) {
     // 1 in. bolts: 2.67 fits (14.6 - 5.5 - 1 1/4) / 2 = 3.93 on a W14X99 and
     // not (6.49 - 3.5 - 1.25) / 2 = 0.87 on a W12X26.
     for (const Case& c :
-         {Case{W(14.2f, 14.6f, 0.78f, 5.5f), 2.67f}, Case{W(12.2f, 6.49f, 0.38f, 3.5f), 0}}) {
+         {Case{ISection({.name = "W", .d = 14.2f, .bf = 14.6f, .tf = 0.78f, .gage = 5.5f}), 2.67f},
+          Case{ISection({.name = "W", .d = 12.2f, .bf = 6.49f, .tf = 0.38f, .gage = 3.5f}), 0}}) {
         SCOPED_TRACE(c.column.BF);
         Joint();
         Column = c.column;
         REndPlate.OuterGage = REndPlate.g = REndPlate.pf = REndPlate.sv = 0;
         OpenPage();
-        EXPECT_FLOAT_EQ(TextToSingle(Box(8).Text()), c.outer);
-        EXPECT_EQ(Box(10).Text(), Box(8).Text());
-        EXPECT_FLOAT_EQ(TextToSingle(Box(0).Text()), c.column.Gage);
-        EXPECT_EQ(Box(7).Text(), "3");
+        EXPECT_FLOAT_EQ(TextToSingle(Box(MomentEndPlateField::OuterGage).Text()), c.outer);
+        EXPECT_EQ(Box(MomentEndPlateField::OuterGageMirror).Text(),
+                  Box(MomentEndPlateField::OuterGage).Text());
+        EXPECT_FLOAT_EQ(TextToSingle(Box(MomentEndPlateField::Gage).Text()), c.column.Gage);
+        EXPECT_EQ(Box(MomentEndPlateField::VerticalBoltSpacing).Text(), "3");
         // The first bolt clears the flange by the page's own bolt and a half.
-        EXPECT_EQ(Box(9).Text(), "1.5");
+        EXPECT_EQ(Box(MomentEndPlateField::FlangeToFirstBolt).Text(), "1.5");
     }
-    ASSERT_TRUE(platform::Type(Box(10), "3.25"));
-    EXPECT_EQ(Box(8).Text(), "3.25");
-    ASSERT_TRUE(platform::Type(Box(8), "2.75"));
-    EXPECT_EQ(Box(10).Text(), "2.75");
+    ASSERT_TRUE(platform::Type(Box(MomentEndPlateField::OuterGageMirror), "3.25"));
+    EXPECT_EQ(Box(MomentEndPlateField::OuterGage).Text(), "3.25");
+    ASSERT_TRUE(platform::Type(Box(MomentEndPlateField::OuterGage), "2.75"));
+    EXPECT_EQ(Box(MomentEndPlateField::OuterGageMirror).Text(), "2.75");
 }
 
 TEST_F(MomentEndPlatePageTest, HssFaceWidensTheGageAndTheFirstBoltFollowsThePitch) {
-    ConnectionTypeCode = -1;
-    Column = W(8, 8, 0.5f, 0);
+    ConnectionTypeCode = kBeamToHssColumn;
+    Column = ISection({.name = "W", .d = 8, .bf = 8, .tf = 0.5f, .gage = 0});
     REndPlateBolts.Diameter = 0.875f;
     REndPlate.g = 5.5f;
     OpenPage();
     // 8 + 2 (7/8 + 1/2); the flange midway between two rows 3 in. apart.
-    EXPECT_EQ(Box(0).Text(), "10.75");
-    EXPECT_FLOAT_EQ(TextToSingle(Box(9).Text()), (3 - 0.57f) / 2);
-    EXPECT_FALSE(Box(9).Enabled());
-    EXPECT_EQ(Box(8).Text(), "0");
+    EXPECT_EQ(Box(MomentEndPlateField::Gage).Text(), "10.75");
+    EXPECT_FLOAT_EQ(TextToSingle(Box(MomentEndPlateField::FlangeToFirstBolt).Text()),
+                    (3 - 0.57f) / 2);
+    EXPECT_FALSE(Box(MomentEndPlateField::FlangeToFirstBolt).Enabled());
+    EXPECT_EQ(Box(MomentEndPlateField::OuterGage).Text(), "0");
     // The wide face when the beams frame into it.
     Column.HSSWideFace = -1;
     Column.d = 12;
     OpenPage();
-    EXPECT_EQ(Box(0).Text(), "14.75");
+    EXPECT_EQ(Box(MomentEndPlateField::Gage).Text(), "14.75");
 }
 
 TEST_F(MomentEndPlatePageTest, ASideWithoutBoltsOpensOnTheCurrentBolt) {
@@ -223,16 +220,16 @@ TEST_F(MomentEndPlatePageTest, ASideWithoutBoltsOpensOnTheCurrentBolt) {
     REndPlate.pf = 0;
     OpenPage();
     EXPECT_FLOAT_EQ(EndPlateBolts.Diameter, 0.75f);
-    EXPECT_EQ(Box(9).Text(), "1.25");
+    EXPECT_EQ(Box(MomentEndPlateField::FlangeToFirstBolt).Text(), "1.25");
 }
 
 TEST_F(MomentEndPlatePageTest, StoreReplacesAZeroPitchAndGageAndRaisesTheEdgeInDesign) {
     Begin("US", "Design");
     Joint();
     OpenPage();
-    Box(7).SetText("");
-    Box(0).SetText("x");
-    Box(15).SetText("1");
+    Box(MomentEndPlateField::VerticalBoltSpacing).SetText("");
+    Box(MomentEndPlateField::Gage).SetText("x");
+    Box(MomentEndPlateField::BoltToHorizontalEdge).SetText("1");
     MomentEndPlateInOut(1);
     EXPECT_FLOAT_EQ(REndPlate.sv, 3);
     EXPECT_FLOAT_EQ(REndPlate.g, 5.5f);
@@ -246,8 +243,10 @@ TEST_F(MomentEndPlatePageTest, OkButtonRefusesWhatCannotBeStored) {
         const char* label;
     };
     for (const Case& c :
-         {Case{5, "0", "No. of Bolts for Moment:"}, Case{0, "-5", "Bolt Trans. Spacing (in.):"},
-          Case{13, "-2", "Size (1/16 in.):"}, Case{7, "-3", "Bolt Vertical Spacing (in.):"}}) {
+         {Case{MomentEndPlateField::TensionBolts, "0", "No. of Bolts for Moment:"},
+          Case{MomentEndPlateField::Gage, "-5", "Bolt Trans. Spacing (in.):"},
+          Case{MomentEndPlateField::WebWeld, "-2", "Size (1/16 in.):"},
+          Case{MomentEndPlateField::VerticalBoltSpacing, "-3", "Bolt Vertical Spacing (in.):"}}) {
         SCOPED_TRACE(c.text);
         prompts_.Clear();
         OpenPage();

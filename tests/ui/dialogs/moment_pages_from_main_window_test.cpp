@@ -40,15 +40,19 @@ TEST_F(MomentPagesFromTheMainWindow, FlangePlatesShowTheirLengthAndOkStoresBoth)
             AttachmentsForm& a = Attachments();
             EXPECT_TRUE(a.FlangePlates.Visible());
             EXPECT_EQ(MomentPageOpen, -1);
-            EXPECT_FALSE(a.FlangePlateProp(2).Text().empty()) << "a bolt at once";
-            ASSERT_TRUE(platform::Type(a.FlangePlateProp(1), "0.75"));
-            ASSERT_TRUE(platform::Type(a.FlangePlateProp(14), "0.75"));
-            ASSERT_TRUE(platform::Type(a.FlangePlateProp(3), "3"));
-            ASSERT_TRUE(platform::Type(a.FlangePlateProp(7), "1.5"));
-            ASSERT_TRUE(platform::Type(a.FlangePlateProp(6), "4"));
+            EXPECT_FALSE(a.FlangePlateProp(FlangePlateField::Bolts).Text().empty())
+                << "a bolt at once";
+            ASSERT_TRUE(platform::Type(a.FlangePlateProp(FlangePlateField::TopThickness), "0.75"));
+            ASSERT_TRUE(
+                platform::Type(a.FlangePlateProp(FlangePlateField::BottomThickness), "0.75"));
+            ASSERT_TRUE(platform::Type(a.FlangePlateProp(FlangePlateField::BoltSpacing), "3"));
+            ASSERT_TRUE(platform::Type(a.FlangePlateProp(FlangePlateField::BoltEdgeLong), "1.5"));
+            ASSERT_TRUE(platform::Type(a.FlangePlateProp(FlangePlateField::BoltRows), "4"));
             const float length = 1.5f + 3 * 3 + RBeam.EndOffset + RBeam.ef;
-            EXPECT_FLOAT_EQ(TextToSingle(a.FlangePlateProp(10).Text()), length);
-            EXPECT_FLOAT_EQ(TextToSingle(a.FlangePlateProp(13).Text()), length);
+            EXPECT_FLOAT_EQ(TextToSingle(a.FlangePlateProp(FlangePlateField::TopLength).Text()),
+                            length);
+            EXPECT_FLOAT_EQ(TextToSingle(a.FlangePlateProp(FlangePlateField::BottomLength).Text()),
+                            length);
             ASSERT_TRUE(platform::Click(a.AttachmentsOK));
         });
         ASSERT_TRUE(platform::Click(d.MemberAndAttachmentDetails(4)));
@@ -82,7 +86,7 @@ TEST_F(MomentPagesFromTheMainWindow, ColumnStiffenersEditAndCancelChangesNothing
     OpenRightSide([](ConnectionOptionsForm& d) {
         platform::Headless().QueueModal("Attachments", [](platform::Form&) {
             AttachmentsForm& a = Attachments();
-            ASSERT_TRUE(platform::Type(a.FlangePlateProp(6), "5"));
+            ASSERT_TRUE(platform::Type(a.FlangePlateProp(FlangePlateField::BoltRows), "5"));
             ASSERT_TRUE(platform::Click(a.FilletOrCJP(1)));
             ASSERT_TRUE(platform::Click(a.AtachmentsCancel));
         });
@@ -90,10 +94,10 @@ TEST_F(MomentPagesFromTheMainWindow, ColumnStiffenersEditAndCancelChangesNothing
         platform::Headless().QueueModal("MoreAttachments", [](platform::Form&) {
             MoreAttachmentsForm& m = MoreAttachments();
             EXPECT_TRUE(m.DblPlateandStiffeners.Visible());
-            ASSERT_TRUE(platform::Type(m.DBlPlProp(0), "2"));
-            ASSERT_TRUE(platform::Type(m.StiffProp(0), "0.5"));
+            ASSERT_TRUE(platform::Type(m.DBlPlProp(DoublerPlateField::PlateCount), "2"));
+            ASSERT_TRUE(platform::Type(m.StiffProp(StiffenerField::Thickness), "0.5"));
             ASSERT_TRUE(platform::Click(m.BeamPositionAndExtDblPL(0)));
-            ASSERT_TRUE(platform::Type(m.TOCDistance(1), "4"));
+            ASSERT_TRUE(platform::Type(m.TOCDistance(TopOfColumnField::RightBeam), "4"));
             ASSERT_TRUE(platform::Click(m.AtachmentsCancel));
         });
         ASSERT_TRUE(platform::Click(d.MemberAndAttachmentDetails(1)));
@@ -110,11 +114,11 @@ TEST_F(MomentPagesFromTheMainWindow, ColumnStiffenersEditAndCancelChangesNothing
     OpenRightSide([](ConnectionOptionsForm& d) {
         platform::Headless().QueueModal("MoreAttachments", [](platform::Form&) {
             MoreAttachmentsForm& m = MoreAttachments();
-            ASSERT_TRUE(platform::Type(m.DBlPlProp(0), "2"));
-            ASSERT_TRUE(platform::Type(m.DBlPlProp(3), "0.375"));
-            ASSERT_TRUE(platform::Type(m.StiffProp(0), "0.5"));
+            ASSERT_TRUE(platform::Type(m.DBlPlProp(DoublerPlateField::PlateCount), "2"));
+            ASSERT_TRUE(platform::Type(m.DBlPlProp(DoublerPlateField::Thickness), "0.375"));
+            ASSERT_TRUE(platform::Type(m.StiffProp(StiffenerField::Thickness), "0.5"));
             ASSERT_TRUE(platform::Click(m.BeamPositionAndExtDblPL(0)));
-            ASSERT_TRUE(platform::Type(m.TOCDistance(1), "4"));
+            ASSERT_TRUE(platform::Type(m.TOCDistance(TopOfColumnField::RightBeam), "4"));
             ASSERT_TRUE(platform::Click(m.AttachmentsOK));
         });
         ASSERT_TRUE(platform::Click(d.MemberAndAttachmentDetails(1)));

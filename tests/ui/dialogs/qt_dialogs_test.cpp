@@ -10,6 +10,7 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_window_globals.h"
+#include "tests/platform/qt/qt_env.h"
 #include "ui/dialogs/attachments.h"
 #include "ui/dialogs/beam_page.h"
 #include "ui/dialogs/binders.h"
@@ -21,27 +22,12 @@
 #include "windows/connection_options.h"
 #include "windows/more_attachments.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_ui_dialogs_qt";
-        static char* argv[] = {name, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        app_ = new platform::qt::Application(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-  private:
-    platform::qt::Application* app_ = nullptr;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new kestrum_test::QtEnvironment("test_ui_dialogs_qt"));
 
 std::string OutputPath(const char* name) {
     return (std::filesystem::path(KESTRUM_TEST_BINARY_DIR) / name).string();
@@ -70,7 +56,7 @@ TEST_F(QtDialogsTest, DialogsAsShown) {
     Save(ConnectionOptions(), "connection_options.png");
     ConnectionOptions().Hide();
 
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     RBeam.TopElevation = 120.5f;
     AttachmentsForm& a = Attachments();
     LayOutPage(a, a.BeamDataFrame, BeamPageOpen);

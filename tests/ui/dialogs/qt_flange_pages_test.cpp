@@ -2,6 +2,7 @@
 // offscreen, as a person sees them, each saved as a PNG file beside the test
 // program.
 #include "flange_pages_fixture.h"
+#include "tests/records/section_sizes.h"
 
 #include "platform/qt/qt_snapshot.h"
 #include "records/connection_globals.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 
 namespace {
+
+using kestrum_test::ISection;
 
 class QtFlangePagesTest : public dialog_test::FlangePagesTest {
   protected:
@@ -27,10 +30,10 @@ class QtFlangePagesTest : public dialog_test::FlangePagesTest {
 TEST_F(QtFlangePagesTest, PagesAsShown) {
     Begin("US", "Check");
     AttachmentsForm& a = Attachments();
-    RBeam = Beam = Shape(18, 7.5f, 0.57f, 0.355f, 3.5f);
+    RBeam = Beam = ISection({.d = 18, .bf = 7.5f, .tf = 0.57f, .tw = 0.355f, .gage = 3.5f});
     RBeam.ef = Beam.ef = 1.5f;
-    Column = Shape(14, 14.5f, 0.71f, 0.44f, 5.5f);
-    ConnectionTypeCode = 0;
+    Column = ISection({.d = 14, .bf = 14.5f, .tf = 0.71f, .tw = 0.44f, .gage = 5.5f});
+    ConnectionTypeCode = kBeamToColumnFlange;
 
     // Flange angles bolted on both legs, four bolts on the column.
     a.FlangeAngleList.Clear();
@@ -71,8 +74,8 @@ TEST_F(QtFlangePagesTest, PagesAsShown) {
 
     // Flange plates bolted to the beam on a column web, metric.
     Begin("Metric", "Check");
-    ConnectionTypeCode = 1;
-    RBeam = Beam = Shape(457, 190, 14.5f, 9, 90);
+    ConnectionTypeCode = kBeamToColumnWeb;
+    RBeam = Beam = ISection({.d = 457, .bf = 190, .tf = 14.5f, .tw = 9, .gage = 90});
     MomentCode = RMomentCode = 2;
     RMomToWebBolts = Bolt(22);
     a.MomentToWeb(0).SetVisible(true);

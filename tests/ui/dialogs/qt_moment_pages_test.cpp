@@ -26,7 +26,7 @@ class QtMomentPagesTest : public dialog_test::PageTest {
 
 TEST_F(QtMomentPagesTest, MomentPagesAsShown) {
     Begin("US", "Check");
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RBeam.Name = "W18X50";
     RBeam.BF = 7.5f;
     RBeam.Gage = 3.5f;
@@ -62,7 +62,7 @@ TEST_F(QtMomentPagesTest, MomentPagesAsShown) {
     a.Hide();
 
     // An HSS column: the diaphragm plate's sketch and dimensions.
-    ConnectionTypeCode = -1;
+    ConnectionTypeCode = kBeamToHssColumn;
     Column.BF = 10;
     Column.tf = 0.5f;
     RTopPlateWs = 2;
@@ -72,7 +72,7 @@ TEST_F(QtMomentPagesTest, MomentPagesAsShown) {
     Save(a, "flange_plate_page_hss.png");
     a.Hide();
     a.FlangePlates.SetVisible(false);
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
 
     REndPlate.Width = 7.5f;
     REndPlate.Thickness = 1;

@@ -25,6 +25,7 @@
 #include "records/main_selections.h"
 #include "records/material_globals.h"
 #include "records/record_codec.h"
+#include "tests/records/section_sizes.h"
 #include "windows/attachments.h"
 #include "windows/bolt_selection.h"
 #include "windows/connection_options.h"
@@ -39,6 +40,7 @@
 
 namespace {
 
+using kestrum_test::ISection;
 using Boxes = platform::ControlArray<platform::TextBox>;
 
 class ShearPagesTest : public dialog_test::DialogTest {
@@ -66,7 +68,7 @@ class ShearPagesTest : public dialog_test::DialogTest {
         BoltSelection().Load();
         RightSideActive = -1;
         LeftSideActive = 0;
-        ConnectionTypeCode = 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
         metric_ = std::string(units) == "Metric";
         Tables();
         Sides(false, false);
@@ -133,16 +135,6 @@ class ShearPagesTest : public dialog_test::DialogTest {
         b.EdgeTrans = In(1.5f);
         return b;
     }
-    static MemberData Section(float d, float bf, float tw, float kdet) {
-        MemberData m;
-        m.Name = "W";
-        m.d = d;
-        m.BF = bf;
-        m.tw = tw;
-        m.k_Detailing = kdet;
-        m.MomentKind = "None";
-        return m;
-    }
     // The messages shown since the case began.
     std::vector<std::string> Messages(const platform::ScriptedPrompts& p) const {
         const std::vector<std::string> all = p.Messages();
@@ -201,13 +193,23 @@ TEST_F(ShearPagesTest, AnUneditedPageStoresEverySideRecordAsItWas) {
         Begin(c.units);
         RightSideActive = c.right ? -1 : 0;
         LeftSideActive = c.right ? 0 : -1;
-        MemberData beam = Section(In(18), In(7.5f), In(0.355f), In(1.25f));
+        MemberData beam = ISection({.name = "W",
+                                    .d = In(18),
+                                    .bf = In(7.5f),
+                                    .tw = In(0.355f),
+                                    .kdet = In(1.25f),
+                                    .moment = "None"});
         beam.Lv = In(3);
         beam.Lh = In(2);
         beam.EndOffset = In(0.5f);
         Beam = beam;
         (c.right ? RBeam : LBeam) = beam;
-        Column = Section(In(14), In(14.5f), In(0.44f), In(1.5f));
+        Column = ISection({.name = "W",
+                           .d = In(14),
+                           .bf = In(14.5f),
+                           .tw = In(0.44f),
+                           .kdet = In(1.5f),
+                           .moment = "None"});
         Column.Gage = In(5.5f);
         const std::string grade = metric_ ? "A36M" : "A36";
         const float fy = metric_ ? 250 : 36, fu = metric_ ? 400 : 58;
@@ -376,15 +378,15 @@ TEST_F(ShearPagesTest, TeeLengthFollowsTheBoltPatterns) {
         Begin("US");
         DesignMode = c.mode;
         MoreAttachmentsForm& m = MoreAttachments();
-        m.WebTeeProp(6).SetText("");
-        for (int16_t i : {3, 11})
+        m.WebTeeProp(WebTeeField::Length).SetText("");
+        for (int16_t i : {WebTeeField::SupportBoltSpacing, WebTeeField::BeamBoltSpacing})
             m.WebTeeProp(i).SetText("3");
-        for (int16_t i : {4, 10})
+        for (int16_t i : {WebTeeField::SupportEdgeLong, WebTeeField::BeamEdgeLong})
             m.WebTeeProp(i).SetText("1.25");
         m.StaggeredBolts(c.stagger).SetValue(true);
-        m.WebTeeProp(0).SetText(c.flangeRows);
-        m.WebTeeProp(12).SetText(c.stemRows);
-        EXPECT_EQ(m.WebTeeProp(6).Text(), c.length);
+        m.WebTeeProp(WebTeeField::SupportBoltRows).SetText(c.flangeRows);
+        m.WebTeeProp(WebTeeField::BeamBoltRows).SetText(c.stemRows);
+        EXPECT_EQ(m.WebTeeProp(WebTeeField::Length).Text(), c.length);
         EXPECT_NE(m.StaggeredBolts(c.optionAfter).Value(), 0);
     }
 }
@@ -400,10 +402,11 @@ TEST_F(ShearPagesTest, TeeStoresItsEdgeAndRaisesTheFirstBolt) {
     RWebTee = tee;
     RWebTeeFlangeBolts = Bolt(3);
     RWebTeeStemBolts = Bolt(3);
-    Beam = Section(18, 7.5f, 0.4f, 1.25f);
+    Beam =
+        ISection({.name = "W", .d = 18, .bf = 7.5f, .tw = 0.4f, .kdet = 1.25f, .moment = "None"});
     RBeam = Beam;
     WebTeeInOut(0);
-    MoreAttachments().WebTeeProp(1).SetText("5.5");
+    MoreAttachments().WebTeeProp(WebTeeField::SupportGage).SetText("5.5");
     WebTeeInOut(1);
     EXPECT_FLOAT_EQ(RWebTeeFlangeBolts.EdgeTrans, 0.8f);
 
@@ -416,7 +419,8 @@ TEST_F(ShearPagesTest, TeeStoresItsEdgeAndRaisesTheFirstBolt) {
         RWebTee = tee;
         RWebTeeFlangeBolts = Bolt(3);
         RTobToFirstBolt = 2;
-        Beam = Section(18, 7.5f, 0.4f, 1.25f);
+        Beam = ISection(
+            {.name = "W", .d = 18, .bf = 7.5f, .tw = 0.4f, .kdet = 1.25f, .moment = "None"});
         RBeam = Beam;
         WebTeeInOut(0);
         WebTeeInOut(1);
@@ -459,23 +463,24 @@ TEST_F(ShearPagesTest, AngleLengthFollowsTheRuleOfTheSidesAndTheStagger) {
         DesignMode = c.mode;
         Sides(c.supportWelded, c.beamWelded);
         AttachmentsForm& a = Attachments();
-        a.ClipAngleProp(6).SetText("old");
+        a.ClipAngleProp(ClipAngleField::Length).SetText("old");
         a.StaggeredBolts(c.stagger).SetValue(true);
-        a.ClipAngleProp(6).SetText("old");
-        a.ClipAngleProp(3).SetText("3");
-        a.ClipAngleProp(11).SetText("3");
-        a.ClipAngleProp(4).SetText("1.25");
-        a.ClipAngleProp(10).SetText("1.5");
-        a.ClipAngleProp(6).SetText("old");
-        a.ClipAngleProp(0).SetText(c.supportRows);
-        if (std::string(c.length) == "old") a.ClipAngleProp(6).SetText("old");
-        a.ClipAngleProp(12).SetText(c.beamRows);
-        EXPECT_EQ(a.ClipAngleProp(6).Text(), c.length)
-            << a.ClipAngleProp(0).Text() << "|" << a.ClipAngleProp(12).Text() << "|"
-            << a.ClipAngleProp(3).Text() << "|" << ConnectionOptions().OSLWB(0).Value()
-            << ConnectionOptions().BeamSideWB(0).Value() << "|" << a.StaggeredBolts(0).Value()
-            << a.StaggeredBolts(1).Value() << a.StaggeredBolts(2).Value()
-            << a.StaggeredBolts(3).Value();
+        a.ClipAngleProp(ClipAngleField::Length).SetText("old");
+        a.ClipAngleProp(ClipAngleField::SupportBoltSpacing).SetText("3");
+        a.ClipAngleProp(ClipAngleField::BeamBoltSpacing).SetText("3");
+        a.ClipAngleProp(ClipAngleField::SupportEdgeLong).SetText("1.25");
+        a.ClipAngleProp(ClipAngleField::BeamEdgeLong).SetText("1.5");
+        a.ClipAngleProp(ClipAngleField::Length).SetText("old");
+        a.ClipAngleProp(ClipAngleField::SupportBoltRows).SetText(c.supportRows);
+        if (std::string(c.length) == "old") a.ClipAngleProp(ClipAngleField::Length).SetText("old");
+        a.ClipAngleProp(ClipAngleField::BeamBoltRows).SetText(c.beamRows);
+        EXPECT_EQ(a.ClipAngleProp(ClipAngleField::Length).Text(), c.length)
+            << a.ClipAngleProp(ClipAngleField::SupportBoltRows).Text() << "|"
+            << a.ClipAngleProp(ClipAngleField::BeamBoltRows).Text() << "|"
+            << a.ClipAngleProp(ClipAngleField::SupportBoltSpacing).Text() << "|"
+            << ConnectionOptions().OSLWB(0).Value() << ConnectionOptions().BeamSideWB(0).Value()
+            << "|" << a.StaggeredBolts(0).Value() << a.StaggeredBolts(1).Value()
+            << a.StaggeredBolts(2).Value() << a.StaggeredBolts(3).Value();
         EXPECT_NE(a.StaggeredBolts(c.optionAfter).Value(), 0);
     }
 }
@@ -487,12 +492,13 @@ TEST_F(ShearPagesTest, OneRowMoreOnTheBeamIsOneLessOnTheSupport) {
     RClipOslBolts = Bolt(4);
     RClipWebBolts = Bolt(4);
     RClipStagger = "None";
-    Beam = Section(18, 7.5f, 0.355f, 1.25f);
+    Beam =
+        ISection({.name = "W", .d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f, .moment = "None"});
     ClipAngleInOut(0);
     AttachmentsForm& a = Attachments();
-    a.ClipAngleProp(12).SetText("5");
+    a.ClipAngleProp(ClipAngleField::BeamBoltRows).SetText("5");
     EXPECT_NE(a.StaggeredBolts(3).Value(), 0);
-    EXPECT_EQ(a.ClipAngleProp(6).Text(), "14.5");
+    EXPECT_EQ(a.ClipAngleProp(ClipAngleField::Length).Text(), "14.5");
     ClipAngleInOut(1);
     EXPECT_EQ(RClipStagger, "OneLessBoltOnSupport");
     EXPECT_EQ(RClipWebBolts.NumberOfBolts, 5);
@@ -501,20 +507,21 @@ TEST_F(ShearPagesTest, OneRowMoreOnTheBeamIsOneLessOnTheSupport) {
 // Girder, top-coped beam welded to the angles, bolted outstanding legs at
 // "Top": the first bolt clears cope, weld, 1/16 in. and its edge distance.
 TEST_F(ShearPagesTest, AnglesWeldedBelowAGirderCopeLowerTheFirstBolt) {
-    ConnectionTypeCode = 3;
+    ConnectionTypeCode = kBeamToGirder;
     Sides(false, true);
     ClipAngleData clip;
     clip.Position = "Top";
     clip.BeamWeld = 0.25f;
     RClipAngle = clip;
     RClipOslBolts = Bolt(3);
-    Beam = Section(18, 7.5f, 0.355f, 1.25f);
+    Beam =
+        ISection({.name = "W", .d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f, .moment = "None"});
     Beam.TopCope = -1;
     Beam.DT = 2;
     Beam.Lv = 1;
     RBeam = Beam;
     ClipAngleInOut(0);
-    EXPECT_EQ(Attachments().ClipAngleProp(14).Text(), "3");
+    EXPECT_EQ(Attachments().ClipAngleProp(ClipAngleField::TopOfBeamToFirstBolt).Text(), "3");
     ClipAngleInOut(1);
     EXPECT_FLOAT_EQ(RTobToFirstBolt, 3.5625f);
     EXPECT_EQ(Messages(prompts_), std::vector<std::string>{kTob});
@@ -527,9 +534,10 @@ TEST_F(ShearPagesTest, OutstandingLegEdgeAndGageDefaults) {
     RClipAngle.AngleIndex = 1;
     RClipAngle.OutstandingLeg = "Long Leg";
     RClipOslBolts = Bolt(3);
-    Beam = Section(17.99f, 7.5f, 0.355f, 1.25f);
+    Beam = ISection(
+        {.name = "W", .d = 17.99f, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f, .moment = "None"});
     ClipAngleInOut(0);
-    Attachments().ClipAngleProp(1).SetText("5.5");
+    Attachments().ClipAngleProp(ClipAngleField::SupportGage).SetText("5.5");
     ClipAngleInOut(1);
     EXPECT_NEAR(RClipOslBolts.EdgeTrans, 1.4275f, 1e-5f);
 
@@ -538,16 +546,20 @@ TEST_F(ShearPagesTest, OutstandingLegEdgeAndGageDefaults) {
         int16_t configuration;
         const char* gage;
     };
-    for (const Case& c : {Case{"US", 3, "5.5"}, Case{"US", 4, "5.5"}, Case{"Metric", 3, "140"},
-                          Case{"US", 0, "3.5"}, Case{"US", 2, "3.5"}}) {
+    for (const Case& c :
+         {Case{"US", kBeamToGirder, "5.5"}, Case{"US", kBeamSplice, "5.5"},
+          Case{"Metric", kBeamToGirder, "140"}, Case{"US", kBeamToColumnFlange, "3.5"},
+          Case{"US", kColumnSplice, "3.5"}}) {
         Begin(c.units);
         ConnectionTypeCode = c.configuration;
-        Column = Section(12.2f, 6.49f, 0.23f, 0.68f);
+        Column = ISection(
+            {.name = "W", .d = 12.2f, .bf = 6.49f, .tw = 0.23f, .kdet = 0.68f, .moment = "None"});
         Column.Gage = 3.5f;
         RClipAngle = ClipAngleData{};
         RClipOslBolts = Bolt(3);
         ClipAngleInOut(0);
-        EXPECT_EQ(Attachments().ClipAngleProp(1).Text(), c.gage) << c.configuration;
+        EXPECT_EQ(Attachments().ClipAngleProp(ClipAngleField::SupportGage).Text(), c.gage)
+            << c.configuration;
         EXPECT_EQ(PlainNumberText(RClipAngle.SupportGage), c.gage);
     }
 }
@@ -555,7 +567,7 @@ TEST_F(ShearPagesTest, OutstandingLegEdgeAndGageDefaults) {
 // Two beams on a column web share the support bolts: the other side takes
 // the bolt but keeps its rows, lines and edge; a beam splice copies all.
 TEST_F(ShearPagesTest, BeamsOnOneSupportShareTheSupportBolts) {
-    for (int16_t configuration : {1, 4}) {
+    for (int16_t configuration : {kBeamToColumnWeb, kBeamSplice}) {
         Begin("US");
         ConnectionTypeCode = configuration;
         LeftSideActive = -1;
@@ -608,8 +620,9 @@ TEST_F(ShearPagesTest, BoltsOfOneSideNeverReachTheOther) {
 // On a column web with a moment connection the plate is extended with
 // stiffeners, and the box of its top and bottom welds says so.
 TEST_F(ShearPagesTest, SinglePlateOnAColumnWebWithAMomentIsExtended) {
-    ConnectionTypeCode = 1;
-    Beam = Section(18, 7.5f, 0.355f, 1.25f);
+    ConnectionTypeCode = kBeamToColumnWeb;
+    Beam =
+        ISection({.name = "W", .d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f, .moment = "None"});
     Beam.M = 100;
     Beam.MomentKind = "Flange Plates";
     RShearPlateBolts = Bolt(3);
@@ -621,8 +634,9 @@ TEST_F(ShearPagesTest, SinglePlateOnAColumnWebWithAMomentIsExtended) {
     EXPECT_NE(a.WithOrWithoutColumnWebStiffener(0).Value(), 0);
     EXPECT_FALSE(a.WithOrWithoutColumnWebStiffener(0).Enabled());
     EXPECT_FALSE(a.WithOrWithoutColumnWebStiffener(1).Enabled());
-    EXPECT_EQ(a.WebPlateLabels(11).Caption(), "Top and Bot. Welds (1/16 in.):");
-    EXPECT_EQ(a.WebPlateProp(5).Text(), "1");
+    EXPECT_EQ(a.WebPlateLabels(SinglePlateField::BeamWeld).Caption(),
+              "Top and Bot. Welds (1/16 in.):");
+    EXPECT_EQ(a.WebPlateProp(SinglePlateField::BoltLines).Text(), "1");
     SinglePlateInOut(1);
     EXPECT_EQ(RWebPlate.BoltLines, 1);
     EXPECT_NE(RWebPlateOptions.Extended, 0);
@@ -635,43 +649,49 @@ TEST_F(ShearPagesTest, SinglePlateOnAColumnWebWithAMomentIsExtended) {
 TEST_F(ShearPagesTest, SinglePlateDimensionsFollowTheBolts) {
     AttachmentsForm& a = Attachments();
     Boxes& b = a.WebPlateProp;
-    Beam = Section(18, 7.5f, 0.355f, 1.25f);
+    Beam =
+        ISection({.name = "W", .d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f, .moment = "None"});
     Beam.Lh = 1.5f;
     Beam.EndOffset = 0.5f;
-    b(6).SetText("4");
-    b(8).SetText("3");
-    b(12).SetText("1.5");
-    Attachments_WebPlateProp_LostFocus(6);
-    EXPECT_EQ(b(3).Text(), "12");
+    b(SinglePlateField::BoltRows).SetText("4");
+    b(SinglePlateField::VerticalBoltSpacing).SetText("3");
+    b(SinglePlateField::BoltToHorizontalEdge).SetText("1.5");
+    Attachments_WebPlateProp_LostFocus(SinglePlateField::BoltRows);
+    EXPECT_EQ(b(SinglePlateField::Length).Text(), "12");
 
-    b(5).SetText("1");
-    b(7).SetText("3");
-    b(13).SetText("1.5");
-    EXPECT_EQ(b(2).Text(), "3.5");
+    b(SinglePlateField::BoltLines).SetText("1");
+    b(SinglePlateField::HorizontalBoltSpacing).SetText("3");
+    b(SinglePlateField::BoltToVerticalEdge).SetText("1.5");
+    EXPECT_EQ(b(SinglePlateField::Width).Text(), "3.5");
 
-    ConnectionTypeCode = 1;
-    Column = Section(14, 14.5f, 0.44f, 1.5f); // W14X90
+    ConnectionTypeCode = kBeamToColumnWeb;
+    Column = ISection(
+        {.name = "W", .d = 14, .bf = 14.5f, .tw = 0.44f, .kdet = 1.5f, .moment = "None"}); // W14X90
     WebPlate.BoltLines = 1;
     ShearPlateBolts.EdgeTrans = 1.5f;
-    b(13).SetText("1.25");
-    EXPECT_EQ(b(2).Text(), "10.53");
+    b(SinglePlateField::BoltToVerticalEdge).SetText("1.25");
+    EXPECT_EQ(b(SinglePlateField::Width).Text(), "10.53");
 
     // On a girder the plate ends at the girder web, as the width rule has it:
     // leaving the width box keeps the bolt line where it was (taking the
     // girder's flange outstand off would move it to -2.775).
-    ConnectionTypeCode = 3;
-    Girder = Section(23.9f, 8.99f, 0.44f, 1.18f); // W24X76
-    b(13).SetText("1.5");
-    b(2).SetText("4.5");
-    Attachments_WebPlateProp_LostFocus(2);
-    EXPECT_EQ(b(13).Text(), "1.5");
-    EXPECT_EQ(b(2).Text(), "3.5");
+    ConnectionTypeCode = kBeamToGirder;
+    // A W24X76.
+    Girder = ISection(
+        {.name = "W", .d = 23.9f, .bf = 8.99f, .tw = 0.44f, .kdet = 1.18f, .moment = "None"});
+    b(SinglePlateField::BoltToVerticalEdge).SetText("1.5");
+    b(SinglePlateField::Width).SetText("4.5");
+    Attachments_WebPlateProp_LostFocus(SinglePlateField::Width);
+    EXPECT_EQ(b(SinglePlateField::BoltToVerticalEdge).Text(), "1.5");
+    EXPECT_EQ(b(SinglePlateField::Width).Text(), "3.5");
 }
 
 // Read back: H 0 with stiffeners takes the beam depth, an uncoped beam's
 // first bolt clears the fillet, the eccentricity method is the side's.
 TEST_F(ShearPagesTest, SinglePlateStoreCompletesTheBeamAndTheSide) {
-    Beam = Section(18, 7.5f, 0.355f, 1.25f); // W18X50
+    // A W18X50.
+    Beam =
+        ISection({.name = "W", .d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f, .moment = "None"});
     Beam.Lv = 2;
     Beam.Lh = 1.5f;
     Beam.M = 50;
@@ -703,6 +723,18 @@ TEST_F(ShearPagesTest, LateralSupportIsShownAndCancelRestoresIt) {
     EXPECT_EQ(BeamLaterallySupported, -1);
 }
 
+// The reset between connections forgets a fill that was never stored or
+// cancelled: a Cancel in the next connection keeps its own lateral support
+// instead of the one the old page showed.
+TEST_F(ShearPagesTest, ResetForgetsTheLateralSupportOfAnUnfinishedFill) {
+    BeamLaterallySupported = -1;
+    SinglePlateInOut(0);
+    platform::ResetAllGlobals();
+    BeamLaterallySupported = 0;
+    SinglePlatePageCancelled();
+    EXPECT_EQ(BeamLaterallySupported, 0);
+}
+
 TEST_F(ShearPagesTest, ReadMeTellsOfTheEccentricityMethods) {
     Attachments_Eccentricity_Click();
     const std::vector<std::string> shown = Messages(prompts_);
@@ -723,18 +755,18 @@ TEST_F(ShearPagesTest, EndPlateDimensionsFollowTheBoltLines) {
     ShearEndPlateInOut(0);
     AttachmentsForm& a = Attachments();
     Boxes& b = a.ShearEndPlateProp;
-    EXPECT_EQ(b(7).Text(), "0");
-    EXPECT_FALSE(b(7).Enabled());
-    EXPECT_FALSE(b(9).Enabled());
-    EXPECT_EQ(b(1).Text(), "8.5");
+    EXPECT_EQ(b(ShearEndPlateField::OuterGage).Text(), "0");
+    EXPECT_FALSE(b(ShearEndPlateField::OuterGage).Enabled());
+    EXPECT_FALSE(b(ShearEndPlateField::OuterGageMirror).Enabled());
+    EXPECT_EQ(b(ShearEndPlateField::Width).Text(), "8.5");
     a.ShPlVertLines(1).SetValue(true);
-    b(7).SetText("3");
-    EXPECT_EQ(b(9).Text(), "3");
-    EXPECT_EQ(b(1).Text(), "14.5");
-    b(6).SetText("3");
-    b(8).SetText("3");
-    b(12).SetText("1.25");
-    EXPECT_EQ(b(2).Text(), "8.5");
+    b(ShearEndPlateField::OuterGage).SetText("3");
+    EXPECT_EQ(b(ShearEndPlateField::OuterGageMirror).Text(), "3");
+    EXPECT_EQ(b(ShearEndPlateField::Width).Text(), "14.5");
+    b(ShearEndPlateField::BoltRows).SetText("3");
+    b(ShearEndPlateField::VerticalBoltSpacing).SetText("3");
+    b(ShearEndPlateField::BoltToHorizontalEdge).SetText("1.25");
+    EXPECT_EQ(b(ShearEndPlateField::Length).Text(), "8.5");
     ShearEndPlateInOut(1);
     EXPECT_EQ(RShearEndPlate.BoltLines, 4);
     // The bolt count follows rows and lines at once.
@@ -750,15 +782,16 @@ TEST_F(ShearPagesTest, EndPlateFirstBoltBelowATopCope) {
     };
     for (const Case c : {Case{"3.5", 1.5f, 3.5f}, Case{"3", 1.25f, 3.25f}}) {
         Begin("US");
-        Beam = Section(18, 7.5f, 0.355f, 1.25f);
+        Beam = ISection(
+            {.name = "W", .d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f, .moment = "None"});
         Beam.TopCope = -1;
         Beam.DT = 2;
         RShearEndPlateBolts = Bolt(3);
         ShearEndPlateInOut(0);
         Boxes& b = Attachments().ShearEndPlateProp;
-        b(12).SetText("1.25");
-        b(5).SetText(c.tob);
-        b(3).SetText("0.375");
+        b(ShearEndPlateField::BoltToHorizontalEdge).SetText("1.25");
+        b(ShearEndPlateField::TopOfBeamToFirstBolt).SetText(c.tob);
+        b(ShearEndPlateField::Thickness).SetText("0.375");
         ShearEndPlateInOut(1);
         EXPECT_FLOAT_EQ(Beam.Lv, c.lv) << c.tob;
         EXPECT_FLOAT_EQ(RTobToFirstBolt, c.tobAfter) << c.tob;
@@ -780,16 +813,28 @@ TEST_F(ShearPagesTest, SeatPageLaysItselfOutByKind) {
         {"short leg frame", []() -> platform::Control& { return Attachments().OslOpFrm(1); },
          "EEEDE"},
         {"seat angle", []() -> platform::Control& { return Attachments().SeatAngle(1); }, "CCDDC"},
-        {"seat plate box", []() -> platform::Control& { return Attachments().SeatAngleProp(2); },
+        {"seat plate box",
+         []() -> platform::Control& {
+             return Attachments().SeatAngleProp(SeatField::SeatPlateLength);
+         },
          "DDCCD"},
-        {"bolts", []() -> platform::Control& { return Attachments().SeatAngleProp(4); }, "EEEDE"},
-        {"spacing", []() -> platform::Control& { return Attachments().SeatAngleProp(0); }, "EDEDE"},
-        {"rows", []() -> platform::Control& { return Attachments().SeatAngleProp(5); }, "CECEC"},
-        {"bolts on a row", []() -> platform::Control& { return Attachments().SeatAngleProp(6); },
+        {"bolts",
+         []() -> platform::Control& { return Attachments().SeatAngleProp(SeatField::Bolts); },
+         "EEEDE"},
+        {"spacing",
+         []() -> platform::Control& { return Attachments().SeatAngleProp(SeatField::SupportGage); },
+         "EDEDE"},
+        {"rows",
+         []() -> platform::Control& { return Attachments().SeatAngleProp(SeatField::BoltRows); },
+         "CECEC"},
+        {"bolts on a row",
+         []() -> platform::Control& { return Attachments().SeatAngleProp(SeatField::BoltsPerRow); },
          "CDCDC"},
         {"electrode", []() -> platform::Control& { return Attachments().ElectrodeList(4); },
          "DEDED"},
-        {"weld", []() -> platform::Control& { return Attachments().SeatAngleProp(10); }, "DCDCD"},
+        {"weld",
+         []() -> platform::Control& { return Attachments().SeatAngleProp(SeatField::SupportWeld); },
+         "DCDCD"},
         {"stiffener frame", []() -> platform::Control& { return Attachments().OslOpFrm(2); },
          "DDEEE"},
         {"2 L's", []() -> platform::Control& { return Attachments().oslOptions(5); }, "DDEDE"},
@@ -847,7 +892,7 @@ TEST_F(ShearPagesTest, StiffenerTeeLengthByKind) {
         AttachmentsForm& a = Attachments();
         a.oslOptions(4).SetValue(true);
         a.TeeList(2).SetListIndex(0);
-        a.SeatAngleProp(15).SetText("7");
+        a.SeatAngleProp(SeatField::StiffenerTeeLength).SetText("7");
         SeatedInOut(1);
         const bool welded = std::string(kind) == "Welded Stiffened Seat";
         EXPECT_FLOAT_EQ(RSeat.StiffenerWidth, welded ? 7.0f : 0.0f) << kind;
@@ -878,11 +923,11 @@ TEST_F(ShearPagesTest, EmptyBoxesTakeTheBoltDefaults) {
         RClipAngle.WebBoltText.value = std::string("bolt");
         ClipAngleInOut(0);
         Boxes& b = Attachments().ClipAngleProp;
-        for (int16_t i : {3, 11})
+        for (int16_t i : {ClipAngleField::SupportBoltSpacing, ClipAngleField::BeamBoltSpacing})
             EXPECT_EQ(b(i).Text(), c.spacing) << c.units << " box " << i;
-        for (int16_t i : {4, 10})
+        for (int16_t i : {ClipAngleField::SupportEdgeLong, ClipAngleField::BeamEdgeLong})
             EXPECT_EQ(b(i).Text(), c.end) << c.units << " box " << i;
-        for (int16_t i : {8, 13})
+        for (int16_t i : {ClipAngleField::SupportEdgeTrans, ClipAngleField::BeamEdgeTrans})
             EXPECT_EQ(b(i).Text(), c.rolled) << c.units << " box " << i;
     }
 }
@@ -894,9 +939,9 @@ TEST_F(ShearPagesTest, CountsRoundHalfToEvenAndUnreadableBoxesReadZero) {
     RClipWebBolts = Bolt(3);
     ClipAngleInOut(0);
     Boxes& b = Attachments().ClipAngleProp;
-    b(0).SetText("2.5");
-    b(12).SetText("3.5");
-    b(3).SetText("three");
+    b(ClipAngleField::SupportBoltRows).SetText("2.5");
+    b(ClipAngleField::BeamBoltRows).SetText("3.5");
+    b(ClipAngleField::SupportBoltSpacing).SetText("three");
     ClipAngleInOut(1);
     EXPECT_EQ(RClipOslBolts.NumberOfBolts, 2);
     EXPECT_EQ(RClipWebBolts.NumberOfBolts, 4);
@@ -912,13 +957,13 @@ TEST_F(ShearPagesTest, OkRefusesWhatCannotBeBuilt) {
         const char* message;
     };
     const Case cases[] = {
-        {0, [] { Attachments().ClipAngleProp(0).SetText("0"); },
+        {0, [] { Attachments().ClipAngleProp(ClipAngleField::SupportBoltRows).SetText("0"); },
          "Number of Rows of Bolts: at least 1, please."},
-        {0, [] { Attachments().ClipAngleProp(3).SetText("-3"); },
+        {0, [] { Attachments().ClipAngleProp(ClipAngleField::SupportBoltSpacing).SetText("-3"); },
          "Bolt Spacing (in.): not below 0, please."},
-        {3, [] { Attachments().WebPlateProp(1).SetText("-0.25"); },
+        {3, [] { Attachments().WebPlateProp(SinglePlateField::Thickness).SetText("-0.25"); },
          "Thickness (in.): not below 0, please."},
-        {2, [] { Attachments().ShearEndPlateProp(6).SetText("0.4"); },
+        {2, [] { Attachments().ShearEndPlateProp(ShearEndPlateField::BoltRows).SetText("0.4"); },
          "No. of Rows of Bolts: at least 1, please."},
     };
     for (const Case& c : cases) {
@@ -1018,15 +1063,15 @@ TEST_F(ShearPagesTest, TeePositionAndStaggerWords) {
     RWebTeeStemBolts = Bolt(3);
     WebTeeInOut(0);
     MoreAttachmentsForm& m = MoreAttachments();
-    EXPECT_FALSE(m.WebTeeProp(14).Enabled());
+    EXPECT_FALSE(m.WebTeeProp(WebTeeField::TopOfBeamToFirstBolt).Enabled());
     struct Case {
         const char* stemRows;
         const char* word;
     };
     for (const Case c : {Case{"4", "OneLessBoltOnSupport"}, Case{"5", "None"}}) {
         m.StaggeredBolts(3).SetValue(true);
-        m.WebTeeProp(0).SetText("3");
-        m.WebTeeProp(12).SetText(c.stemRows);
+        m.WebTeeProp(WebTeeField::SupportBoltRows).SetText("3");
+        m.WebTeeProp(WebTeeField::BeamBoltRows).SetText(c.stemRows);
         m.StaggeredBolts(3).SetValue(true);
         WebTeeInOut(1);
         EXPECT_EQ(RWebTeeStagger, c.word) << c.stemRows;
@@ -1042,16 +1087,19 @@ TEST_F(ShearPagesTest, EndPlateGageDefaultsAndTheSplice) {
         int16_t configuration;
         const char* gage;
     };
-    for (const Case c : {Case{"US", 0, "3.5"}, Case{"US", 1, "5.5"}, Case{"Metric", 3, "140"}}) {
+    for (const Case c :
+         {Case{"US", kBeamToColumnFlange, "3.5"}, Case{"US", kBeamToColumnWeb, "5.5"},
+          Case{"Metric", kBeamToGirder, "140"}}) {
         Begin(c.units);
         ConnectionTypeCode = c.configuration;
         Column.Gage = 3.5f;
         RShearEndPlateBolts = Bolt(3);
         ShearEndPlateInOut(0);
-        EXPECT_EQ(Attachments().ShearEndPlateProp(0).Text(), c.gage) << c.configuration;
+        EXPECT_EQ(Attachments().ShearEndPlateProp(ShearEndPlateField::InnerGage).Text(), c.gage)
+            << c.configuration;
     }
     Begin("US");
-    ConnectionTypeCode = 4;
+    ConnectionTypeCode = kBeamSplice;
     RShearEndPlateBolts = Bolt(3);
     RShearEndPlate.BoltRows = 3;
     RTobToFirstBolt = 3;
@@ -1088,24 +1136,27 @@ TEST_F(ShearPagesTest, SeatLegsAndTheWeldedStiffenedSeat) {
     seatedconnectionoptions(4);
     Attachments().oslOptions(5).SetValue(true);
     EXPECT_TRUE(Attachments().SeatAngle(2).Enabled());
-    EXPECT_TRUE(Attachments().SeatAngleProp(14).Enabled());
+    EXPECT_TRUE(Attachments().SeatAngleProp(SeatField::StiffenerAnglesLength).Enabled());
     EXPECT_FALSE(Attachments().TeeList(2).Enabled());
-    EXPECT_FALSE(Attachments().SeatAngleProp(13).Enabled());
+    EXPECT_FALSE(Attachments().SeatAngleProp(SeatField::StiffenerLength).Enabled());
 }
 
 // The pages' captions carry the US unit words, which the metric units swap.
 TEST_F(ShearPagesTest, CaptionsFollowTheUnits) {
     AttachmentsForm& a = Attachments();
-    EXPECT_EQ(a.ClipAngleLabels(3).Caption(), "Bolt Spacing (in.):");
+    EXPECT_EQ(a.ClipAngleLabels(ClipAngleField::SupportBoltSpacing).Caption(),
+              "Bolt Spacing (in.):");
     Begin("Metric");
     SetCaptions();
-    EXPECT_EQ(a.ClipAngleLabels(3).Caption(), "Bolt Spacing (" + LengthUnit + "):");
-    EXPECT_EQ(MoreAttachments().WebTeeLabels(7).Caption(), "Weld Size (" + LengthUnit + "):");
-    EXPECT_EQ(a.SeatAngleLabels(15).Caption(), LengthUnit + "X");
+    EXPECT_EQ(a.ClipAngleLabels(ClipAngleField::SupportBoltSpacing).Caption(),
+              "Bolt Spacing (" + LengthUnit + "):");
+    EXPECT_EQ(MoreAttachments().WebTeeLabels(WebTeeField::SupportWeld).Caption(),
+              "Weld Size (" + LengthUnit + "):");
+    EXPECT_EQ(a.SeatAngleLabels(SeatLabel::SeatPlateLengthUnit).Caption(), LengthUnit + "X");
     Begin("US");
     SetCaptions();
-    EXPECT_EQ(a.WebPlateLabels(2).Caption(), "Horiz.Dimension (in.):");
-    EXPECT_EQ(a.SeatAngleLabels(15).Caption(), "in.X");
+    EXPECT_EQ(a.WebPlateLabels(SinglePlateField::Width).Caption(), "Horiz.Dimension (in.):");
+    EXPECT_EQ(a.SeatAngleLabels(SeatLabel::SeatPlateLengthUnit).Caption(), "in.X");
 }
 
 } // namespace

@@ -99,9 +99,10 @@ TEST_F(Calculate, FemaSidesWithABeamAreLoadedIntoTheFrameAndClosedRightFirst) {
         EXPECT_EQ(main.FemaParameterValues(i).Text(), typed[i]) << i;
     EXPECT_EQ(main.FemaParameterValues(7).Text(), "5");
     EXPECT_FALSE(main.FemaFraming(1).Enabled()) << "no SMF for a double split tee";
-    EXPECT_EQ(main.BeamData(0).Text(), ".75");
-    EXPECT_EQ(main.BeamData(1).Text(), "1.5") << "0 takes the standard edge distance";
-    EXPECT_EQ(main.BeamData(4).Text(), "5.5");
+    EXPECT_EQ(main.BeamData(BeamField::TopCopeLength).Text(), ".75");
+    EXPECT_EQ(main.BeamData(BeamField::TopCopeDepth).Text(), "1.5")
+        << "0 takes the standard edge distance";
+    EXPECT_EQ(main.BeamData(BeamField::TopToFirstWebBolt).Text(), "5.5");
     EXPECT_EQ(main.Sh_Shf.Value(), platform::kChecked);
     EXPECT_EQ(Fema.PlateMaterial, "A36");
     EXPECT_EQ(main.FemaMaterial.Text(), "A36");

@@ -102,7 +102,7 @@ TEST_F(Fill, ASectionTheTablesLostLeavesItsListAndEveryFillFitsTheDrawing) {
     EXPECT_EQ(RightSideToDesign, -1);
     EXPECT_EQ(LeftSideToDesign, -1);
     // A FEMA-350 connection is laid out by the configuration handler.
-    ConnectionTypeCode = 5;
+    ConnectionTypeCode = kFema350;
     main.ConnectionType.SetListIndex(6);
     FillWindowFromModel();
     EXPECT_EQ(FemaMode, -1);

@@ -155,7 +155,8 @@ TEST_F(PanelLoads, AChangedBeamMomentRefreshesThePanelZoneShear) {
         EXPECT_GT(sum, 0) << c.level;
         EXPECT_NEAR(sum, (std::fabs(RBeam.M) + std::fabs(LBeam.M)) / dm, 0.01f) << c.level;
         EXPECT_NEAR(ColumnWebShear, c.shear, 0.01f) << c.level;
-        EXPECT_EQ(MoreAttachments().DBlPlProp(6).Text(), PlainNumberText(ColumnWebShear));
+        EXPECT_EQ(MoreAttachments().DBlPlProp(DoublerPlateField::ColumnWebShear).Text(),
+                  PlainNumberText(ColumnWebShear));
     }
     // The user's own value stands.
     OverrideColumnWebShear = -1;

@@ -201,9 +201,11 @@ TEST_F(ReportPage, PartLabel) {
     };
     // Start lines are compared strictly; 10000 never counts.
     const std::vector<Case> cases = {
-        {0, 10000, 10000, 1, ""},         {0, 5, 10000, 5, ""},
-        {0, 5, 10000, 6, "R-Beam Shear"}, {0, 3, 3, 5, "L-Beam Moment"},
-        {3, 3, 3, 5, "R-Beam Shear"},
+        {kBeamToColumnFlange, 10000, 10000, 1, ""},
+        {kBeamToColumnFlange, 5, 10000, 5, ""},
+        {kBeamToColumnFlange, 5, 10000, 6, "R-Beam Shear"},
+        {kBeamToColumnFlange, 3, 3, 5, "L-Beam Moment"},
+        {kBeamToGirder, 3, 3, 5, "R-Beam Shear"},
     };
     for (const Case& c : cases) {
         ConnectionTypeCode = c.type;
@@ -216,7 +218,7 @@ TEST_F(ReportPage, PartLabel) {
     EXPECT_EQ(ReportPartAt(3), "R-Beam Moment");
 
     // The label follows the page.
-    ConnectionTypeCode = 0;
+    ConnectionTypeCode = kBeamToColumnFlange;
     RBeamMomentLine = 10000;
     LBeamMomentLine = 10000;
     WriteNumberedReport(40);
