@@ -2,9 +2,9 @@
 // sets read, the tees cut, sorted and listed, then the grades, electrodes and
 // bolt grades, as the start-up dialog's OK runs it.
 #include "kernel/globals.h"
-#include "records/globals.h"
 #include "model/shape_tables.h"
 #include "model/startup_options.h"
+#include "records/globals.h"
 #include "windows/spec_and_us_or_metric.h"
 
 #include <benchmark/benchmark.h>

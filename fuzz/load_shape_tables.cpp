@@ -5,17 +5,17 @@
 #include "fuzz/fuzz_support.h"
 
 #include "kernel/conversions.h"
-#include "windows/kestrum_win.h"
 #include "kernel/globals.h"
 #include "model/data_file_names.h"
-#include "records/globals.h"
-#include "records/material_globals.h"
 #include "model/shape_tables.h"
 #include "model/startup_options.h"
-#include "windows/spec_and_us_or_metric.h"
-#include "windows/attachments.h"
 #include "platform/forms/controls.h"
 #include "platform/shell/globals_reset.h"
+#include "records/globals.h"
+#include "records/material_globals.h"
+#include "windows/attachments.h"
+#include "windows/kestrum_win.h"
+#include "windows/spec_and_us_or_metric.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

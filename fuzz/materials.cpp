@@ -5,12 +5,12 @@
 #include "fuzz/fuzz_support.h"
 
 #include "kernel/conversions.h"
-#include "windows/kestrum_win.h"
 #include "kernel/globals.h"
 #include "model/data_file_names.h"
 #include "model/materials.h"
-#include "records/material_globals.h"
 #include "platform/shell/globals_reset.h"
+#include "records/material_globals.h"
+#include "windows/kestrum_win.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,6 +3,9 @@
 // bytes it was read from, and reading those again gives the same record.
 #include "fuzz/fuzz_support.h"
 
+#include "platform/files/binary.h"
+#include "platform/files/file_error.h"
+#include "platform/shell/globals_reset.h"
 #include "records/bolts.h"
 #include "records/member.h"
 #include "records/moment_records.h"
@@ -11,9 +14,6 @@
 #include "records/shear_records.h"
 #include "records/splice_records.h"
 #include "records/stiffener_records.h"
-#include "platform/files/binary.h"
-#include "platform/files/file_error.h"
-#include "platform/shell/globals_reset.h"
 
 #include <string>
 #include <tuple>

@@ -4,9 +4,9 @@
 #include "fuzz/fuzz_support.h"
 
 #include "model/startup_options.h"
-#include "windows/spec_and_us_or_metric.h"
 #include "platform/files/channels.h"
 #include "platform/shell/globals_reset.h"
+#include "windows/spec_and_us_or_metric.h"
 
 #include <array>
 #include <string>

@@ -4,11 +4,11 @@
 // capacity, every kept entry has a name, and list item k is entry k.
 #include "fuzz/fuzz_support.h"
 
-#include "windows/kestrum_win.h"
-#include "records/globals.h"
 #include "model/shape_tables.h"
-#include "windows/attachments.h"
 #include "platform/shell/globals_reset.h"
+#include "records/globals.h"
+#include "windows/attachments.h"
+#include "windows/kestrum_win.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,13 +5,13 @@
 
 #include "kernel/bolt_globals.h"
 #include "kernel/bolt_selection.h"
-#include "windows/bolt_selection.h"
 #include "kernel/conversions.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
-#include "records/globals.h"
 #include "model/shape_tables.h"
 #include "platform/shell/globals_reset.h"
+#include "records/globals.h"
+#include "windows/bolt_selection.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

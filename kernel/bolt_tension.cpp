@@ -90,14 +90,16 @@ float BearingBolts(const BoltData& bolts, const TensionStresses& s, float ab, fl
             OKPrintToFile("Number of Bolts Required = n");
             if (nreq == nV) {
                 OKPrintToFile("= V/(" + phiText + " *Fv*Ab)");
-                OKPrintToFile("= " + f_(V) + "/ (" + phiText + " *" + f_(s.Fnv) + " * " + f_(ab) + ")");
+                OKPrintToFile("= " + f_(V) + "/ (" + phiText + " *" + f_(s.Fnv) + " * " + f_(ab) +
+                              ")");
             } else if (nreq == nT) {
                 OKPrintToFile("= T/(" + phiText + " *Ft*Ab)");
-                OKPrintToFile("= " + f_(T) + "/ (" + phiText + " *" + f_(s.Fnt) + " * " + f_(ab) + ")");
+                OKPrintToFile("= " + f_(T) + "/ (" + phiText + " *" + f_(s.Fnt) + " * " + f_(ab) +
+                              ")");
             } else {
                 OKPrintToFile("= (T/" + phiText + "  + b*V)/(a*Ab)");
-                OKPrintToFile("= (" + f_(T) + "/" + phiText + "  + " + f_(s.b) + " * " + f_(V) + ") / (" +
-                      f_(s.a) + " * " + f_(ab) + ")");
+                OKPrintToFile("= (" + f_(T) + "/" + phiText + "  + " + f_(s.b) + " * " + f_(V) +
+                              ") / (" + f_(s.a) + " * " + f_(ab) + ")");
             }
             if (n < 0)
                 OKPrintToFile("= " + f_(nreq) + ", Use " + f_(-n) + " Bolts (User Defined)");
@@ -126,18 +128,19 @@ float BearingBolts(const BoltData& bolts, const TensionStresses& s, float ab, fl
     if (ReportOn != 0) {
         OKPrintToFile("Nominal Strength per Bolt = rn");
         if (rule == TensionRule::FullTension) {
-            OKPrintToFile("= Ft * Ab = " + f_(s.Fnt) + " * " + f_(ab) + " = " + f_(rn) + " " + ForceUnit);
+            OKPrintToFile("= Ft * Ab = " + f_(s.Fnt) + " * " + f_(ab) + " = " + f_(rn) + " " +
+                          ForceUnit);
         } else if (rule == TensionRule::FailsInShear) {
             OKPrintToFile("= 0 (Bolts fail in shear.)");
         } else {
             OKPrintToFile("= (a-b*V/(N*Ab))*Ab <_ Ft*Ab");
-            OKPrintToFile("= (" + f_(s.a) + " - " + f_(s.b) + " * " + f_(V) + " / (" + f_(n) + " * " + f_(ab) +
-                  ")) * " + f_(ab) + " <_ " + f_(s.Fnt * ab));
+            OKPrintToFile("= (" + f_(s.a) + " - " + f_(s.b) + " * " + f_(V) + " / (" + f_(n) +
+                          " * " + f_(ab) + ")) * " + f_(ab) + " <_ " + f_(s.Fnt * ab));
             OKPrintToFile("= " + f_(rn) + " " + ForceUnit + " ");
             OKPrintToFile("");
         }
         OKPrintToFile(StrengthWord + " per Bolt, " + TrimRight(PhiSymbol) + "rn = " + phiText +
-              " *rn = " + f_(phi * rn) + " " + ForceUnit);
+                      " *rn = " + f_(phi * rn) + " " + ForceUnit);
         OKPrintToFile("");
     }
     return phi * rn;
@@ -166,14 +169,15 @@ float SlipCriticalBolts(const BoltData& bolts, const TensionStresses& s, float a
             } else if (nS >= nT) {
                 OKPrintToFile("Number of Bolts Required = n");
                 OKPrintToFile("= V/(" + PhiSymbol + "Rstr) + " + tensionFactorText +
-                      " *T/(1.13*Pretension)");
-                OKPrintToFile("= " + f_(V) + " / " + f_(rstr) + " + " + tensionFactorText + " * " + f_(T) +
-                      " / (1.13*" + f_(tb) + ")");
+                              " *T/(1.13*Pretension)");
+                OKPrintToFile("= " + f_(V) + " / " + f_(rstr) + " + " + tensionFactorText + " * " +
+                              f_(T) + " / (1.13*" + f_(tb) + ")");
                 OKPrintToFile("= " + f_(nS) + "  Use " + f_(count) + " Bolts");
             } else {
                 OKPrintToFile("Number of Bolts Required = n (Tension w/o shear controls)");
                 OKPrintToFile("= T/(" + phiText + " *Ft*Ab)");
-                OKPrintToFile("= " + f_(T) + " / (" + phiText + " * " + f_(s.Fnt) + " * " + f_(ab) + ")");
+                OKPrintToFile("= " + f_(T) + " / (" + phiText + " * " + f_(s.Fnt) + " * " + f_(ab) +
+                              ")");
                 OKPrintToFile("= " + f_(nT) + "  Use " + f_(count) + " Bolts");
             }
         }
@@ -188,9 +192,10 @@ float SlipCriticalBolts(const BoltData& bolts, const TensionStresses& s, float a
     const float rnT = phi * s.Fnt * ab;
     if (ReportOn != 0) {
         OKPrintToFile("Nominal Tensile Strength per Bolt = rn");
-        OKPrintToFile("= " + slipFactorText + "1.13*Pretension*(1 - V/(n * " + PhiSymbol + "Rstr))");
-        OKPrintToFile("= " + slipFactorText + "1.13 * " + f_(tb) + " * (1 - " + f_(V) + " / (" + f_(n) +
-              " * " + f_(rstr) + "))");
+        OKPrintToFile("= " + slipFactorText + "1.13*Pretension*(1 - V/(n * " + PhiSymbol +
+                      "Rstr))");
+        OKPrintToFile("= " + slipFactorText + "1.13 * " + f_(tb) + " * (1 - " + f_(V) + " / (" +
+                      f_(n) + " * " + f_(rstr) + "))");
         if (rnS <= rnT)
             OKPrintToFile("= " + f_(rnS) + " " + ForceUnit);
         else
@@ -273,13 +278,14 @@ RequiredThickness Required(const Fitting& f, const Tributary& e) {
 void ReportEvaluation(const Fitting& f, const Tributary& e, bool exterior) {
     const std::string phi = TrimRight(PhiSymbol);
     OKPrintToFile("a = " + f_(f.a) + " " + LengthUnit + "    b = " + f_(f.b) + " " + LengthUnit);
-    OKPrintToFile("dh = " + f_(f.dh) + " " + LengthUnit + "    b' = " + f_(f.bp) + " " + LengthUnit);
+    OKPrintToFile("dh = " + f_(f.dh) + " " + LengthUnit + "    b' = " + f_(f.bp) + " " +
+                  LengthUnit);
     OKPrintToFile("a' = " + f_(f.ap) + " " + LengthUnit + "     p = " + f_(e.p) + " " + LengthUnit);
     OKPrintToFile("");
     OKPrintToFile("tc = (4/" + FiOmega0_9 + " * " + phi + "rn * b' / (p * Fu))^0.5" +
-          (exterior ? " " : ""));
-    OKPrintToFile("= (4/" + FiOmega0_9 + " * " + f_(f.B) + " * " + f_(f.bp) + "/(" + f_(e.p) + " * " +
-          f_(f.Fu) + "))^0.5 ");
+                  (exterior ? " " : ""));
+    OKPrintToFile("= (4/" + FiOmega0_9 + " * " + f_(f.B) + " * " + f_(f.bp) + "/(" + f_(e.p) +
+                  " * " + f_(f.Fu) + "))^0.5 ");
     OKPrintToFile("= " + f_(e.tc) + " " + LengthUnit);
     OKPrintToFile("");
     OKPrintToFile("delta = 1 - dh/p ");
@@ -291,20 +297,21 @@ void ReportEvaluation(const Fitting& f, const Tributary& e, bool exterior) {
     OKPrintToFile("= " + f_(e.rho));
     OKPrintToFile("");
     OKPrintToFile("Alfa' = ((tc / t) ^ 2 - 1) / (delta * (1 + ro))");
-    OKPrintToFile("= ((" + f_(e.tc) + "/" + f_(f.t) + ")^2 - 1) / (" + f_(e.delta) + " * (1 + " + f_(e.rho) +
-          ")) ");
+    OKPrintToFile("= ((" + f_(e.tc) + "/" + f_(f.t) + ")^2 - 1) / (" + f_(e.delta) + " * (1 + " +
+                  f_(e.rho) + ")) ");
     OKPrintToFile("= " + f_(e.alphaP));
     OKPrintToFile("");
     if (e.rule == PryingRule::FullPrying) {
         OKPrintToFile(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta)");
-        OKPrintToFile("= " + f_(f.B) + " * (" + f_(f.t) + " / " + f_(e.tc) + ")^2*(1 + " + f_(e.delta) + ") ");
+        OKPrintToFile("= " + f_(f.B) + " * (" + f_(f.t) + " / " + f_(e.tc) + ")^2*(1 + " +
+                      f_(e.delta) + ") ");
         OKPrintToFile("= " + f_(e.Tn) + " " + ForceUnit);
     } else if (e.rule == PryingRule::NoPrying) {
         OKPrintToFile(phi + "Tn = " + phi + "rn = " + f_(f.B) + " " + ForceUnit);
     } else {
         OKPrintToFile(phi + "Tn = " + phi + "rn * (t / tc) ^ 2 * (1 + delta * Alfa')");
-        OKPrintToFile("= " + f_(f.B) + " * (" + f_(f.t) + " / " + f_(e.tc) + ")^2*(1 + " + f_(e.delta) + " * " +
-              f_(e.alphaP) + ") ");
+        OKPrintToFile("= " + f_(f.B) + " * (" + f_(f.t) + " / " + f_(e.tc) + ")^2*(1 + " +
+                      f_(e.delta) + " * " + f_(e.alphaP) + ") ");
         OKPrintToFile("= " + f_(e.Tn) + " " + ForceUnit);
     }
 }
@@ -312,8 +319,8 @@ void ReportEvaluation(const Fitting& f, const Tributary& e, bool exterior) {
 void ReportRequired(const Fitting& f, const Tributary& e, const RequiredThickness& r) {
     OKPrintToFile("Reqired Thickness:");
     OKPrintToFile("treq = (4/" + FiOmega0_9 + " * rut * bp / (p * Fu * (1 + Delta * AlfaP)))^0.5");
-    OKPrintToFile("= (4/" + FiOmega0_9 + " * " + f_(r.rut) + " * " + f_(f.bp) + " / (" + f_(e.p) + " * " +
-          f_(f.Fu) + " * (1 + " + f_(e.delta) + " * " + f_(r.alpha2) + ")))^0.5");
+    OKPrintToFile("= (4/" + FiOmega0_9 + " * " + f_(r.rut) + " * " + f_(f.bp) + " / (" + f_(e.p) +
+                  " * " + f_(f.Fu) + " * (1 + " + f_(e.delta) + " * " + f_(r.alpha2) + ")))^0.5");
 }
 
 } // namespace
@@ -390,9 +397,9 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
         if (averaged) {
             OKPrintToFile("");
             OKPrintToFile("3" + StrengthAdjective +
-                  (connectionPlate
-                       ? " Tension Strength per Tributary Area for Each Bolt:"
-                       : " Tension Strength per Tributary Area for Each Interior Bolt:"));
+                          (connectionPlate
+                               ? " Tension Strength per Tributary Area for Each Bolt:"
+                               : " Tension Strength per Tributary Area for Each Interior Bolt:"));
             OKPrintToFile("");
             ReportEvaluation(f, in, false);
             OKPrintToFile("");
@@ -405,12 +412,13 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
         }
         if (boltCount > 2)
             OKPrintToFile("3" + StrengthAdjective +
-                  " Tension Strength per Tributary Area for Each Exterior Bolt:");
+                          " Tension Strength per Tributary Area for Each Exterior Bolt:");
         else if (ConnectionTypeCode == kBeamToHssColumn)
             OKPrintToFile("3" + StrengthAdjective +
-                  " Tension Strength of Plate per Tributary Area for Each Bolt:");
+                          " Tension Strength of Plate per Tributary Area for Each Bolt:");
         else
-            OKPrintToFile("3" + StrengthAdjective + " Tension Strength per Tributary Area for Each Bolt:");
+            OKPrintToFile("3" + StrengthAdjective +
+                          " Tension Strength per Tributary Area for Each Bolt:");
         OKPrintToFile("");
         ReportEvaluation(f, ex, true);
         OKPrintToFile("");
@@ -418,13 +426,13 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
         OKPrintToFile("");
         const std::string phi = TrimRight(PhiSymbol);
         OKPrintToFile("Alfa = max[0; (1 / Delta) * (rut / " + phi + "Rn * (tc / t)^2 - 1)]");
-        OKPrintToFile("= max(0; (1 / " + f_(ex.delta) + ") * (" + f_(ex.Tn) + " / " + f_(B) + " * (" +
-              f_(ex.tc) + " / " + f_(t) + ")^2 - 1))");
+        OKPrintToFile("= max(0; (1 / " + f_(ex.delta) + ") * (" + f_(ex.Tn) + " / " + f_(B) +
+                      " * (" + f_(ex.tc) + " / " + f_(t) + ")^2 - 1))");
         OKPrintToFile("= " + f_(alpha));
         OKPrintToFile("");
         OKPrintToFile("qu = " + phi + "Rn * Delta * alfa * ro * (t / tc)^2");
-        OKPrintToFile("= " + f_(B) + " * " + f_(ex.delta) + " * " + f_(alpha) + " * " + f_(ex.rho) + " * (" +
-              f_(t) + " / " + f_(ex.tc) + ")^2");
+        OKPrintToFile("= " + f_(B) + " * " + f_(ex.delta) + " * " + f_(alpha) + " * " + f_(ex.rho) +
+                      " * (" + f_(t) + " / " + f_(ex.tc) + ")^2");
         OKPrintToFile("= " + f_(PryingForce) + " " + ForceUnit + "/bolt");
         OKPrintToFile("");
         if (withRequired) {
@@ -439,8 +447,8 @@ float HangerStrength(const BoltData& bolts, float dh, float Fu, float t, float a
         if (averaged) {
             OKPrintToFile("Average " + phi + "Tn:");
             OKPrintToFile("=  (2 * " + phi + "Tn_Ext + (N - 2) * " + phi + "Tn_Int) / N");
-            OKPrintToFile("=(2 * " + f_(ex.Tn) + " + (" + f_(float(boltCount)) + " - 2) * " + f_(in.Tn) +
-                  ") / " + f_(float(boltCount)));
+            OKPrintToFile("=(2 * " + f_(ex.Tn) + " + (" + f_(float(boltCount)) + " - 2) * " +
+                          f_(in.Tn) + ") / " + f_(float(boltCount)));
             OKPrintToFile("= " + f_(result) + " " + ForceUnit);
         }
     }

@@ -1,9 +1,9 @@
 // SetCaptions: the unit words in the captions of the input windows.
 #include "kernel/conversions.h"
 
-#include "windows/kestrum_win.h"
 #include "kernel/globals.h"
 #include "platform/shell/globals_reset.h"
+#include "windows/kestrum_win.h"
 
 #include <set>
 #include <string>

@@ -80,7 +80,6 @@ constexpr StaggerRow kStaggerRows[] = {Row(0.625f, kStagger58),  Row(0.75f, kSta
 
 /// The text of a report number.
 
-
 /// The bearing routines share everything but the clear distance and the words.
 float Bearing(float flag, bool spacing, float distance, float hole, float d, float Fu,
               const std::string& holeType) {
@@ -101,14 +100,15 @@ float Bearing(float flag, bool spacing, float distance, float hole, float d, flo
     if (ReportOn != 0 && flag > 0) {
         const std::string symbol = spacing ? "Fbs" : "Fbe";
         OKPrintToFile(spacing ? "Bearing Strength/Bolt/Thickness Using Bolt Spacing = Fbs"
-                      : "Bearing Strength/Bolt/Thickness Using Bolt Edge Distance = Fbe");
-        OKPrintToFile((spacing ? "Bolt Spacing = " : "Edge Dist. = ") + f_(distance) + " " + LengthUnit +
-              " , Hole Size = " + f_(hole) + " " + LengthUnit);
+                              : "Bearing Strength/Bolt/Thickness Using Bolt Edge Distance = Fbe");
+        OKPrintToFile((spacing ? "Bolt Spacing = " : "Edge Dist. = ") + f_(distance) + " " +
+                      LengthUnit + " , Hole Size = " + f_(hole) + " " + LengthUnit);
         OKPrintToFile("= " + phiText + " * " + f_(k) + " * Lc * Fu  <_ " + phiText + " * " + f_(m) +
-              " * d * Fu = " + f_(c) + " " + ForcePerLengthUnit);
-        OKPrintToFile("= " + phiText + " * " + f_(k) + " * " + f_(lc) + " * " + f_(Fu) + " = " + f_(unlimited) +
-              " " + ForcePerLengthUnit);
-        if (unlimited > c) OKPrintToFile("Use:  " + symbol + " = " + f_(c) + " " + ForcePerLengthUnit);
+                      " * d * Fu = " + f_(c) + " " + ForcePerLengthUnit);
+        OKPrintToFile("= " + phiText + " * " + f_(k) + " * " + f_(lc) + " * " + f_(Fu) + " = " +
+                      f_(unlimited) + " " + ForcePerLengthUnit);
+        if (unlimited > c)
+            OKPrintToFile("Use:  " + symbol + " = " + f_(c) + " " + ForcePerLengthUnit);
     }
     return F;
 }

@@ -7,11 +7,11 @@
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "kernel/report.h"
+#include "platform/files/channels.h"
+#include "platform/shell/shell.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "records/material_globals.h"
-#include "platform/files/channels.h"
-#include "platform/shell/shell.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,9 @@
 #include "platform/shell/globals_reset.h"
 
 #include "kernel/globals.h"
-#include "records/main_selections.h"
 #include "platform/files/channels.h"
 #include "platform/shell/shell.h"
+#include "records/main_selections.h"
 
 #include <string_view>
 

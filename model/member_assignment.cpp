@@ -1,14 +1,14 @@
 #include "model/member_assignment.h"
 
-#include "windows/kestrum_win.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "model/design_driver.h"
-#include "records/globals.h"
-#include "records/main_selections.h"
 #include "model/materials.h"
 #include "platform/prompts/prompts.h"
+#include "records/globals.h"
+#include "records/main_selections.h"
+#include "windows/kestrum_win.h"
 
 #include <cmath>
 

@@ -1,17 +1,17 @@
 #include "model/shape_tables.h"
 
-#include "windows/kestrum_win.h"
 #include "kernel/helpers.h"
 #include "model/data_file_names.h"
 #include "model/materials.h"
+#include "model/table_text.h"
+#include "platform/files/channels.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
-#include "windows/spec_and_us_or_metric.h"
-#include "model/table_text.h"
 #include "windows/attachments.h"
+#include "windows/kestrum_win.h"
 #include "windows/more_attachments.h"
+#include "windows/spec_and_us_or_metric.h"
 #include "windows/utilities.h"
-#include "platform/files/channels.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,8 @@
 // What the main window's start-up, menus and member panel set and the design,
 // drawing, dialogs and printing read: the font colour, the seismic chooser's
-// state, the member last edited and the version text. The colours, view and side codes are file rows
-// (records/connection_globals.h); the beta character is in
-// records/main_selections.h; line width and print orientation are drawing
-// state (graphics/graphics_globals.h).
+// state, the member last edited and the version text. The colours, view and side codes are file
+// rows (records/connection_globals.h); the beta character is in records/main_selections.h; line
+// width and print orientation are drawing state (graphics/graphics_globals.h).
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // columns) and the skew record of a beam end, with their file encodings.
 #pragma once
 
-#include "records/record_codec.h"
 #include "platform/files/binary.h"
+#include "records/record_codec.h"
 
 #include <cstdint>
 #include <string>
@@ -29,15 +29,15 @@ struct MemberData {
     float tpTop = 0;           ///< thickness of the moment element on the top flange
     float CrossPlateWidth = 0; ///< (girder) width of the flange plate crossing it
     float Spare3 = 0;
-    int16_t BotCope = 0; ///< coped at the bottom flange
-    int16_t TopCope = 0; ///< coped at the top flange
-    float LB = 0;        ///< bottom cope length
-    float LT = 0;        ///< top cope length
-    float DB = 0;        ///< bottom cope depth
-    float DT = 0;        ///< top cope depth
-    float Lv = 0;        ///< top of beam to the first web bolt
-    float Lh = 0;        ///< web bolts to the beam end
-    float ef = 0;        ///< flange bolts to the beam end
+    int16_t BotCope = 0;       ///< coped at the bottom flange
+    int16_t TopCope = 0;       ///< coped at the top flange
+    float LB = 0;              ///< bottom cope length
+    float LT = 0;              ///< top cope length
+    float DB = 0;              ///< bottom cope depth
+    float DT = 0;              ///< top cope depth
+    float Lv = 0;              ///< top of beam to the first web bolt
+    float Lh = 0;              ///< web bolts to the beam end
+    float ef = 0;              ///< flange bolts to the beam end
     float FilletDepth = 0;     ///< drawing layout: r, the fillet (k - tf)
     float WebConnBottom = 0;   ///< drawing layout: bottom level of the drawn shear connection
     float WebConnTop = 0;      ///< drawing layout: top level of the drawn shear connection
@@ -45,13 +45,13 @@ struct MemberData {
     int16_t TopAccessHole = 0; ///< -1: the top flange has a CJP groove weld (access hole)
     int16_t Spare4 = 0;
     int16_t Spare5 = 0;
-    float Layout1 = 0; ///< drawing layout: origin x
-    float Layout2 = 0; ///< drawing layout: origin y, a beam's drawn centre line (design reads it)
-    float Layout3 = 0; ///< drawing layout: section view x, the drawn right end (DrawRightX)
-    float Layout4 = 0; ///< drawing layout: section view y, the drawn level (DrawLevelY)
-    float Layout5 = 0; ///< drawing layout: plan view x
-    float Layout6 = 0; ///< drawing layout: plan view y, the drawn top end (DrawTopY)
-    float Layout7 = 0; ///< drawing layout: left section view x, the drawn left end (DrawLeftX)
+    float Layout1 = 0;   ///< drawing layout: origin x
+    float Layout2 = 0;   ///< drawing layout: origin y, a beam's drawn centre line (design reads it)
+    float Layout3 = 0;   ///< drawing layout: section view x, the drawn right end (DrawRightX)
+    float Layout4 = 0;   ///< drawing layout: section view y, the drawn level (DrawLevelY)
+    float Layout5 = 0;   ///< drawing layout: plan view x
+    float Layout6 = 0;   ///< drawing layout: plan view y, the drawn top end (DrawTopY)
+    float Layout7 = 0;   ///< drawing layout: left section view x, the drawn left end (DrawLeftX)
     float EndOffset = 0; ///< setback of the beam from the support face
     float A = 0;
     float d = 0;

@@ -3,9 +3,9 @@
 // the XML element names of their fields and the usual gages of angle legs.
 #pragma once
 
+#include "platform/files/binary.h"
 #include "records/record_codec.h"
 #include "records/xml_element.h"
-#include "platform/files/binary.h"
 
 #include <array>
 #include <cstdint>

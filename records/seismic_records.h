@@ -2,8 +2,8 @@
 // and the record's file encoding.
 #pragma once
 
-#include "records/record_codec.h"
 #include "platform/files/binary.h"
+#include "records/record_codec.h"
 
 #include <array>
 #include <cstdint>

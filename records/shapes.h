@@ -2,8 +2,8 @@
 // shape row of the earlier file layout, and the capacities of the tables.
 #pragma once
 
-#include "records/record_codec.h"
 #include "platform/files/binary.h"
+#include "records/record_codec.h"
 
 #include <cstdint>
 #include <string>

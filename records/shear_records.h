@@ -3,9 +3,9 @@
 // file encodings and the XML element names of their fields.
 #pragma once
 
+#include "platform/files/binary.h"
 #include "records/record_codec.h"
 #include "records/xml_element.h"
-#include "platform/files/binary.h"
 
 #include <array>
 #include <cstdint>

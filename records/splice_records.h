@@ -2,8 +2,8 @@
 // their file encodings.
 #pragma once
 
-#include "records/record_codec.h"
 #include "platform/files/binary.h"
+#include "records/record_codec.h"
 
 #include <cstdint>
 #include <string>

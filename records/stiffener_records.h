@@ -2,8 +2,8 @@
 // joint, with their file encodings.
 #pragma once
 
-#include "records/record_codec.h"
 #include "platform/files/binary.h"
+#include "records/record_codec.h"
 
 #include <array>
 #include <cstdint>

@@ -44,10 +44,10 @@ struct SeatSide {
 
 SeatSide SeatSideOf(bool right, float ts) {
     if (right)
-        return {true,  1,      SeatBlocksOf(true), RSeat, RSeat,     RBeam,
-                RSeatKind, RSeatAngle, RTopAngle,     RSeatBolts, ts};
-    return {false, -1,     SeatBlocksOf(false), LSeat, LSeat,     LBeam,
-            LSeatKind, LSeatAngle, LTopAngle,      LSeatBolts, ts};
+        return {true,      1,          SeatBlocksOf(true), RSeat,      RSeat, RBeam,
+                RSeatKind, RSeatAngle, RTopAngle,          RSeatBolts, ts};
+    return {false,     -1,         SeatBlocksOf(false), LSeat,      LSeat, LBeam,
+            LSeatKind, LSeatAngle, LTopAngle,           LSeatBolts, ts};
 }
 
 int E(const SeatSide& k, int n) {
@@ -188,8 +188,8 @@ void WeldedSeat(const SeatSide& k) {
     for (const float bx : {sx - b.Gage / 2, sx + b.Gage / 2})
         VerticalBolt(bx, y1, y2, r, y1 - ext, y2 + ext);
     const float tx = ex, ty = ey + d / 2 + st.TopAngleSupportLeg;
-    Weld(WeldId(k, 13), Points(k, tx, ty, tx + s * d, ty + 3.5f * H), st.TopAngleSupportWeld,
-         false, false, kWeldsMayBe);
+    Weld(WeldId(k, 13), Points(k, tx, ty, tx + s * d, ty + 3.5f * H), st.TopAngleSupportWeld, false,
+         false, kWeldsMayBe);
     const float ax = ex + s * st.TopAngleBeamLeg, ay = ey + d / 2;
     const WeldPoints w = k.right ? Points(k, ax, ay, ax + bf + H, ay - bf - H)
                                  : Points(k, ax, ay, ax - d - H, ay - d - H);
@@ -240,8 +240,7 @@ void Bolted(const SeatSide& k) {
     SetKeyPoint(K(k, 1251), xm, low);
     k.bolts.NumberOfBolts = static_cast<int16_t>(n * m);
     // The left call-out takes an id of its own: 11 is a left moment call-out.
-    PlaceCallOut(static_cast<int16_t>(k.right ? 10 : 23), PointX[K(k, 1251)],
-                 PointY[K(k, 1251)],
+    PlaceCallOut(static_cast<int16_t>(k.right ? 10 : 23), PointX[K(k, 1251)], PointY[K(k, 1251)],
                  CountText(k.bolts.NumberOfBolts) + " Bolts" + kCallOutBreak + st.BoltDescription,
                  PointX[K(k, 1251)] + s * 4 * H, PointY[K(k, 1251)] - 8 * H, 0.2f * s);
     float c = k.seatAngle.BeamBoltDistance, seatT = t;
@@ -289,8 +288,7 @@ void Bolted(const SeatSide& k) {
     SetKeyPoint(K(k, 1257), PointX[S(k, 2)], y0);
     SetKeyPoint(K(k, 1256), PointX[S(k, 2)], low);
     if (m > 1) NegatedDimension(k.right ? 15 : 5, S(k, 2), K(k, 1256), s * (bf + 2 * H));
-    DimensionBetween(static_cast<int16_t>(k.right ? 16 : 6), K(k, 1256), K(k, 1257),
-                     s * (bf + H));
+    DimensionBetween(static_cast<int16_t>(k.right ? 16 : 6), K(k, 1256), K(k, 1257), s * (bf + H));
     for (const float x : {sx - g / 2, sx + g / 2}) {
         VerticalBoltCentred(x, sy + d / 2 + tT, sy + d / 2 - tf, r, h);
         VerticalBoltCentred(x, sy - d / 2 - seatT, sy - d / 2 + tf, r, h);

@@ -31,10 +31,10 @@ struct Seat {
 
 Seat SeatOf(bool right) {
     if (right)
-        return {true,  1,          SeatBlocksOf(true), RSeat, RBeam, RSeatKind, RSeatAngle,
-                RTopAngle, RSeatStiffenerTee};
-    return {false, -1,         SeatBlocksOf(false), LSeat, LBeam, LSeatKind, LSeatAngle,
-            LTopAngle, LSeatStiffenerTee};
+        return {true,       1,         SeatBlocksOf(true), RSeat, RBeam, RSeatKind,
+                RSeatAngle, RTopAngle, RSeatStiffenerTee};
+    return {false,      -1,        SeatBlocksOf(false), LSeat, LBeam, LSeatKind,
+            LSeatAngle, LTopAngle, LSeatStiffenerTee};
 }
 
 int E(const Seat& k, int n) {
@@ -153,8 +153,7 @@ void SetB(const Seat& k) {
     TopAnglePlan(k.B.stiffenedPlan);
     const std::string plate = SeatPlateText(k.seat);
     CallOutNear(k, 7, S(k, 14), plate, 3 * H, 3 * H);
-    const std::string other =
-        plate + "X" + ShortNumberText(k.seat.StiffenerLength) + LengthUnit;
+    const std::string other = plate + "X" + ShortNumberText(k.seat.StiffenerLength) + LengthUnit;
     CallOutNear(k, 8, E(k, 3), StiffenerText(k, "X", other), 3 * H, -5 * H);
     StiffenerDimension(k);
     TopNoteAt(k, 9, k.B.stiffenedPlan + 6);
@@ -180,8 +179,8 @@ void SetC(const Seat& k) {
         OKDrawStyle(2);
         LineBetween(S(k, 15), S(k, 16));
         OKDrawStyle(0);
-        const bool wider = k.right ? PointX[S(k, 17)] < PointX[S(k, 1)]
-                                   : PointX[S(k, 17)] > PointX[S(k, 1)];
+        const bool wider =
+            k.right ? PointX[S(k, 17)] < PointX[S(k, 1)] : PointX[S(k, 17)] > PointX[S(k, 1)];
         if (wider) {
             LineBetween(S(k, 17), S(k, 6), "B");
             LineBetween(S(k, 18), S(k, 10), "B");
@@ -219,8 +218,8 @@ void SetD(const Seat& k) {
         LineBetween(S(k, 1), S(k, 4), "B");
     } else {
         CallOutNear(k, 7, E(k, 2),
-                    Name(k.tee.Name) + " X" + ShortNumberText(s.StiffenerWidth) + LengthUnit,
-                    3 * H, -3 * H);
+                    Name(k.tee.Name) + " X" + ShortNumberText(s.StiffenerWidth) + LengthUnit, 3 * H,
+                    -3 * H);
         Polygon({S(k, 1), S(k, 2), S(k, 4), S(k, 6), S(k, 8), S(k, 7), S(k, 5), S(k, 3)});
     }
     LineBetween(S(k, 9), S(k, 14), "B");

@@ -39,10 +39,10 @@ struct Side {
 
 Side SideOf(bool right) {
     if (right)
-        return {true,     1,           RWebPlate, RShearPlateBolts, RBeam, RWebPlateOptions,
-                RWebPlateStiffener, RFema};
-    return {false,    -1,          LWebPlate, LShearPlateBolts, LBeam, LWebPlateOptions,
-            LWebPlateStiffener, LFema};
+        return {true, 1, RWebPlate, RShearPlateBolts, RBeam, RWebPlateOptions, RWebPlateStiffener,
+                RFema};
+    return {false, -1, LWebPlate, LShearPlateBolts, LBeam, LWebPlateOptions, LWebPlateStiffener,
+            LFema};
 }
 
 /// Key point k of the right side's numbering for this side.
@@ -50,21 +50,36 @@ int Pt(const Side& k, int right) {
     if (k.right) return right;
     if (right <= 524) return right + 12;
     switch (right) {
-    case 525: return 527;
-    case 526: return 528;
-    case 530: return 529;
-    case 535: return 531;
-    case 536: return 532;
-    case 537: return 533;
-    case 538: return 534;
-    case 545: return 549;
-    case 546: return 550;
-    case 547: return 551;
-    case 548: return 552;
-    case 553: return 554;
-    case 555: return 557;
-    case 556: return 558;
-    default: return right;
+    case 525:
+        return 527;
+    case 526:
+        return 528;
+    case 530:
+        return 529;
+    case 535:
+        return 531;
+    case 536:
+        return 532;
+    case 537:
+        return 533;
+    case 538:
+        return 534;
+    case 545:
+        return 549;
+    case 546:
+        return 550;
+    case 547:
+        return 551;
+    case 548:
+        return 552;
+    case 553:
+        return 554;
+    case 555:
+        return 557;
+    case 556:
+        return 558;
+    default:
+        return right;
     }
 }
 
@@ -380,8 +395,10 @@ void OutlineDimensions(const Side& k) {
     // The stiffener faces at the flange tips; without stiffeners both ends
     // fall together and the dimension is not drawn.
     Extension e;
-    if (k.o.WithStiffeners) e = ExtensionOf(k);
-    else e.xt = k.p.DrawX1;
+    if (k.o.WithStiffeners)
+        e = ExtensionOf(k);
+    else
+        e.xt = k.p.DrawX1;
     SetKeyPoint(P(555), e.xt, e.yL);
     SetKeyPoint(P(556), e.xt, e.yU);
     if (k.o.Extended && !leftAtSplice) DimensionBetween(Id(k, 18, 8), P(555), P(556), s * 1.5f * d);
@@ -393,8 +410,7 @@ void OutlineDimensions(const Side& k) {
     if (k.o.Extended &&
         (ConnectionTypeCode == kBeamToColumnWeb || ConnectionTypeCode == kBeamToGirder)) {
         const bool lower = PointY[P(504)] <= PointY[P(553)];
-        DimensionBetween(Id(k, 17, 7), lower ? P(504) : P(553), lower ? P(553) : P(504),
-                         s * b.BF);
+        DimensionBetween(Id(k, 17, 7), lower ? P(504) : P(553), lower ? P(553) : P(504), s * b.BF);
     }
 }
 
@@ -515,9 +531,12 @@ void Bolts(const Side& k) {
     DimensionBetween(Id(k, 14, 4), P(525), P(526), s * d, SpacingPrefixOf3(rows, sv));
     float below = low - 3 * u;
     if (k.right) {
-        if (ConnectionTypeCode == kBeamSplice) below = -d;
-        else if (ConnectionTypeCode == kBeamToGirder) below = -Girder.d - d / 4;
-        else below = low;
+        if (ConnectionTypeCode == kBeamSplice)
+            below = -d;
+        else if (ConnectionTypeCode == kBeamToGirder)
+            below = -Girder.d - d / 4;
+        else
+            below = low;
     }
     DimensionBetween(Id(k, 15, 5), P(k.right ? 501 : 502), P(k.right ? 502 : 501), below);
     DimensionBetween(Id(k, 16, 6), P(526), P(530), s * 1.5f * d);
@@ -529,8 +548,8 @@ void Bolts(const Side& k) {
                 "  Vert. X " + f_(b.WebHoleHoriz) + " " + U + "  Horiz." + kCallOutBreak +
                 "Holes on Plate: " + f_(p.HoleLateral) + " " + U + "  Vert. X " +
                 f_(p.HoleLongitudinal) + " " + U + "  Horiz.";
-    PlaceCallOut(Id(k, 8, 5), PointX[P(525)], PointY[P(525)], text,
-                 MemberSectionX(b) + s * b.BF, MemberSectionY(b) - d / 2 - 3 * u, 0.2f * s);
+    PlaceCallOut(Id(k, 8, 5), PointX[P(525)], PointY[P(525)], text, MemberSectionX(b) + s * b.BF,
+                 MemberSectionY(b) - d / 2 - 3 * u, 0.2f * s);
 }
 
 // --- Welds

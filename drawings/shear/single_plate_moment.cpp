@@ -34,10 +34,26 @@ struct MomentPlateSide {
 
 MomentPlateSide MomentPlateSideOf(bool right) {
     if (right)
-        return {true,      1,         0,          RBeam, RMomentType, RMomToWebBotPlate,
-                RWebPlate, RWebPlateExt, RShearPlateBolts, RWebPlateBeamWeld};
-    return {false,     -1,        50,         LBeam, LMomentType, LMomToWebBotPlate,
-            LWebPlate, LWebPlateExt, LShearPlateBolts, LWebPlateBeamWeld};
+        return {true,
+                1,
+                0,
+                RBeam,
+                RMomentType,
+                RMomToWebBotPlate,
+                RWebPlate,
+                RWebPlateExt,
+                RShearPlateBolts,
+                RWebPlateBeamWeld};
+    return {false,
+            -1,
+            50,
+            LBeam,
+            LMomentType,
+            LMomToWebBotPlate,
+            LWebPlate,
+            LWebPlateExt,
+            LShearPlateBolts,
+            LWebPlateBeamWeld};
 }
 
 int P(const MomentPlateSide& k, int n) {
@@ -113,8 +129,14 @@ void Box(const MomentPlateSide& k, int a, int b) {
 }
 
 void Outline(const MomentPlateSide& k) {
-    for (const auto& [a, b] : {std::pair{501, 502}, {502, 503}, {504, 505}, {505, 506},
-                               {506, 507}, {508, 509}, {509, 510}, {510, 501}})
+    for (const auto& [a, b] : {std::pair{501, 502},
+                               {502, 503},
+                               {504, 505},
+                               {505, 506},
+                               {506, 507},
+                               {508, 509},
+                               {509, 510},
+                               {510, 501}})
         SideLine(k, a, b);
     // The radius is an x distance: its size, whichever side the plate is on.
     const float lower = std::fabs(X(P(k, 511)) - X(P(k, 502)));
@@ -139,8 +161,8 @@ void Outline(const MomentPlateSide& k) {
         Box(k, 527, 530);
         Box(k, 523, 526);
         OKDrawStyle(2);
-        for (const auto& [a, b] : {std::pair{529, 531}, {531, 532}, {532, 530}, {523, 521},
-                                   {521, 522}, {522, 524}})
+        for (const auto& [a, b] :
+             {std::pair{529, 531}, {531, 532}, {532, 530}, {523, 521}, {521, 522}, {522, 524}})
             SideLine(k, a, b);
         OKDrawStyle(0);
     } else {

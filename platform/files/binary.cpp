@@ -11,11 +11,13 @@ namespace platform {
 namespace {
 
 template <typename T> void PutLittleEndian(BinaryOut& out, T value) {
-    static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+    static_assert(std::endian::native == std::endian::little ||
+                  std::endian::native == std::endian::big);
     unsigned char bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
     if constexpr (std::endian::native == std::endian::big)
-        for (std::size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+            std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
     out.PutBytes(bytes, sizeof(T));
 }
 
@@ -23,7 +25,8 @@ template <typename T> T GetLittleEndian(BinaryIn& in) {
     unsigned char bytes[sizeof(T)];
     in.GetBytes(bytes, sizeof(T));
     if constexpr (std::endian::native == std::endian::big)
-        for (std::size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+            std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
     T value;
     std::memcpy(&value, bytes, sizeof(T));
     return value;
@@ -33,25 +36,40 @@ template <typename T> T GetLittleEndian(BinaryIn& in) {
 
 Variant::Code Variant::code() const {
     switch (value.index()) {
-    case 1: return Integer;
-    case 2: return Long;
-    case 3: return Single;
-    case 4: return Double;
-    case 5: return Text;
-    default: return Empty;
+    case 1:
+        return Integer;
+    case 2:
+        return Long;
+    case 3:
+        return Single;
+    case 4:
+        return Double;
+    case 5:
+        return Text;
+    default:
+        return Empty;
     }
 }
 
-void BinaryOut::PutInt16(int16_t v) { PutLittleEndian(*this, v); }
-void BinaryOut::PutInt32(int32_t v) { PutLittleEndian(*this, v); }
-void BinaryOut::PutSingle(float v) { PutLittleEndian(*this, v); }
-void BinaryOut::PutDouble(double v) { PutLittleEndian(*this, v); }
+void BinaryOut::PutInt16(int16_t v) {
+    PutLittleEndian(*this, v);
+}
+void BinaryOut::PutInt32(int32_t v) {
+    PutLittleEndian(*this, v);
+}
+void BinaryOut::PutSingle(float v) {
+    PutLittleEndian(*this, v);
+}
+void BinaryOut::PutDouble(double v) {
+    PutLittleEndian(*this, v);
+}
 
 void BinaryOut::PutText(std::string_view utf8) {
     const std::string bytes = Utf8ToCp1252(utf8);
     if (bytes.size() > 32767)
-        throw FileError(DeviceIOError, "A text of " + std::to_string(bytes.size()) +
-                                           " characters is too long to be written (at most 32767).");
+        throw FileError(DeviceIOError,
+                        "A text of " + std::to_string(bytes.size()) +
+                            " characters is too long to be written (at most 32767).");
     PutInt16(static_cast<int16_t>(bytes.size()));
     PutBytes(bytes.data(), bytes.size());
 }
@@ -70,12 +88,23 @@ void BinaryOut::PutRawText(std::string_view utf8) {
 void BinaryOut::PutVariant(const Variant& v) {
     PutInt16(v.code());
     switch (v.code()) {
-    case Variant::Empty: break;
-    case Variant::Integer: PutInt16(std::get<int16_t>(v.value)); break;
-    case Variant::Long: PutInt32(std::get<int32_t>(v.value)); break;
-    case Variant::Single: PutSingle(std::get<float>(v.value)); break;
-    case Variant::Double: PutDouble(std::get<double>(v.value)); break;
-    case Variant::Text: PutText(std::get<std::string>(v.value)); break;
+    case Variant::Empty:
+        break;
+    case Variant::Integer:
+        PutInt16(std::get<int16_t>(v.value));
+        break;
+    case Variant::Long:
+        PutInt32(std::get<int32_t>(v.value));
+        break;
+    case Variant::Single:
+        PutSingle(std::get<float>(v.value));
+        break;
+    case Variant::Double:
+        PutDouble(std::get<double>(v.value));
+        break;
+    case Variant::Text:
+        PutText(std::get<std::string>(v.value));
+        break;
     }
 }
 
@@ -88,14 +117,23 @@ void BinaryOut::PutZeros(std::size_t n) {
     }
 }
 
-int16_t BinaryIn::GetInt16() { return GetLittleEndian<int16_t>(*this); }
-int32_t BinaryIn::GetInt32() { return GetLittleEndian<int32_t>(*this); }
-float BinaryIn::GetSingle() { return GetLittleEndian<float>(*this); }
-double BinaryIn::GetDouble() { return GetLittleEndian<double>(*this); }
+int16_t BinaryIn::GetInt16() {
+    return GetLittleEndian<int16_t>(*this);
+}
+int32_t BinaryIn::GetInt32() {
+    return GetLittleEndian<int32_t>(*this);
+}
+float BinaryIn::GetSingle() {
+    return GetLittleEndian<float>(*this);
+}
+double BinaryIn::GetDouble() {
+    return GetLittleEndian<double>(*this);
+}
 
 std::string BinaryIn::GetText() {
     const int16_t n = GetInt16();
-    if (n < 0) throw FileError(DeviceIOError, "Corrupt text count " + std::to_string(n) + " in the file.");
+    if (n < 0)
+        throw FileError(DeviceIOError, "Corrupt text count " + std::to_string(n) + " in the file.");
     std::string bytes(static_cast<std::size_t>(n), '\0');
     if (n > 0) GetBytes(bytes.data(), bytes.size());
     return Cp1252ToUtf8(bytes);
@@ -111,14 +149,26 @@ Variant BinaryIn::GetVariant() {
     const int16_t code = GetInt16();
     Variant v;
     switch (code) {
-    case Variant::Empty: break;
-    case Variant::Integer: v.value = GetInt16(); break;
-    case Variant::Long: v.value = GetInt32(); break;
-    case Variant::Single: v.value = GetSingle(); break;
-    case Variant::Double: v.value = GetDouble(); break;
-    case Variant::Text: v.value = GetText(); break;
+    case Variant::Empty:
+        break;
+    case Variant::Integer:
+        v.value = GetInt16();
+        break;
+    case Variant::Long:
+        v.value = GetInt32();
+        break;
+    case Variant::Single:
+        v.value = GetSingle();
+        break;
+    case Variant::Double:
+        v.value = GetDouble();
+        break;
+    case Variant::Text:
+        v.value = GetText();
+        break;
     default:
-        throw FileError(DeviceIOError, "Unknown value type " + std::to_string(code) + " in the file.");
+        throw FileError(DeviceIOError,
+                        "Unknown value type " + std::to_string(code) + " in the file.");
     }
     return v;
 }
@@ -137,8 +187,7 @@ void MemoryOut::PutBytes(const void* data, std::size_t size) {
 }
 
 void MemoryIn::GetBytes(void* data, std::size_t size) {
-    if (size > bytes_.size() - pos_)
-        throw FileError(InputPastEndOfFile, "Input past end of file");
+    if (size > bytes_.size() - pos_) throw FileError(InputPastEndOfFile, "Input past end of file");
     std::memcpy(data, bytes_.data() + pos_, size);
     pos_ += size;
 }

@@ -72,8 +72,7 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
     }
     // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8:
     // their bytes are kept one by one like any other malformed byte.
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000))
-        return 0;
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000)) return 0;
     if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
     return len;
 }

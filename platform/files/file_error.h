@@ -21,12 +21,12 @@ enum FileErrorNumber : int {
 };
 
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(int number, const std::string& message)
         : std::runtime_error(message), number_(number) {}
     int number() const { return number_; }
 
-private:
+  private:
     int number_;
 };
 

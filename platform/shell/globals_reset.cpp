@@ -22,7 +22,8 @@ bool RegisterGlobalsReset(void (*reset)()) {
 }
 
 void ResetAllGlobals() {
-    for (auto* reset : Resets()) reset();
+    for (auto* reset : Resets())
+        reset();
 }
 
 } // namespace platform

@@ -29,7 +29,8 @@ bool IsFolder(const std::string& path) {
 }
 
 std::string StripTrailingSlash(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     return path;
 }
 
@@ -49,9 +50,13 @@ void SetCommandLine(int argc, char** argv) {
     CommandLineStore() = text;
 }
 
-const std::string& CommandLine() { return CommandLineStore(); }
+const std::string& CommandLine() {
+    return CommandLineStore();
+}
 
-void SetCommandLineText(const std::string& text) { CommandLineStore() = text; }
+void SetCommandLineText(const std::string& text) {
+    CommandLineStore() = text;
+}
 
 std::string ProgramFolder() {
     std::error_code ec;
@@ -61,8 +66,7 @@ std::string ProgramFolder() {
 }
 
 std::string DataFolder() {
-    if (const char* env = std::getenv("KESTRUM_DATA"); env && *env)
-        return StripTrailingSlash(env);
+    if (const char* env = std::getenv("KESTRUM_DATA"); env && *env) return StripTrailingSlash(env);
     // The executable does not move while it runs, so its data folder is looked
     // for once: the look-up costs system calls, and table readers ask often.
     static const std::string besideOrInstalled = [] {
@@ -90,9 +94,15 @@ std::string UserFolder() {
     return folder;
 }
 
-int VersionMajor() { return 7; }
-int VersionMinor() { return 0; }
-int VersionRevision() { return 0; }
+int VersionMajor() {
+    return 7;
+}
+int VersionMinor() {
+    return 0;
+}
+int VersionRevision() {
+    return 0;
+}
 
 std::string ProgramVersion() {
     return std::to_string(VersionMajor()) + "." + std::to_string(VersionMinor()) + "." +
@@ -102,7 +112,8 @@ std::string ProgramVersion() {
 std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     std::string start = name;
-    while (!start.empty() && (start.front() == '/' || start.front() == '\\')) start.erase(0, 1);
+    while (!start.empty() && (start.front() == '/' || start.front() == '\\'))
+        start.erase(0, 1);
     if (folder.back() == '/') return folder + start;
     return folder + "/" + start;
 }
@@ -117,6 +128,8 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     return host.startProgram ? host.startProgram(program, arguments) : false;
 }
 
-void InstallShellHost(ShellHost host) { Host() = std::move(host); }
+void InstallShellHost(ShellHost host) {
+    Host() = std::move(host);
+}
 
 } // namespace platform

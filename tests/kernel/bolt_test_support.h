@@ -3,14 +3,14 @@
 #pragma once
 
 #include "kernel/bolt_globals.h"
-#include "platform/shell/globals_reset.h"
 #include "kernel/conversions.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/report.h"
+#include "platform/files/channels.h"
+#include "platform/shell/globals_reset.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
-#include "platform/files/channels.h"
 
 #include <filesystem>
 #include <fstream>

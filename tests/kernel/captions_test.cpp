@@ -1,8 +1,8 @@
 #include "kernel/conversions.h"
-#include "platform/shell/globals_reset.h"
-#include "windows/kestrum_win.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
+#include "platform/shell/globals_reset.h"
+#include "windows/kestrum_win.h"
 
 #include "platform/forms/form.h"
 

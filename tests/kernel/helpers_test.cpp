@@ -2,9 +2,9 @@
 #include "platform/shell/globals_reset.h"
 
 #include "kernel/globals.h"
+#include "platform/files/binary.h"
 #include "records/globals.h"
 #include "records/shear_records.h"
-#include "platform/files/binary.h"
 
 #include <gtest/gtest.h>
 

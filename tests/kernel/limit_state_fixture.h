@@ -5,16 +5,16 @@
 
 #include "kernel/conversions.h"
 #include "kernel/drawing_flags.h"
-#include "windows/report.h"
 #include "kernel/globals.h"
 #include "kernel/report.h"
 #include "kernel/welds.h"
+#include "platform/files/channels.h"
+#include "platform/shell/globals_reset.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "records/material_globals.h"
-#include "platform/files/channels.h"
-#include "platform/shell/globals_reset.h"
 #include "tests/kernel/report_golden.h"
+#include "windows/report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "kernel/report.h"
 #include "platform/shell/globals_reset.h"
 
-#include "windows/report.h"
 #include "kernel/globals.h"
 #include "platform/files/channels.h"
 #include "platform/files/file_error.h"
 #include "platform/shell/shell.h"
 #include "tests/kernel/report_golden.h"
+#include "windows/report.h"
 
 #include <gtest/gtest.h>
 

@@ -4,22 +4,22 @@
 #pragma once
 
 #include "kernel/bolt_globals.h"
-#include "platform/shell/globals_reset.h"
-#include "windows/bolt_selection.h"
-#include "windows/kestrum_win.h"
 #include "kernel/globals.h"
 #include "model/data_file_names.h"
-#include "records/globals.h"
-#include "records/main_selections.h"
 #include "model/materials.h"
 #include "model/startup_options.h"
+#include "platform/files/channels.h"
+#include "platform/prompts/scripted.h"
+#include "platform/shell/globals_reset.h"
+#include "records/globals.h"
+#include "records/main_selections.h"
 #include "windows/attachments.h"
+#include "windows/bolt_selection.h"
+#include "windows/kestrum_win.h"
 #include "windows/more_attachments.h"
 #include "windows/seismic_design_2005.h"
 #include "windows/spec_and_us_or_metric.h"
 #include "windows/utilities.h"
-#include "platform/files/channels.h"
-#include "platform/prompts/scripted.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // its own, describe fields as texts, and work out a record's size on disk.
 #pragma once
 
-#include "records/record_codec.h"
 #include "platform/files/binary.h"
 #include "platform/files/codepage.h"
+#include "records/record_codec.h"
 
 #include <array>
 #include <cstdint>

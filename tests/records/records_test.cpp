@@ -1,5 +1,6 @@
 // Every record against its file layout: field count, fixed bytes, texts and
 // tagged texts, round trips with every field set, and reads cut short.
+#include "platform/files/file_error.h"
 #include "records/bolts.h"
 #include "records/member.h"
 #include "records/moment_records.h"
@@ -8,7 +9,6 @@
 #include "records/shear_records.h"
 #include "records/splice_records.h"
 #include "records/stiffener_records.h"
-#include "platform/files/file_error.h"
 #include "tests/records/record_sampler.h"
 
 #include <gtest/gtest.h>

@@ -122,7 +122,8 @@ void StoreShearEndPlate() {
     AttachmentsForm& a = Attachments();
     Boxes& b = ShearEndPlateBoxes();
     // Material.
-    StoreMaterial(a.AttachmentMaterial(3), ShearEndPlate.Material, ShearEndPlate.Fy, ShearEndPlate.Fu);
+    StoreMaterial(a.AttachmentMaterial(3), ShearEndPlate.Material, ShearEndPlate.Fy,
+                  ShearEndPlate.Fu);
     // Sizes, the beam's end offset, the first bolt and the weld.
     ShearEndPlate.Width = Number(b(ShearEndPlateField::Width));
     ShearEndPlate.Length = Number(b(ShearEndPlateField::Length));

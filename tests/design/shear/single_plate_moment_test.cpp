@@ -2,8 +2,8 @@
 // under a reduced beam section, the FEMA-350 types, the eccentricities and
 // section properties the report prints, the growth and thickness rules, the
 // messages, and unfilled records.
-#include "design/shear/single_plate_moment.h"
 #include "design/shear/interface_summary.h"
+#include "design/shear/single_plate_moment.h"
 #include "tests/design/shear/moment_plate_joints.h"
 
 #include "kernel/bolt_globals.h"

@@ -58,8 +58,8 @@ TEST_F(QtShearDrawingTest, ExtendedStiffenedPlatesPng) {
     }
     RWebPlateStiffener = LWebPlateStiffener = WebPlateStiffenerData{6.5f, 0.375f};
     RWebPlate.Width = LWebPlate.Width = 11.5f;
-    ExpectColours(Snapshot("single_plates_extended.png", -60, 45, 60, -65,
-                           [] { DrawWebPlate(0, "Both"); }));
+    ExpectColours(
+        Snapshot("single_plates_extended.png", -60, 45, 60, -65, [] { DrawWebPlate(0, "Both"); }));
     RWebPlateOptions = LWebPlateOptions = WebPlateOptionsData{};
 }
 

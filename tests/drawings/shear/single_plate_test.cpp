@@ -4,9 +4,9 @@
 // a skewed beam.
 #include "drawings/shear/single_plate.h"
 
+#include "graphics/draw.h"
 #include "graphics/drawing_helpers.h"
 #include "graphics/graphics_globals.h"
-#include "graphics/draw.h"
 #include "kernel/conversions.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
@@ -53,9 +53,8 @@ TEST_F(SinglePlateDrawingTest, PlateOnAColumnFlangeAsDrawnByHand) {
     for (const Primitive& l : Of(PrimitiveKind::Line))
         arms += l.y1 == l.y2 && Near(l.x1, 8.5f) && Near(l.x2, 11.5f);
     EXPECT_EQ(arms, 4);
-    for (const char* text : {"PL11.5in.X4.5in.X0.25in. - A36", "4 Bolts",
-                             "3/4\"\u00D8 A325-N -STD", " 3@3=9\"", "3\"", "1 1/2\"", "4 1/2\"",
-                             "11 1/2\""})
+    for (const char* text : {"PL11.5in.X4.5in.X0.25in. - A36", "4 Bolts", "3/4\"\u00D8 A325-N -STD",
+                             " 3@3=9\"", "3\"", "1 1/2\"", "4 1/2\"", "11 1/2\""})
         EXPECT_TRUE(HasText(text)) << text << AllTexts();
     EXPECT_FALSE(HasText("Holes on Plate: 0 in.  Vert. X 0 in.  Horiz.")) << "standard holes";
     EXPECT_EQ(WeldSymPlaced[12], -1) << "the support weld";

@@ -16,7 +16,8 @@ using platform::Variant;
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string s;
-    for (int v : values) s += static_cast<char>(v);
+    for (int v : values)
+        s += static_cast<char>(v);
     return s;
 }
 
@@ -29,19 +30,27 @@ TEST(BinaryEncoding, ByteExactItems) {
     const Case cases[] = {
         {"Integer -1", [](MemoryOut& o) { o.PutInt16(-1); }, Bytes({0xFF, 0xFF})},
         {"Integer 258", [](MemoryOut& o) { o.PutInt16(258); }, Bytes({0x02, 0x01})},
-        {"Long colour", [](MemoryOut& o) { o.PutInt32(0x00FF8040); }, Bytes({0x40, 0x80, 0xFF, 0x00})},
+        {"Long colour", [](MemoryOut& o) { o.PutInt32(0x00FF8040); },
+         Bytes({0x40, 0x80, 0xFF, 0x00})},
         {"Single 1.5", [](MemoryOut& o) { o.PutSingle(1.5f); }, Bytes({0x00, 0x00, 0xC0, 0x3F})},
         {"Double 1", [](MemoryOut& o) { o.PutDouble(1.0); }, Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F})},
         {"empty text", [](MemoryOut& o) { o.PutText(""); }, Bytes({0, 0})},
         {"header text", [](MemoryOut& o) { o.PutText("LRFD US"); }, Bytes({7, 0}) + "LRFD US"},
-        {"text in code page", [](MemoryOut& o) { o.PutText("\xC3\x98" "1"); }, Bytes({2, 0, 0xD8, '1'})},
+        {"text in code page",
+         [](MemoryOut& o) {
+             o.PutText("\xC3\x98"
+                       "1");
+         },
+         Bytes({2, 0, 0xD8, '1'})},
         {"fixed text padded", [](MemoryOut& o) { o.PutFixedText("N", 2); }, "N "},
         {"fixed text cut", [](MemoryOut& o) { o.PutFixedText("STDX", 3); }, "STD"},
         {"raw text", [](MemoryOut& o) { o.PutRawText("AISC14"); }, "AISC14"},
         {"empty variant", [](MemoryOut& o) { o.PutVariant({}); }, Bytes({0, 0})},
-        {"text variant", [](MemoryOut& o) { o.PutVariant({std::string("ab")}); }, Bytes({8, 0, 2, 0}) + "ab"},
+        {"text variant", [](MemoryOut& o) { o.PutVariant({std::string("ab")}); },
+         Bytes({8, 0, 2, 0}) + "ab"},
         {"integer variant", [](MemoryOut& o) { o.PutVariant({int16_t{5}}); }, Bytes({2, 0, 5, 0})},
-        {"single variant", [](MemoryOut& o) { o.PutVariant({1.5f}); }, Bytes({4, 0, 0, 0, 0xC0, 0x3F})},
+        {"single variant", [](MemoryOut& o) { o.PutVariant({1.5f}); },
+         Bytes({4, 0, 0, 0, 0xC0, 0x3F})},
         {"zeros", [](MemoryOut& o) { o.PutZeros(3); }, Bytes({0, 0, 0})},
     };
     for (const auto& c : cases) {
@@ -60,8 +69,10 @@ TEST(BinaryEncoding, EveryItemRoundTrips) {
     out.PutDouble(3.141592653589793);
     out.PutText("W14X90 \xC3\x9F");
     out.PutFixedText("SSLN", 4);
-    const Variant variants[] = {{}, {int16_t{-7}}, {int32_t{1 << 20}}, {2.25f}, {0.5}, {std::string("x")}};
-    for (const auto& v : variants) out.PutVariant(v);
+    const Variant variants[] = {{},      {int16_t{-7}}, {int32_t{1 << 20}},
+                                {2.25f}, {0.5},         {std::string("x")}};
+    for (const auto& v : variants)
+        out.PutVariant(v);
 
     MemoryIn in(out.bytes());
     EXPECT_EQ(in.GetInt16(), -32768);
@@ -71,7 +82,8 @@ TEST(BinaryEncoding, EveryItemRoundTrips) {
     EXPECT_EQ(in.GetDouble(), 3.141592653589793);
     EXPECT_EQ(in.GetText(), "W14X90 \xC3\x9F");
     EXPECT_EQ(in.GetFixedText(4), "SSLN");
-    for (const auto& v : variants) EXPECT_EQ(in.GetVariant(), v);
+    for (const auto& v : variants)
+        EXPECT_EQ(in.GetVariant(), v);
     EXPECT_TRUE(in.AtEnd());
 }
 

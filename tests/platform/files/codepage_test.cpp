@@ -31,13 +31,16 @@ TEST(CodePage, ConvertsBothWays) {
 
 TEST(CodePage, EveryByteSurvivesARoundTrip) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(platform::Utf8ToCp1252(platform::Cp1252ToUtf8(all)), all);
     EXPECT_EQ(platform::Cp1252Length(platform::Cp1252ToUtf8(all)), 256u);
 }
 
 TEST(CodePage, UnmappableCharacterBecomesQuestionMarkAndMalformedBytesPassThrough) {
-    EXPECT_EQ(platform::Utf8ToCp1252("a\xE2\x88\x9A" "b"), "a?b"); // square root sign
+    EXPECT_EQ(platform::Utf8ToCp1252("a\xE2\x88\x9A"
+                                     "b"),
+              "a?b"); // square root sign
     EXPECT_EQ(platform::Utf8ToCp1252("\xFF\xC3"), "\xFF\xC3");
 }
 

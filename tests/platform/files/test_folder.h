@@ -9,7 +9,7 @@
 #include <string>
 
 class ScratchFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::path(KESTRUM_TEST_BINARY_DIR) / "scratch" /
