@@ -1,6 +1,11 @@
 // Small helpers every designer uses: larger and smaller of two values, rounding
 // of plate sizes and lengths, reading typed numbers, trimming texts, table and
 // list look-ups, and two engineering factors.
+//
+// The routines the programs have always had keep their names, odd as some
+// are: `max` beside `Min` here, `Uzaklik` for a dimension line in graphics/,
+// and the like; they are the system's names, not slips to tidy. Our own
+// helpers get plain English names.
 #pragma once
 
 #include <cstddef>
