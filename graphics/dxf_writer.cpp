@@ -276,14 +276,13 @@ bool WriteDxfFile(const std::string& path, std::string& failure) {
         platform::SaveReplacing(path, [](const std::string& temp) {
             platform::Open(kDxfChannel, temp, platform::OpenMode::Output);
             try {
-                // Closed here only on the way out by an error: DXFWRITE closes
-                // the file itself when it is done, and reports a short write.
-                platform::ChannelCloser closer(kDxfChannel);
                 OutputTarget = "dxf";
                 grscreen();
                 DXFWRITE();
-                closer.Release();
             } catch (...) {
+                // DXFWRITE closes the file itself when it is done, and
+                // reports a short write; only an error leaves it open.
+                platform::Close(kDxfChannel);
                 OutputTarget = "Ekran";
                 throw;
             }

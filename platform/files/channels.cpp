@@ -349,8 +349,8 @@ void SaveReplacing(const std::string& path, OpenMode mode,
 std::string ReadFileBytes(const std::string& path) {
     const int n = FreeFile();
     Channel& ch = Open(n, path, OpenMode::Input);
-    std::string bytes(static_cast<std::size_t>(ch.Lof()), '\0');
     ChannelCloser closer(n);
+    std::string bytes(static_cast<std::size_t>(ch.Lof()), '\0');
     if (!bytes.empty()) ch.GetBytes(bytes.data(), bytes.size());
     closer.Close();
     return bytes;
