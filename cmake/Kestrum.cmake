@@ -70,7 +70,7 @@ message(STATUS "Kestrum: linking with ${KESTRUM_LINKER}${kestrum_linker_note}; $
                "precompiled test headers ${KESTRUM_PCH}; unity batches of ${KESTRUM_UNITY_BATCH}: ${KESTRUM_UNITY}")
 
 # What every target of ours shares: the source root as include folder and
-# the warnings; a test program also its compile options and precompiled
+# the warnings; a test program also its compile options and the precompiled
 # headers.
 function(kestrum_common target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
@@ -79,14 +79,41 @@ function(kestrum_common target)
   if(ARG_TEST)
     target_compile_options(${target} PRIVATE ${KESTRUM_TEST_OPTIONS})
     if(KESTRUM_PCH)
-      target_precompile_headers(${target} PRIVATE ${KESTRUM_TEST_PCH_HEADERS})
-      # Clang refuses a precompiled header older than the files it read,
-      # and a compiler cache hands back old ones: leave the time out.
-      if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
-      endif()
+      kestrum_test_headers()
+      target_precompile_headers(${target} REUSE_FROM kestrum_test_headers)
+      target_compile_options(${target} PRIVATE ${KESTRUM_TEST_PCH_OPTIONS})
     endif()
   endif()
+endfunction()
+
+# The one precompiled header every test program reads, made once by a target
+# of its own rather than once a program. A program may use it only when it
+# compiles as the header was made: with the same options and without
+# defining differently a macro the header saw, so the header's target has
+# every test program's options and none of their own macros, and all of
+# them compile position-independent code (the Qt ones must).
+set(KESTRUM_TEST_PCH_OPTIONS -fPIC)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang refuses a precompiled header older than the files it read, and a
+  # compiler cache hands back old ones: leave the time out.
+  list(APPEND KESTRUM_TEST_PCH_OPTIONS -Xclang -fno-pch-timestamp)
+else()
+  # A header GCC cannot use it would quietly parse again: say so.
+  list(APPEND KESTRUM_TEST_PCH_OPTIONS -Winvalid-pch)
+endif()
+
+function(kestrum_test_headers)
+  if(TARGET kestrum_test_headers)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/kestrum_test_headers.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's own translation unit.\n")
+  add_library(kestrum_test_headers OBJECT ${source})
+  target_include_directories(kestrum_test_headers PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(kestrum_test_headers PRIVATE
+                         ${KESTRUM_WARNINGS} ${KESTRUM_TEST_OPTIONS} ${KESTRUM_TEST_PCH_OPTIONS})
+  target_link_libraries(kestrum_test_headers PRIVATE GTest::gtest)
+  target_precompile_headers(kestrum_test_headers PRIVATE ${KESTRUM_TEST_PCH_HEADERS})
 endfunction()
 
 # kestrum_library(<target> SOURCES ... [DEPS ...])
@@ -119,6 +146,10 @@ function(kestrum_tests library)
   endif()
   add_executable(${exe} ${ARG_SOURCES})
   kestrum_common(${exe} TEST)
+  if(KESTRUM_UNITY)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON
+                                            UNITY_BUILD_BATCH_SIZE ${KESTRUM_UNITY_BATCH})
+  endif()
   target_link_libraries(${exe} PRIVATE ${library} ${ARG_DEPS} kestrum_private_home
                         GTest::gtest GTest::gtest_main)
   target_compile_definitions(${exe} PRIVATE

@@ -19,13 +19,8 @@ namespace {
 using platform::MemoryIn;
 using platform::MemoryOut;
 using test_model::Describe;
+using test_model::Encode;
 using test_model::Sample;
-
-template <class R> std::string Encode(const R& r) {
-    MemoryOut out;
-    Put(out, r);
-    return out.bytes();
-}
 
 float SingleAt(const std::string& bytes, std::size_t offset) {
     float v;

@@ -120,4 +120,11 @@ template <class R> Sizer Size(const R& r) {
     return s;
 }
 
+/// A record's bytes as it is written to a connection file.
+template <class R> std::string Encode(const R& r) {
+    platform::MemoryOut out;
+    Put(out, r);
+    return out.bytes();
+}
+
 } // namespace test_model

@@ -18,6 +18,7 @@ namespace {
 using platform::MemoryIn;
 using platform::MemoryOut;
 using test_model::Describe;
+using test_model::Encode;
 using test_model::Sample;
 using test_model::Size;
 
@@ -105,12 +106,6 @@ template <> Layout LayoutOf<OldColSpliceData>() {
 }
 template <> Layout LayoutOf<FemaData>() {
     return {28, 78, 8, 0};
-}
-
-template <class R> std::string Encode(const R& r) {
-    MemoryOut out;
-    Put(out, r);
-    return out.bytes();
 }
 
 template <class R> class RecordEncoding : public ::testing::Test {};

@@ -7,9 +7,6 @@
 
 namespace design_test {
 
-/// 7/8 in. A325-N bolts as the bolt box writes them.
-inline const char* kBoltText78 = "7/8\"\u00D8 A325-N -STD ";
-
 /// The beam and column of AISC Design Examples II.B-1 and II.B-2: a W18X50
 /// (A992) on the right of a W14X99 flange, 252 kip-ft, setback 1/2 in.,
 /// A36 flange plates, E70XX; the plates as `fastening` ("Bolted" or
@@ -146,6 +143,14 @@ inline void StoreRightFlangePlates() {
     RTopPlateLw = TopPlateLw;
     RBotPlateLw = BotPlateLw;
     RHssPlateValueA = HssPlateValueA;
+}
+
+/// The texts of the report's heading list after "Scan NGs".
+inline std::vector<std::string> Headings() {
+    std::vector<std::string> h;
+    for (int16_t i = 1; i < Report().HeadingList.ListCount(); ++i)
+        h.push_back(Report().HeadingList.List(i));
+    return h;
 }
 
 } // namespace design_test

@@ -54,14 +54,6 @@ class FlangePlatesTest : public DesignTest {
     }
 };
 
-/// The texts of the report's heading list after "Scan NGs".
-std::vector<std::string> Headings() {
-    std::vector<std::string> h;
-    for (int16_t i = 1; i < Report().HeadingList.ListCount(); ++i)
-        h.push_back(Report().HeadingList.List(i));
-    return h;
-}
-
 /// The line after the first line `title` of a report's lines, or "".
 std::string After(const std::vector<std::string>& lines, const std::string& title, int n = 1) {
     return LineAfter(lines, title, static_cast<std::size_t>(n));

@@ -50,13 +50,6 @@ const std::string kDepths =
     "condition often, fax us the detail you prefer and we might incorporate it in a future "
     "version of Kestrum.";
 
-std::vector<std::string> Headings() {
-    std::vector<std::string> h;
-    for (int16_t i = 1; i < Report().HeadingList.ListCount(); ++i)
-        h.push_back(Report().HeadingList.List(i));
-    return h;
-}
-
 /// How many lines are `line`.
 int Count(const std::vector<std::string>& lines, const std::string& line) {
     int n = 0;

@@ -124,9 +124,6 @@ inline void MetricExtensionPlatesOnColumnWeb() {
     RFShear = 44500;
 }
 
-/// 7/8 in. A325-N bolts as the bolt box writes them.
-inline const char* kBoltText78 = "7/8\"\u00D8 A325-N -STD ";
-
 /// AISC Design Example II.B-1 (v13.0, AISC 360-05) on a column web: a
 /// W18X50 of A992 with Mu 252 kip-ft (3024 k-in.), Vu 42, to the web of a
 /// W14X99, flange plates of A36 bolted to the beam with 7/8 in. A325-N

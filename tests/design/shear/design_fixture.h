@@ -37,6 +37,9 @@
 
 namespace design_test {
 
+/// 7/8 in. A325-N bolts as the bolt box writes them.
+inline const char* kBoltText78 = "7/8\"\u00D8 A325-N -STD ";
+
 using kestrum_test::ExpectGolden;
 using kestrum_test::ReadBytes;
 using kestrum_test::ReportOf;

@@ -14,9 +14,6 @@
 
 namespace design_test {
 
-/// 7/8 in. A325-N bolts as the bolt box writes them.
-inline const char* kBoltText78 = "7/8\"\u00D8 A325-N -STD ";
-
 /// The table row of an angle name (1-based), 0 when there is none.
 inline int16_t AngleRow(const std::string& name) {
     return MatchAngleName(name);
