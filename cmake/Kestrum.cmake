@@ -35,6 +35,12 @@ if(KESTRUM_SANITIZE OR KESTRUM_WITH_FUZZERS)
 else()
   set(KESTRUM_TEST_OPTIONS -O0 -g1)
 endif()
+# A test file's fixtures live in its anonymous namespace; in a unity batch
+# the file is included, and GCC takes a class deriving from them for one a
+# header shares between files.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND KESTRUM_TEST_OPTIONS -Wno-subobject-linkage)
+endif()
 
 # The compiler cache, when the machine has one. Precompiled headers need the
 # cache told to trust them.

@@ -189,6 +189,19 @@ std::string weldsize_(float size) {
     return " " + PlainNumberText(size);
 }
 
+std::string maxweldsize_(float size) {
+    if (!std::isfinite(size) || !(size > 0)) return weldsize_(size);
+    // A limit worked out in float lands a hair off its sixteenth or
+    // millimetre either way; a hundredth of a step keeps it there.
+    constexpr double kTolerance = 0.01;
+    if (Units == "Metric")
+        return PlainNumberText(static_cast<float>(std::floor(size + kTolerance)));
+    const double sixteenths = std::floor(size * 16.0 + kTolerance);
+    if (sixteenths > 15) return weldsize_(size);
+    if (sixteenths < 1) return "0";
+    return weldsize_(static_cast<float>(sixteenths / 16.0));
+}
+
 std::string ftin_(float length) {
     if (Units == "Metric") return PlainNumberText(length);
     if (!std::isfinite(length)) return NoNumberText(length);

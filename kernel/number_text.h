@@ -64,6 +64,12 @@ template <class T> std::string f_(T value) {
 /// leading blank (" 1.25"). A size that is not finite gives NoNumberText.
 std::string weldsize_(float size);
 
+/// A largest weld size as report text: rounded down where weldsize_ rounds
+/// up, so that a limit never reads larger than it is (0.2505 in. is "1/4",
+/// and an exact sixteenth stays itself). Sizes the rounding cannot improve
+/// (not finite, 0, negative, above 15/16 in.) read as weldsize_ writes them.
+std::string maxweldsize_(float size);
+
 /// A length as feet, inches and sixteenths (12'- 6 1/2"), rounded to the nearest
 /// sixteenth; metric units: the number of millimetres as plain text. A length
 /// of a million inches or more (either sign) is written as f_ writes it with

@@ -74,7 +74,7 @@ void ReportPlateWeldSizes(float t, float tf, float wmin, float wmax, float w) {
     ReportOut("Plate Thickness = " + f_(t) + " " + LU + "     Beam Flange Thickness = " + f_(tf) +
               " " + LU);
     ReportOut("Minimum Weld Size = " + weldsize_(wmin) + " " + LU +
-              "    Maximum Weld Size = " + weldsize_(wmax) + " " + LU);
+              "    Maximum Weld Size = " + maxweldsize_(wmax) + " " + LU);
     const bool ok = Meets(w, wmin) && Meets(wmax, w);
     ReportOut("Weld Size = " + weldsize_(w) + " " + LU + (ok ? "  (OK)" : "  (NG)"));
 }

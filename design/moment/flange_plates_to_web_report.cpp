@@ -64,7 +64,7 @@ void WeldSizeLines(float t, float wmin, float wmax, float w3) {
     OKPrintToFile("Plate Thickness = " + f_(t) + " " + LU +
                   "     Beam Flange Thickness = " + f_(Beam.tf) + " " + LU);
     OKPrintToFile("Minimum Weld Size = " + weldsize_(wmin) + " " + LU +
-                  "    Maximum Weld Size = " + weldsize_(wmax) + " " + LU);
+                  "    Maximum Weld Size = " + maxweldsize_(wmax) + " " + LU);
     const bool ok = Meets(w3, wmin) && Meets(wmax, w3);
     OKPrintToFile("Weld Size = " + weldsize_(w3) + " " + LU + (ok ? "  (OK)" : "  (NG)"));
     OKPrintToFile("");

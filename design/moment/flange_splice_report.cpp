@@ -94,7 +94,7 @@ void ReportWeldedBottomPlate(float Ff) {
               " " + LU);
     ReportOut("");
     ReportOut("Minimum Weld Size = " + weldsize_(wmin) + " " + LU);
-    ReportOut("Maximum Weld Size = " + weldsize_(wmax) + " " + LU);
+    ReportOut("Maximum Weld Size = " + maxweldsize_(wmax) + " " + LU);
     ReportOut("");
     const bool sizeOk = Meets(w, wmin) && Meets(wmax, w);
     ReportOut("Weld Size = " + weldsize_(w) + " " + LU + (sizeOk ? "  (OK)" : "  (NG)"));

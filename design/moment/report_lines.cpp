@@ -13,8 +13,8 @@ void WeldSizeLines(float w, float wmin, float wmax) {
               " " + LU + (minOk ? "  (OK)" : "  (NG)"));
     const bool maxOk = Meets(wmax, w);
     ReportOut("Weld Size = " + weldsize_(w) +
-              (maxOk ? " <_ Maximum Weld Size = " : " >> Maximum Weld Size = ") + weldsize_(wmax) +
-              " " + LU + (maxOk ? "  (OK)" : "  (NG)"));
+              (maxOk ? " <_ Maximum Weld Size = " : " >> Maximum Weld Size = ") +
+              maxweldsize_(wmax) + " " + LU + (maxOk ? "  (OK)" : "  (NG)"));
 }
 
 void HoleLine(const std::string& head, float first, const std::string& across, float second,

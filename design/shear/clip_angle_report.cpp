@@ -63,9 +63,9 @@ void WeldSizeLines(float w, float t, float other) {
     ReportOut("Weld Size = " + weldsize_(w) + (Meets(w, wMin) ? " >_ " : " << ") + weldsize_(wMin) +
               " " + LU + (Meets(w, wMin) ? "  (OK)" : "  (NG)"));
     ReportOut("");
-    ReportOut("Maximum Weld = " + weldsize_(wMax) + " " + LU);
-    ReportOut("Weld Size = " + weldsize_(w) + (Meets(wMax, w) ? " <_ " : " >> ") + weldsize_(wMax) +
-              " " + LU + (Meets(wMax, w) ? "  (OK)" : "  (NG)"));
+    ReportOut("Maximum Weld = " + maxweldsize_(wMax) + " " + LU);
+    ReportOut("Weld Size = " + weldsize_(w) + (Meets(wMax, w) ? " <_ " : " >> ") +
+              maxweldsize_(wMax) + " " + LU + (Meets(wMax, w) ? "  (OK)" : "  (NG)"));
     ReportOut("");
 }
 

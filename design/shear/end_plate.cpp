@@ -205,17 +205,24 @@ void SizeEndPlate(float H, float V, float halfDepth, float availableDepth, const
         p.Thickness = ConvertInteger(treq, 16);
         Beam.EndOffset = p.Thickness;
 
-        // The least weld of ten sizes that carries the resultant.
+        // The least weld of ten sizes that carries the resultant. When none
+        // does, the web's useful weld is what limits it, and only a longer
+        // plate helps: another row, while one fits.
         const float wmin = MinimumWeld(p.Thickness, Beam.tw);
         const float Lw = Min(L, Beam.Tclear);
         const float useful = Min(Quotient(Beam.Fu * Beam.tw, 1.414f * Fexx),
                                  Quotient(p.Fu * p.Thickness, 0.707f * Fexx));
         float w = 0;
-        for (int i = 1; i <= 10; ++i) {
+        bool carried = false;
+        for (int i = 1; i <= 10 && !carried; ++i) {
             w = Units == "US" ? i / 16.0f : static_cast<float>(i);
             const float capacity =
                 Fexx * 0.6f * 0.707f * FiOmega0_75N * Min(w, useful) * 2 * (Lw - 2 * w);
-            if (capacity >= R) break;
+            carried = capacity >= R;
+        }
+        if (!carried && !added && rows * lines < nFit) {
+            added = true;
+            ++p.BoltRows;
         }
         b.NumberOfBolts = CountOf(static_cast<float>(p.BoltRows) * lines);
         const float tWeld = Quotient(Fexx * w, 1.414f * p.Fu);

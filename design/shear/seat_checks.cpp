@@ -62,6 +62,17 @@ bool IsUnstiffened() {
     return SeatKind == "Bolted Seat" || SeatKind == "Welded Seat";
 }
 
+/// The arm of the reaction on an unstiffened seat angle of thickness t, from
+/// the critical section of its outstanding leg, t + 3/8 in. (10 mm) out from
+/// the heel, to the middle of the bearing length N. The beam end may stand
+/// 1/4 in. (6 mm) farther out than the setback when the beam is cut short,
+/// which lengthens the arm. Negative where the bearing ends inside the
+/// critical section.
+float SeatBendingArm(float N, float t) {
+    const SeatDimensions& D = SeatDims();
+    return N / 2 + (Beam.EndOffset + D.QuarterInch) - (t + D.ThreeEighths);
+}
+
 /// The beam web and angle check lines end "  >_  " or "  <<  " with V.
 std::string SeatCheckLine(float strength) {
     const bool ok = Meets(strength, Beam.V);
@@ -109,15 +120,18 @@ void ReportCrippling(float N) {
     CheckLine(c.Strength(N));
 }
 
-void ReportAngle(float L, float ka, float t, float N) {
+void ReportAngle(float L, float t, float N) {
     const float C = Beam.EndOffset;
+    const SeatDimensions& D = SeatDims();
     const std::string phi = TrimRight(PhiSymbol);
     // The arm as it stands, negative too: it shows where the bearing lies.
-    const float e = N / 2 + C - ka;
+    const float e = SeatBendingArm(N, t);
+    const char* form = Units == "Metric" ? "e = N / 2 + (C + 6) - (t + 10) = "
+                                         : "e = N / 2 + (C + 1/4) - (t + 3/8) = ";
     ReportOut("3Seat Angle Bending:");
     ReportOut("");
-    ReportOut("e = N / 2 + C - ka = " + f_(N) + " / 2 + " + f_(C) + " - " + f_(ka) + " = " + f_(e) +
-              " " + LengthUnit);
+    ReportOut(form + f_(N) + " / 2 + (" + f_(C) + " + " + f_(D.QuarterInch) + ") - (" + f_(t) +
+              " + " + f_(D.ThreeEighths) + ") = " + f_(e) + " " + LengthUnit);
     ReportOut("");
     if (e > 0) {
         ReportOut(phi + "Rn = " + FiOmega0_9 + "   * Fy * L * t^2 / (4 * e)");
@@ -125,7 +139,7 @@ void ReportAngle(float L, float ka, float t, float N) {
                   "^2 / (4 * " + f_(e) + ")");
         CheckLine(FiOmega0_9N * Seat.Fy * L * t * t / (4 * e));
     } else {
-        // The bearing ends before the angle's k distance: the leg is not bent.
+        // The bearing ends inside the leg's critical section: the leg is not bent.
         ReportOut("e <_ 0: no bending of the outstanding leg");
         ReportOut("");
     }
@@ -146,7 +160,9 @@ void ReportAngle(float L, float ka, float t, float N) {
 
 } // namespace
 
-void SeatedBeamNewCalc(float& L, float ka, float t, float& treq, float& N, float& R) {
+// The angle's k distance places the bolts (the callers do that); the leg
+// bends about its critical section, which the thickness alone fixes.
+void SeatedBeamNewCalc(float& L, float /*ka*/, float t, float& treq, float& N, float& R) {
     const float V = Beam.V;
     const float k = Beam.k_Design;
     const bool unstiffened = IsUnstiffened();
@@ -157,7 +173,7 @@ void SeatedBeamNewCalc(float& L, float ka, float t, float& treq, float& N, float
     const float R1 = FiOmega1N * (N + 2.5f * k) * Beam.Fy * Beam.tw;
     const float R2 = CripplingFor(N).Strength(N);
     if (unstiffened) {
-        const float e = max(N / 2 + Beam.EndOffset - ka, 0.0f);
+        const float e = max(SeatBendingArm(N, t), 0.0f);
         if (e != 0)
             treq = Min(std::sqrt(Quotient(4 * V * e, FiOmega0_9N * Seat.Fy * L)),
                        Quotient(V, FiOmega1N * 0.6f * Seat.Fy * L));
@@ -182,7 +198,7 @@ void SeatedBeamNewCalc(float& L, float ka, float t, float& treq, float& N, float
               f_(Beam.tw));
     CheckLine(R1);
     ReportCrippling(N);
-    if (unstiffened) ReportAngle(L, ka, t, N);
+    if (unstiffened) ReportAngle(L, t, N);
 }
 
 float SeatWeld(float Pu, float W, float L) {

@@ -341,7 +341,7 @@ void ReportWeldedSeat(const SeatSupport& sup) {
     ReportOut("");
     const float wMax = WeldAlongEdge(SeatAngle.t);
     const bool belowMax = Meets(wMax, w);
-    ReportOut("Maximum Weld Size = " + weldsize_(wMax) + (belowMax ? " >_ " : " << ") +
+    ReportOut("Maximum Weld Size = " + maxweldsize_(wMax) + (belowMax ? " >_ " : " << ") +
               weldsize_(w) + " " + LU + SizeVerdict(belowMax));
     ReportOut("");
     const float Rn = SeatWeld(0, SeatAngle.ShortLeg, SeatAngle.LongLeg);

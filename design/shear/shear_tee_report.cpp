@@ -273,9 +273,9 @@ void ReportSupportWeld(const Sizing& s) {
     bool ok = Meets(w, wmin);
     ReportOut("Weld Size = " + weldsize_(w) + Sign(ok) + weldsize_(wmin) + " " + LU + Verdict2(ok));
     if (T.FarFilletWeld || T.NearFilletWeld) {
-        ReportOut("Maximum Weld = " + weldsize_(wmax) + " " + LU);
+        ReportOut("Maximum Weld = " + maxweldsize_(wmax) + " " + LU);
         ok = Meets(wmax, w);
-        ReportOut("Weld Size = " + weldsize_(w) + AtMost(ok) + weldsize_(wmax) + " " + LU +
+        ReportOut("Weld Size = " + weldsize_(w) + AtMost(ok) + maxweldsize_(wmax) + " " + LU +
                   Verdict2(ok));
     }
 
@@ -505,9 +505,9 @@ void ReportBeamWeld(const Sizing& s) {
     ReportOut("Weld Size = " + weldsize_(T.BeamWeld) + Sign(ok) + weldsize_(wmin) + " " + LU +
               Verdict2(ok));
     ReportOut("");
-    ReportOut("Maximum Weld = " + weldsize_(wmax) + " " + LU);
+    ReportOut("Maximum Weld = " + maxweldsize_(wmax) + " " + LU);
     ok = Meets(wmax, T.BeamWeld);
-    ReportOut("Weld Size = " + weldsize_(T.BeamWeld) + AtMost(ok) + weldsize_(wmax) + " " + LU +
+    ReportOut("Weld Size = " + weldsize_(T.BeamWeld) + AtMost(ok) + maxweldsize_(wmax) + " " + LU +
               Verdict2(ok));
     ReportOut("");
 

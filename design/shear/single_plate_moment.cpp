@@ -1,6 +1,7 @@
 #include "design/shear/single_plate_moment.h"
 
 #include "design/shear/single_plate_moment_parts.h"
+#include "kernel/bolt_globals.h"
 #include "kernel/design_sides.h"
 #include "kernel/eccentric_bolts.h"
 #include "kernel/edges_spacing.h"
@@ -150,13 +151,17 @@ float BucklingFreeLength() {
 
 FlexureWithShear PlateFlexureWithShear(float t, float L, float V) {
     FlexureWithShear f;
-    const float Fy = WebPlate.Fy;
+    // The factor goes on the yield stress inside the root, so that the shear
+    // is measured against the factored Fy. On the root as a whole the shear
+    // took its share of the nominal Fy only, and the plate kept more
+    // flexural strength beside it than it has (most in ASD).
+    const float phiFy = FiOmega0_9N * WebPlate.Fy;
     f.fv = Quotient(V, t * L);
-    f.term = Fy * Fy - 3 * f.fv * f.fv;
+    f.term = phiFy * phiFy - 3 * f.fv * f.fv;
     f.Z = PlateCount() * t * Zg(L);
-    if (f.term > 0) {
+    if (f.term > 0 && std::isfinite(f.term)) {
         f.Fcr = std::sqrt(f.term);
-        f.Mn = FiOmega0_9N * f.Fcr * f.Z;
+        f.Mn = f.Fcr * f.Z;
     }
     return f;
 }
@@ -182,6 +187,36 @@ float PureMomentCoefficient() {
     if (C < 10) return RoundToInteger(C * 100) / 100.0f;
     if (C < 98) return RoundToInteger(C * 10) / 10.0f;
     return RoundToInteger(C);
+}
+
+namespace {
+
+/// Nominal shear stress of one bolt for the maximum thickness check, by
+/// grade, units and edition; a non-ASTM bolt takes its share of its Fu.
+float MaxThicknessBoltStress() {
+    const std::string grade = TrimRight(ShearPlateBolts.Grade);
+    const bool us = Units == "US";
+    const bool aisc14 = AiscEdition == "AISC14";
+    if (grade == "A325") return us ? (aisc14 ? 54.0f : 48.0f) : (aisc14 ? 372.0f : 330.0f);
+    if (grade == "A490") return us ? (aisc14 ? 68.0f : 60.0f) : (aisc14 ? 457.0f : 414.0f);
+    return (aisc14 ? 0.45f : 0.4f) * ChosenBoltGradeFu();
+}
+
+} // namespace
+
+MaxThickness PlateMaxThickness(float t) {
+    MaxThickness m;
+    if (WithMoment()) return m;
+    m.exemption = MaxThicknessExemption(t);
+    if (m.exemption != 0) return m;
+    m.checked = true;
+    const float db = ShearPlateBolts.Diameter;
+    const float L = WebPlate.Length;
+    m.FvAb = MaxThicknessBoltStress() * 3.1415926f * db * db / 4;
+    m.Cp = PureMomentCoefficient();
+    m.Mmax = 1.25f * m.FvAb * m.Cp;
+    m.tmax = Quotient(6 * m.Mmax, WebPlate.Fy * L * L);
+    return m;
 }
 
 float MomentPlateThickness() {

@@ -73,8 +73,11 @@ float BucklingThickness(float tReq, float c, float L, float nR, float V);
 /// the column flanges.
 float BucklingFreeLength();
 
-/// Flexure with shear of the plate: the stress term Fy^2 - 3 fv^2 and the
-/// design strength Mn of Npl plates (0 when the term is not positive).
+/// Flexure with shear of Npl plates of thickness t and depth L under V:
+/// fv = V / (t L), the stress term (phi Fy)^2 - 3 fv^2 with the factored
+/// yield stress (Fy / 1.67 in ASD), phiFcr its root, Z = Npl t L^2 / 4 and
+/// the strength Mn = phiFcr Z; Fcr and Mn are 0 when the term is not
+/// positive (the shear has used the plate up).
 struct FlexureWithShear {
     float fv = 0, term = 0, Fcr = 0, Z = 0, Mn = 0;
 };
@@ -85,6 +88,19 @@ FlexureWithShear PlateFlexureWithShear(float t, float L, float V);
 int MaxThicknessExemption(float t);
 /// C' of the bolt group under pure moment, rounded as the tables are.
 float PureMomentCoefficient();
+
+/// The maximum thickness check of the working plate at thickness t, as the
+/// report makes it and the general sizing keeps to: `checked` only without
+/// a moment connection and when neither set of bolt and edge conditions
+/// (MaxThicknessExemption) lets it go; then FvAb, C', Mmax = 1.25 Fv Ab C'
+/// with the nominal bolt stress by grade, units and edition, and tmax =
+/// 6 Mmax / (Fy L^2) for the plate's Fy and length (0 when either is 0).
+struct MaxThickness {
+    int exemption = 0;
+    bool checked = false;
+    float FvAb = 0, Cp = 0, Mmax = 0, tmax = 0;
+};
+MaxThickness PlateMaxThickness(float t);
 
 /// The thickness of the moment connection's plates at the top and bottom
 /// welds of an extended plate (extension plates for direct welding).

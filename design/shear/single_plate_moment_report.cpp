@@ -5,7 +5,6 @@
 #include "design/shear/interface_summary.h"
 #include "design/shear/plate_checks.h"
 #include "kernel/beam_web.h"
-#include "kernel/bolt_globals.h"
 #include "kernel/connecting_elements.h"
 #include "kernel/coped_beam.h"
 #include "kernel/eccentric_bolts.h"
@@ -48,17 +47,6 @@ void ResultLine(float capacity, float demand, const std::string& unit) {
     ReportOut("= " + f_(capacity) + Relation(ok) + f_(demand) + unit + Verdict(ok));
 }
 
-/// Nominal shear stress of one bolt for the maximum thickness check, by
-/// grade, units and edition; a non-ASTM bolt takes its share of its Fu.
-float MaxThicknessBoltStress() {
-    const std::string grade = TrimRight(ShearPlateBolts.Grade);
-    const bool us = Units == "US";
-    const bool aisc14 = AiscEdition == "AISC14";
-    if (grade == "A325") return us ? (aisc14 ? 54.0f : 48.0f) : (aisc14 ? 372.0f : 330.0f);
-    if (grade == "A490") return us ? (aisc14 ? 68.0f : 60.0f) : (aisc14 ? 457.0f : 414.0f);
-    return (aisc14 ? 0.45f : 0.4f) * ChosenBoltGradeFu();
-}
-
 void ReportHead(Call& c) {
     const PlateData& p = WebPlate;
     const std::string& LU = LengthUnit;
@@ -94,27 +82,22 @@ void ReportHead(Call& c) {
 void ReportMaxThickness() {
     if (WithMoment()) return;
     const PlateData& p = WebPlate;
-    const int exemption = MaxThicknessExemption(p.Thickness);
-    if (exemption == 1) {
+    const MaxThickness m = PlateMaxThickness(p.Thickness);
+    if (m.exemption == 1) {
         ReportOut("Equation [tmax = 6*Mmax/(Fy*d^2)] need not be checked");
         return;
     }
-    if (exemption == 2) {
+    if (m.exemption == 2) {
         ReportOut("Equation tmax = 6*Mmax/(Fy*d^2) need not be checked");
         return;
     }
-    const float Cp = PureMomentCoefficient();
-    const float db = ShearPlateBolts.Diameter;
-    const float FvAb = MaxThicknessBoltStress() * 3.1415926f * db * db / 4;
-    const float Mmax = 1.25f * FvAb * Cp;
-    const float L = p.Length;
-    const float tmax = Quotient(6 * Mmax, p.Fy * L * L);
-    const bool ok = Meets(tmax, p.Thickness);
+    const bool ok = Meets(m.tmax, p.Thickness);
     ReportOut("");
-    ReportOut("Mmax = 1.25FvAb*C' = 1.25*" + f_(FvAb) + " * " + f_(Cp) + " = " + f_(Mmax) + " " +
-              MomentUnit);
-    ReportOut("t_Max = 6*Mmax/(Fy*L^2) = 6*" + f_(Mmax) + "/(" + f_(p.Fy) + "*" + f_(L) + "^2)");
-    ReportOut("= " + f_(tmax) + Relation(ok) + f_(p.Thickness) + " " + LengthUnit + Verdict(ok));
+    ReportOut("Mmax = 1.25FvAb*C' = 1.25*" + f_(m.FvAb) + " * " + f_(m.Cp) + " = " + f_(m.Mmax) +
+              " " + MomentUnit);
+    ReportOut("t_Max = 6*Mmax/(Fy*L^2) = 6*" + f_(m.Mmax) + "/(" + f_(p.Fy) + "*" + f_(p.Length) +
+              "^2)");
+    ReportOut("= " + f_(m.tmax) + Relation(ok) + f_(p.Thickness) + " " + LengthUnit + Verdict(ok));
 }
 
 void ReportLoads(const Call& c) {
@@ -289,15 +272,17 @@ void ReportFlexureWithShear(const Call& c) {
     ReportOut("fv = V/(tp*L)= " + f_(c.V) + "/(" + f_(t) + " * " + f_(L) + ")= " + f_(f.fv) + " " +
               SU);
     ReportOut("");
-    if (f.term > 0) {
-        ReportOut("Fcr = (Fy^2 - 3*fv^2)^0.5 = (" + f_(p.Fy) + "^2 - 3*" + f_(f.fv) +
-                  "^2)^0.5 = " + f_(f.Fcr) + " " + SU);
-        ReportOut(Phi() + "Mn = " + FiOmega0_9 + " * Fcr * Z = " + FiOmega0_9 + "*" + f_(f.Fcr) +
-                  " * " + f_(f.Z));
+    // The factored form the strength is computed in: the factor on Fy
+    // inside the root.
+    const std::string phiFy = "(" + FiOmega0_9 + " * ";
+    if (f.Fcr > 0) {
+        ReportOut(Phi() + "Fcr = (" + phiFy + "Fy)^2 - 3*fv^2)^0.5 = (" + phiFy + f_(p.Fy) +
+                  ")^2 - 3*" + f_(f.fv) + "^2)^0.5 = " + f_(f.Fcr) + " " + SU);
+        ReportOut(Phi() + "Mn = " + Phi() + "Fcr * Z = " + f_(f.Fcr) + " * " + f_(f.Z));
     } else {
-        ReportOut("Fy^2 - 3 * fv^2 = " + f_(p.Fy) + "^2 - 3*" + f_(f.fv) + "^2 = " + f_(f.term) +
-                  " " + SU);
-        ReportOut("Fcr = 0 " + SU);
+        ReportOut(phiFy + "Fy)^2 - 3 * fv^2 = " + phiFy + f_(p.Fy) + ")^2 - 3*" + f_(f.fv) +
+                  "^2 = " + f_(f.term) + " " + SU);
+        ReportOut(Phi() + "Fcr = 0 " + SU);
     }
     ResultLine(f.Mn, c.V * c.a, " " + MU);
     ReportOut("");

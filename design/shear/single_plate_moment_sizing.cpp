@@ -113,6 +113,13 @@ float WeldDevelopingPlate(float t) {
     return ConvertInteger(Quotient(WebPlate.Fu * t, 1.414f * Fexx), 16);
 }
 
+/// Whether the plate's flexure with shear carries V a: its shear must leave
+/// it some flexural strength, and that strength must reach the moment.
+bool FlexureWithShearCarries(float t, float L, float V, float a) {
+    const FlexureWithShear f = PlateFlexureWithShear(t, L, V);
+    return f.Fcr > 0 && Meets(f.Mn, V * a);
+}
+
 /// Raises t until the plate's flexure with shear carries V a: first until
 /// its shear leaves any flexural strength at all, then by the ratio of the
 /// moments, in plate sizes, within kMaxFlexureRounds.
@@ -121,8 +128,8 @@ float ThicknessForFlexureWithShear(float t, float tReq, float L, float V, float 
     if (!(WebPlate.Fy > 0)) return t;
     const float Mreq = V * a;
     for (int i = 0; i < kMaxFlexureRounds; ++i) {
+        if (FlexureWithShearCarries(t, L, V, a)) break;
         const FlexureWithShear f = PlateFlexureWithShear(t, L, V);
-        if (f.term > 0 && Meets(f.Mn, Mreq)) break;
         if (f.term <= 0 || !(f.Mn > 0)) {
             tReq = t + FractionofinchN(1);
         } else {
@@ -141,6 +148,20 @@ bool BeamWebCarries(float V, int rowsMin) {
     const float Rnet = Beam.Fu * 0.6f * FiOmega0_75N * Beam.tw * (h - rowsMin * dw);
     const float Rg = h * Beam.tw * FiOmega1N * 0.6f * Beam.Fy;
     return Meets(Rnet, V) && Meets(Rg, V);
+}
+
+/// The thickest standard plate within tmax, stepping through the series
+/// (sixteenths in US units, whole millimetres in metric) within
+/// kMaxBucklingSteps sizes; 0 when even the thinnest is too thick.
+float ThickestSizeWithin(float tmax) {
+    const float step = Units == "Metric" ? 1.0f : FractionofinchN(1);
+    float best = 0;
+    for (int k = 1; k <= kMaxBucklingSteps; ++k) {
+        const float size = PlateThickness(k * step);
+        if (!Meets(tmax, size)) break;
+        best = size;
+    }
+    return best;
 }
 
 /// The general path: column flange, HSS column, girder, beam splice and
@@ -231,6 +252,10 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
     if (aisc && (code == kBeamToGirder || code == kFema350 || code == kBeamToHssColumn ||
                  code == kBeamToColumnFlange))
         tfr = tfy = 0;
+    // A splice plate is at least as thick as the thinner web (its half for
+    // two plates); the rupture requirement proper is kept for the maximum
+    // thickness below, to which this floor gives way.
+    const float ruptureThickness = st.tr;
     if (code == kBeamSplice) {
         const float web = Min(RBeam.tw, LBeam.tw);
         st.tr = max(st.tr, Npl == 2 ? web / 2 : web);
@@ -251,6 +276,23 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
     const float Rb = Npl * t * BearingPerThickness(g);
     if (Rb > 0 && !Meets(Rb, V)) t = PlateThickness(ConvertInteger(V * t / Rb, 16));
     t = ThicknessForFlexureWithShear(t, t, L, V, c.a);
+
+    // The maximum thickness the report checks: a plate too thick for its
+    // bolts to yield it before they break steps down to the thickest
+    // standard size within tmax, if that size still meets every strength
+    // requirement above (strengths grow with the thickness, so no thinner
+    // size would). Otherwise the plate stays and its report shows the NG.
+    const MaxThickness limit = PlateMaxThickness(t);
+    if (limit.checked && !Meets(limit.tmax, t)) {
+        const float thinner = ThickestSizeWithin(limit.tmax);
+        const float required =
+            max(max(max(ruptureThickness, st.ty), max(st.tbs, tMin)), max(tfr, tfy));
+        const bool carries = thinner > 0 && thinner < t && Meets(thinner, required) &&
+                             Meets(PlateBuckling(thinner, BucklingFreeLength(), L, g.nR).Rn, V) &&
+                             Meets(Npl * thinner * BearingPerThickness(g), V) &&
+                             FlexureWithShearCarries(thinner, L, V, c.a);
+        if (carries) t = thinner;
+    }
     p.Thickness = t;
 
     // Support weld; the splice plates have none.
@@ -271,15 +313,6 @@ bool SizeGeneral(Call& c, float availableWebDepth) {
 float ShareOfColumnWeb(float thisLength, float rightLength, float leftLength) {
     return Column.tw * Quotient(Quotient(Beam.V, thisLength),
                                 Quotient(RBeam.V, rightLength) + Quotient(LBeam.V, leftLength));
-}
-
-/// The largest standard thickness below tmax, as the tables step.
-float ThicknessBelow(float tmax) {
-    const float step = FractionofinchN(1);
-    int k = 1;
-    while (k < kMaxBucklingSteps && PlateThickness(k * step) < tmax)
-        ++k;
-    return PlateThickness(ConvertInteger((k - 1) * step, 16));
 }
 
 /// The column-web path: the plate between the column flanges, welded to the
@@ -358,11 +391,13 @@ void SizeColumnWeb(Call& c) {
     t = ThicknessForFlexureWithShear(t, tReq, L, V, c.a);
 
     // A plate without a moment stays thin enough for its bolts to
-    // yield it, unless its bolts and edges make that check unnecessary.
-    if (!moment && MaxThicknessExemption(t) == 0) {
-        const float Mmax = 1.25f * Quotient(b.BoltStrength, FiOmega0_75N) * PureMomentCoefficient();
-        const float tmax = Quotient(6 * Mmax, p.Fy * L * L);
-        if (t > tmax) t = ThicknessBelow(tmax);
+    // yield it, unless its bolts and edges make that check unnecessary:
+    // the limit the report checks, so that a designed plate meets it. When
+    // not even the thinnest size is within it the plate stays, and fails.
+    const MaxThickness limit = PlateMaxThickness(t);
+    if (limit.checked && !Meets(limit.tmax, t)) {
+        const float thinner = ThickestSizeWithin(limit.tmax);
+        if (thinner > 0) t = thinner;
     }
     p.Thickness = t;
 

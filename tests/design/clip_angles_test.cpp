@@ -143,6 +143,25 @@ TEST_F(ClipAngleDesignTest, ExampleIIA2WeldsTheSupportLegs) {
     EXPECT_NEAR(OslWeld(0), 111.6f, 0.05f);
 }
 
+TEST_F(ClipAngleDesignTest, TheLargestWeldReadsAsTheSizeItAllows) {
+    // L4X3X5/16 legs welded to the support: the table's 0.313 allows 0.313 -
+    // 1/16 = 0.2505, which is 1/4 written down; a 5/16 weld fails against it
+    // in words too, not "5/16 >> 5/16".
+    Session("LRFD", "US");
+    ExampleIIA1(113);
+    ClipAngles(true, 2, "L4X3X5/16", true, false);
+    DesignMode = "Check";
+    RClipAngle.SupportWeld = 0.3125f;
+    const auto lines = LinesOf(Run());
+    EXPECT_EQ(LineStarting(lines, "Maximum Weld = "), "Maximum Weld = 1/4 in. ");
+    EXPECT_EQ(LineAfter(lines, "Maximum Weld = "), "Weld Size = 5/16 >> 1/4 in.  (NG) ");
+
+    // A weld at the limit passes and says so with the same size.
+    RClipAngle.SupportWeld = 0.25f;
+    const auto atLimit = LinesOf(Run());
+    EXPECT_EQ(LineAfter(atLimit, "Maximum Weld = "), "Weld Size = 1/4 <_ 1/4 in.  (OK) ");
+}
+
 /// A metric W920X289 on the right of a W360X134 flange, 180 kN, setback
 /// 13 mm, Lh 45 mm, single clip angles of A36M with M20 bolts.
 void MetricSingleAngle(bool oslBolted) {

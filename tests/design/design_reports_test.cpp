@@ -87,37 +87,21 @@ TEST_F(DesignReportTest, EndPlateToGirderWebChecked) {
 }
 
 // end_plates_column_web_lrfd_us.txt, both sides of a W14X90 web (0.44 in.),
-// designed twice as Calculate does so that both sides hold their counts:
-// tEff 0.44 x 60 / 100 = 0.264 and 0.176. Right, 60 kips: 4 bolts (bearing
-// on 0.264 in.: 60 / (2 x 0.264 x 87.75) -> 2 rows), L = 5.5, treq = net
-// 1.149 / 3.75 = 0.306 -> 5/16 with no row added (not above 3/8); no weld of
-// ten sizes reaches 60 kips on 5.5 in. limited to the web's useful 0.2495,
-// so 5/8 is taken, the plate raised to 70 x 0.625 / (1.414 x 58) = 0.533 ->
-// 9/16 with its warning, and the weld check fails: 47.24 << 60 (as the
-// sizing rules have it). The coped right beam's section comes twice, from
-// the designer and from the design run.
+// designed twice as Calculate does so that both sides hold their counts.
+// Right, 60 kips: bearing on the web's share wants 2 rows, L = 5.5, treq =
+// net 1.149 / 3.75 = 0.306; but on 5.5 in. no weld of ten sizes reaches 60
+// kips, the web's useful 0.2495 limiting every size (5/8 gives 47.2), so a
+// third row is added: L = 8.5, PL 1/4, a 3/16 weld of 2 x 8.125 x 0.1875 x
+// 0.75 x 0.4242 x 70 = 67.86 kips; net shear 2 x 1.4688 x 0.75 x 0.6 x 58 =
+// 76.67, bearing 2 (44.04 + 2 x 78.3) 0.25 = 100.3, nothing fails. With 6
+// bolts right and 4 left the web shares 0.44 (1 - (40/4)(4/6) / (40/4 +
+// 60/6)) = 0.2933 and 0.44 (1 - (60/6) / 20) = 0.22 in. The coped right
+// beam's section comes twice, from the designer and from the design run
+// (e = 4 + 0.25).
 TEST_F(DesignReportTest, EndPlatesOnBothSidesOfColumnWeb) {
     EndPlatesOnColumnWeb();
     design();
     ExpectGolden("end_plates_column_web_lrfd_us.txt", ReportOf([] { design(); }));
-}
-
-/// The capacity of the first strength result line ("= capacity >_ demand
-/// ..." or a line ending so) at or after the line that begins with `marker`.
-float CapacityAfter(const std::vector<std::string>& lines, const std::string& marker) {
-    std::size_t i = 0;
-    while (i < lines.size() && lines[i].rfind(marker, 0) != 0)
-        ++i;
-    for (; i < lines.size(); ++i) {
-        std::size_t verdict = lines[i].find(" >_ ");
-        if (verdict == std::string::npos) verdict = lines[i].find(" << ");
-        if (verdict == std::string::npos || lines[i].find(" kips") == std::string::npos) continue;
-        const std::size_t eq = lines[i].rfind("= ", verdict);
-        if (eq == std::string::npos) continue;
-        return std::stof(lines[i].substr(eq + 2, verdict - eq - 2));
-    }
-    ADD_FAILURE() << "no result after " << marker;
-    return 0;
 }
 
 TEST_F(DesignReportTest, PublishedStrengthsWithinHalfAPercent) {
@@ -174,7 +158,7 @@ TEST_F(DesignReportTest, PublishedStrengthsWithinHalfAPercent) {
         const auto lines = LinesOf(ReportOf([] { design(); }));
         for (const Limit& l : c.limits) {
             SCOPED_TRACE(std::string(c.example) + ": " + l.marker);
-            EXPECT_NEAR(l.factor * CapacityAfter(lines, l.marker), l.published,
+            EXPECT_NEAR(l.factor * CapacityAfter(lines, l.marker, " kips"), l.published,
                         0.005f * l.published);
         }
     }

@@ -109,6 +109,7 @@ TEST_F(TeeReportTest, WeldedFlangeUnderAxialForce) {
 // check. Left (bolted to the web, welded stem): no tension part ("rn) =
 // 2*"), bearing on the web 2 x 87.75 x 4 x 0.176 = 123.6, the flange block
 // shear with Ubs 0.5 (the stem is not bolted), net flange area with " (* ".
+// The 0.35 in. stems allow 0.35 - 1/16 = 0.2875, written 1/4 (rounded down).
 TEST_F(TeeReportTest, WeldedStemsOnBothSidesOfColumnWeb) {
     WeldedTeesOnColumnWeb();
     ExpectGolden("tee_welded_column_web_check_lrfd_us.txt", ReportOf([] { design(); }));
@@ -119,7 +120,8 @@ TEST_F(TeeReportTest, WeldedStemsOnBothSidesOfColumnWeb) {
 // 0.365 = 4.635 is more than the tip 4.01 but less than 4.01 + 0.25 + 0.0625
 // + 0.93 = 5.2525 ("Not enough space for weld (NG)" and the two warning
 // lines), far side 5.365 takes the fillet; Rt = 1.414 x 58 x 0.465 / (0.25
-// x 70) = 2.179; largest fillet 0.62 - 1/16 -> 9/16.
+// x 70) = 2.179; largest fillet 0.62 - 1/16 = 0.5575, written rounded down:
+// 1/2.
 TEST_F(TeeReportTest, WeldedFlangeOnNarrowHssFace) {
     WeldedFlangeTeeToColumnFlange(36);
     SquareHssColumn("HSS10X10X1/2", 10, 0.465f);

@@ -43,7 +43,9 @@ class MomentPlateReportTest : public DesignTest {
 
 // Every golden file was read line by line against the report rules; the
 // numbers checked by hand (3/4 in. A325-N: 0.75 x 54 x 0.4418 = 17.892 kips
-// a bolt, ASD 11.928; holes 13/16, 7/8 in the net sections).
+// a bolt, ASD 11.928; holes 13/16, 7/8 in the net sections). Flexure with
+// shear takes the factor on Fy inside the root: phiFcr = ((0.9 Fy)^2 - 3
+// fv^2)^0.5 (Fy / 1.67 in ASD), Mn = phiFcr Z.
 //
 // moment_plate_column_web_lrfd_us.txt, W18X50 (T 15 1/2, d 18) with flange
 // plates on a W14X90 web, 40 kips: rows from Int((15.5 - 2.5) / 3) + 1 = 5
@@ -54,12 +56,12 @@ class MomentPlateReportTest : public DesignTest {
 // 40, t >= 0.444: 0.308 + 3 / 16 = 0.495 -> 1/2. Plate shear 0.6 x 36 x 4.25
 // = 91.8, rupture 0.45 x 58 x 2.9375 = 76.67, block 0.75 x Min(0.6 x 58 x
 // 2.5313 + 58 x 0.4063, 0.6 x 36 x 3.625 + 58 x 0.4063) = 76.40; flexure with
-// shear fv 9.41, Fcr 32.10, 0.9 x 32.10 x 9.031 = 260.9 >= 120; Znet 0.5 x
-// (18.06 - 5.25) = 6.406, 0.75 x 58 x 6.406 / 3 = 92.9; buckling 32.4 x 4.168
-// / 3 = 45.0; bearing (44.04 + 2 x 78.3) x 0.5 = 100.3, web 3 x 87.75 x
-// 0.355 = 93.45. Support weld: develops the plate, 29 / 98.98 = 0.293 ->
-// 5/16 (useful 0.293), 2 x 1.392 x 16 x 0.293 x (18 - 1) = 221.9. The couple:
-// ec = 7.03 + 3.0 = 10.03, Fh = 40 x 10.03 / 18 = 22.29; top and bottom welds
+// shear fv 9.41, phiFcr (32.4^2 - 3 x 9.41^2)^0.5 = 28.0, x 9.031 = 252.9 >=
+// 120; Znet 0.5 x (18.06 - 5.25) = 6.406, 0.75 x 58 x 6.406 / 3 = 92.9;
+// buckling 32.4 x 4.168 / 3 = 45.0; bearing (44.04 + 2 x 78.3) x 0.5 = 100.3,
+// web 3 x 87.75 x 0.355 = 93.45. Support weld: develops the plate, 29 /
+// 98.98 = 0.293 -> 5/16 (useful 0.293), 2 x 1.392 x 16 x 0.293 x (18 - 1) =
+// 221.9. The couple: ec = 7.03 + 3.0 = 10.03, Fh = 40 x 10.03 / 18 = 22.29; top and bottom welds
 // 3/16 (the minimum for 1/2 in.) give 2 x 0.75 x 0.4242 x 70 x 0.1875 x
 // (7.03 - 0.375) = 55.58.
 TEST_F(MomentPlateReportTest, ColumnWebWithFlangePlates) {
@@ -89,9 +91,10 @@ TEST_F(MomentPlateReportTest, ColumnWebWithFlangePlates) {
 // 40, so four: 47.71, L = 11.5; flexure 120 / (0.6 x 36 x 22.04) = 0.252,
 // rupture 40 / (8 x 0.5 x 0.6 x 58) = 0.287; buckling 21.56 x 15.19 t / 3
 // >= 40 gives t >= 0.366: 0.287 + 2 / 16 = 0.412 -> 1/2; shear 124.2 / 1.5 =
-// 82.8, rupture 0.5 x 0.6 x 58 x 4 = 69.6; weld C 0.928, 2 x 0.928 x 4.688 x
-// 17 = 147.9; top and bottom welds 2 x 0.5 x 0.4242 x 70 x 0.1875 x 6.655 =
-// 37.05.
+// 82.8, rupture 0.5 x 0.6 x 58 x 4 = 69.6; flexure with shear fv 6.957,
+// (21.557^2 - 3 x 6.957^2)^0.5 = 17.875, x 16.53 = 295.5 >= 120; weld C
+// 0.928, 2 x 0.928 x 4.688 x 17 = 147.9; top and bottom welds 2 x 0.5 x
+// 0.4242 x 70 x 0.1875 x 6.655 = 37.05.
 TEST_F(MomentPlateReportTest, ColumnWebWithFlangePlatesAsd) {
     Use("ASD", "US");
     MomentPlateToColumnWeb();
@@ -105,7 +108,9 @@ TEST_F(MomentPlateReportTest, ColumnWebWithFlangePlatesAsd) {
 // 7.07 -> 8 mm, length 457 - 25 (the 1 in. at the stiffeners in mm, where
 // it was 1 mm); ec = 178.4 + 77 = 255.4, Fh = 178 x 255.4 / 457 = 99.48 kN;
 // welds of 5 mm carry 2 x 0.75 x 0.4242 x 480 x 5 x (178.4 - 10) = 257.2 kN;
-// the block starts at eh - 6 mm; decimal commas.
+// flexure with shear fv 68.04, (225^2 - 3 x 68.04^2)^0.5 = 191.7, x 142.6x10^3
+// = 273.3x10^5 N-mm >= 178 x 77; the block starts at eh - 6 mm; decimal
+// commas.
 TEST_F(MomentPlateReportTest, ColumnWebWithFlangePlatesMetric) {
     Use("LRFD", "Metric");
     MetricMomentPlateToColumnWeb();
@@ -119,9 +124,10 @@ TEST_F(MomentPlateReportTest, ColumnWebWithFlangePlatesMetric) {
 // 0.6 x 50 x 6 = 180, rupture 0.45 x 65 x 4.25 = 124.3, block 0.75 x Min(0.6
 // x 65 x 3.7188 + 0.5 x 65 x 1.4688, 0.6 x 50 x 5.25 + 47.74) = 144.6; Znet =
 // 0.5 (36 - 3 x 0.875 x 16 / 4) = 12.75, 0.75 x 65 x 12.75 / 9.03 = 68.83;
-// buckling c = 9.03, 45 x 8.719 / 9.03 = 43.45; bearing ef = C / 8 = 0.289;
-// the 5/16 weld falls short of the 0.328 that develops a 65 ksi plate (NG);
-// 2 x 1.392 x 5 x 12 = 167.0.
+// flexure with shear fv 6, (45^2 - 3 x 6^2)^0.5 = 43.78, x 18 = 788.1 >= 36
+// x 9.03; buckling c = 9.03, 45 x 8.719 / 9.03 = 43.45; bearing ef = C / 8 =
+// 0.289; the 5/16 weld falls short of the 0.328 that develops a 65 ksi plate
+// (NG); 2 x 1.392 x 5 x 12 = 167.0.
 TEST_F(MomentPlateReportTest, ExtendedPlateChecked) {
     ExtendedPlateToColumnWebChecked(36);
     ExpectGolden("extended_plate_column_web_check_lrfd_us.txt", Report());
@@ -132,17 +138,40 @@ TEST_F(MomentPlateReportTest, ExtendedPlateChecked) {
 // side: eb = co = 1/4 + 1 3/4 = 2, C = 2.225 in double shear: 2 x 2.225 x
 // 17.892 = 79.62; L = 8.5, each half 3.5 wide (7 in all); t: at least the
 // web's half (0.178) and 1/4, buckling of c = 2 -> 5/16; two plates: shear 2
-// x 57.38 = 114.8, rupture 2 x 1.836 x 26.1 = 95.84; no weld section.
+// x 57.38 = 114.8, rupture 2 x 1.836 x 26.1 = 95.84; flexure with shear fv
+// 15.06, (32.4^2 - 3 x 15.06^2)^0.5 = 19.22, x 11.29 = 217.0 >= 80; one line
+// with eh and Lh of at least 2 d and plies of at most d / 2 + 1/16: no
+// maximum thickness check; no weld section.
 TEST_F(MomentPlateReportTest, TwoPlateBeamSplice) {
     TwoPlateBeamSplice();
     ExpectGolden("beam_splice_two_plates_lrfd_us.txt", Report());
+}
+
+TEST_F(MomentPlateReportTest, OnePlateSpliceWithinItsMaximumThickness) {
+    // The W24X68 / W24X55 splice through the design run, in either method:
+    // the plate 8 wide (4 each side) steps down from the 1/2 its thinner web
+    // asked for to 3/8 within tmax = 6 x 407.7 / (36 x 144) = 0.4719, and its
+    // report has no failing line (it used to end "0.4719 << 0.5 (NG)").
+    for (const char* spec : {"LRFD", "ASD"}) {
+        SCOPED_TRACE(spec);
+        Restart(spec, "US");
+        OnePlateBeamSplice();
+        if (std::string(spec) == "ASD") RBeam.V = LBeam.V = 40;
+        const std::string report = Report();
+        const auto lines = LinesOf(report);
+        EXPECT_EQ(LineStarting(lines, "Plate: "), "Plate: 12 in.  X 8 in.  X 0.375 in. ");
+        EXPECT_EQ(LineAfter(lines, "t_Max = "), "= 0.4719 >_ 0.375 in. (OK) ");
+        EXPECT_EQ(report.find("(NG)"), std::string::npos);
+        EXPECT_EQ(RWebPlate.Thickness, 0.375f);
+    }
 }
 
 // moment_plate_column_flange_aisc_lrfd_us.txt, W16X50 with direct welded
 // flanges, the AISC method: eb = a = 0, so C = 3 (53.68 >= 49.6), no flexure
 // requirement, "Plate bending neglected.", weld ratio a = 0; buckling of c =
 // 4.5 - 1.5 = 3 needs t >= 0.551 -> 5/8 (32.4 x 5.21 / 3 = 56.27); the weld
-// develops 5/8 in.: 36.25 / 98.98 = 0.366 -> 3/8.
+// develops 5/8 in.: 36.25 / 98.98 = 0.366 -> 3/8. Flexure with shear (against
+// no moment) fv 9.337, (32.4^2 - 3 x 9.337^2)^0.5 = 28.08, x 11.29 = 316.9.
 // The column side follows (W14X90): Puf = 1800 / (16.3 - 0.63) = 114.9; Rv =
 // 0.9 * 0.6 * 50 * 14 * 0.44 = 166.3 >= 114.9, tb = 11.38 * 50^0.5 / (2.24 *
 // 29000^0.5) = 0.211 <= 0.44: no doubler, the section ends there.
@@ -158,7 +187,9 @@ TEST_F(MomentPlateReportTest, ColumnFlangeWithMomentAiscMethod) {
 
 // moment_plate_girder_lrfd_us.txt, W18X50 with flange plates on a W21X62
 // web: the setback 3/4 is cut to 1/2 and stays; eb = (8.24 - 0.40) / 2 + 2.5
-// = 6.42 needs five rows (C = 2.450, 43.84); a = co = 2.5; t 1/4; useful
+// = 6.42 needs five rows (C = 2.450, 43.84); a = co = 2.5; t 1/4; flexure with
+// shear fv 11.03, (32.4^2 - 3 x 11.03^2)^0.5 = 26.16, x 13.14 = 343.8 >= 100;
+// useful
 // weld for the girder web 65 x 0.40 / (0.707 x 70) = 0.525, plate 0.1465;
 // 2 x 1.392 x 2.344 x 14.5 = 94.61.
 TEST_F(MomentPlateReportTest, GirderWithMoment) {
@@ -210,23 +241,6 @@ TEST_F(MomentPlateReportTest, ShallowWebMessageOncePerRun) {
     EXPECT_TRUE(Messages().empty());
 }
 
-/// The capacity of the first result line ("= capacity >_ demand" or with
-/// " << ") at or after the line that holds `marker`.
-float CapacityAfter(const std::vector<std::string>& lines, const std::string& marker) {
-    std::size_t i = 0;
-    while (i < lines.size() && lines[i].find(marker) == std::string::npos)
-        ++i;
-    for (; i < lines.size(); ++i) {
-        std::size_t verdict = lines[i].find(" >_ ");
-        if (verdict == std::string::npos) verdict = lines[i].find(" << ");
-        const std::size_t eq = lines[i].rfind("= ", verdict);
-        if (verdict == std::string::npos || eq == std::string::npos) continue;
-        return std::stof(lines[i].substr(eq + 2, verdict - eq - 2));
-    }
-    ADD_FAILURE() << "no result after " << marker;
-    return 0;
-}
-
 TEST_F(MomentPlateReportTest, PublishedStrengthsOfTheExtendedPlate) {
     // AISC Design Examples, II.A-19A (v16.0): the extended single plate PL
     // 1/2 x 12 of A572 Gr. 50 on a W14X90 web for a W16X36 (36.0 / 24.0
@@ -249,7 +263,8 @@ TEST_F(MomentPlateReportTest, PublishedStrengthsOfTheExtendedPlate) {
         EXPECT_NEAR(Znet, 12.8f, 0.005f * 12.8f);
         const float e = std::stof(znet.substr(znet.find("e = ") + 4));
         EXPECT_NEAR(CapacityAfter(lines, "3Flexural Rupture:") * e, c.rupture, 0.005f * c.rupture);
-        EXPECT_NEAR(CapacityAfter(lines, "Vn = "), c.yielding, 0.005f * c.yielding);
+        EXPECT_NEAR(CapacityAfter(lines, "1" + StrengthAdjective + " Shear Strength of the Plate:"),
+                    c.yielding, 0.005f * c.yielding);
         EXPECT_NEAR(CapacityAfter(lines, "Shear Rupture Strength = Npl*An*"), c.netRupture,
                     0.005f * c.netRupture);
     }

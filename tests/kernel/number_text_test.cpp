@@ -112,6 +112,42 @@ TEST_F(NumberText, WeldSizeInMetricIsTheNextWholeMillimetre) {
     EXPECT_EQ(weldsize_(-0.4f), "0");
 }
 
+TEST_F(NumberText, AMaximumWeldIsWrittenRoundedDown) {
+    // A largest size never reads larger than it is: L4X3X5/16 (table t
+    // 0.313) allows 0.313 - 1/16 = 0.2505, "1/4", where weldsize_ writes
+    // "5/16". An exact sixteenth, or one a float misses by a hair, stays.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* units;
+        float size;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"US", 0.2505f, "1/4"},
+        {"US", 0.25f, "1/4"},
+        {"US", 0.2499999f, "1/4"},
+        {"US", 0.3100f, "1/4"},
+        {"US", 0.0625f, "1/16"},
+        {"US", 0.05f, "0"},
+        {"US", 0.9375f, "15/16"},
+        {"US", 1.25f, " 1.25"}, // beyond the fractions: as written today
+        // Nothing to round down: the text weldsize_ gives.
+        {"US", 0, "0"},
+        {"US", -0.3f, "1/16"},
+        {"US", nan, weldsize_(nan)},
+        {"US", inf, weldsize_(inf)},
+        {"Metric", 7.6f, "7"},
+        {"Metric", 7.999f, "8"},
+        {"Metric", 8.0f, "8"},
+        {"Metric", -0.4f, "0"},
+    };
+    for (const Case& c : cases) {
+        Units = c.units;
+        EXPECT_EQ(maxweldsize_(c.size), c.text) << c.units << " " << c.size;
+    }
+}
+
 TEST_F(NumberText, FeetAndInches) {
     const std::pair<float, const char*> cases[] = {
         {150.5f, "12'- 6 1/2\""},

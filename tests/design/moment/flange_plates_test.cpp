@@ -128,7 +128,8 @@ TEST_F(FlangePlatesTest, ExampleIIB1PlateChecked) {
 // 1/4; Lt = 30.17 >_ 4 bf, U 0.85: rupture needs 0.52 in.; length 0.5 +
 // 15.09 + 0.25 -> 15 7/8. Column welds: top 168 / (0.75 x 2 x 1.5 x 0.4242 x
 // 70 x 6.25) = 0.4023 -> 7/16 (published Dmin 6.44 sixteenths), bottom
-// 168 / (... x 8.75) = 0.287 -> 5/16.
+// 168 / (... x 8.75) = 0.287 -> 5/16. The 0.57 flange allows 0.57 - 1/16 =
+// 0.5075, written rounded down: 1/2.
 TEST_F(FlangePlatesTest, WeldedPlatesOfDesignExampleIIB2) {
     FlangePlatesToColumnFlange("Welded");
     ExpectGolden("flange_plates_welded_lrfd_us.txt", DesignRight());
@@ -181,7 +182,8 @@ TEST_F(FlangePlatesTest, WeldedPlatesAcrossMethodAndRestraint) {
 // t = 3323 / 220 = 15.1 -> 16, weld 6, Lt 816 >_ 4 x 191 (U 0.85: rupture
 // 13.3 needed), length 13 + 408.0 + 6 -> 428 (427 needed). Column welds:
 // 747,702 / (0.75 x 2 x 1.5 x 0.4242 x 480 x 162) = 10.07 -> 11 (minimum 8
-// for the 19.8 flange), and 7.42 -> 8 mm. Decimal commas.
+// for the 19.8 flange), and 7.42 -> 8 mm. The 14.5 flange allows 14.5 - 2 =
+// 12.5, written rounded down: 12 mm. Decimal commas.
 TEST_F(FlangePlatesTest, WeldedPlatesMetric) {
     Use13("LRFD", "Metric");
     ConnectionTypeCode = kBeamToColumnFlange;

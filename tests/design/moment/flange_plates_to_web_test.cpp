@@ -97,7 +97,8 @@ int LinesFrom(const std::vector<std::string>& lines, const std::string& start) {
 // Report: top tension 202.5 and 231.1, bottom compression at 8.75 + 15.375
 // x 3.89 / 16.875 = 12.29 wide: 348.5, tension 248.1 and 283.1, welds 171.2
 // each; plate shear 0.6 x 36 x 0.875 x 5.1125 = 96.63, fillet 0.6363 x 70 x
-// 0.375 x 5.1125 = 85.39.
+// 0.375 x 5.1125 = 85.39. The bottom plate's weld on the 0.57 flange may be
+// up to 0.5075, written rounded down: 1/2.
 //
 // flange_plates_web_lrfd_metric.txt, the metric twin: W460X74 (d 457, bf
 // 191, tf 14.5) with 342 kN-m on a W360X147 web (d 361, bf 371, tw 12.3, tf

@@ -68,7 +68,8 @@ int Count(const std::vector<std::string>& lines, const std::string& line) {
 // added a sixteenth, 0.655 -> 3/4); 5/8, weld 1/4, Lt 30.17, 15 7/8 a side;
 // Lw 15.125: 5.567 x 2 x 15.125 = 168.4; width 8.75 >_ 7.5 + 0.5. Level
 // bottom flanges: case 0, the left top plate joins them, its weld 168 / (4 x
-// 22.27 x 12.75) = 0.148 -> the minimum 3/16 for the 0.355 web.
+// 22.27 x 12.75) = 0.148 -> the minimum 3/16 for the 0.355 web. The 0.57
+// flanges allow 0.5075, written rounded down: 1/2.
 TEST_F(FlangeSpliceTest, WeldedSplice) {
     SpliceOfTwoW18X50("Welded");
     const std::string report = DesignBoth();

@@ -254,7 +254,8 @@ TEST_F(MomentTeeTest, StemRowsCountedWithTheLinesThatFit) {
 // - 6.625) / 2 = 3.95. Welds 2 x 8.2 + 6.625 - Max(2.75, 2.38) = 20.275 in.:
 // 0.75 x 0.4242 x 70 x 0.3125 x 20.275 = 141.1; yielding 0.9 x 50 x 6.625 x
 // 0.43 = 128.2, rupture 0.75 x 0.85 x 65 x 6.625 x 0.43 = 118.0; compression
-// over Max(1.375, 1.19) - 0.715 = 0.66.
+// over Max(1.375, 1.19) - 0.715 = 0.66. The stem allows 0.43 - 1/16 =
+// 0.3675, written 5/16 (rounded down), which the 5/16 weld meets.
 TEST_F(MomentTeeTest, WeldedStemDesignReported) {
     DesignOverFourRows(4.5f);
     RTopTee.StemConnection = "Welded";
@@ -332,7 +333,8 @@ TEST_F(MomentTeeTest, MetricLengthAllowancesAreMillimetres) {
 // 2.24 / 10.605) x 1204.16 x 0.9841 = 502.3; yielding 2 x 50 x 0.465 x
 // Min(5 x 1.4125 + 0.43, 7.12) = 331.08; buckling 0.9 x 48 x 0.465^3 x
 // 1204.16 / 10.605 = 493.2 without Qf, 485.4 with it; the stem welds 2 x
-// 8.2 + 14 - Max(2 x 1.375, 0) = 27.65 in. of 1/4 in.
+// 8.2 + 14 - Max(2 x 1.375, 0) = 27.65 in. of 1/4 in., the stem allowing
+// 0.43 - 1/16 = 0.3675, written 5/16.
 TEST_F(MomentTeeTest, TeeOnHssChecked) {
     Hss12Column(200);
     RBeam.M = 1200;

@@ -63,6 +63,28 @@ inline std::string LineStarting(const std::vector<std::string>& lines, const std
     return {};
 }
 
+/// The capacity of the first result line ("= capacity >_ demand ..." or
+/// with " << ") at or after the line that begins with `marker`; with a `unit`,
+/// the first such line that names it (" kips" passes over the weld size
+/// lines, which compare sizes the same way).
+inline float CapacityAfter(const std::vector<std::string>& lines, const std::string& marker,
+                           const std::string& unit = "") {
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].rfind(marker, 0) != 0)
+        ++i;
+    for (; i < lines.size(); ++i) {
+        std::size_t verdict = lines[i].find(" >_ ");
+        if (verdict == std::string::npos) verdict = lines[i].find(" << ");
+        if (verdict == std::string::npos) continue;
+        if (!unit.empty() && lines[i].find(unit) == std::string::npos) continue;
+        const std::size_t eq = lines[i].rfind("= ", verdict);
+        if (eq == std::string::npos) continue;
+        return std::stof(lines[i].substr(eq + 2, verdict - eq - 2));
+    }
+    ADD_FAILURE() << "no result after " << marker;
+    return 0;
+}
+
 /// The line after the first one that begins with `start`.
 inline std::string LineAfter(const std::vector<std::string>& lines, const std::string& start,
                              std::size_t offset = 1) {

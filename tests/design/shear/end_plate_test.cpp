@@ -107,6 +107,54 @@ TEST_F(EndPlateTest, SupportThicknessByConfiguration) {
     EXPECT_EQ(tEff + tSupport + Fy + Fu, 28);
 }
 
+TEST_F(EndPlateTest, AWeldNoSizeCarriesGetsAnotherRow) {
+    // The W18X50 coped 2 x 4 on the W21X62 web, designed with an A36 plate.
+    // The web's useful weld is 65 x 0.355 / (1.414 x 70) = 0.233 in.: on two
+    // rows (L 5 1/2) the best of the ten sizes carries 22.27 x 0.233 x 2 x
+    // (5.5 - 0.5) = 51.9 kips, short of 60 (34.6 of 40 in ASD). A third row
+    // (L 8 1/2) gives PL 1/4, the quarter inch governing, and a 3/16 weld of
+    // 22.27 x 0.1875 x 2 x (8.5 - 0.375) = 67.9 kips (45.2 in ASD).
+    struct Case {
+        const char* method;
+        float V, weld;
+    };
+    for (const Case& c : {Case{"LRFD", 60, 67.86f}, Case{"ASD", 40, 45.24f}}) {
+        SCOPED_TRACE(c.method);
+        Restart(c.method, "US");
+        EndPlateToGirderWeb(c.V);
+        DesignMode = "Design";
+        Plate(RShearEndPlate, "A36", 36, 58, RShearEndPlateBolts);
+        RShearEndPlate.BoltText = kBoltText34;
+        RShearEndPlate.Thickness = 0;
+        RShearEndPlate.BeamWeld = 0;
+        const std::string report = DesignRight();
+        EXPECT_EQ(ShearEndPlate.BoltRows, 3);
+        EXPECT_EQ(ShearEndPlateBolts.NumberOfBolts, 6);
+        EXPECT_FLOAT_EQ(ShearEndPlate.Length, 8.5f);
+        EXPECT_FLOAT_EQ(ShearEndPlate.Thickness, 0.25f);
+        EXPECT_FLOAT_EQ(ShearEndPlate.BeamWeld, 0.1875f);
+        EXPECT_NE(report.find(" Fillet Welds"), std::string::npos);
+        EXPECT_EQ(report.find("(NG)"), std::string::npos) << report;
+        EXPECT_EQ(NGCount, 0);
+        EXPECT_NEAR(CapacityAfter(LinesOf(report), "1Beam Web to Plate Weld", " kips"), c.weld,
+                    c.weld * 0.005f);
+    }
+
+    // A web so thin that no length the beam holds carries the shear: the
+    // rows stop where the web ends, the last weld is kept and fails.
+    Restart("LRFD", "US");
+    EndPlateToGirderWeb(60);
+    DesignMode = "Design";
+    RBeam.tw = 0.08f;
+    RBeam.V = 150;
+    const std::string thin = DesignRight();
+    const float rowsFit = std::floor((RBeam.d - 2 - RBeam.tf - 2 * 1.25f) / 3) + 1;
+    EXPECT_EQ(ShearEndPlate.BoltRows, rowsFit);
+    EXPECT_FLOAT_EQ(ShearEndPlate.BeamWeld, 0.625f);
+    EXPECT_GT(NGCount, 0);
+    EXPECT_NE(thin.find("(NG)"), std::string::npos);
+}
+
 TEST_F(EndPlateTest, CheckModeKeepsTheTypedGageAndShowsItFailing) {
     // Girder web: the gage needs tightening room tw + 2 (d + 1/2) = 0.355 +
     // 2.5 = 2.855, up to a quarter: 3 in. A typed 2 1/2 stays and fails.

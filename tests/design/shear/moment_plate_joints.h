@@ -143,6 +143,38 @@ inline void TwoPlateBeamSplice() {
     }
 }
 
+/// A W24X68 (right) spliced to a W24X55 (tw 0.415 and 0.395) by one plate of
+/// `material` (Fy, Fu), 60 kips, 7/8 in. A325-N bolts at 3 in., lev and leh
+/// 1 1/2, half gap 1, Lh 1 1/2; in metric units W610X101 to W610X82, 267
+/// kN, M22 A325M-N at 75 mm, edges 38, half gap 25, Lh 38. Edition AISC13,
+/// set before the bolts take their strength (7/8 in.: 0.75 x 48 x 0.6013 =
+/// 21.65 kips).
+inline void OnePlateBeamSplice(const char* material = "A36", float Fy = 36, float Fu = 58) {
+    const bool us = Units == "US";
+    AiscEdition = "AISC13";
+    ConnectionTypeCode = kBeamSplice;
+    for (const bool right : {true, false}) {
+        MemberData& beam = right ? RBeam : LBeam;
+        if (us)
+            Section(beam, right ? "W24X68" : "W24X55", "A992", 50, 65);
+        else
+            Section(beam, right ? "W610X101" : "W610X82", "A992M", 345, 450);
+        beam.V = us ? 60 : 267 * ForceFactor;
+        beam.EndOffset = us ? 1 : 25;
+        beam.Lh = us ? 1.5f : 38;
+        beam.Lv = us ? 3 : 75;
+        (right ? RShearType : LShearType) = "Single Plate";
+        (right ? RMomentType : LMomentType) = "None";
+        BoltData& bolts = right ? RShearPlateBolts : LShearPlateBolts;
+        bolts = us ? Bolts(0.875f, "N ", 3, 1.5f, 1.5f) : Bolts(22, "N ", 75, 38, 38);
+        PlateData& plate = right ? RWebPlate : LWebPlate;
+        Plate(plate, material, Fy, Fu, bolts);
+        plate.BoltText = us ? kBoltText78 : "M22 A325M-N -STD ";
+        WebHoles(beam, bolts);
+        (right ? RWebPlateCount : LWebPlateCount) = 1;
+    }
+}
+
 /// W16X50 on the right of a W14X90 flange with direct welded flanges, 150
 /// k-ft and 49.6 kips, an A36 plate, 3/4 in. A325-N bolts at 3 in., eh
 /// 1 1/2, setback 1/2, Lh 2 1/2, the AISC method for the eccentricity.

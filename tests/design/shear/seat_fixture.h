@@ -10,13 +10,45 @@
 #include "tests/design/shear/design_fixture.h"
 #include "tests/design/shear/tee_joints.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace design_test {
 
 /// The table row of an angle name (1-based), 0 when there is none.
 inline int16_t AngleRow(const std::string& name) {
     return MatchAngleName(name);
+}
+
+/// The "3Seat Angle Bending:" block of a report: its arm line, and the
+/// strength and verdict of its check line; strength -1 where the block says
+/// the leg is not bent or the report has no such block.
+struct SeatBendingBlock {
+    std::string arm;
+    float strength = -1;
+    bool ok = false;
+};
+inline SeatBendingBlock SeatBendingOf(const std::vector<std::string>& lines) {
+    const std::string head = "3Seat Angle Bending:";
+    SeatBendingBlock b;
+    b.arm = LineAfter(lines, head, 2);
+    const std::string check = LineAfter(lines, head, 6);
+    const std::size_t pass = check.find("  >_  ");
+    const std::size_t fail = check.find("  <<  ");
+    if (check.rfind("= ", 0) != 0 || (pass == std::string::npos && fail == std::string::npos))
+        return b;
+    // Report numbers: a decimal comma in metric units, "ddd" + "x10^e" for
+    // the large ones.
+    std::string number = check.substr(2, std::min(pass, fail) - 2);
+    std::replace(number.begin(), number.end(), ',', '.');
+    const std::size_t power = number.find("x10^");
+    b.strength = std::stof(number);
+    if (power != std::string::npos)
+        b.strength *= std::pow(10.0f, std::stof(number.substr(power + 4)));
+    b.ok = pass != std::string::npos && check.find(" (OK)") != std::string::npos;
+    return b;
 }
 
 class SeatTest : public DesignTest {

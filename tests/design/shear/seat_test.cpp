@@ -54,9 +54,12 @@ class SeatDesignTest : public SeatTest {
 // = 180.2. N = the example's N min = k = 1.03 (55 / 19 - 2.575 < k);
 // yielding (1.03 + 2.575) x 50 x 0.38 = 68.495 (the example's 49.0 + 1.03 x
 // 19.0); crippling X1 = 67.166, X2 = 67.166 x 3 / 16.3 x 0.46848 = 5.7909,
-// 67.166 + 5.7909 x 1.03 = 73.131; e = 0.515 + 0.5 - 1.25 = -0.235: no
-// bending; angle shear 0.6 x 36 x 8 x 0.75 = 129.6, rupture 0.75 x 0.6 x 58
-// x 8 x 0.75 = 156.6.
+// 67.166 + 5.7909 x 1.03 = 73.131; the leg bends about t + 3/8 from its
+// heel with the beam end 1/4 beyond the setback: e = 0.515 + (0.5 + 0.25) -
+// (0.75 + 0.375) = 0.14, 0.9 x 36 x 8 x 0.75^2 / (4 x 0.14) = 260.4 (from k
+// the arm was 0.515 + 0.5 - 1.25 < 0 and the block showed no bending);
+// angle shear 0.6 x 36 x 8 x 0.75 = 129.6, rupture 0.75 x 0.6 x 58 x 8 x
+// 0.75 = 156.6.
 TEST_F(SeatDesignTest, CheckedSeatOfTheDesignExample) {
     AiscEdition = "AISC13";
     BoltedSeatOnColumnWeb(55);
@@ -70,6 +73,7 @@ TEST_F(SeatDesignTest, CheckedSeatOfTheDesignExample) {
     EXPECT_EQ(HeadingLine[1], 1);
     EXPECT_EQ(HeadingLine[3], 37); // the last line before the block
     EXPECT_FLOAT_EQ(SeatBearingLength, 1.03f);
+    EXPECT_NEAR(SeatBendingOf(LinesOf(report)).strength, 260.36f, 0.5f);
 
     // ASD, 36.5 kips: 4 x 14.432 = 57.727 (the example: 57.7 kips).
     Session("ASD", "US");
@@ -83,14 +87,17 @@ TEST_F(SeatDesignTest, CheckedSeatOfTheDesignExample) {
 }
 
 // A first design of the example's joint: 55 / 21.648 -> 3 bolts in one row;
-// T = 10 >= 8 in.: pattern D and an 8 in. seat. The first angle of the table
-// that holds the beam is L3-1/2X3-1/2X7/16 (k 0.813): e = 0.515 + 0.5 -
-// 0.813 = 0.202, bending 0.9 x 36 x 8 x 0.438^2 / 0.808 = 61.54 >= 55; the
-// bolt group needs k + d + edge = 0.813 + 0.875 + 1.125 = 2.81 of the 3.5 in.
-// leg. The rows before it fail: the thinner L3-1/2X3-1/2 bend too much
-// (3/8: e 0.265, 34.4 kips); every shorter outstanding leg (3 in. and less)
-// would need the flange bolt at 3 - 0.5 - 1.5 = 1.0 in. or less from the
-// beam end, nearer than the 1 1/2 in. sheared edge of a 7/8 in. bolt.
+// T = 10 >= 8 in.: pattern D and an 8 in. seat. The leg bends about t + 3/8
+// from its heel with the beam end 1/4 beyond the setback: e = 0.515 + 0.75 -
+// (t + 0.375) = 0.89 - t, and 0.9 x 36 x 8 t^2 / (4 e) >= 55 needs t >=
+// 0.543. The first angle of the table that holds the beam is L4X4X5/8 (k
+// 1.0): e = 0.265, bending 259.2 x 0.390625 / 1.06 = 95.5; the bolt group
+// needs k + d + edge = 1.0 + 0.875 + 1.125 = 3.0 of the 4 in. leg. The rows
+// before it fail: every L3-1/2X3-1/2, L4X3-1/2 and thinner L4X4 is 1/2 in.
+// at most (L3-1/2X3-1/2X7/16: e 0.452, 27.5 kips, which the arm from k,
+// 0.202, put at 61.5 and chose); every shorter outstanding leg (3 in. and
+// less) would need the flange bolt at 3 - 0.5 - 1.5 = 1.0 in. or less from
+// the beam end, nearer than the 1 1/2 in. sheared edge of a 7/8 in. bolt.
 // Before, the leg of the last run's angle (0 in a new record) moved the bolt
 // for every row to -(0.5 + 1.5): the beam kept ef = -2 and any leg passed,
 // here L3X2X1/2.
@@ -103,26 +110,87 @@ TEST_F(SeatDesignTest, FirstDesignKeepsTheFlangeBoltOnTheBeam) {
     EXPECT_EQ(Seat.BoltRows, 1);
     EXPECT_EQ(Seat.OuterGage, 5.5f);
     EXPECT_EQ(Seat.SeatLength, 8);
-    EXPECT_EQ(TrimRight(SeatAngle.Name), "L3-1/2X3-1/2X7/16");
-    EXPECT_EQ(SeatAngle.ListIndex, AngleRow("L3-1/2X3-1/2X7/16") - 1);
+    EXPECT_EQ(TrimRight(SeatAngle.Name), "L4X4X5/8");
+    EXPECT_EQ(SeatAngle.ListIndex, AngleRow("L4X4X5/8") - 1);
     EXPECT_EQ(Beam.ef, 1.5f);
     EXPECT_EQ(SeatAngle.BeamBoltDistance, 1.5f + 0.75f);
-    EXPECT_EQ(SeatAngle.SupportBoltDistance, 2.5f); // max(0.813 + 0.875, 2.5)
+    EXPECT_EQ(SeatAngle.SupportBoltDistance, 2.5f); // max(1.0 + 0.875, 2.5)
     EXPECT_EQ(Seat.RowSpacing, 3);
     EXPECT_EQ(TrimRight(TopAngle.Name), "L4X4X1/4");
     EXPECT_EQ(TopAngle.ListIndex, 56);
     EXPECT_EQ(Seat.TopAngleLength, 8.5f); // max(gages 5.5, 3.5) + 2 x 1.5
     EXPECT_TRUE(Messages().empty());
 
-    // A bolt 2 1/2 in. from the beam end moves to the 3 1/2 in. leg's edge,
-    // 3.5 - 0.5 - 1.5 = 1.5 in., and stays there; the angle of an earlier
-    // run (an 8 in. leg) plays no part.
+    // A bolt 2 1/2 in. from the beam end moves to the 4 in. leg's edge,
+    // 4 - 0.5 - 1.5 = 2 in., and stays there; the angle of an earlier run
+    // (an 8 in. leg) plays no part.
     Beam = RBeam;
     Beam.ef = 2.5f;
     AngleFromTable(SeatAngle, "L8X8X1");
     Run(false);
-    EXPECT_EQ(TrimRight(SeatAngle.Name), "L3-1/2X3-1/2X7/16");
-    EXPECT_EQ(Beam.ef, 1.5f);
+    EXPECT_EQ(TrimRight(SeatAngle.Name), "L4X4X5/8");
+    EXPECT_EQ(Beam.ef, 2);
+}
+
+// Designed seats carry the bending of their outstanding leg, in both methods,
+// and their reports hold no NG line; the angle the arm from k chose for the
+// W16X50 now reads NG when it is checked.
+//   W16X50 on the W14X90 web (3 bolts, pattern D, 8 in.): t >= 0.543 in
+//     either method (ASD 172.46 t^2 >= 4 x 36.5 (0.89 - t)): L4X4X5/8,
+//     95.52 (ASD 63.56). L3-1/2X3-1/2X7/16 checked: 27.50 << 55 (ASD 18.30
+//     << 36.5).
+//   W21X62 (k 1.12, N 1.12) on a W14X61 flange, 7/8 in. bolts: 4 bolts in
+//     two rows (pattern B; 55 / 43.3, ASD 36.5 / 28.86 -> 2 a row), a wide
+//     gage (5.5 in.): an 8 in. seat. e = 0.935 - t needs t >= 0.562 (ASD
+//     0.562), and the support leg k + 0.875 + 1.125 + 3 = k + 5 for the
+//     bolts: L6X4X9/16 and L6X6X9/16 (6 < 6.06) and L6X4X5/8 (6 < 6.13)
+//     are too short, so L7X4X5/8 (k 1.13): e = 0.31, 81.65 (ASD 54.33).
+TEST_F(SeatDesignTest, DesignedSeatAngleCarriesTheBendingOfItsLeg) {
+    struct Case {
+        const char* spec;
+        bool onFlange; // the W21X62 on a W14X61 flange, else the example's joint
+        const char* angle;
+        float bending;
+        const char* refused; // checked, this angle fails in bending
+        float refusedBending;
+    };
+    const Case cases[] = {
+        {"LRFD", false, "L4X4X5/8", 95.519f, "L3-1/2X3-1/2X7/16", 27.503f},
+        {"ASD", false, "L4X4X5/8", 63.560f, "L3-1/2X3-1/2X7/16", 18.300f},
+        {"LRFD", true, "L7X4X5/8", 81.653f, nullptr, 0},
+        {"ASD", true, "L7X4X5/8", 54.329f, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spec) + " " + c.angle);
+        Session(c.spec, "US");
+        AiscEdition = "AISC13";
+        const bool asd = std::string(c.spec) == "ASD";
+        BoltedSeatOnColumnWeb(asd ? 36.5f : 55);
+        if (c.onFlange) {
+            ConnectionTypeCode = kBeamToColumnFlange;
+            Section(Column, "W14X61", "A992", 50, 65);
+            RightBeam("W21X62", asd ? 36.5f : 55, 0.5f);
+        }
+        const std::string report = Run();
+        EXPECT_EQ(TrimRight(SeatAngle.Name), c.angle);
+        EXPECT_EQ(Seat.SeatLength, 8);
+        EXPECT_EQ(Seat.BoltRows, c.onFlange ? 2 : 1);
+        const SeatBendingBlock bending = SeatBendingOf(LinesOf(report));
+        EXPECT_NEAR(bending.strength, c.bending, c.bending * 5e-3f);
+        EXPECT_TRUE(bending.ok);
+        EXPECT_EQ(report.find("(NG)"), std::string::npos) << report;
+        EXPECT_EQ(NGCount, 0);
+        if (!c.refused) continue;
+
+        // The same joint checked with the angle the arm from k chose.
+        DesignMode = "Check";
+        AngleFromTable(SeatAngle, c.refused);
+        const auto lines = LinesOf(Run());
+        const SeatBendingBlock old = SeatBendingOf(lines);
+        EXPECT_NEAR(old.strength, c.refusedBending, c.refusedBending * 5e-3f);
+        EXPECT_FALSE(old.ok);
+        EXPECT_EQ(NGCount, 1);
+    }
 }
 
 TEST_F(SeatDesignTest, BoltPatternsByCountSupportAndLength) {
@@ -214,17 +282,24 @@ TEST_F(SeatDesignTest, WeldedSeatsKeepTheirWeldsAndLegsInBounds) {
     struct Case {
         float V;
         const char* angle;
-        float weld;
+        float weld, beamSideWeld;
     };
     // W16X50 on a W14X90 flange, 3/4 in. bolts: seat 2 x 1.25 + 3.5 = 6 in.
-    // 20 kips: L4X3-1/2X3/8, 20 x 2.4622 / (2 x 0.75 x 0.4242 x 70 x 4) =
-    // 0.276 -> 5/16 = 3/8 - 1/16, the most its leg takes. 80 kips need a
-    // 3/8 in. weld, above 5/16, which only a leg of 8 in. may have; no seat
-    // has an outstanding leg above 4.2 in.
+    // The leg bends about t + 3/8 from its heel with the beam end 1/4 beyond
+    // the setback: 0.9 x 36 x 6 t^2 / (4 e) with e = N / 2 + 0.75 - t -
+    // 0.375. 20 kips (N 1.03) need t >= 0.434: L4X3-1/2X1/2, 20 x 2.4622 /
+    // (2 x 0.75 x 0.4242 x 70 x 4) = 0.276 -> 5/16. 40 kips need t >= 0.538:
+    // the 4 in. legs of 5/8 and more need a 5/8 in. weld, a 5 in. leg 3/8,
+    // more than 5/16 on a leg under 8 in.; L6X4X9/16 (e 0.327, 47.1 kips)
+    // takes 40 x 1.9616 / 267.25 = 0.294 -> 5/16. 80 kips (N 2.216, e
+    // 1.483 - t) need t >= 0.943 and a 3/8 in. weld, above 5/16, which only
+    // a leg of 8 in. may have: L8X4X1 (100.6 kips); no seat has an
+    // outstanding leg above 4.2 in. The beam side weld is the minimum for
+    // the thinner of angle and flange: 3/16 to 1/2 in., 1/4 above.
     const Case cases[] = {
-        {20, "L4X3-1/2X3/8", 0.3125f},
-        {40, "L6X3-1/2X3/8", 0.3125f},
-        {80, "L8X4X7/8", 0.375f},
+        {20, "L4X3-1/2X1/2", 0.3125f, 0.1875f},
+        {40, "L6X4X9/16", 0.3125f, 0.25f},
+        {80, "L8X4X1", 0.375f, 0.25f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.V);
@@ -240,7 +315,8 @@ TEST_F(SeatDesignTest, WeldedSeatsKeepTheirWeldsAndLegsInBounds) {
         EXPECT_EQ(Seat.SupportWeld, c.weld);
         EXPECT_EQ(Seat.SeatLength, 6);
         EXPECT_LE(Seat.SeatOutstandingLeg, 4.2f);
-        EXPECT_EQ(Seat.BeamSideWeld, c.V < 60 ? 0.1875f : 0.25f);
+        EXPECT_EQ(Seat.BeamSideWeld, c.beamSideWeld);
+        EXPECT_TRUE(SeatBendingOf(LinesOf(report)).ok);
         EXPECT_EQ(Seat.TopAngleLength, 5.625f); // bf 7.07 - 1.5 -> 1/8 up
         EXPECT_EQ(Seat.TopAngleBeamWeld, 0.1875f);
         EXPECT_EQ(Seat.TopAngleSupportWeld, 0.1875f);

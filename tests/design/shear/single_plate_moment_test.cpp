@@ -435,6 +435,31 @@ TEST_F(MomentPlateTest, MaximumThicknessOnlyWhereTheBoltsAndEdgesAskForIt) {
     }
 }
 
+TEST_F(MomentPlateTest, DesignedColumnWebPlateMeetsTheMaximumItsReportChecks) {
+    // The extended plate on the column web steps down to the largest size
+    // within the t_max its report checks: the report's Mmax (1.25 Fv Ab C',
+    // Fv the edition's threads-included stress), not one from the bolt's
+    // own strength, which is larger with the threads excluded: 30 kips
+    // (AISC14) and 45 kips on X bolts kept 7/8 and 3/4 in. plates above
+    // their 0.7826 and 0.7035 (0.6253 in AISC13) limits.
+    for (const char* edition : {"AISC13", "AISC14"}) {
+        for (const char* threads : {"N ", "X "}) {
+            for (const float V : {30.0f, 45.0f}) {
+                SCOPED_TRACE(std::string(edition) + " " + threads + std::to_string(V));
+                Restart("LRFD", "US");
+                AiscEdition = edition;
+                ExtendedPlateToColumnWebChecked(V);
+                DesignMode = "Design";
+                RShearPlateBolts = Bolts(0.75f, threads, 3, 1.5f, 1.5f);
+                const auto lines = LinesOf(DesignRight());
+                const std::string tmax = LineAfter(lines, "t_Max = ");
+                if (!tmax.empty()) EXPECT_EQ(tmax.find("(NG)"), std::string::npos) << tmax;
+                EXPECT_EQ(NGCount, 0);
+            }
+        }
+    }
+}
+
 TEST_F(MomentPlateTest, MaximumThicknessBoltStressByGradeUnitsAndEdition) {
     // The nominal shear stress behind Mmax: A325 54 / 48 ksi (AISC14 /
     // AISC13), A490 68 / 60, metric 372 / 330 and 457 / 414 N/mm^2; a bolt
@@ -478,19 +503,183 @@ TEST_F(MomentPlateTest, MaximumThicknessBoltStressByGradeUnitsAndEdition) {
     }
 }
 
-TEST_F(MomentPlateTest, ShearThatLeavesNoFlexuralStrengthFails) {
-    // 100 kips on PL 1/4 x 8 1/2 of A36: fv = 47.06 ksi, 36^2 - 3 x 47.06^2
-    // < 0: no flexural strength at all.
-    MomentPlateToColumnFlangeAisc();
-    RWebPlateEccentricityAISC = 0;
-    DesignMode = "Check";
-    RBeam.V = 100;
-    TypedPlate(3, 1, 8.5f, 4.5f, 0.25f, 0.25f);
-    const auto lines = LinesOf(DesignRight());
-    EXPECT_EQ(LineStarting(lines, "Fy^2 - 3 * fv^2 = "),
-              "Fy^2 - 3 * fv^2 = 36^2 - 3*47.059^2 = (-5348) ksi ");
-    EXPECT_EQ(LineAfter(lines, "Fy^2 - 3 * fv^2 = "), "Fcr = 0 ksi ");
-    EXPECT_EQ(LineAfter(lines, "Fy^2 - 3 * fv^2 = ", 2), "= 0 << 150 k-in. (NG) ");
+TEST_F(MomentPlateTest, FlexureWithShearFactorsTheYieldStressInsideTheRoot) {
+    // phiFcr = ((phi Fy)^2 - 3 fv^2)^0.5 with phi Fy = 0.9 x 36 = 32.4 (ASD
+    // 36 / 1.67 = 21.557), fv = V / (t L), times Z = t L^2 / 4. The factor on
+    // the root as a whole measured fv against the nominal Fy: 558.4 / 380.8
+    // and 335.5 / 263.1 kip-in. where these give
+    // - PL 1/2 x 12 of A36 extended on a W14X90 web for a W16X36, 36 / 24
+    //   kips: fv 6 / 4, (1049.76 - 108)^0.5 = 30.688, x 18 = 552.4;
+    //   (464.70 - 48)^0.5 = 20.413, x 18 = 367.4;
+    // - the splice PL 3/8 x 12 of A36, 60 / 40 kips: fv 13.333 / 8.8889,
+    //   (1049.76 - 533.33)^0.5 = 22.725, x 13.5 = 306.8; (464.70 -
+    //   237.04)^0.5 = 15.088, x 13.5 = 203.7.
+    struct Case {
+        const char* spec;
+        bool splice;
+        float V, Mn;
+        const char* Fcr;   ///< the phiFcr line after its factor symbol
+        const char* Mline; ///< the phiMn line after "phiMn = phi"
+    };
+    const Case cases[] = {
+        {"LRFD", false, 36, 552.4f,
+         "Fcr = ((0.9 * Fy)^2 - 3*fv^2)^0.5 = ((0.9 * 36)^2 - 3*6^2)^0.5 = 30.688 ksi ",
+         "Fcr * Z = 30.688 * 18 "},
+        {"ASD", false, 24, 367.4f,
+         "Fcr = (((1/1.67) * Fy)^2 - 3*fv^2)^0.5 = (((1/1.67) * 36)^2 - 3*4^2)^0.5 = 20.413 ksi ",
+         "Fcr * Z = 20.413 * 18 "},
+        {"LRFD", true, 60, 306.8f,
+         "Fcr = ((0.9 * Fy)^2 - 3*fv^2)^0.5 = ((0.9 * 36)^2 - 3*13.333^2)^0.5 = 22.725 ksi ",
+         "Fcr * Z = 22.725 * 13.5 "},
+        {"ASD", true, 40, 203.7f,
+         "Fcr = (((1/1.67) * Fy)^2 - 3*fv^2)^0.5 = (((1/1.67) * 36)^2 - 3*8.8889^2)^0.5 = "
+         "15.088 ksi ",
+         "Fcr * Z = 15.088 * 13.5 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spec) + (c.splice ? " splice" : " extended"));
+        Restart(c.spec, "US");
+        if (c.splice) {
+            OnePlateBeamSplice();
+            DesignMode = "Check";
+            RBeam.V = LBeam.V = c.V;
+            TypedPlate(4, 1, 12, 4, 0.375f, 0);
+        } else {
+            ExtendedPlateToColumnWebChecked(c.V);
+            Plate(RWebPlate, "A36", 36, 58, RShearPlateBolts);
+        }
+        const auto lines = LinesOf(DesignRight());
+        // The factor symbol as the report file writes it (code page 1252).
+        const std::string phi = std::string(c.spec) == "ASD" ? "(1/FS)" : "\xD8";
+        EXPECT_EQ(LineAfter(lines, "fv = V/(tp*L)= ", 2), phi + c.Fcr);
+        EXPECT_EQ(LineAfter(lines, "fv = V/(tp*L)= ", 3), phi + "Mn = " + phi + c.Mline);
+        EXPECT_NEAR(CapacityAfter(lines, "3Check Flexure with Shear:"), c.Mn, 0.005f * c.Mn);
+    }
+}
+
+TEST_F(MomentPlateTest, PlateWithoutFlexuralStrengthFails) {
+    // PL 1/4 x 8 1/2 of A36 under 100 kips: fv = 47.06 ksi and 32.4^2 - 3 x
+    // 47.06^2 < 0, so no flexural strength at all; the same for a plate
+    // without yield stress. A plate of no thickness or length has no
+    // section: strength 0. Each fails its check against 100 x 1.5. Designed,
+    // a plate with a yield stress is thickened until it carries the moment
+    // beside its shear; one without stays bounded and finite, and fails.
+    struct Case {
+        const char* what;
+        float L, t, Fy;
+        const char* term; ///< the stress term's line, or nullptr when Fcr is shown
+    };
+    const Case cases[] = {
+        {"shear uses the plate up", 8.5f, 0.25f, 36,
+         "(0.9 * Fy)^2 - 3 * fv^2 = (0.9 * 36)^2 - 3*47.059^2 = (-5594) ksi "},
+        {"no yield stress", 8.5f, 0.25f, 0,
+         "(0.9 * Fy)^2 - 3 * fv^2 = (0.9 * 0)^2 - 3*47.059^2 = (-6644) ksi "},
+        {"no thickness", 8.5f, 0, 36, nullptr},
+        {"no length", 0, 0.25f, 36, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const char* mode : {"Check", "Design"}) {
+            // A designed plate gets a length and thickness of its own.
+            if (std::string(mode) == "Design" && !c.term) continue;
+            SCOPED_TRACE(std::string(c.what) + " " + mode);
+            Restart("LRFD", "US");
+            MomentPlateToColumnFlangeAisc();
+            RWebPlateEccentricityAISC = 0;
+            DesignMode = mode;
+            RBeam.V = 100;
+            TypedPlate(3, 1, c.L, 4.5f, c.t, 0.25f);
+            RWebPlate.Fy = c.Fy;
+            const std::string report = DesignRight();
+            const auto lines = LinesOf(report);
+            EXPECT_FALSE(HasNonFiniteNumber(report));
+            EXPECT_TRUE(std::isfinite(WebPlate.Thickness));
+            const std::string verdict = LineAfter(lines, "3Check Flexure with Shear:", 8);
+            if (std::string(mode) == "Design") {
+                EXPECT_NE(verdict.find(c.Fy > 0 ? "(OK)" : "(NG)"), std::string::npos) << verdict;
+                continue;
+            }
+            EXPECT_EQ(verdict, "= 0 << 150 k-in. (NG) ");
+            if (c.term) {
+                EXPECT_EQ(LineStarting(lines, "(0.9 * Fy)^2 - 3 * fv^2 = "), c.term);
+                EXPECT_EQ(LineAfter(lines, "(0.9 * Fy)^2 - 3 * fv^2 = "),
+                          std::string("\xD8") + "Fcr = 0 ksi ");
+            }
+        }
+    }
+}
+
+TEST_F(MomentPlateTest, SplicePlateStaysWithinItsMaximumThickness) {
+    // One plate, four 7/8 in. bolts a side (AISC13: 21.65 kips, Fv 48):
+    // Mmax = 1.25 x 48 x 0.6013 x C' 11.3 = 407.7 k-in., tmax = 6 Mmax / (Fy
+    // L^2). The thinner web (0.395) asked for 7/16, in the series 1/2, which
+    // its own report failed (0.4719 << 0.5). Now the plate steps down to the
+    // thickest size within tmax that still carries every load, and the web
+    // thickness gives way:
+    // - A36 (tmax 0.4719): PL 3/8; bolts 3.0653 x 21.65 = 66.4, yielding 0.6 x
+    //   36 x 4.5 = 97.2, rupture 0.45 x 58 x 3 = 78.3, block 0.75 x (0.6 x 36
+    //   x 3.9375 + 58 x 0.28125) = 76.0, flexure with shear 306.8 >= 150,
+    //   buckling 32.4 x 6.1875 / 2.5 = 80.2; in ASD at 40 kips 44.24, 64.8,
+    //   52.2, 50.68, 203.7 and 21.557 x 6.1875 / 2.5 = 53.35;
+    // - A572-50 (tmax 0.3397): past 3/8 to PL 5/16 (yielding 0.6 x 50 x 3.75
+    //   = 112.5, rupture 0.45 x 65 x 2.5 = 73.1, flexure with shear (45^2 - 3
+    //   x 16^2)^0.5 x 11.25 = 398.9, buckling 45 x 5.156 / 2.5 = 92.8);
+    // - metric, 267 kN on M22 bolts at 75 mm (Fv 330 N/mm^2, C' 281 mm):
+    //   A572M-50 tmax = 6 x 440.6x10^5 / (345 x 301^2) = 8.458, so 8 mm where
+    //   the web (10.0) asked for 10; A36M tmax 11.67 keeps the web's 10 mm;
+    // - A514 (Fy 100): tmax 0.1699 lies below the least 1/4 in.: no size
+    //   qualifies, the plate stays 1/2 and its report says NG.
+    // Strengths checked where given: bolts, yielding, rupture, block shear,
+    // flexure with shear, buckling.
+    const float a36[6] = {66.4f, 97.2f, 78.3f, 76.0f, 306.8f, 80.2f};
+    const float a36Asd[6] = {44.24f, 64.8f, 52.2f, 50.68f, 203.7f, 53.35f};
+    const float a572[6] = {66.4f, 112.5f, 73.13f, 75.41f, 398.9f, 92.81f};
+    struct Case {
+        const char* spec;
+        const char* units;
+        const char* material;
+        float Fy, Fu;
+        float t, tmax;
+        int ng;
+        const float* strengths;
+    };
+    const Case cases[] = {
+        {"LRFD", "US", "A36", 36, 58, 0.375f, 0.4719f, 0, a36},
+        {"ASD", "US", "A36", 36, 58, 0.375f, 0.4719f, 0, a36Asd},
+        {"LRFD", "US", "A572-50", 50, 65, 0.3125f, 0.3397f, 0, a572},
+        {"LRFD", "Metric", "A572M-50", 345, 450, 8, 8.458f, 0, nullptr},
+        {"LRFD", "Metric", "A36M", 250, 400, 10, 11.67f, 0, nullptr},
+        {"LRFD", "US", "A514", 100, 110, 0.5f, 0.1699f, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spec) + " " + c.units + " " + c.material);
+        Restart(c.spec, c.units);
+        OnePlateBeamSplice(c.material, c.Fy, c.Fu);
+        if (std::string(c.spec) == "ASD") RBeam.V = LBeam.V = 40;
+        const std::string markers[6] = {"Number of Rows of Bolts = ",
+                                        "1" + StrengthAdjective + " Shear Strength of the Plate:",
+                                        "Net Area, An = ",
+                                        "3Block Shear Strength of the Plate:",
+                                        "3Check Flexure with Shear:",
+                                        "3Check Plate Buckling:"};
+        auto lines = LinesOf(DesignRight());
+        // Metric reports write decimal commas; read them as points.
+        if (std::string(c.units) == "Metric")
+            for (std::string& line : lines)
+                for (char& ch : line)
+                    if (ch == ',') ch = '.';
+        EXPECT_EQ(WebPlate.Thickness, c.t);
+        EXPECT_EQ(WebPlate.BoltRows, 4);
+        EXPECT_EQ(WebPlate.BoltLines, 1);
+        EXPECT_NEAR(std::stof(LineAfter(lines, "t_Max = ").substr(2)), c.tmax, 0.005f * c.tmax);
+        EXPECT_EQ(NGCount, c.ng);
+        if (c.ng) {
+            EXPECT_NE(LineAfter(lines, "t_Max = ").find(" << "), std::string::npos);
+        }
+        for (int i = 0; c.strengths && i < 6; ++i) {
+            SCOPED_TRACE(markers[i]);
+            EXPECT_NEAR(CapacityAfter(lines, markers[i]), c.strengths[i], 0.005f * c.strengths[i]);
+        }
+    }
 }
 
 TEST_F(MomentPlateTest, TopAndBottomWeldsStopAfterTenRounds) {
