@@ -2,6 +2,7 @@
 
 #include "design/column_side.h"
 #include "design/column_splice_binder.h"
+#include "design/design_guards.h"
 #include "design/design_stage.h"
 #include "design/dispatch.h"
 #include "design/report_header.h"
@@ -14,15 +15,18 @@
 #include "kernel/drawing_flags.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
+#include "kernel/report.h"
 #include "model/design_driver.h"
 #include "model/draw_hook.h"
 #include "model/fatal_error.h"
+#include "platform/prompts/prompts.h"
 #include "records/connection_globals.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -181,9 +185,10 @@ void DesignGirderOrSpliceSides() {
         Beam.MomentKind = "Flange Plates";
         // The splice plates serve both beams; whether there is a moment to
         // carry is each beam's own, not what the working record kept from
-        // the side designed last.
-        const bool rightMoment = RBeam.M != 0 && IsMomentCarrier(RMomentType);
-        const bool leftMoment = LBeam.M != 0 && IsMomentCarrier(LMomentType);
+        // the side designed last. A moment goes to them even where a beam has
+        // no plates, so that the report says it is not carried.
+        const bool rightMoment = RBeam.M != 0;
+        const bool leftMoment = LBeam.M != 0;
         if (rightMoment || leftMoment) {
             Beam.M = rightMoment ? RBeam.M : LBeam.M;
             EnterRoutine("DesignBeamtoColumnMoment");
@@ -211,8 +216,18 @@ void DesignGirderOrSpliceSides() {
     }
 }
 
+/// A result the run made into no number (a division by a strength or a
+/// size of almost nothing) is not kept in the records the file saves; the
+/// report says that the design failed.
+void KeepOnlyNumbers(DesignResultSnapshot& before) {
+    if (before.RestoreNonFinite() == 0 || !ReportOn) return;
+    ReportOut("");
+    ReportOut("Results that are not numbers were not kept (NG)");
+}
+
 void RunDesign() {
     EnterRoutine("design");
+    DesignResultSnapshot before;
     // The AISC 358 end plate writes its part first.
     if (SeismicMode && ReportOn && (PQ358EightES || PQ358FourES || PQ358FourE)) {
         EnterRoutine("SeismicEndPlate");
@@ -236,6 +251,7 @@ void RunDesign() {
     // The column side.
     DesignColumnSide();
     MatchHssFlangePlates();
+    KeepOnlyNumbers(before);
     // The redraw.
     EnterRoutine("Draw");
     Draw();
@@ -245,6 +261,15 @@ void RunDesign() {
 
 void DesignJoint() {
     try {
+        // A section no table holds designs to infinities; it is named
+        // instead, and the records stay as they were.
+        if (const std::optional<std::string> refusal = UnusableSectionDimension()) {
+            if (BatchMode)
+                BatchError = -1;
+            else
+                platform::MsgBox(*refusal, platform::kExclamation, "KestrumWin");
+            return;
+        }
         RunDesign();
     } catch (...) {
         CloseOnFatalError("Design", "KestrumWin", CurrentRoutine(), std::current_exception());

@@ -32,8 +32,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -302,6 +304,17 @@ void UserDefaultsSeeds() {
     const std::string bytes = DefaultsBytes(defaults, material);
     Seed("user_defaults", "both_records", bytes);
     Seed("user_defaults", "older_layout", bytes.substr(0, bytes.size() - 14));
+    // Recall through the window: the ticked groups (bits 0..4) and the units
+    // (bit 5, metric) in the last byte.
+    Seed("user_defaults_recall", "all_ticked_us", bytes + Byte(0x1F));
+    Seed("user_defaults_recall", "older_layout_metric",
+         bytes.substr(0, bytes.size() - 14) + Byte(0x3F));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    DefaultsRecord spoilt = defaults;
+    spoilt.Bolt.Diameter = nan;
+    spoilt.ReportFontSize = nan;
+    Seed("user_defaults_recall", "nan_strength_and_bolt",
+         DefaultsBytes(spoilt, {"A992", nan, 65}) + Byte(0x1F));
 }
 
 void DxfSeeds() {
@@ -312,6 +325,19 @@ void DxfSeeds() {
     Put(out, setup);
     Seed("dxf_setup", "one_record", out.bytes());
     Seed("dxf_setup", "cut_in_a_name", out.bytes().substr(0, 26));
+    Seed("dxf_setup_export", "one_record", out.bytes());
+    // Records the set-up dialog could not have stored.
+    DxfLayerSetup textColour = setup;
+    textColour.Color[4] = 1000;
+    DxfLayerSetup lineEnd = setup;
+    lineEnd.Layer[0] = "A\r\n0";
+    for (const auto& [name, bad] :
+         {std::pair{"text_colour_1000", textColour}, std::pair{"line_end_in_a_name", lineEnd}}) {
+        platform::MemoryOut badOut;
+        Put(badOut, bad);
+        Seed("dxf_setup", name, badOut.bytes());
+        Seed("dxf_setup_export", name, badOut.bytes());
+    }
     Seed("dxf_palette", "head_of_palette", Head(fs::path(platform::DataFolder()) / "dxf.csv", 8));
     Seed("dxf_palette", "free_format", "1 , 1,0,0\n\n5,0,0,1 7\n1 1 1\n");
 }

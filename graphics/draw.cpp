@@ -242,7 +242,16 @@ void DrawJoint() {
     Steps steps;
     // Top levels; the view.
     if (!steps.Run("Draw", [&] { SetTopLevels(right, left); })) return;
-    if (!steps.Run("grscreen", grscreen)) return;
+    if (!steps.Run("grscreen", [] {
+            // A window the set-up refuses (under one unit, or no number) leaves
+            // the area as it was; the new picture still starts on a clear one,
+            // at the scale in force, rather than over the last.
+            const DrawingTarget target = CurrentTarget();
+            if (target == DrawingTarget::Screen || target == DrawingTarget::Interface)
+                DrawingArea().Cls();
+            grscreen();
+        }))
+        return;
     // Supports and members.
     const bool members[] = {
         (Present(Column) && IsBeamToColumn) || ConnectionTypeCode == kFema350,

@@ -96,7 +96,7 @@ bool Number(const std::string& field, double& value) {
 /// The row whose layer name a DXF reader would refuse; -1 when none.
 int RefusedLayerRow(const std::array<std::string, 5>& names) {
     for (int i = 0; i < 5; ++i)
-        if (names[i].find_first_of(kLayerNameForbidden) != std::string::npos) return i;
+        if (!UsableDxfLayerName(names[i])) return i;
     return -1;
 }
 
@@ -201,9 +201,10 @@ void DxfColorsandLayers_dxfcommand_Click(int16_t index) {
         for (int16_t i = 0; i < 5; ++i)
             names[i] = f.dxflayers(i).Text();
         if (const int row = RefusedLayerRow(names); row >= 0) {
-            platform::MsgBox("The layer name of " + f.dxfLabels(kRowLabel[row]).Caption() + " \"" +
-                                 names[row] + "\" may not hold any of < > / \\ \" : ; ? * | = `",
-                             platform::kOKOnly + platform::kExclamation, "DXF Setup");
+            platform::MsgBox(
+                "The layer name of " + f.dxfLabels(kRowLabel[row]).Caption() + " \"" + names[row] +
+                    "\" may not hold any of < > / \\ \" : ; ? * | = ` nor a control character",
+                platform::kOKOnly + platform::kExclamation, "DXF Setup");
             f.dxflayers(static_cast<int16_t>(row)).SetFocus();
             return;
         }

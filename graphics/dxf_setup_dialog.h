@@ -4,6 +4,8 @@
 // use it.
 #pragma once
 
+#include "records/dxf_setup.h" // the layer name rule, kLayerNameForbidden
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -60,13 +62,11 @@ void DxfColorsandLayers_DxfColors_MouseDown(int16_t button, int16_t shift, float
 void DxfColorsandLayers_DxfColors_MouseMove(int16_t button, int16_t shift, float x, float y);
 void DxfColorsandLayers_DxfColors_MouseUp(int16_t button, int16_t shift, float x, float y);
 void DxfColorsandLayers_DxfColors_Click();
-/// 1 OK: refuses a layer name that DXF readers reject, naming its row;
+/// 1 OK: refuses a layer name that DXF readers reject (UsableDxfLayerName),
+/// naming its row;
 /// otherwise stores DxfColorIndex and the names (an empty one as "0") in
 /// DxfSetup and unloads. 0 Cancel: unloads, DxfSetup unchanged.
 void DxfColorsandLayers_dxfcommand_Click(int16_t index);
-
-/// The characters a DXF layer name may not hold.
-inline constexpr const char* kLayerNameForbidden = "<>/\\\":;?*|=`";
 
 /// Attaches the handlers above; called at program start (and by tests).
 void AttachDxfColorsandLayers();

@@ -221,14 +221,13 @@ void DXFCIRCLE(float x, float y, float r, int32_t colour, float start, float end
 
 void DxfText(float& x, float y, const std::string& text, int32_t) {
     if (DxfTextCentred != 0) x = x - DxfTextWidth / 2;
-    const float colour = static_cast<float>(DxfSetup.Color[4]);
     const double h = static_cast<double>(OKTextHeight("A")) / 4;
     const double baseline = static_cast<double>(y) - 1.5 * h;
     Pair("0", "TEXT");
     Pair("8", DxfSetup.Layer[4]);
     Pair("10", DxfNumber(x));
     Pair("20", DxfNumber(baseline));
-    Pair("  62", DxfNumber(colour));
+    Pair("  62", ColourNumber(DxfSetup.Color[4]));
     Pair("40", DxfNumber(static_cast<float>(2 * h)));
     Pair("1", text);
     Pair(" 50", DxfNumber(0.0f));

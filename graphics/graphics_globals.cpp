@@ -26,6 +26,10 @@ float PaperX1 = 0;
 float PaperY1 = 0;
 float PaperX2 = 0;
 float PaperY2 = 0;
+float PrintFrameX1 = 0;
+float PrintFrameY1 = 0;
+float PrintFrameX2 = 0;
+float PrintFrameY2 = 0;
 float DrawingScale = 0;
 float DrawingScaleMetric = 0;
 std::string DrawingScaleCaption;
@@ -61,6 +65,7 @@ void ResetGraphicsGlobals() {
     DxfTextCentred = 0;
     DxfTextAngle = 0;
     PaperX1 = PaperY1 = PaperX2 = PaperY2 = 0;
+    PrintFrameX1 = PrintFrameY1 = PrintFrameX2 = PrintFrameY2 = 0;
     DrawingScale = 0;
     DrawingScaleMetric = 0;
     DrawingScaleCaption.clear();

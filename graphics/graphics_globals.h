@@ -62,6 +62,13 @@ extern float PaperX1;
 extern float PaperY1;
 extern float PaperX2;
 extern float PaperY2;
+/// The frame of the printed drawing in world units (left, top, right,
+/// bottom): the view window as far as it lies within the page's margins at
+/// the scale in use.
+extern float PrintFrameX1;
+extern float PrintFrameY1;
+extern float PrintFrameX2;
+extern float PrintFrameY2;
 /// The typed scale: inches of paper per foot (US), n of 1:n (Metric); 0
 /// when none was accepted.
 extern float DrawingScale;

@@ -300,23 +300,31 @@ void PrintWithLineWrap(std::string& pending, int mode, float col2x, std::string&
 
 void cleanpageboundary() {
     platform::PrinterSurface& p = Paper();
-    // White over whatever lies outside the frame.
+    // The frame the set-up chose; the view window when none was chosen.
+    float x1 = PrintFrameX1, y1 = PrintFrameY1, x2 = PrintFrameX2, y2 = PrintFrameY2;
+    if (!(x2 > x1 && y1 > y2)) x1 = ViewX1, y1 = ViewY1, x2 = ViewX2, y2 = ViewY2;
+    // White over whatever lies outside the frame, out past the page window
+    // by its own size: a sheet can show what is drawn beyond its printable
+    // area, and a member drawn long must not run on into the margins.
+    const float w = std::fabs(PaperX2 - PaperX1), h = std::fabs(PaperY1 - PaperY2);
+    const float left = std::min(PaperX1, x1) - w, right = std::max(PaperX2, x2) + w;
+    const float top = std::max(PaperY1, y1) + h, bottom = std::min(PaperY2, y2) - h;
     p.SetFillStyle(platform::kFillSolid);
     p.SetFillColor(kWhite);
-    p.FilledBox(PaperX1, PaperY1, PaperX2, ViewY1, kWhite);
-    p.FilledBox(PaperX1, PaperY1, ViewX1, PaperY2, kWhite);
-    p.FilledBox(PaperX2, PaperY2, ViewX2, PaperY1, kWhite);
-    p.FilledBox(PaperX2, PaperY2, PaperX1, ViewY2, kWhite);
+    p.FilledBox(left, top, right, y1, kWhite);
+    p.FilledBox(left, top, x1, bottom, kWhite);
+    p.FilledBox(right, bottom, x2, top, kWhite);
+    p.FilledBox(right, bottom, left, y2, kWhite);
     p.SetFillStyle(platform::kFillTransparent);
     // The frame.
     p.SetDrawWidth(5);
-    p.Box(ViewX1, ViewY1, ViewX2, ViewY2);
+    p.Box(x1, y1, x2, y2);
     p.SetDrawWidth(1);
     // The title under it.
     const float a = std::abs(p.TextHeight("5"));
-    p.SetCurrentY(std::max(ViewY2 - a, PaperY2 + 2 * a));
+    p.SetCurrentY(std::max(y2 - a, PaperY2 + 2 * a));
     p.SetFontUnderline(true);
-    p.SetCurrentX((ViewX1 + ViewX2) / 2 - p.TextWidth(PrintTitle) / 2);
+    p.SetCurrentX((x1 + x2) / 2 - p.TextWidth(PrintTitle) / 2);
     p.Print(PrintTitle, false);
     p.SetFontUnderline(false);
 }

@@ -30,6 +30,7 @@ struct ReportColumns {
 void PrintWithLineWrap(std::string& pending, int mode, float col2x, std::string& piece, float x,
                        const ReportColumns& page);
 
-/// Masks the printed drawing outside the view frame, draws the frame (line
-/// width 5) and the underlined PrintTitle under it.
+/// Masks the printed drawing outside its frame (PrintFrameX1..Y2 as the view
+/// set-up chose it, else the view window) as far as the sheet reaches, draws
+/// the frame (line width 5) and the underlined PrintTitle under it.
 void cleanpageboundary();

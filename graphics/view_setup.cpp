@@ -121,6 +121,13 @@ void SetUpPrintedPage(float W, float H, float cx, float cy) {
     PaperY1 = cy + s * v;
     PaperY2 = PaperY1 - s * printH;
     printer.Scale(PaperX1, PaperY1, PaperX2, PaperY2);
+    // The frame: the view window, but no further than the margins reach at
+    // this scale, so that the frame and what it holds stay on the paper.
+    const float halfWidth = s * (right - left) / 2, halfHeight = s * (bottom - top) / 2;
+    PrintFrameX1 = std::max(ViewX1, cx - halfWidth);
+    PrintFrameX2 = std::min(ViewX2, cx + halfWidth);
+    PrintFrameY1 = std::min(ViewY1, cy + halfHeight);
+    PrintFrameY2 = std::max(ViewY2, cy - halfHeight);
     PrintTitle = "Scale: " + DrawingScaleCaption;
     OKSetFontSize(printer.FontSize() * printer.Width() / DrawingArea().DeviceWidthTwips());
     TextUnitHeight = std::fabs(printer.TextHeight("5"));

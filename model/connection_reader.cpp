@@ -208,6 +208,20 @@ void BoltWeldedTopPlatesOnHss() {
     }
 }
 
+/// The file holds each call-out's points as drawn and the user's drags,
+/// not where the drawer placed them; the place is what a redraw starts
+/// from, so it is brought back from the two. Otherwise a placed call-out
+/// would be drawn from whatever place the session last held (nothing, in a
+/// program started afresh) and its leader run off across the sheet.
+void PlaceCalloutsAsSaved() {
+    for (int id = 0; id < kAnnotationIds; ++id) {
+        for (int k = 1; k <= 3; ++k) {
+            CalloutBaseX[k][id] = CalloutX[k][id] - CalloutDragX[k][id];
+            CalloutBaseY[k][id] = CalloutY[k][id] - CalloutDragY[k][id];
+        }
+    }
+}
+
 /// Matches names, fills the windows and redraws: the part of reading that
 /// the older layout shares.
 void CommonTail() {
@@ -264,6 +278,7 @@ bool KestrumWin_ReadFile() {
         Conversions();
         if (IsInitSnapshotPath(CurrentFilePath)) return true;
     }
+    PlaceCalloutsAsSaved();
     CommonTail();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "model/design_driver.h"
 #include "model/draw_hook.h"
 #include "model/member_panel_hook.h"
+#include "model/program_title.h"
 #include "model/session_files.h"
 #include "model/shut_down.h"
 #include "model/snapshots.h"
@@ -130,13 +131,13 @@ std::string FolderOf(const std::string& path, const std::string& title) {
 } // namespace
 
 std::string FileCaption() {
-    return CurrentFileName + (DesignMode == "Check" ? " [Check] - " : " [Design] - ") +
-           ProgramTitle;
+    return ProgramTitle + (DesignMode == "Check" ? " [Check] - " : " [Design] - ") +
+           CurrentFileName;
 }
 
 void AttachKestrumWinFile() {
     windows::AttachCodeBehind<KestrumWinForm>([](KestrumWinForm& f) {
-        f.NewFile.onClick = Guarded(KestrumWin_NewFile_Click);
+        f.NewFile.onClick = Guarded(KestrumWin_NewFileMenu_Click);
         f.OpenFile.onClick = Guarded(KestrumWin_OpenFile_Click);
         f.CloseFile.onClick = Guarded(KestrumWin_CloseFile_Click);
         f.SaveFile.onClick = Guarded([] { KestrumWin_SaveFile_Click(); });
@@ -162,6 +163,10 @@ bool AskToSaveChanges(const std::string& question, bool exiting) {
     return SaveWhereItBelongs();
 }
 
+void KestrumWin_NewFileMenu_Click() {
+    if (AskToSaveChanges("Save File ?")) KestrumWin_NewFile_Click();
+}
+
 void KestrumWin_NewFile_Click() {
     KestrumWinForm& main = KestrumWin();
     // The panel zone shear is the program's again.
@@ -171,8 +176,12 @@ void KestrumWin_NewFile_Click() {
     main.resim.Cls();
     const int16_t listed = main.ConnectionType.ListIndex();
     const int16_t code = listed >= 0 ? static_cast<int16_t>(listed - 1) : ConnectionTypeCode;
-    // The clean state; the drawing tables.
+    // The clean state; the drawing tables. The clean snapshot holds the
+    // edition of the start, and the user's choice of edition outlives the
+    // connection as method and units do.
+    const std::string edition = AiscEdition;
     KestrumWin_ResetConnection();
+    if (!edition.empty() && AiscEdition != edition) UseAiscEdition(edition);
     ClearDrawingPoints();
     ClearAnnotationTables();
     // The configuration back.
@@ -221,6 +230,15 @@ void KestrumWin_NewFile_Click() {
         m->Material = CurrentMaterial;
         m->Fy = CurrentFy;
         m->Fu = CurrentFu;
+    }
+    // An HSS joint's columns are A500-B, as on an HSS joint just chosen: an
+    // HSS section keeps the grade it finds, and A992 would design it at 50 ksi.
+    if (HssColumn) {
+        for (MemberData* m : {&Column, &TColumn, &BColumn}) {
+            m->Material = "A500-B";
+            m->Fy = metric ? 315.0f : 46.0f;
+            m->Fu = metric ? 400.0f : 58.0f;
+        }
     }
     // Clip angles.
     ClipAngle.Material = metric ? DefaultPlateMaterial : "A36";

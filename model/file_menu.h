@@ -10,10 +10,15 @@
 /// Shapes command to the main window, before or after it is made.
 void AttachKestrumWinFile();
 
+/// The File menu's New as the user chooses it: asks "Save File ?" when the
+/// connection changed (AskToSaveChanges); Cancel, or a save that was
+/// cancelled or failed, keeps the connection; otherwise New.
+void KestrumWin_NewFileMenu_Click();
 /// New: every record, list and drawing table back to the session's clean
-/// state (Init.), the configuration kept, the connection named
-/// "Newconn.ksm" in Design mode, a clean snapshot taken and the seismic
-/// chooser shown. Asks nothing.
+/// state (Init.), the configuration and the specification edition kept, the
+/// connection named "Newconn.ksm" in Design mode, a clean snapshot taken and
+/// the seismic chooser shown. Asks nothing: its callers (the menu, Open,
+/// Close, another configuration) have asked.
 void KestrumWin_NewFile_Click();
 /// Open: asks before a changed connection is left (as Close does), lets the
 /// user choose a file (none when OpenDirectly is set: CommandLineFile, else
@@ -53,6 +58,6 @@ void KestrumWin_ResetConnection();
 /// the one saved before a program update as unchanged.
 bool AskToSaveChanges(const std::string& question, bool exiting = false);
 
-/// The window caption for the file and mode: CurrentFileName + " [Check] - "
-/// or " [Design] - " + ProgramTitle.
+/// The main window's caption for the file and mode, one form everywhere:
+/// ProgramTitle + " [Check] - " or " [Design] - " + CurrentFileName.
 std::string FileCaption();

@@ -19,3 +19,9 @@ std::string ProgramTitleAfterRead(const std::string& titleRead, const std::strin
 /// The title with its edition word made `edition`: "AISC13" replaced by
 /// "AISC14" for "AISC14", otherwise "AISC14" by "AISC13".
 std::string WithEdition(std::string title, const std::string& edition);
+
+/// Makes `edition` ("AISC13" or "AISC14") the session's: AiscEdition, every
+/// word of the other edition in ProgramTitle and in the main window's caption
+/// (a title without one keeps its text), every stored bolt strength
+/// (UpdateBoltStrengths) and the constants of the edition (Conversions).
+void UseAiscEdition(const std::string& edition);

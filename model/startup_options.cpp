@@ -3,6 +3,7 @@
 #include "kernel/conversions.h"
 #include "kernel/globals.h"
 #include "model/data_file_names.h"
+#include "model/file_menu.h"
 #include "model/program_title.h"
 #include "model/shape_tables.h"
 #include "model/shut_down.h"
@@ -150,8 +151,7 @@ void SpecAndUSorMetric_GenerateShapes_Click(int16_t index) {
     }
     // Title; caption; constants.
     ProgramTitle = ProgramTitleFor(Spec, Units, AiscEdition);
-    KestrumWin().SetCaption(
-        ProgramTitle + (DesignMode == "Check" ? " [Check] - " : " [Design] - ") + CurrentFileName);
+    KestrumWin().SetCaption(FileCaption());
     Conversions();
 }
 

@@ -35,8 +35,24 @@ void Get(platform::BinaryIn& in, DxfLayerSetup& r);
 /// The set-up in use (also called DxfLayerSetup).
 extern DxfLayerSetup DxfSetup;
 
+/// The characters a DXF layer name may not hold (besides control
+/// characters): DXF readers refuse such a layer.
+inline constexpr const char* kLayerNameForbidden = "<>/\\\":;?*|=`";
+
+/// A name the DXF set-up takes as a layer: none of kLayerNameForbidden and
+/// no control character, which would put the file's lines out of step. An
+/// empty name is taken, and stands for the drawing's layer "0".
+bool UsableDxfLayerName(const std::string& name);
+
+/// A colour number of the DXF set-up: one of the palette's, 1 to 255, or 0
+/// for one never set.
+bool UsableDxfColour(int32_t colour);
+
 /// Replaces DxfSetup by the one record of the file at `path` when the file
-/// exists and holds a whole record; false (DxfSetup unchanged) otherwise.
+/// exists, holds a whole record and the record keeps the DXF set-up
+/// dialog's rules (UsableDxfColour, UsableDxfLayerName); an empty name is
+/// read as "0", as the dialog stores it. False (DxfSetup unchanged)
+/// otherwise.
 bool ReadDxfSetupFile(const std::string& path);
 
 /// Empty names and colour indexes 0.

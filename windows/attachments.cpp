@@ -72,6 +72,11 @@ AttachmentsForm::AttachmentsForm() : Form("Attachments") {
         BeamData(i).Move(left + 2820, top, 1200, 315);
     }
     SkewOrInclined.Move(120, 4620, 8700, 660);
+    // The three choices side by side in their frame, the long one last.
+    const float skewLefts[] = {120, 2400, 4680};
+    const float skewWidths[] = {2160, 2160, 3900};
+    for (int16_t i = 0; i < 3; ++i)
+        BeamSkewOrInclined(i).Move(skewLefts[i], 270, skewWidths[i], 255);
     NumbOfTrBoltLines(0).SetCaption("Two");
     NumbOfTrBoltLines(1).SetCaption("Four");
     const char* seats[] = {"Bolted", "Welded", "Bolted-Stiffened (Seat Plate)", "Welded-Stiffened",

@@ -74,6 +74,9 @@ void LayOutMenus(KestrumWinForm& f) {
     f.AISC13.SetCaption("AISC13");
     f.AISC14.SetCaption("AISC14");
     f.SwitchMethod.SetCaption("Switch Method");
+    // The method and units are chosen once, at the start; the entry has no
+    // command and is shown greyed, not as one that does nothing.
+    f.SwitchMethod.SetEnabled(false);
     f.ModeMenu.SetCaption("&Mode");
     f.DesignOrCheck(0).SetCaption("&Check");
     f.DesignOrCheck(1).SetCaption("&Design");
@@ -228,8 +231,8 @@ void LayOutFemaFrame(KestrumWinForm& f) {
         "Average story height of the stories above and below the joint",
         "Uniformly distributed gravity load on the beam",
         "Total concentrated gravity load on the beam",
-        "Distance from the column face to the resultant of the total concentrated gravity "
-        "load on the beam",
+        ("Distance from the column face to the resultant of the total concentrated gravity "
+         "load on the beam"),
         "",
         "",
         "Distance to far end hinge from the far end col. CL."};

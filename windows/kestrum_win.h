@@ -37,7 +37,7 @@ struct KestrumWinForm : platform::Form {
     platform::Menu WriteDxf{&FileMenu, "WriteDxf"};
     platform::Menu FileSeparator2{&FileMenu, "FileSeparator2"};
     platform::Menu ExitKestrum{&FileMenu, "ExitKestrum"};
-    /// "Specification": the editions and "Switch Method" (no command).
+    /// "Specification": the editions and "Switch Method" (no command, greyed).
     platform::Menu SpecificationMenu{this, "SpecificationMenu"};
     platform::Menu AISC13{&SpecificationMenu, "AISC13"};
     platform::Menu AISC14{&SpecificationMenu, "AISC14"};

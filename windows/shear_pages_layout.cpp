@@ -105,30 +105,31 @@ void LayOutClipAnglePage(AttachmentsForm& a) {
            120, 300, 2400);
     a.ClipAngleProp(2).SetWidth(2400);
     a.ClipAngleProp(5).SetWidth(2400);
-    // Support side and beam side boxes in two columns beside one row label;
-    // the beam side's labels carry the same words, unseen.
+    // Support side and beam side boxes in two columns beside one row label,
+    // each column under its heading with a gap between the two; the beam
+    // side's labels carry the same words, unseen.
     Column(a.ClipAngleLabels, a.ClipAngleProp,
            {{0, "Number of Rows of Bolts:"},
             {3, "Bolt Spacing (in.):"},
             {4, "Edge Dist.- Long. (in.):"},
             {8, "Edge Dist.-Trans. (in.):"},
             {7, "Weld Size (1/16 in.):"}},
-           4440, 600, 2400);
+           4440, 600, 2300);
     Column(a.ClipAngleLabels, a.ClipAngleProp,
            {{12, "Number of Rows of Bolts:"},
             {11, "Bolt Spacing (in.):"},
             {10, "Edge Dist.- Long. (in.):"},
             {13, "Edge Dist.-Trans. (in.):"},
             {9, "Weld Size (1/16 in.):"}},
-           6840, 600, 900);
+           6840, 600, 1000);
     for (int16_t i : {12, 11, 10, 13, 9})
         a.ClipAngleLabels(i).SetVisible(false);
     for (int16_t i : {6, 8, 13})
         a.ClipAngleProp(i).SetEnabled(false);
     PlaceShearPage(a.ClipAngleFrame, a.ClipAngleList, a.AttachmentMaterial(0), 2580);
     PlaceAll({
-        {a.ClipAngleLabels(17), 6840, 300, 1100, 255, "Support Side"},
-        {a.ClipAngleLabels(18), 7860, 300, 1100, 255, "Beam Side"},
+        {a.ClipAngleLabels(17), 6800, 300, 1000, 255, "Support Side"},
+        {a.ClipAngleLabels(18), 7900, 300, 1000, 255, "Beam Side"},
         {a.AngleCountFrame, 4440, 2580, 1500, 900},
         {a.OslFrame, 6000, 2580, 1800, 900, "OSL:"},
         {a.AnglePositionFrame, 120, 3000, 4200, 1440, "Vertical Position of Angles in Beam Web"},
@@ -296,9 +297,10 @@ void LayOutSeatPage(AttachmentsForm& a) {
         {a.SeatAngleProp(7), 6400, 4300, 500, 315},
         {a.SeatAngleProp(1), 7400, 4300, 500, 315},
     });
-    Options({&a.oslOptions(2), &a.oslOptions(3)}, {"Support Side", "Beam Side"}, 1400, 200, 220);
+    // Below their frames' titles, the three stiffener kinds still inside.
+    Options({&a.oslOptions(2), &a.oslOptions(3)}, {"Support Side", "Beam Side"}, 1400, 225, 210);
     Options({&a.oslOptions(4), &a.oslOptions(5), &a.oslOptions(6)}, {"Tee", "2 L's", "Plate"}, 1200,
-            200, 220);
+            225, 210);
 }
 
 } // namespace

@@ -26,17 +26,18 @@ const char* const kDataFileLabels[8] = {"I- SHAPES", "TEE-SHAPES", "ANGLES", "CH
 void Layout(SpecAndUSorMetricForm& f) {
     f.SetInsideSize(6600, 5280);
     f.StartUpPage.Move(0, 0, 6600, 5280);
-    f.SelectOne.Move(240, 120, 6120, 1800);
+    // The page's own title runs along its top edge: its frames start below it.
+    f.SelectOne.Move(240, 300, 6120, 1800);
     for (int16_t i = 0; i < 4; ++i)
         f.SelectModule(i).Move(240, 300 + 360.0f * i, 5640, 300);
-    f.ShapeFrame.Move(240, 2040, 6120, 1800);
+    f.ShapeFrame.Move(240, 2220, 6120, 1800);
     // Top to bottom: 0, 2, 1, 3.
     const int16_t order[] = {0, 2, 1, 3};
     for (int16_t row = 0; row < 4; ++row)
         f.ShapeSelection(order[row]).Move(240, 300 + 360.0f * row, 5640, 300);
-    f.GenerateShapes(0).Move(240, 4200, 2160, 420);
-    f.EndProgram.Move(2640, 4200, 1560, 420);
-    f.GenerateShapes(1).Move(4440, 4200, 1560, 420);
+    f.GenerateShapes(0).Move(240, 4380, 2160, 420);
+    f.EndProgram.Move(2640, 4380, 1560, 420);
+    f.GenerateShapes(1).Move(4440, 4380, 1560, 420);
 
     f.DataFilesPage.Move(0, 0, 6600, 5280);
     f.FileNamesHeading.Move(2160, 120, 4200, 300);

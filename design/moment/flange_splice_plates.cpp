@@ -11,6 +11,7 @@
 #include "kernel/welds.h"
 #include "platform/shell/globals_reset.h"
 #include "records/connection_globals.h"
+#include "records/design_side_state.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "records/material_globals.h"
@@ -141,6 +142,22 @@ void MatchBottomFlangeLevels(float Ff, float tlim) {
     SpliceCheckValue = ConvertInteger(max(Ff / strength, MinimumWeld(part.Thickness, tw)), 16);
 }
 
+/// A beam whose moment connection is not flange plates leaves the moment of
+/// the joint with nothing to carry it: each such beam's section says so.
+void ReportSpliceMomentNotCarried() {
+    for (const bool right : {true, false}) {
+        const std::string& kind = right ? RMomentType : LMomentType;
+        if (kind == "Flange Plates") continue;
+        const MemberData& beam = right ? RBeam : LBeam;
+        const std::string label = right ? "Right Side Beam" : "Left Side Beam";
+        (right ? RBeamMomentLine : LBeamMomentLine) = ReportLineCount;
+        BeginReportHeading(label + " - " + beam.Name + " Moment Connection");
+        ReportOut("1" + label);
+        ReportOut("1Moment Connection: " + (TrimRight(kind).empty() ? "None" : kind));
+        ReportOut("Moment Not Carried: Flange Plates Are Needed on Both Beams (NG)");
+    }
+}
+
 } // namespace
 
 void ResetFlangeSpliceGlobals() {
@@ -148,7 +165,10 @@ void ResetFlangeSpliceGlobals() {
 }
 
 void DesignFlangeSplicePlate() {
-    if (RMomentType != "Flange Plates" || LMomentType != "Flange Plates") return;
+    if (RMomentType != "Flange Plates" || LMomentType != "Flange Plates") {
+        if (ReportOn) ReportSpliceMomentNotCarried();
+        return;
+    }
     {
         const SilentReport silent;
         if (DesignMode == "Design") {

@@ -11,7 +11,9 @@
 /// SpliceCheckValue for offset bottom flanges; RBeam.ef and LBeam.ef of
 /// bolted plates. Sizes with ReportOn cleared (put back on every way out),
 /// then writes both beams' report sections while ReportOn is set. Shows the
-/// two warnings of unsupported layouts (not in batch).
+/// two warnings of unsupported layouts (not in batch). When a beam's moment
+/// type is not "Flange Plates" it sizes nothing and, while ReportOn is set,
+/// writes for each such beam an NG line that the moment is not carried.
 void DesignFlangeSplicePlate();
 
 /// Puts the designer's own memory (which Design-mode call may warn) back to

@@ -366,6 +366,25 @@ void SearchTees(const Requirements& r, Sizing& s) {
     BotTee = T;
 }
 
+/// The smaller distance between a beam flange and the nearer end of the
+/// beam's shear connection, from the levels the last drawing left. A drawing
+/// made before the shear connection was first placed leaves it centred on
+/// the beam's top, half of it above the beam: every tee would then seem to
+/// clash with it and the search fail only to find a tee once the joint is
+/// drawn again. Such an extent is taken at mid-depth, where the connection
+/// is placed unless the user moves it, with the length it was drawn with.
+float ShearConnectionClearance() {
+    const float beamTop = Beam.TopLevel, beamBottom = Beam.TopLevel - Beam.d;
+    float top = Beam.WebConnTop, bottom = Beam.WebConnBottom;
+    if (top > beamTop || bottom < beamBottom || top < bottom) {
+        const float half = Min(std::fabs(top - bottom), Beam.d) / 2;
+        const float centre = beamTop - Beam.d / 2;
+        top = centre + half;
+        bottom = centre - half;
+    }
+    return Min(beamTop - top, bottom - beamBottom);
+}
+
 void SizeMomentTee(Sizing& s) {
     FlangeTeeData& T = FlangeTee;
     Requirements r;
@@ -375,9 +394,7 @@ void SizeMomentTee(Sizing& s) {
     // The flange force.
     r.Ff = std::fabs(Beam.p) / 2 + Quotient(std::fabs(Beam.M), Beam.d);
     // The room for the flange beside the web connection.
-    const float csc =
-        Min(Beam.TopLevel - Beam.WebConnTop, Beam.WebConnBottom - (Beam.TopLevel - Beam.d));
-    r.Amax = 2 * csc - BirInchN;
+    r.Amax = 2 * ShearConnectionClearance() - BirInchN;
     // The bolt strength and the flange width are only worked out here: a
     // FEMA-350 joint designed outside FEMA mode keeps its flange bolt layout
     // and is checked with them.

@@ -117,7 +117,11 @@ void ReportFlangeBolts(float Ff, const Sizing& s) {
         fnt = f_(FlangeBoltFnt());
     // A grade without a tensile stress of its own keeps the sizing's value.
     const float rn = fnt.empty() ? s.rn : FlangeBoltStrength();
-    if (!fnt.empty()) ReportOut("= " + fnt + " * " + f_(df) + "^2 * " + f_(3.1415926f) + "/4");
+    // The factor is in rn, so it is in the formula: without it the line
+    // would multiply out to 1/0.75 of the strength it gives.
+    if (!fnt.empty())
+        ReportOut("= " + FiOmega0_75 + " * " + fnt + " * " + f_(df) + "^2 * " + f_(3.1415926f) +
+                  "/4");
     ForceLine(rn, Tb);
     // The tee flange in bending with prying.
     ReportOut("");

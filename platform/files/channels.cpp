@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -32,7 +34,58 @@ int OpenErrorNumber(int err, const std::string& path, OpenMode mode) {
     return PathFileAccessError;
 }
 
+// What a save writes is on the disk before the rename makes it the file, and
+// the rename is on the disk before the save says it is done: a power loss
+// may otherwise leave the new name over an empty or partial file on file
+// systems that write data and names out of order.
+void SyncToDisk(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) throw FileError(PathFileAccessError, "Path/File access error (" + path + ")");
+    const int result = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    // A folder that cannot be synced (some file systems refuse) loses nothing
+    // that the rename had not already risked.
+    if (result != 0 && !(flags & O_DIRECTORY && (err == EINVAL || err == EROFS)))
+        throw FileError(DeviceIOError, "Device I/O error (" + path + ")");
+}
+
+const char kSavingMark[] = ".saving-";
+
+// The process id in a temporary name ".NAME.saving-PID-N", or 0 when the
+// name is not one.
+pid_t SavingProcess(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const std::size_t mark = name.rfind(kSavingMark);
+    if (mark == std::string::npos || mark < 2) return 0;
+    const char* first = name.data() + mark + sizeof kSavingMark - 1;
+    const char* last = name.data() + name.size();
+    long pid = 0;
+    const auto [dash, ec] = std::from_chars(first, last, pid);
+    if (ec != std::errc() || dash == last || *dash != '-' || pid <= 0) return 0;
+    unsigned counter = 0;
+    const auto [end, ec2] = std::from_chars(dash + 1, last, counter);
+    if (ec2 != std::errc() || end != last) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+bool ProcessRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 } // namespace
+
+void RemoveAbandonedSaves(const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path dir(folder.empty() ? std::string(".") : folder);
+    std::filesystem::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const pid_t pid = SavingProcess(it->path().filename().string());
+        if (pid == 0 || ProcessRuns(pid)) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored)) std::filesystem::remove(it->path(), ignored);
+    }
+}
 
 // Numbers are written the way the files have always held them: no exponent,
 // and a Single written back exactly as short as it reads.
@@ -305,9 +358,11 @@ void SaveReplacing(const std::string& path,
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path target(path);
     const std::string temp =
-        (target.parent_path() / ("." + target.filename().string() + ".saving-" +
+        (target.parent_path() / ("." + target.filename().string() + kSavingMark +
                                  std::to_string(::getpid()) + "-" + std::to_string(counter++)))
             .string();
+    // A save that a killed process left half done is of no use to anyone.
+    RemoveAbandonedSaves(target.parent_path().string());
     // A channel the writer left open on the temporary file is closed here; on
     // success a failed close fails the save, after a failure it is ignored.
     auto closeChannelsOnTemp = [&](bool report) {
@@ -324,6 +379,7 @@ void SaveReplacing(const std::string& path,
     try {
         write(temp);
         closeChannelsOnTemp(true);
+        SyncToDisk(temp, O_RDONLY);
         std::error_code ec;
         std::filesystem::rename(temp, target, ec);
         if (ec) throw FileError(PathFileAccessError, "Path/File access error (" + path + ")");
@@ -333,6 +389,10 @@ void SaveReplacing(const std::string& path,
         std::filesystem::remove(temp, ec);
         throw;
     }
+    // The new name is the file now; its entry in the folder is yet to reach
+    // the disk, and until it has, the save is not done.
+    SyncToDisk(target.parent_path().empty() ? "." : target.parent_path().string(),
+               O_RDONLY | O_DIRECTORY);
 }
 
 void SaveReplacing(const std::string& path, OpenMode mode,

@@ -146,11 +146,18 @@ void KillIfExists(const std::string& path);
 int64_t FileLength(const std::string& path);
 
 /// Writes a file so that a failed write never destroys the old one: write(temp)
-/// writes into a temporary path in the same folder, which then replaces path.
-/// When write throws, the temporary file is removed, path is untouched and the
-/// error is passed on.
+/// writes into a temporary path in the same folder (".NAME.saving-PID-N"),
+/// which is synced to the disk and then replaces path; the folder is synced
+/// after the rename, so a save that returned survives a power loss. When
+/// write throws, the temporary file is removed, path is untouched and the
+/// error is passed on; a failed sync throws FileError 57. Each save first
+/// removes the temporary files of the folder that processes no longer
+/// running left behind (RemoveAbandonedSaves).
 void SaveReplacing(const std::string& path,
                    const std::function<void(const std::string& tempPath)>& write);
+/// Removes from folder every ".NAME.saving-PID-N" file whose process PID no
+/// longer runs: what a save killed before its rename left. Never throws.
+void RemoveAbandonedSaves(const std::string& folder);
 /// SaveReplacing through a channel: the temporary file is opened on a free
 /// channel in mode (recordLength as for Open), fill writes through it, and the
 /// channel is closed, a write that never reached the disk failing the save,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace platform {
 
@@ -38,6 +39,29 @@ void Erase(std::vector<Form*>& list, Form* form) {
 // another stops here instead of exhausting the stack.
 constexpr int kMaxModalDepth = 64;
 int modalDepth = 0;
+
+// Ends a modal show however it ends: an error out of a handler inside the
+// modal loop would otherwise leave the form marked modal, so that every later
+// modal show of it returned at once, and the depth counting one show too many.
+class ModalShowScope {
+  public:
+    explicit ModalShowScope(bool& modal) : modal_(modal) { modal_ = true; }
+    ModalShowScope(const ModalShowScope&) = delete;
+    ModalShowScope& operator=(const ModalShowScope&) = delete;
+    ~ModalShowScope() {
+        if (entered_) --modalDepth;
+        modal_ = false;
+    }
+    /// The modal loop begins: the show counts in the depth until it ends.
+    void Enter() {
+        ++modalDepth;
+        entered_ = true;
+    }
+
+  private:
+    bool& modal_;
+    bool entered_ = false;
+};
 
 } // namespace
 
@@ -83,17 +107,16 @@ void Form::Show(int16_t style) {
     if (!loaded_) return; // its Load handler unloaded it again
     // The host learns that the show is modal before the window appears.
     const bool modal = style == kModal && !modal_ && modalDepth < kMaxModalDepth;
-    if (modal) modal_ = true;
+    std::optional<ModalShowScope> scope;
+    if (modal) scope.emplace(modal_);
     if (!common_.visible) {
         common_.visible = true;
         CurrentFormHost().FormShown(*this);
     }
     Activate();
     if (!modal) return;
-    ++modalDepth;
+    scope->Enter();
     if (Shown()) CurrentFormHost().RunModal(*this); // Activate may have hidden it
-    --modalDepth;
-    modal_ = false;
 }
 
 void Form::Hide() {

@@ -1,13 +1,18 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace platform::qt {
 
@@ -95,10 +100,90 @@ void PaintCircle(QPainter& g, const Primitive& p, double k) {
 
 } // namespace
 
+namespace {
+
+// The forms are laid out in twips for the toolkit's 8-point dialog font, in
+// which the 52 letters of the alphabet run 26 times the font's pixel size.
+constexpr const char* kDesignFamily = "MS Sans Serif";
+constexpr double kDesignAlphabetPerPixel = 26.0;
+constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+/// The host's stand-in for the design font: a family the host has, and the
+/// factor on the pixel size that makes its texts no wider than the design
+/// font's, so that every caption keeps the room it was laid out in.
+struct HostFace {
+    QString family;
+    int stretch = QFont::Unstretched;
+    double scale = 1.0;
+};
+
+double ScreenDotsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+const HostFace& DesignFaceOnHost() {
+    static const HostFace face = [] {
+        // Sans faces nearest the design font first; the system's own last.
+        const std::vector<std::pair<QString, int>> candidates = {
+            {"Microsoft Sans Serif", QFont::Unstretched},
+            {"Liberation Sans", QFont::Unstretched},
+            {"Arimo", QFont::Unstretched},
+            {"Arial", QFont::Unstretched},
+            {"Nimbus Sans", QFont::Unstretched},
+            {"DejaVu Sans", QFont::Condensed},
+            {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), QFont::Unstretched}};
+        const QStringList families = QFontDatabase::families();
+        HostFace best;
+        best.scale = 0;
+        for (const auto& [family, stretch] : candidates) {
+            if (!families.contains(family, Qt::CaseInsensitive)) continue;
+            QFont probe(family);
+            probe.setStretch(stretch);
+            probe.setPixelSize(100);
+            const double alphabet = QFontMetricsF(probe).horizontalAdvance(kAlphabet);
+            if (alphabet <= 0) continue;
+            // A face wider than the design font is shrunk to its width; a
+            // narrower one is not blown up past a tenth.
+            const double scale = std::min(1.1, kDesignAlphabetPerPixel * 100.0 / alphabet);
+            if (scale > best.scale + 0.01) best = {family, stretch, scale};
+        }
+        if (best.scale <= 0) return HostFace{QString(), QFont::Unstretched, 1.0};
+        // Small sizes do not scale evenly (hinting rounds the advances):
+        // shrink on at the design size until its texts are no wider.
+        const double designPixels = Font{}.size * (1440.0 / kTwipsPerPixel) / 72.0;
+        for (int step = 0; step < 40; ++step) {
+            QFont trial(best.family);
+            trial.setStretch(best.stretch);
+            trial.setPointSizeF(designPixels * best.scale * 72.0 / ScreenDotsPerInch());
+            if (QFontMetricsF(trial).horizontalAdvance(kAlphabet) <=
+                kDesignAlphabetPerPixel * designPixels)
+                break;
+            best.scale *= 0.99;
+        }
+        return best;
+    }();
+    return face;
+}
+
+} // namespace
+
 QFont ToQFont(const Font& font, double dotsPerInch) {
-    QFont f(QString::fromStdString(font.name));
+    const bool design =
+        QString::fromStdString(font.name).compare(kDesignFamily, Qt::CaseInsensitive) == 0;
+    const HostFace* face = design ? &DesignFaceOnHost() : nullptr;
+    QFont f(face && !face->family.isEmpty() ? face->family : QString::fromStdString(font.name));
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * dotsPerInch / 72.0))));
+    const double pixels = font.size * dotsPerInch / 72.0 * (face ? face->scale : 1.0);
+    if (face && dotsPerInch == 1440.0 / kTwipsPerPixel) {
+        // A fraction of a pixel matters at this size: set through points in
+        // the screen's own resolution, which come out as these pixels.
+        f.setStretch(face->stretch);
+        f.setPointSizeF(pixels * 72.0 / ScreenDotsPerInch());
+    } else {
+        if (face) f.setStretch(face->stretch);
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    }
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

@@ -33,6 +33,33 @@ float ToTwips(int pixels) {
 
 namespace {
 
+QRect AvailableArea(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+void KeepOnScreen(QWidget* window) {
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty() || window->isMaximized() || window->isMinimized()) return;
+    const QRect frame = window->frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y()) window->move(x, y);
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty()) return;
+    const QRect frame = window->frameGeometry();
+    window->move(area.x() + (area.width() - frame.width()) / 2,
+                 area.y() + (area.height() - frame.height()) / 2);
+}
+
+namespace {
+
 template <class Base> class FormWindow : public Base {
   public:
     FormWindow(Host* host, Form* form) : host_(host), form_(form) {}
@@ -243,12 +270,16 @@ void Host::FormShown(Form& form) {
         Syncing syncing(v);
         v.window->setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
         ApplyForm(v, Property::Geometry);
+        // A window no code has placed opens in the middle of the screen, not
+        // wherever the window manager would drop it.
+        if (!v.window->testAttribute(Qt::WA_Moved)) CentreOnScreen(v.window);
         if (form.WindowState() == kWindowMaximized)
             v.window->showMaximized();
         else if (form.WindowState() == kWindowMinimized)
             v.window->showMinimized();
         else
             v.window->show();
+        KeepOnScreen(v.window);
     }
     v.window->raise();
     v.window->activateWindow();
@@ -515,7 +546,10 @@ void Host::DoEvents() {
 }
 
 float Host::TextWidthTwips(std::string_view line, const Font& font) const {
-    return ScreenTextWidthTwips(line, font);
+    // Whole pixels: a label sized to its caption must not come out a
+    // fraction of a pixel short of it on the screen.
+    return static_cast<float>(std::ceil(ScreenTextWidthTwips(line, font) / kTwipsPerPixel) *
+                              kTwipsPerPixel);
 }
 
 float Host::LineHeightTwips(const Font& font) const {

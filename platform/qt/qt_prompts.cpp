@@ -7,10 +7,12 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace platform::qt {
 
@@ -93,6 +95,22 @@ FileChoice RunFileDialog(const FileDialogOptions& options, bool save) {
 
 } // namespace
 
+int TitleRoom(const QWidget& window) {
+    // The title bar holds the title beside the window's icon and its three
+    // buttons, each about two lines of the title font square.
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return metrics.horizontalAdvance(window.windowTitle()) + 8 * metrics.height();
+}
+
+void KeepTitleRoom(QMessageBox& box) {
+    // A message box sizes itself to its text; a short text would leave the
+    // window manager too narrow a title bar to show the title whole.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(TitleRoom(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QStringList NameFilters(const std::string& filter) {
     QStringList list;
     for (const auto& [description, patterns] : ParseFilter(filter)) {
@@ -113,6 +131,7 @@ int16_t Prompts::Message(const std::string& prompt, int16_t style, const std::st
         box.addButton(ButtonOf(answer));
     box.setDefaultButton(ButtonOf(DefaultAnswer(style)));
     box.setEscapeButton(box.button(ButtonOf(EscapeAnswer(style))));
+    KeepTitleRoom(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (int16_t answer : MessageButtons(style))

@@ -6,11 +6,19 @@
 
 #include <QString>
 
+class QMessageBox;
+class QWidget;
+
 namespace platform::qt {
 
 /// The toolkit's filter ("Text (*.txt)|*.txt;*.rpt") as Qt name filters
 /// ("Text (*.txt *.rpt)"), in order.
 QStringList NameFilters(const std::string& filter);
+
+/// The width in pixels a window's title bar needs to show its title whole.
+int TitleRoom(const QWidget& window);
+/// Makes a message box at least as wide as its title bar needs.
+void KeepTitleRoom(QMessageBox& box);
 
 class Prompts : public PromptBackend {
   public:

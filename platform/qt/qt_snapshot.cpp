@@ -3,9 +3,24 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <cmath>
+#include <utility>
 
 namespace platform::qt {
 
@@ -16,10 +31,136 @@ const QImage* ImageOf(const PictureBox& picture) {
     return canvas ? &canvas->Image() : nullptr;
 }
 
+const Host* QtFormsHost() {
+    return dynamic_cast<const Host*>(&CurrentFormHost());
+}
+
+/// The text a button shows: its caption without the access-key marks.
+QString ShownText(const QString& caption) {
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&')
+            out += caption[i];
+        else if (i + 1 < caption.size() && caption[i + 1] == '&')
+            out += caption[++i];
+    }
+    return out;
+}
+
+int Advance(const QWidget& w, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(w.font()).horizontalAdvance(text)));
+}
+
+std::string ControlName(const Control& c) {
+    return c.Index() >= 0 ? c.Name() + "(" + std::to_string(c.Index()) + ")" : c.Name();
+}
+
+/// What a button's frame and indicator take of its width, by the style.
+int ButtonChrome(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int lineHeight = QFontMetrics(button.font()).height();
+    QStyle* style = button.style();
+    if (qobject_cast<const QPushButton*>(&button)) {
+        // Without a text the style adds no minimum width of its own.
+        return style
+            ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, lineHeight), &button)
+            .width();
+    }
+    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+    option.text = QStringLiteral(" ");
+    return style
+        ->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option,
+                           QSize(0, lineHeight), &button)
+        .width();
+}
+
+/// The need and the room of one widget's caption; need 0 when it shows none.
+std::pair<int, int> CaptionFit(const QWidget& w, QString& text) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        text = label->text();
+        const QRect inside = label->contentsRect();
+        if (text.isEmpty() || label->textFormat() == Qt::RichText) return {0, 0};
+        if (!label->wordWrap()) return {Advance(w, text), inside.width()};
+        // A wrapped caption fits when its lines stay inside the label.
+        const QRect lines = QFontMetrics(label->font())
+                                .boundingRect(QRect(0, 0, inside.width(), 1 << 20),
+                                              Qt::TextWordWrap | label->alignment(), text);
+        if (lines.width() > inside.width()) return {lines.width(), inside.width()};
+        if (lines.height() > inside.height()) return {Advance(w, text), inside.width()};
+        return {0, 0};
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&w)) {
+        text = frame->title();
+        if (text.isEmpty()) return {0, 0};
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = text;
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.textAlignment = frame->alignment();
+        const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, frame);
+        // A control inside the frame that lies over the title's letters
+        // hides them.
+        const QRect letters(title.left(), title.top(), Advance(w, text),
+                            QFontMetrics(frame->font()).height());
+        for (const QObject* child : frame->children()) {
+            const auto* inside = qobject_cast<const QWidget*>(child);
+            if (inside && !inside->isWindow() && inside->isVisible() &&
+                inside->geometry().intersects(letters))
+                return {letters.bottom() + 1, inside->y()};
+        }
+        return {title.left() + Advance(w, text), frame->width()};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        text = ShownText(button->text());
+        if (text.isEmpty()) return {0, 0};
+        return {Advance(w, text), button->width() - ButtonChrome(*button)};
+    }
+    if (const auto* box = qobject_cast<const QComboBox*>(&w)) {
+        text = box->currentText();
+        if (text.isEmpty()) return {0, 0};
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        // An edit field keeps a margin of a couple of pixels each side.
+        return {Advance(w, text), field.width() - 4};
+    }
+    return {0, 0};
+}
+
 } // namespace
 
+std::vector<ClippedCaption> ClippedCaptions(const Form& form) {
+    std::vector<ClippedCaption> clipped;
+    const Host* host = QtFormsHost();
+    if (!host || !host->WindowOf(form)) return clipped;
+    QApplication::processEvents();
+    for (const Control* c : form.Controls()) {
+        const QWidget* w = host->WidgetOf(*c);
+        if (!w || !w->isVisible()) continue;
+        QString text;
+        const auto [needed, room] = CaptionFit(*w, text);
+        if (needed > room) clipped.push_back({ControlName(*c), text.toStdString(), needed, room});
+    }
+    return clipped;
+}
+
+bool WindowInsideScreen(const Form& form) {
+    const Host* host = QtFormsHost();
+    const QWidget* window = host ? host->WindowOf(form) : nullptr;
+    if (!window || !window->screen()) return false;
+    QApplication::processEvents();
+    return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+
 bool SaveWindowPng(const Form& form, const std::string& path) {
-    const auto* host = dynamic_cast<const Host*>(&CurrentFormHost());
+    const Host* host = QtFormsHost();
     QWidget* window = host ? host->WindowOf(form) : nullptr;
     if (!window) return false;
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 // Pictures of what the Qt host shows, for checks that code outside this
 // folder makes without touching Qt: a form's window or a picture box's
-// drawing saved as a PNG file, and the colours of a picture box's pixels.
+// drawing saved as a PNG file, the colours of a picture box's pixels, the
+// captions a shown window cannot hold and where the window lies.
 #pragma once
 
 #include "platform/forms/form.h"
@@ -23,5 +24,26 @@ bool SavePicturePng(const PictureBox& picture, const std::string& path);
 /// The picture box's pixels row by row as 0x00BBGGRR colours, `width` to a
 /// row; empty when it has no screen canvas.
 std::vector<int32_t> PicturePixels(const PictureBox& picture, int& width);
+
+/// A caption that the host's font draws wider than the room its control
+/// gives it (or, wrapped, taller): the control's name with its index, the
+/// caption, and the width it needs and the width it has, in pixels (for a
+/// frame's title that a control inside covers: the height the title needs
+/// and the top of that control).
+struct ClippedCaption {
+    std::string control;
+    std::string caption;
+    int needed = 0;
+    int room = 0;
+};
+
+/// Every visible control of the shown `form` whose caption does not fit:
+/// labels, frames, buttons, check boxes, option buttons, and the text
+/// shown in a list box's edit field. Empty when the host shows no window.
+std::vector<ClippedCaption> ClippedCaptions(const Form& form);
+
+/// True when the window of the shown `form`, with its frame, lies wholly
+/// inside the available area of its screen.
+bool WindowInsideScreen(const Form& form);
 
 } // namespace platform::qt

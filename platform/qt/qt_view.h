@@ -63,6 +63,13 @@ inline std::string S(const QString& text) {
 /// the widget shows plain line feeds.
 QString ToWidgetText(const std::string& text);
 std::string FromWidgetText(const QString& text);
+/// Moves a top-level window into the available area of its screen, where
+/// it would reach past an edge (its top left stays in when it is larger).
+void KeepOnScreen(QWidget* window);
+/// Centres a top-level window of its present size on its screen's
+/// available area.
+void CentreOnScreen(QWidget* window);
+
 /// A label's caption marks its access key with '&' ("&&" is one '&').
 QString LabelText(const std::string& caption);
 

@@ -54,6 +54,16 @@ QString LabelText(const std::string& caption) {
 
 namespace {
 
+/// An option button or a check box that a click anywhere on it takes, as
+/// the toolkit's do, not only a click on its mark or its caption.
+template <class Button> class WholeAreaButton : public Button {
+  public:
+    using Button::Button;
+
+  protected:
+    bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+
 /// Shows a picture box's backing image.
 class PictureWidget : public QWidget {
   public:
@@ -210,10 +220,10 @@ void Host::Build(View& view, Control& control) {
         w = new QListWidget(parent);
         break;
     case ControlKind::CheckBox:
-        w = new QCheckBox(parent);
+        w = new WholeAreaButton<QCheckBox>(parent);
         break;
     case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(parent);
+        auto* option = new WholeAreaButton<QRadioButton>(parent);
         option->setAutoExclusive(false); // the model keeps the groups
         w = option;
         break;
@@ -290,7 +300,7 @@ void Host::BuildMenu(View& view, Menu& menu) {
         }
     }
     QAction* action = nullptr;
-    if (!menu.Items().empty() || !parentMenu) {
+    if (!menu.Items().empty()) {
         auto* sub = new QMenu(Q(menu.Caption()), view.window);
         view.menus[&menu] = sub;
         action = sub->menuAction();
@@ -302,9 +312,21 @@ void Host::BuildMenu(View& view, Menu& menu) {
         QObject::connect(sub, &QMenu::aboutToShow, relay_.get(), [target] {
             if (target->Reachable()) target->RaiseClick();
         });
+        // What the menu covered is painted again once it closes: the
+        // drawing area must not stay blank where the menu lay.
+        View* shown = &view;
+        QObject::connect(sub, &QMenu::aboutToHide, relay_.get(), [shown] {
+            for (const auto& [control, widget] : shown->widgets)
+                if (control->Kind() == ControlKind::PictureBox) widget->update();
+        });
     } else {
+        // A menu-bar entry without items is a command: it runs when it is
+        // clicked, not when the pointer passes over it with a menu open.
         action = new QAction(Q(menu.Caption()), view.window);
-        parentMenu->insertAction(before, action);
+        if (parentMenu)
+            parentMenu->insertAction(before, action);
+        else
+            view.main->menuBar()->insertAction(before, action);
         Menu* target = &menu;
         View* v = &view;
         QObject::connect(action, &QAction::triggered, relay_.get(), [this, target, v] {
@@ -347,7 +369,11 @@ void Host::ApplyForm(View& view, Property what) {
         SetColors(view.client, form);
         break;
     case Property::Font:
-        if (!(form.GetFont() == Font{})) window->setFont(ToQFont(form.GetFont(), 96));
+        // Every control takes the form's font, the design font on the host
+        // unless one was chosen, so the design-time sizes hold their texts;
+        // the menu bar keeps the system's menu font.
+        window->setFont(ToQFont(form.GetFont(), 96));
+        if (view.main) view.main->menuBar()->setFont(QApplication::font(view.main->menuBar()));
         break;
     case Property::Geometry:
     case Property::Style: {
@@ -367,6 +393,8 @@ void Host::ApplyForm(View& view, Property what) {
             window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             window->resize(w, h);
         }
+        // Wherever code puts or grows a shown window, it stays on the screen.
+        if (window->isVisible()) KeepOnScreen(window);
         break;
     }
     default:
@@ -387,8 +415,9 @@ void Host::Apply(View& view, Control& control, Property what) {
         auto& menu = static_cast<Menu&>(control);
         switch (what) {
         case Property::Caption:
+            // A "-" caption is a separator, and shows no text beside its line.
             action->setSeparator(menu.Caption() == "-");
-            action->setText(Q(menu.Caption()));
+            action->setText(menu.Caption() == "-" ? QString() : Q(menu.Caption()));
             break;
         case Property::Enabled:
             action->setEnabled(menu.Enabled());

@@ -232,9 +232,11 @@ TEST_F(DesignDriverTest, EachSideDesignsWithItsOwnFlareMark) {
 }
 
 TEST_F(DesignDriverTest, SplicePlatesFollowTheBeamsOwnMoments) {
-    // Girder joints and beam splices design the flange splice plates once
-    // for both beams when either beam has a moment and a moment carrier; the
-    // working beam's moment, left from the side designed last, plays no part.
+    // Girder joints and beam splices go to the flange splice plates once for
+    // both beams when either beam has a moment, also when a beam has no
+    // moment carrier (the plates' report then says the moment is not
+    // carried); the working beam's moment, left from the side designed last,
+    // plays no part.
     WatchDesigners();
     struct Case {
         float rightM, leftM, staleM;
@@ -242,7 +244,7 @@ TEST_F(DesignDriverTest, SplicePlatesFollowTheBeamsOwnMoments) {
         int plates;
     };
     for (const Case& c : {Case{1200, 0, 0, "Flange Plates", 1}, Case{0, 900, 0, "None", 1},
-                          Case{0, 0, 500, "Flange Plates", 0}, Case{1200, 0, 0, "None", 0}}) {
+                          Case{0, 0, 500, "Flange Plates", 0}, Case{1200, 0, 0, "None", 1}}) {
         SCOPED_TRACE(std::to_string(c.rightM) + " " + c.rightType);
         splicePlates_ = 0;
         ClipAnglesBothSides();

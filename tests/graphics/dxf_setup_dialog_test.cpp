@@ -169,12 +169,17 @@ TEST_F(DxfSetupDialog, AnEmptyLayerNameIsTheDrawingsLayerZero) {
 }
 
 TEST_F(DxfSetupDialog, ANameADxfReaderRefusesIsSaidWithItsRow) {
-    for (const char ch : std::string(kLayerNameForbidden)) {
+    // The characters DXF readers refuse, and a control character, which
+    // would put the file's lines out of step (pasted: no key types it).
+    for (const char ch : std::string(kLayerNameForbidden) + '\x01') {
         DxfSetup = DefaultDxfSetup();
         const std::string name = std::string("A") + ch + "B";
         prompts_.Clear();
         Show([&](DxfColorsandLayersForm& f) {
-            platform::Type(f.dxflayers(3), name);
+            if (ch == '\x01')
+                f.dxflayers(3).SetText(name);
+            else
+                platform::Type(f.dxflayers(3), name);
             prompts_.AnswerMessage(platform::kAnswerOK);
             ASSERT_TRUE(platform::Click(f.dxfcommand(1)));
             EXPECT_TRUE(f.Loaded()) << "the dialog stays for the name to be mended";

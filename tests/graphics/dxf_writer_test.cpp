@@ -10,6 +10,7 @@
 #include "records/dxf_setup.h"
 #include "records/globals.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -317,6 +318,76 @@ TEST_F(DxfWriterTest, AFailedExportKeepsTheOldFileAndTheScreensColours) {
     EXPECT_FALSE(WriteDxfFile(Path("none/x.dxf"), failure));
     EXPECT_NE(failure.find("none/x.dxf: "), std::string::npos);
     EXPECT_GT(failure.size(), Path("none/x.dxf: ").size());
+}
+
+TEST_F(DxfWriterTest, EverySetUpFileGivesAFileEzdxfAuditsClean) {
+    // dxfdefault.bin as other machines and hand edits leave it: a record the
+    // set-up dialog could not have stored is passed over whole, and the
+    // start-up's set-up (the default names, colours never set) is exported.
+    const DxfLayerSetup good{{1, 5, 2, 4, 6}, {"Members", "Plates", "Notes", "Bolts", "Text"}};
+    struct Case {
+        const char* what;
+        void (*spoil)(DxfLayerSetup&);
+        bool taken;
+    };
+    const Case cases[] = {
+        {"as the dialog stores it", [](DxfLayerSetup&) {}, true},
+        {"an empty name", [](DxfLayerSetup& s) { s.Layer[1].clear(); }, true},
+        {"a text colour of 1000", [](DxfLayerSetup& s) { s.Color[4] = 1000; }, false},
+        {"a colour of 256", [](DxfLayerSetup& s) { s.Color[0] = 256; }, false},
+        {"a colour below 0", [](DxfLayerSetup& s) { s.Color[3] = -1; }, false},
+        {"a line end in a name", [](DxfLayerSetup& s) { s.Layer[0] = "A\r\n0"; }, false},
+        {"a control character", [](DxfLayerSetup& s) { s.Layer[2] = std::string("N\0T", 3); },
+         false},
+        {"a character readers refuse", [](DxfLayerSetup& s) { s.Layer[4] = "A:B"; }, false},
+    };
+    const std::string python =
+        platform::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DxfLayerSetup stored = good;
+        c.spoil(stored);
+        platform::MemoryOut out;
+        Put(out, stored);
+        const std::string setup = Path("dxfdefault.bin");
+        std::ofstream(setup, std::ios::binary) << out.bytes();
+        DxfSetup = DefaultDxfSetup();
+        const DxfLayerSetup startup = DxfSetup;
+        EXPECT_EQ(ReadDxfSetupFile(setup), c.taken);
+        DxfLayerSetup expected = c.taken ? stored : startup;
+        for (std::string& name : expected.Layer)
+            if (name.empty()) name = "0";
+        EXPECT_EQ(DxfSetup, expected);
+
+        const std::string dxf = Export("setup.dxf"), audit = Path("setup.txt");
+        const std::string command = python + " \"" KESTRUM_TEST_SOURCE_DIR "/dxf_check.py\" \"" +
+                                    dxf + "\" > \"" + audit + "\" 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << platform::ReadFileBytes(audit);
+        std::ifstream in(audit);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line, "audit 0 0") << platform::ReadFileBytes(audit);
+        for (const Entity& e : Entities(Lines(dxf))) {
+            const std::string layer = e.values.find("8")->second;
+            EXPECT_TRUE(layer == "0" || std::find(expected.Layer.begin(), expected.Layer.end(),
+                                                  layer) != expected.Layer.end())
+                << e.type << " " << layer;
+            for (auto [at, end] = e.values.equal_range("62"); at != end; ++at) {
+                const int colour = std::stoi(at->second);
+                EXPECT_TRUE(colour >= 0 && colour <= 256) << e.type << " " << at->second;
+            }
+        }
+    }
+    // A text colour that reaches the writer by another way takes its layer's.
+    DxfSetup = good;
+    DxfSetup.Color[4] = 1000;
+    int texts = 0;
+    for (const Entity& e : Entities(Lines(Export("text.dxf"))))
+        if (e.type == "TEXT") {
+            ++texts;
+            EXPECT_EQ(e.values.find("62")->second, " 256 ");
+        }
+    EXPECT_GE(texts, 3);
 }
 
 } // namespace

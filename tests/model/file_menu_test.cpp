@@ -78,7 +78,7 @@ TEST_F(FileMenuTest, NewStartsTheCleanConnectionAndKeepsTheConfiguration) {
     EXPECT_EQ(WeldSymPlaced[7], 0);
     EXPECT_EQ(ConnectionDesigned, 0);
     EXPECT_EQ(CurrentFileName, "Newconn.ksm");
-    EXPECT_EQ(KestrumWin().Caption(), "Newconn.ksm [Design] - KestrumWin7-LRFD-AISC14");
+    EXPECT_EQ(KestrumWin().Caption(), "KestrumWin7-LRFD-AISC14 [Design] - Newconn.ksm");
     EXPECT_EQ(OutputTarget, "Ekran");
     // A column splice views -75..75 by -125..125 inches.
     EXPECT_FLOAT_EQ(ViewX1, -75);
@@ -122,7 +122,7 @@ TEST_F(FileMenuTest, SaveOfANewConnectionAsksForANameAndTheDefaultFolder) {
     EXPECT_EQ(CurrentFilePath, path);
     EXPECT_TRUE(platform::FileExists(path));
     EXPECT_EQ(ReadDefaultFolder(), HomePath("jobs/"));
-    EXPECT_EQ(KestrumWin().Caption(), "job1.ksm [Design] - KestrumWin7-LRFD-AISC14");
+    EXPECT_EQ(KestrumWin().Caption(), "KestrumWin7-LRFD-AISC14 [Design] - job1.ksm");
     // Saved means clean; a second Save writes without asking.
     int16_t changed = -1;
     CheckIfSaved(2, changed);
@@ -243,7 +243,7 @@ TEST_F(FileMenuTest, OpenReadsTheFileInItsModeAndDesignsIt) {
     EXPECT_EQ(DesignMode, "Check");
     EXPECT_EQ(ConnectionDesigned, -1);
     EXPECT_EQ(designs, 1);
-    EXPECT_EQ(KestrumWin().Caption(), "check.ksm [Check] - KestrumWin7-LRFD-AISC14");
+    EXPECT_EQ(KestrumWin().Caption(), "KestrumWin7-LRFD-AISC14 [Check] - check.ksm");
 }
 
 TEST_F(FileMenuTest, ExitAsksOnlyAboutAChangeAndCancelKeepsTheProgram) {

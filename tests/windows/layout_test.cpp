@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,4 +173,27 @@ TEST_F(Layout, MainWindowsAndSteelShapesCaptions) {
     }
     EXPECT_FLOAT_EQ(KestrumWin().ScaleWidth(), 12000);
     EXPECT_FLOAT_EQ(KestrumWin().ScaleHeight(), 8000);
+}
+
+// The clip angle page's two column headings stand apart, each over its own
+// column of boxes, and the two columns of boxes do not overlap.
+TEST_F(Layout, ClipAngleSideHeadingsStandOverTheirOwnBoxes) {
+    AttachmentsForm& a = Attachments();
+    const platform::Label& support = a.ClipAngleLabels(17);
+    const platform::Label& beam = a.ClipAngleLabels(18);
+    EXPECT_EQ(support.Caption(), "Support Side");
+    EXPECT_EQ(beam.Caption(), "Beam Side");
+    EXPECT_LT(support.Left() + support.Width(), beam.Left()) << "the headings run together";
+    // Each row's support side box, then its beam side box.
+    for (const auto& [supportBox, beamBox] :
+         std::vector<std::pair<int16_t, int16_t>>{{0, 12}, {3, 11}, {4, 10}, {8, 13}, {7, 9}}) {
+        const platform::TextBox& s = a.ClipAngleProp(supportBox);
+        const platform::TextBox& b = a.ClipAngleProp(beamBox);
+        EXPECT_LT(s.Left() + s.Width(), b.Left()) << "boxes " << supportBox << " and " << beamBox;
+        EXPECT_GE(s.Left(), support.Left()) << supportBox;
+        EXPECT_LE(s.Left() + s.Width(), support.Left() + support.Width()) << supportBox;
+        EXPECT_GE(b.Left(), beam.Left()) << beamBox;
+        EXPECT_LE(b.Left() + b.Width(), beam.Left() + beam.Width()) << beamBox;
+        EXPECT_LE(b.Left() + b.Width(), a.ClipAngleFrame.Width()) << "inside the page";
+    }
 }

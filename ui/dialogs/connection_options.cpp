@@ -404,6 +404,9 @@ void StoreSide(bool r) {
     SideMoment(r) = MomentCode;
     SideShear(r) = ShearCode;
     if (BeamSplice()) SideShear(!r) = ShearCode;
+    // The halves of a splice share one moment connection: the other half's
+    // carrier follows, or the splice plates, which need both, design nothing.
+    if (BeamSplice()) SideMoment(!r) = MomentCode;
     if ((ConnectionTypeCode > kColumnSplice && MomentCode != 0) || BeamSplice())
         other.TopElevation = Beam.TopElevation;
     std::string& momentType = r ? RMomentType : LMomentType;
@@ -487,7 +490,10 @@ void StoreSide(bool r) {
     default:
         break;
     }
-    if (BeamSplice()) (r ? LShearType : RShearType) = shearType;
+    if (BeamSplice()) {
+        (r ? LShearType : RShearType) = shearType;
+        (r ? LMomentType : RMomentType) = momentType;
+    }
 }
 
 void ResetPlacements(int first, int last, int weldFirst, int weldLast) {

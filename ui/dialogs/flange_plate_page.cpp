@@ -341,6 +341,26 @@ void ShareWithOtherBeam(bool right) {
     }
 }
 
+// The other half of a beam splice that has no fastening of its own yet (or
+// bolts without a bolt) is joined as this half is: its plates, bolt groups and
+// the beam's flange holes, so that the splice designs both halves and neither
+// reports a bolt without holes.
+void GiveOtherSpliceHalfThisFastening(bool right) {
+    if (ConnectionTypeCode != kBeamSplice) return;
+    PlateData& otherTop = right ? LSpliceTopPlate : RSpliceTopPlate;
+    BoltData& otherTopBolts = right ? LSpliceTopBolts : RSpliceTopBolts;
+    const std::string fastening = TrimRight(otherTop.BoltedOrWelded);
+    const bool boltless = fastening == "Bolted" && !(otherTopBolts.Diameter > 0);
+    if (!fastening.empty() && !boltless) return;
+    otherTop = TopPlate;
+    (right ? LSpliceBotPlate : RSpliceBotPlate) = BotPlate;
+    otherTopBolts = TopPlateBolts;
+    (right ? LSpliceBotBolts : RSpliceBotBolts) = BotPlateBolts;
+    MemberData& otherBeam = right ? LBeam : RBeam;
+    otherBeam.FlangeHoleTrans = Beam.FlangeHoleTrans;
+    otherBeam.FlangeHoleLong = Beam.FlangeHoleLong;
+}
+
 void StoreColumnSide(bool right) {
     (right ? RTopPlate : LTopPlate) = TopPlate;
     (right ? RBotPlate : LBotPlate) = BotPlate;
@@ -405,12 +425,14 @@ void StoreFlangePlatePage() {
             RSpliceTopPlate = TopPlate;
             RSpliceBotBolts = BotPlateBolts;
             RSpliceTopBolts = TopPlateBolts;
+            GiveOtherSpliceHalfThisFastening(true);
             ShareWithOtherBeam(true);
         } else if (left) {
             LSpliceBotPlate = BotPlate;
             LSpliceTopPlate = TopPlate;
             LSpliceBotBolts = BotPlateBolts;
             LSpliceTopBolts = TopPlateBolts;
+            GiveOtherSpliceHalfThisFastening(false);
             ShareWithOtherBeam(false);
         }
         return;

@@ -226,12 +226,19 @@ void StoreSinglePlateSideRecords(bool right, float E, bool extended, bool with) 
     (right ? RWebPlateCount : LWebPlateCount) = WebPlateCount;
     (right ? RWebPlateStiffener : LWebPlateStiffener).StiffenerThickness =
         WebPlateStiffener.StiffenerThickness;
-    // The two beams of a splice share the plate.
+    // The two beams of a splice share the plate. A half without a bolt of
+    // its own (or whose plate has no holes for it) takes this half's bolt
+    // with its text and the plate's and the web's holes: the bolt alone
+    // would report no bolt and bear with no hole taken off the edge distance.
     if (ConnectionTypeCode == kBeamSplice) {
         BoltData& otherBolts = right ? LShearPlateBolts : RShearPlateBolts;
+        PlateData& otherPlate = right ? LWebPlate : RWebPlate;
         MemberData& otherBeam = right ? LBeam : RBeam;
-        if (otherBolts.Diameter == 0) {
+        if (otherBolts.Diameter == 0 || !(otherPlate.HoleLateral > 0)) {
             otherBolts = ShearPlateBolts;
+            otherPlate.BoltText = WebPlate.BoltText;
+            otherPlate.HoleLateral = WebPlate.HoleLateral;
+            otherPlate.HoleLongitudinal = WebPlate.HoleLongitudinal;
             otherBeam.WebHoleHoriz = beam.WebHoleHoriz;
             otherBeam.WebHoleVert = beam.WebHoleVert;
         }

@@ -5,6 +5,7 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
+#include "ui/main/member_materials.h"
 #include "ui/main/member_panel.h"
 #include "ui/main/panel_layout.h"
 #include "ui/main/panel_loads.h"
@@ -115,6 +116,9 @@ void FillWindowFromModel() {
             if (RMomentCode == 0) RMomentType = RBeam.MomentKind = "None";
         }
     }
+    // After New the grade boxes show the grades the members were given (an
+    // HSS column's A500-B among them); a file's reader selects its own.
+    if (!FileJustRead) ShowMemberMaterials();
     // Both sides to design; Show All twice.
     RightSideToDesign = LeftSideToDesign = -1;
     main.ShowAll.RaiseClick();

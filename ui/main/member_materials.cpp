@@ -129,6 +129,11 @@ void AddMaterial() {
 
 } // namespace
 
+void ShowMemberMaterials() {
+    for (int16_t index = 0; index <= 2; ++index)
+        PutListBack(index);
+}
+
 std::string UserMaterialFilePath() {
     if (Units == "US") return UserDataPath("usermaterial.txt");
     if (!MetricMaterialFile.empty()) return MetricMaterialFile;

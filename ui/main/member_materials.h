@@ -13,6 +13,11 @@
 /// the list's member that grade (AssignMaterial, which designs).
 void KestrumWin_MaterialList_Click(int16_t index);
 
+/// Each grade list shows the grade its member holds for the configuration
+/// (the first entry for a grade the list does not hold), without the lists'
+/// handler: nothing is assigned and nothing designed.
+void ShowMemberMaterials();
+
 /// The file "Add Material" appends to, the one the start-up loads the
 /// user's grades from: usermaterial.txt in the user folder (US units), or
 /// MetricMaterialFile (its default when empty).

@@ -12,6 +12,7 @@
 #include "records/main_window_globals.h"
 #include "ui/main/calculate.h"
 #include "ui/main/main_window_state.h"
+#include "ui/main/member_materials.h"
 #include "ui/main/outside_calls.h"
 #include "ui/main/panel_layout.h"
 #include "windows/connection_options.h"
@@ -155,10 +156,14 @@ void KestrumWin_ConnectionType_Click() {
     SetConfigurationFlags(code);
     LayOutPanel(code, false);
     // Materials.
-    if (FileJustRead)
+    if (FileJustRead) {
         ShowStoredMaterials(code);
-    else
+    } else {
+        // The boxes show the grades the design takes: an HSS column's
+        // box would otherwise stay empty over its A500-B.
         DefaultMaterials();
+        ShowMemberMaterials();
+    }
 }
 
 void KestrumWin_ShapeTable_Click(int16_t index) {

@@ -1,8 +1,9 @@
 #include "ui/main/menus.h"
 
-#include "kernel/bolt_selection.h"
 #include "kernel/globals.h"
 #include "model/draw_hook.h"
+#include "model/file_menu.h"
+#include "model/program_title.h"
 #include "platform/forms/screen.h"
 #include "platform/prompts/prompts.h"
 #include "platform/shell/shell.h"
@@ -20,21 +21,6 @@
 #endif
 
 namespace {
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-void UseEdition(const std::string& edition, const std::string& other) {
-    AiscEdition = edition;
-    ProgramTitle = ReplaceAll(ProgramTitle, other, edition);
-    KestrumWinForm& main = KestrumWin();
-    main.SetCaption(ReplaceAll(main.Caption(), other, edition));
-    UpdateBoltStrengths();
-}
 
 void OpenPage(const std::string& address) {
     if (platform::OpenWebAddress(address)) return;
@@ -54,11 +40,11 @@ const char* ReferenceManualWebAddress() {
 }
 
 void KestrumWin_AISC13_Click() {
-    UseEdition("AISC13", "AISC14");
+    UseAiscEdition("AISC13");
 }
 
 void KestrumWin_AISC14_Click() {
-    UseEdition("AISC14", "AISC13");
+    UseAiscEdition("AISC14");
 }
 
 void KestrumWin_DesignOrCheck_Click(int16_t index) {
@@ -74,7 +60,7 @@ void KestrumWin_DesignOrCheck_Click(int16_t index) {
     main.DesignOrCheck(index).SetChecked(true);
     main.DesignOrCheck(static_cast<int16_t>(1 - index)).SetChecked(false);
     DesignMode = index == 1 ? "Design" : "Check";
-    main.SetCaption(ProgramTitle + " [" + DesignMode + "] - " + CurrentFileName);
+    main.SetCaption(FileCaption());
 }
 
 void KestrumWin_Fonts_Click() {

@@ -10,8 +10,8 @@
 const char* SupportWebAddress();
 const char* ReferenceManualWebAddress();
 
-/// The edition: AiscEdition, the title and the window caption, and every
-/// stored bolt strength (UpdateBoltStrengths).
+/// The edition: AiscEdition, the title and the window caption, every stored
+/// bolt strength and the edition's bolt stresses (UseAiscEdition).
 void KestrumWin_AISC13_Click();
 void KestrumWin_AISC14_Click();
 /// 0 Check (only once the connection was designed or in FEMA-350 mode), 1

@@ -156,7 +156,11 @@ void Report_ReportFonts_Click() {
     try {
         const platform::FontChoice choice = platform::ShowFont(page.GetFont(), page.ForeColor());
         if (choice.cancelled) return;
-        page.SetFont(choice.font);
+        // A size the dialog gave as nothing (0, negative or not a number)
+        // would leave the page without lines; the page keeps its own.
+        platform::Font font = choice.font;
+        if (!std::isfinite(font.size) || !(font.size > 0)) font.size = page.GetFont().size;
+        page.SetFont(font);
         page.SetForeColor(choice.color);
         platform::Printer().SetForeColor(platform::QBColor(0));
         // One line down and back draws the page in the new font; at the last

@@ -146,9 +146,24 @@ void EndReportShow() {
     activatedThisShow = false;
 }
 
+namespace {
+
+int16_t LinesThatFitThePage(float lineHeight) {
+    // A font of no height (a size of 0, below 0 or not a number) would give
+    // no count at all: such a page holds its first line only. Otherwise the
+    // page holds at least that line, and no more lines than a scroll bar
+    // counts.
+    if (!std::isfinite(lineHeight) || !(lineHeight > 0)) return 1;
+    const float lines = std::ceil(Report().CalcPage.ScaleHeight() / lineHeight);
+    if (!(lines >= 1)) return 1;
+    if (lines >= 32767) return 32767;
+    return static_cast<int16_t>(lines);
+}
+
+} // namespace
+
 int16_t ReportPageLineCount() {
-    platform::PictureBox& page = Report().CalcPage;
-    return static_cast<int16_t>(std::ceil(page.ScaleHeight() / page.TextHeight("5")));
+    return LinesThatFitThePage(Report().CalcPage.TextHeight("5"));
 }
 
 std::string ReportPartAt(int16_t top) {
@@ -172,8 +187,7 @@ void DrawReportPage(int16_t top) {
     ReportForm& f = Report();
     platform::PictureBox& page = f.CalcPage;
     f.HeadingList.SetVisible(false);
-    const int32_t perPage =
-        static_cast<int32_t>(std::ceil(page.ScaleHeight() / (1.25f * page.TextHeight("5"))));
+    const int32_t perPage = LinesThatFitThePage(1.25f * page.TextHeight("5"));
     try {
         page.Cls();
         const int32_t n = std::min<int32_t>(perPage, ReportLineCount - top);

@@ -56,7 +56,8 @@ std::string ProposedReportName(const std::string& connectionPath);
 /// Attaches the handlers above to the viewer's events; program start and tests.
 void AttachReport();
 
-/// L of the page: how many lines of the height of "5" the page holds.
+/// L of the page: how many lines of the height of "5" the page holds, at
+/// least 1 and at most 32767 (a font of no height holds 1).
 int16_t ReportPageLineCount();
 /// The viewer was hidden: its next show activates it afresh.
 void EndReportShow();

@@ -191,7 +191,17 @@ void KestrumWin_Form_Load() {
     Step(2, [] { ChooseSessionNumber(); });
     // Portrait printing; the settings of KestrumWin.ini.
     Step(3, [] { PrintOrientation = 1; });
-    Step(4, [] { ApplyKestrumWinIni(UserDataPath("KestrumWin.ini"), platform::UserFolder()); });
+    Step(4, [] {
+        const IniApplied ini =
+            ApplyKestrumWinIni(UserDataPath("KestrumWin.ini"), platform::UserFolder());
+        if (ini.outside.empty()) return;
+        std::string which;
+        for (const IniSetting& s : ini.outside)
+            which += "\n" + s.key + " = " + s.value;
+        platform::MsgBox("These folders of " + UserDataPath("KestrumWin.ini") + " lie outside " +
+                             platform::UserFolder() + " and were not made:" + which,
+                         platform::kOKOnly + platform::kExclamation, "KestrumWin");
+    });
     // Drawing defaults.
     Step(5, [] {
         BetaChar = "\xC3\x9F"; // code 223 of code page 1252

@@ -29,12 +29,28 @@ std::string WithoutBlanks(const std::string& s) {
     return out;
 }
 
+/// The folder `value` names, relative to `baseFolder` or absolute, when it
+/// lies inside `baseFolder` (or is it); empty when it leaves it, by ".." or
+/// by an absolute path elsewhere. Lexical: a settings file from another
+/// machine or a hand edit must not make folders anywhere it likes.
+std::filesystem::path FolderInside(const std::string& value, const std::string& baseFolder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path base = fs::absolute(baseFolder, error).lexically_normal();
+    if (error) return {};
+    // "/home/u/" ends in an empty name, which no folder below it shares.
+    if (!base.has_filename() && base.has_relative_path()) base = base.parent_path();
+    fs::path folder(value);
+    if (folder.is_relative()) folder = base / folder;
+    folder = folder.lexically_normal();
+    const fs::path below = folder.lexically_relative(base);
+    if (below.empty() || *below.begin() == "..") return {};
+    return folder;
+}
+
 // Folders are created as typed: Linux names are case-sensitive, so only
 // the comparisons are made in upper case.
-void MakeFolder(const std::string& value, const std::string& baseFolder) {
-    if (value.empty()) return;
-    std::filesystem::path folder(value);
-    if (folder.is_relative()) folder = std::filesystem::path(baseFolder) / folder;
+void MakeFolder(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
 }
@@ -78,17 +94,24 @@ std::vector<IniSetting> ParseKestrumWinIni(const std::vector<std::string>& lines
     return settings;
 }
 
-std::vector<IniSetting> ApplyKestrumWinIni(const std::string& path, const std::string& baseFolder) {
-    if (!platform::FileExists(path)) return {};
-    std::vector<IniSetting> settings;
+IniApplied ApplyKestrumWinIni(const std::string& path, const std::string& baseFolder) {
+    IniApplied applied;
+    if (!platform::FileExists(path)) return applied;
     try {
-        settings = ParseKestrumWinIni(platform::ReadTextLines(path));
+        applied.settings = ParseKestrumWinIni(platform::ReadTextLines(path));
     } catch (const std::exception&) {
-        return {};
+        return applied;
     }
-    for (const IniSetting& s : settings)
-        if (s.key == "AISC" || s.key == "OUTP" || s.key == "SCR") MakeFolder(s.value, baseFolder);
-    return settings;
+    for (const IniSetting& s : applied.settings) {
+        if (s.key != "AISC" && s.key != "OUTP" && s.key != "SCR") continue;
+        if (s.value.empty()) continue;
+        const std::filesystem::path folder = FolderInside(s.value, baseFolder);
+        if (folder.empty())
+            applied.outside.push_back(s);
+        else
+            MakeFolder(folder);
+    }
+    return applied;
 }
 
 std::string VersionTextFor(int major, int minor, int revision) {

@@ -43,10 +43,20 @@ struct IniSetting {
 /// the value the trimmed text after it less one trailing "\".
 std::vector<IniSetting> ParseKestrumWinIni(const std::vector<std::string>& lines);
 
+/// What the settings file gave: every setting read, and the folder settings
+/// not applied because their folder lies outside the base folder.
+struct IniApplied {
+    std::vector<IniSetting> settings;
+    std::vector<IniSetting> outside;
+};
+
 /// Reads the settings file at `path` (a missing file: none) and creates the
-/// folders that AISC, OUTP and SCR name (a relative one inside `baseFolder`);
-/// a folder that cannot be made is passed over. Gives the settings read.
-std::vector<IniSetting> ApplyKestrumWinIni(const std::string& path, const std::string& baseFolder);
+/// folders that AISC, OUTP and SCR name, each inside `baseFolder`: a
+/// relative value below it, an absolute one only when it lies below it too.
+/// A value that leaves it (an absolute folder elsewhere, or ".." past it) is
+/// not applied and is listed in `outside`; a folder that cannot be made is
+/// passed over.
+IniApplied ApplyKestrumWinIni(const std::string& path, const std::string& baseFolder);
 
 /// "major.minor.rr " with the revision in two digits: 7, 1, 5 -> "7.1.05 ".
 std::string VersionTextFor(int major, int minor, int revision);

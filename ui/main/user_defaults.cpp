@@ -20,6 +20,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -92,15 +93,36 @@ void Save() {
     }
 }
 
+// A hand-edited or damaged file may hold any bits in a Single: what the
+// members and bolt groups would take from it must be a usable number.
 bool UsableFontSize(float size) {
     return std::isfinite(size) && size > 0;
 }
 
+bool UsableStrength(float value) {
+    return std::isfinite(value) && value > 0;
+}
+
+/// Every Single of the group a number and its diameter above 0; else the
+/// group in use is kept, since every bolt group of the next joint starts
+/// from it. A strength of 0 is a group never through the bolt dialog's OK,
+/// which works it out again from the diameter; one below 0 is none.
+bool UsableBolt(const BoltData& bolt) {
+    bool finite = true;
+    const auto field = [&finite](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
+            finite = finite && std::isfinite(value);
+    };
+    BoltData::Fields(bolt, field);
+    return finite && bolt.Diameter > 0 && bolt.BoltStrength >= 0;
+}
+
 void ApplyMaterial(const DefaultsMaterialRecord& m) {
-    // A stored HSS grade or a record without strengths falls back to the
-    // rolled-shape grade of the file's units.
+    // A stored HSS grade or a record without usable strengths falls back to
+    // the rolled-shape grade of the file's units: the members of the next
+    // joint take these.
     const bool metric = Units == "Metric";
-    if (m.Name == "A500-B" || m.Fy == 0) {
+    if (m.Name == "A500-B" || !UsableStrength(m.Fy) || !UsableStrength(m.Fu)) {
         CurrentMaterial = metric ? "A992M" : "A992";
         CurrentFy = metric ? 345 : 50;
         CurrentFu = metric ? 450 : 65;
@@ -147,7 +169,7 @@ void Recall() {
         if (UsableFontSize(d.ReportFontSize)) report.CalcPage.SetFontSize(d.ReportFontSize);
         report.CalcPage.SetForeColor(d.ReportForeColor);
     }
-    if (Ticked(kBolts)) {
+    if (Ticked(kBolts) && UsableBolt(d.Bolt)) {
         CurrentBolt = d.Bolt;
         // The dialog starts again from the recalled bolt.
         BoltSelection().Unload();

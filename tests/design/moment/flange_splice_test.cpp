@@ -515,15 +515,18 @@ TEST_F(FlangeSpliceTest, UnsupportedLayoutsWarn) {
     }
 }
 
-// A joint whose beams do not both carry flange plates is not this
-// designer's: nothing is sized or written.
-TEST_F(FlangeSpliceTest, OtherMomentTypesChangeNothing) {
+// A joint whose beams do not both carry flange plates has no plates to
+// size: nothing is sized, and the beam without them says that the moment is
+// not carried rather than leaving the report silent.
+TEST_F(FlangeSpliceTest, OtherMomentTypesSizeNothingAndCarryNoMoment) {
     SpliceOfTwoW18X50("Welded");
     LMomentType = "Tee";
     const PlateData top = RSpliceTopPlate;
     const MemberData beam = RBeam;
     const std::string report = DesignBoth();
-    EXPECT_EQ(report, "");
+    EXPECT_EQ(report, " \r\n1Left Side Beam \r\n1Moment Connection: Tee \r\n"
+                      "Moment Not Carried: Flange Plates Are Needed on Both Beams (NG) \r\n");
+    EXPECT_EQ(NGCount, 1);
     EXPECT_EQ(RSpliceTopPlate, top);
     EXPECT_EQ(RBeam, beam);
     EXPECT_EQ(SpliceCheckCase, 0);

@@ -65,7 +65,8 @@ class MomentTeeTest : public DesignTest {
 
 // tee_flange_check_lrfd_us.txt, read line by line against the report rules.
 // The published prying example (Design Examples v13.0, II.D-1): four 3/4 in.
-// A325-N bolts, B = 0.75 x 90 x 0.4418 = 29.82 (published 29.8), T = 80 / 4 =
+// A325-N bolts, B = 0.75 x 90 x 0.4418 = 29.82 (published 29.8; its formula
+// line carries the 0.75 it is multiplied by), T = 80 / 4 =
 // 20.0 (published 20 kips/bolt); Ff = 1474.4 / (18 + 0.43) = 80.0. WT8X28.5
 // (bf 7.12, tw 0.43, tf 0.715): b' = 1.79 - 0.375 = 1.415, a = (7.12 - 0.43)
 // / 2 - 1.79 = 1.555, a' = 1.93, rho = 0.7332 (published 0.732, from b' 1.42
@@ -89,6 +90,8 @@ TEST_F(MomentTeeTest, PublishedPryingExampleChecked) {
               "Beta = (B/T - 1)/ro = (29.821 / 20 - 1) / 0.7332 = 0.6697 ");
     EXPECT_EQ(LineStarting(lines, "Delta = "), "Delta = 1 - d'/p = 1 - 0.8125/4 = 0.7969 ");
     EXPECT_EQ(LineAfter(lines, "= (4/0.9 * 20"), "= 0.5916 <_ 0.715 in.  (OK) ");
+    EXPECT_EQ(LineAfter(lines, "Design Strength of One Bolt, rn = "),
+              "= 0.75 * 90 * 0.75^2 * 3.1416/4 ");
 }
 
 TEST_F(MomentTeeTest, SearchTakesTheFirstRowThatMeetsEveryRequirement) {
@@ -152,6 +155,24 @@ TEST_F(MomentTeeTest, RequiredStemThicknessBeforeTheSearch) {
 TEST_F(MomentTeeTest, CutFlangeDesignReported) {
     DesignOverFourRows(4);
     ExpectGolden("tee_flange_design_cut_lrfd_us.txt", RunRight());
+}
+
+// A drawing made before the shear connection was first placed leaves it
+// centred on the beam's top, half above the beam. Taken as drawn no tee would
+// clear it (A_max = 2 x -4.5 - 1); it is taken at mid-depth with its drawn
+// length of 9 in., which gives the tee of the placed connection (A_max 8,
+// WT10.5X36.5 as in the search above) and no message.
+TEST_F(MomentTeeTest, AShearConnectionNotYetPlacedIsTakenAtMidDepth) {
+    TeeOnColumnFlange(1474.4f);
+    DesignOverFourRows(4.5f);
+    const float half = (RBeam.WebConnTop - RBeam.WebConnBottom) / 2;
+    ASSERT_FLOAT_EQ(half, 4.5f);
+    RBeam.WebConnTop = RBeam.TopLevel + half;
+    RBeam.WebConnBottom = RBeam.TopLevel - half;
+    RunRight(false);
+    EXPECT_EQ(TopTee.TeeIndex, 4);
+    EXPECT_EQ(TopTee.Name, "WT10.5X36.5");
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MomentTeeTest, CutAttemptKeepsANarrowFlangeItsOwnWidth) {

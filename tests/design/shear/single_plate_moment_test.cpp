@@ -453,7 +453,9 @@ TEST_F(MomentPlateTest, DesignedColumnWebPlateMeetsTheMaximumItsReportChecks) {
                 RShearPlateBolts = Bolts(0.75f, threads, 3, 1.5f, 1.5f);
                 const auto lines = LinesOf(DesignRight());
                 const std::string tmax = LineAfter(lines, "t_Max = ");
-                if (!tmax.empty()) EXPECT_EQ(tmax.find("(NG)"), std::string::npos) << tmax;
+                if (!tmax.empty()) {
+                    EXPECT_EQ(tmax.find("(NG)"), std::string::npos) << tmax;
+                }
                 EXPECT_EQ(NGCount, 0);
             }
         }

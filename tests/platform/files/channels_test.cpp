@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace platform;
@@ -178,6 +182,49 @@ TEST_F(Channels, SaveReplacingThroughAChannelClosesItBeforeTheRename) {
     EXPECT_EQ(ReadBytes(target), std::string("\0\0\0\0ab\0\0", 8));
     EXPECT_EQ(FreeFile(), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+// A save killed between its write and its rename, in a child process as a
+// crash or a kill would end it: the old file stays whole, the temporary file
+// it left is removed by the next save in that folder, and temporary files of
+// a running process, or names that only look like one, are left alone.
+TEST_F(Channels, AKilledSaveKeepsTheOldFileAndTheNextSaveClearsWhatItLeft) {
+    const std::string target = Path("Newconn.ksm");
+    WriteBytes(target, "old connection");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveReplacing(target, OpenMode::Binary, [](Channel& ch) {
+            ch.PutRawText("half a connection");
+            ch.Flush();
+            ::raise(SIGKILL);
+        });
+        ::_exit(0); // not reached: the save is killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadBytes(target), "old connection");
+    // The counter after the pid is the child's, which earlier saves moved on.
+    std::string left;
+    const std::string prefix = ".Newconn.ksm.saving-" + std::to_string(child) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) left = entry.path().string();
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(ReadBytes(left), "half a connection");
+
+    const std::vector<std::string> kept = {
+        Path(".Other.ksm.saving-" + std::to_string(::getpid()) + "-7"), // this process runs
+        Path(".Other.ksm.saving-x-1"), Path("Other.ksm.saving-" + std::to_string(child) + "-0"),
+        Path(".Other.ksm.saving-" + std::to_string(child) + "-0.txt")};
+    for (const std::string& path : kept)
+        WriteBytes(path, "kept");
+    SaveReplacing(Path("Report.txt"), OpenMode::Output, [](Channel& ch) { ch.Print("Line 1"); });
+    EXPECT_FALSE(FileExists(left));
+    for (const std::string& path : kept)
+        EXPECT_TRUE(FileExists(path)) << path;
+    EXPECT_EQ(ReadBytes(target), "old connection");
+    EXPECT_EQ(ReadBytes(Path("Report.txt")), "Line 1\r\n");
 }
 
 TEST_F(Channels, ChannelCloserClosesWhenAnErrorLeavesTheScope) {

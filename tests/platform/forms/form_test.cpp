@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,37 @@ TEST_F(Forms, NestedModalShowsRunInOrder) {
     };
     first.Show(kModal);
     EXPECT_EQ(order, (std::vector<std::string>{"Dialog", "Panel"}));
+}
+
+// A handler that throws inside a modal show (no dialog's handlers run under
+// a guard of their own) ends the show, and the form can be shown modally
+// again: once more than the deepest nesting allowed, so that a depth that
+// kept counting the ended shows would turn the last show modeless.
+TEST_F(Forms, AnErrorOutOfAModalShowLeavesTheFormReadyForTheNextOne) {
+    DialogForm dialog;
+    dialog.Ok.onClick = [] { throw std::runtime_error("handler failed"); };
+    for (int i = 0; i < 70; ++i) {
+        Headless().QueueModal("Dialog", [&](Form&) { Click(dialog.Ok); });
+        EXPECT_THROW(dialog.Show(kModal), std::runtime_error);
+        ASSERT_FALSE(dialog.Modal()) << "after show " << i;
+    }
+    dialog.Ok.onClick = [&] { dialog.Hide(); };
+    bool ranModal = false;
+    Headless().QueueModal("Dialog", [&](Form& f) {
+        ranModal = f.Modal();
+        Click(dialog.Ok);
+    });
+    dialog.Show(kModal);
+    EXPECT_TRUE(ranModal);
+    EXPECT_FALSE(dialog.Modal());
+    EXPECT_FALSE(dialog.Shown());
+    EXPECT_EQ(Headless().ModalShows().size(), 71u);
+    EXPECT_EQ(Headless().Pending("Dialog"), 0u);
+
+    // An error from the form's own Activate, before the loop starts, too.
+    dialog.onActivate = [] { throw std::runtime_error("activate failed"); };
+    EXPECT_THROW(dialog.Show(kModal), std::runtime_error);
+    EXPECT_FALSE(dialog.Modal());
 }
 
 TEST_F(Forms, WaitUntilIsBoundedAndSeesDoEvents) {

@@ -4,22 +4,27 @@
 #include "qt_env.h"
 
 #include "platform/prompts/prompts.h"
+#include "platform/qt/qt_canvas.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -319,6 +324,150 @@ TEST(QtHost, WaitUntilYieldsToEventsWithinItsBound) {
     EXPECT_LT(clock.elapsed(), 2000);
 }
 
+// A drawing area under a menu bar: the File menu with a separator between
+// its items, and "Calculate", a menu-bar entry with no items of its own.
+struct MenuBarForm : Form {
+    MenuBarForm() : Form("MenuBar") {
+        SetInsideSize(6000, 4000);
+        FileMenu.SetCaption("&File");
+        NewItem.SetCaption("&New");
+        Separator.SetCaption("-");
+        ExitItem.SetCaption("E&xit");
+        Calculate.SetCaption("&Calculate");
+        Area.Move(0, 0, 6000, 4000);
+        Area.SetBackColor(RGB(0, 0, 0));
+    }
+    Menu FileMenu{this, "FileMenu"};
+    Menu NewItem{&FileMenu, "NewItem"};
+    Menu Separator{&FileMenu, "Separator"};
+    Menu ExitItem{&FileMenu, "ExitItem"};
+    Menu Calculate{this, "Calculate"};
+    PictureBox Area{this, "Area"};
+};
+
+TEST(QtHost, MenuSeparatorsShowOnlyTheirLine) {
+    MenuBarForm form;
+    form.Show();
+    QAction* separator = QtHost().ActionOf(form.Separator);
+    ASSERT_NE(separator, nullptr);
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_EQ(separator->text(), "") << "a styled separator draws its text beside the line";
+    EXPECT_EQ(QtHost().ActionOf(form.NewItem)->text(), "&New");
+    form.Unload();
+}
+
+// Sliding along the menu bar with the File menu open must not run
+// "Calculate": it runs when it is clicked.
+TEST(QtHost, AMenuBarCommandRunsOnItsClickAlone) {
+    MenuBarForm form;
+    int calculated = 0;
+    form.Calculate.onClick = [&] { ++calculated; };
+    form.Show();
+    auto* window = qobject_cast<QMainWindow*>(QtHost().WindowOf(form));
+    ASSERT_NE(window, nullptr);
+    QMenuBar* bar = window->menuBar();
+    QAction* file = QtHost().ActionOf(form.FileMenu);
+    QAction* calculate = QtHost().ActionOf(form.Calculate);
+    ASSERT_NE(calculate, nullptr);
+    EXPECT_TRUE(bar->actions().contains(calculate));
+    bar->setActiveAction(file);
+    QApplication::processEvents();
+    bar->setActiveAction(calculate);
+    QApplication::processEvents();
+    EXPECT_EQ(calculated, 0) << "run by passing over it";
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    calculate->trigger();
+    EXPECT_EQ(calculated, 1);
+    form.Unload();
+}
+
+// The drawing under an open menu is painted again when the menu closes, so
+// the area never stays blank where the menu lay.
+TEST(QtHost, ClosingAMenuRepaintsWhatItCovered) {
+    MenuBarForm form;
+    form.Show();
+    QApplication::processEvents();
+    QWidget* area = QtHost().WidgetOf(form.Area);
+    ASSERT_NE(area, nullptr);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    area->installEventFilter(&counter);
+    QMenu* file = QtHost().ActionOf(form.FileMenu)->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(area->mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    ASSERT_TRUE(file->isVisible());
+    counter.paints = 0;
+    file->close();
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    area->removeEventFilter(&counter);
+    form.Unload();
+}
+
+// The forms are laid out for the toolkit's 8-point dialog font, whose 52
+// letters run 286 pixels; the host's stand-in must draw them no wider, and
+// not so much narrower that the texts turn small.
+TEST(QtHost, TheDesignFontKeepsTheDesignWidths) {
+    for (const bool bold : {false, true}) {
+        Font design;
+        design.bold = bold;
+        const QFontMetricsF metrics(platform::qt::ToQFont(design, 96));
+        const double alphabet =
+            metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        EXPECT_LE(alphabet, 286.0 * (bold ? 1.12 : 1.0)) << "bold " << bold;
+        EXPECT_GE(alphabet, 0.85 * 286.0) << "bold " << bold;
+        EXPECT_FLOAT_EQ(platform::qt::ScreenTextWidthTwips("Support Side", design),
+                        static_cast<float>(metrics.horizontalAdvance("Support Side") * 15.0));
+    }
+}
+
+// A window opens on the screen: in its middle when no code placed it, and
+// pulled back inside when code places it, or grows it, past an edge.
+TEST(QtHost, WindowsOpenInsideTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        int16_t border;
+        float left, top; // pixels; 0, 0: not placed
+        int growBy;      // pixels added while shown
+    };
+    for (const Case c :
+         {Case{"dialog, not placed", kBorderFixedDialog, 0, 0, 0},
+          Case{"window, not placed", kBorderSizable, 0, 0, 0},
+          Case{"dialog past the bottom right", kBorderFixedDialog,
+               static_cast<float>(area.right() - 100), static_cast<float>(area.bottom() - 50), 0},
+          Case{"window past the bottom right", kBorderSizable,
+               static_cast<float>(area.right() - 100), static_cast<float>(area.bottom() - 50), 0},
+          Case{"window grown past the right", kBorderSizable, 0, 0, area.width()}}) {
+        SampleForm form;
+        form.SetBorderStyle(c.border);
+        form.SetInsideSize(4000, 3000);
+        if (c.left != 0 || c.top != 0)
+            form.Move(c.left * 15, c.top * 15, form.Width(), form.Height());
+        form.Show();
+        QApplication::processEvents();
+        QWidget* window = QtHost().WindowOf(form);
+        ASSERT_NE(window, nullptr) << c.what;
+        if (c.left == 0 && c.top == 0 && c.growBy == 0) {
+            EXPECT_NEAR(window->frameGeometry().center().x(), area.center().x(), 2) << c.what;
+            EXPECT_NEAR(window->frameGeometry().center().y(), area.center().y(), 2) << c.what;
+        }
+        if (c.growBy > 0) {
+            form.SetWidth(form.Width() + c.growBy * 15.0f / 2);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << c.what << ": " << window->frameGeometry().x() << ", " << window->frameGeometry().y();
+        form.Unload();
+    }
+}
+
 TEST(QtPrompts, MessageBoxAnswersWithTheButtonPressed) {
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -328,6 +477,23 @@ TEST(QtPrompts, MessageBoxAnswersWithTheButtonPressed) {
         box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(MsgBox("Save File Before Exiting ?", kYesNoCancel | kQuestion), kAnswerNo);
+}
+
+// A short message still gets a box wide enough for the window manager to
+// show its whole title beside the title bar's buttons ("Kest... Win" once).
+TEST(QtPrompts, MessageBoxLeavesItsTitleWhole) {
+    int width = 0, title = 0, line = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        width = box->width();
+        title = metrics.horizontalAdvance(box->windowTitle());
+        line = metrics.height();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(MsgBox("OK", kOKOnly, "KestrumWin"), kAnswerOK);
+    EXPECT_GE(width, title + 6 * line);
 }
 
 } // namespace

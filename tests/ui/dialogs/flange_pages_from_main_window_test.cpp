@@ -3,10 +3,15 @@
 // side's connection options, "More Details" and the page.
 #include "tests/ui/dialogs/dialogs_from_main_window.h"
 
+#include "graphics/draw.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
+#include "kernel/report.h"
+#include "platform/files/channels.h"
 #include "records/connection_globals.h"
+#include "ui/main/redraw_install.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -110,6 +115,50 @@ TEST_F(FlangePagesFromTheMainWindow, PlatesToAColumnWebAddARowInCheckMode) {
         ASSERT_TRUE(platform::Click(d.CancelCmd));
     });
     EXPECT_EQ(ended_, 0);
+}
+
+// The tees of a new joint, W18X50 with 40 kips and 150 kip-ft on a W14X90
+// flange, drawn as the program draws them: the options' OK designs before the
+// shear connection has been drawn where it sits, and that design must not
+// tell the user that no tee fits when Calculate and the report then find one.
+// The report gives one verdict, its bolt formula multiplies out to its
+// strength: 0.75 x 90 x 0.875^2 x pi / 4 = 40.589.
+class TeesDrawnFromTheMainWindow : public FlangePagesFromTheMainWindow {
+  protected:
+    void SetUp() override {
+        FlangePagesFromTheMainWindow::SetUp();
+        InstallRedrawAndDrawers();
+    }
+    void TearDown() override {
+        ResetDrawers();
+        FlangePagesFromTheMainWindow::TearDown();
+    }
+};
+
+TEST_F(TeesDrawnFromTheMainWindow, TeesFoundAreNotFirstReportedMissing) {
+    TypeJoint("Beam To Column Flange", "W14X90", "W18X50", "40", "150");
+    OpenRightSide([](ConnectionOptionsForm& d) {
+        ASSERT_TRUE(platform::Click(d.MomentOptions(4)));
+        ASSERT_TRUE(platform::Click(d.ConTypeOK));
+    });
+    ASSERT_TRUE(platform::Click(KestrumWin().DesignConnection));
+    ASSERT_EQ(RMomentCode, 4);
+    EXPECT_GE(RTopTee.TeeIndex, 1);
+    EXPECT_FALSE(RTopTee.Name.empty());
+    platform::Headless().QueueModal("Report",
+                                    [](platform::Form&) { platform::Click(Report().CloseReport); });
+    ASSERT_TRUE(platform::Click(KestrumWin().DesignReport));
+    const std::vector<std::string> lines = platform::ReadTextLines(ReportFilePath());
+    for (const std::string& m : Messages())
+        EXPECT_EQ(m.find("Cannot find a suitable Tee section!"), std::string::npos) << m;
+    const auto tee =
+        std::find(lines.begin(), lines.end(), "Tee on Top Flange: " + RTopTee.Name + " ");
+    EXPECT_NE(tee, lines.end());
+    const auto rn = std::find(lines.begin(), lines.end(), "= 0.75 * 90 * 0.875^2 * 3.1416/4 ");
+    ASSERT_NE(rn, lines.end());
+    EXPECT_EQ(*std::next(rn), "= 40.589 >_ 24.259 kips (OK) ");
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("(NG)"), std::string::npos) << line;
 }
 
 } // namespace

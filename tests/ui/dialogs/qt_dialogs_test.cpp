@@ -1,6 +1,7 @@
 // The connection dialogs under the Qt host, offscreen, as a person sees them:
 // the connection options, the metric bolt selection and a girder's beam page,
-// each saved as a PNG file beside the test program.
+// each saved as a PNG file beside the test program, each holding its
+// captions and lying on the screen.
 #include "dialog_fixture.h"
 
 #include "kernel/design_sides.h"
@@ -11,6 +12,7 @@
 #include "records/globals.h"
 #include "records/main_window_globals.h"
 #include "tests/platform/qt/qt_env.h"
+#include "tests/platform/qt/window_fit.h"
 #include "ui/dialogs/attachments.h"
 #include "ui/dialogs/beam_page.h"
 #include "ui/dialogs/binders.h"
@@ -40,6 +42,7 @@ void Save(platform::Form& form, const char* name) {
     std::filesystem::remove(path);
     ASSERT_TRUE(platform::qt::SaveWindowPng(form, path)) << name;
     EXPECT_GT(std::filesystem::file_size(path), 2000u) << name;
+    kestrum_test::ExpectWindowFits(form, name);
 }
 
 TEST_F(QtDialogsTest, DialogsAsShown) {
@@ -106,6 +109,9 @@ TEST_F(QtDialogsTest, ShearPagesAsShown) {
         platform::Form& form = p.shearCode == 4 ? static_cast<platform::Form&>(m) : a;
         LayOutPage(form, *frames[p.shearCode], ShearPageOpen);
         ShearBinder(0);
+        // Left where a larger screen's window manager once put it, at the
+        // bottom right, the end plate page still opens whole on this one.
+        if (p.shearCode == 2) form.Move(992 * 15.0f, 598 * 15.0f, form.Width(), form.Height());
         form.Show();
         Save(form, p.png);
         form.Hide();

@@ -8,6 +8,7 @@
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
+#include "tests/platform/qt/window_fit.h"
 #include "ui/dialogs/binders.h"
 #include "windows/connection_options.h"
 
@@ -24,6 +25,7 @@ class QtFlangePagesTest : public dialog_test::FlangePagesTest {
         std::filesystem::remove(path);
         ASSERT_TRUE(platform::qt::SaveWindowPng(form, path)) << name;
         EXPECT_GT(std::filesystem::file_size(path), 2000u) << name;
+        kestrum_test::ExpectWindowFits(form, name);
     }
 };
 

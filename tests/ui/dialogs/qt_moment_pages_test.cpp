@@ -7,6 +7,7 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
+#include "tests/platform/qt/window_fit.h"
 #include "ui/dialogs/binders.h"
 #include "windows/connection_options.h"
 
@@ -21,6 +22,7 @@ class QtMomentPagesTest : public dialog_test::PageTest {
         std::filesystem::remove(path);
         ASSERT_TRUE(platform::qt::SaveWindowPng(form, path)) << name;
         EXPECT_GT(std::filesystem::file_size(path), 2000u) << name;
+        kestrum_test::ExpectWindowFits(form, name);
     }
 };
 

@@ -164,4 +164,49 @@ TEST_F(Materials, AMetricGradeGoesToTheFileMetricUnitsReadFrom) {
               0u);
 }
 
+// An HSS column is A500-B, or A500-C when the user picks it: its grade box
+// shows the grade the design takes, on a new HSS joint, after another grade
+// was picked (which an HSS column does not take) and after New.
+TEST_F(Materials, AnHssColumnShowsTheGradeItIsDesignedWith) {
+    StartProgram(2);
+    KestrumWinForm& main = KestrumWin();
+    platform::ComboBox& grade = main.MaterialList(0);
+    ASSERT_TRUE(ChooseConfiguration(0));
+    EXPECT_EQ(grade.Text(), "A500-B");
+    ASSERT_TRUE(platform::Choose(main.ShapeTable(3), "HSS8X8X1/2"));
+    ASSERT_TRUE(platform::Choose(main.ShapeTable(2), "W18X50"));
+    const struct {
+        const char* picked;
+        const char* taken;
+        float Fy, Fu;
+    } cases[] = {
+        {nullptr, "A500-B", 46, 58}, // as the joint starts
+        {"A992", "A500-B", 46, 58},   {"A36", "A500-B", 46, 58},
+        {"A500-C", "A500-C", 50, 62}, {"A500-B", "A500-B", 46, 58},
+    };
+    for (const auto& c : cases) {
+        if (c.picked) {
+            ASSERT_TRUE(platform::Choose(grade, c.picked));
+        }
+        const std::string what = c.picked ? c.picked : "none picked";
+        EXPECT_EQ(Column.Material, c.taken) << what;
+        EXPECT_FLOAT_EQ(Column.Fy, c.Fy) << what;
+        EXPECT_FLOAT_EQ(Column.Fu, c.Fu) << what;
+        EXPECT_EQ(grade.Text(), c.taken) << what;
+    }
+    EXPECT_EQ(main.MaterialList(2).Text(), RBeam.Material);
+    // New keeps the HSS joint, and its column the HSS grade.
+    int16_t changed = 0;
+    CheckIfSaved(2, changed);
+    if (changed) prompts_.AnswerMessage(platform::kAnswerNo);
+    ASSERT_TRUE(platform::Click(main.NewFile));
+    prompts_.Clear();
+    ASSERT_EQ(ConnectionTypeCode, kBeamToHssColumn);
+    EXPECT_EQ(grade.Text(), "A500-B");
+    ASSERT_TRUE(platform::Choose(main.ShapeTable(3), "HSS8X8X1/2"));
+    EXPECT_EQ(Column.Material, "A500-B");
+    EXPECT_FLOAT_EQ(Column.Fy, 46);
+    EXPECT_EQ(grade.Text(), "A500-B");
+}
+
 } // namespace

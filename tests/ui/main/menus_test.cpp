@@ -212,4 +212,106 @@ TEST_F(Menus, ResizeLaysOutPanelButtonsAreaAndBarsUnlessMinimised) {
     EXPECT_FLOAT_EQ(main.MemberFrame.Height(), h);
 }
 
+TEST_F(Menus, FileNewAsksAboutAChangedJointAndKeepsTheEdition) {
+    // The start gives the joint's bolt records this bolt.
+    DefaultBolt = ThreeQuarterA325N();
+    StartProgram(2);
+    KestrumWinForm& main = KestrumWin();
+    // Nothing changed: nothing to ask.
+    const std::size_t shownAtStart = Messages().size();
+    ASSERT_TRUE(platform::Click(main.NewFile));
+    EXPECT_EQ(Messages().size(), shownAtStart);
+    ASSERT_TRUE(platform::Click(main.AISC14));
+    const std::string title = "KestrumWin7-LRFD-AISC14 [Design] - Newconn.ksm";
+    ASSERT_EQ(main.Caption(), title);
+    // The edition's bolt stresses with it: Fnv of an A325-N bolt is 54 ksi
+    // in AISC 360-10 Table J3.2 (48 in 360-05).
+    EXPECT_FLOAT_EQ(BoltFnvA325N, 54);
+    // 0.75 x 54 ksi x 0.4418 in^2 = 17.9 kips for a 3/4 in. bolt, AISC
+    // Manual Table 7-1 (15.9 under 360-05).
+    ASSERT_FLOAT_EQ(RClipWebBolts.Diameter, 0.75f);
+    EXPECT_NEAR(RClipWebBolts.BoltStrength, 17.9, 0.05);
+    ASSERT_TRUE(platform::Choose(main.ShapeTable(0), "W14X90"));
+    ASSERT_EQ(Column.Name, "W14X90");
+    // Each answer to "Save File ?": Cancel keeps the joint, No lets it go,
+    // Yes saves it first.
+    const std::string saved = HomePath("job.ksm");
+    struct Case {
+        int16_t answer;
+        bool kept;
+    };
+    for (const Case& c : {Case{platform::kAnswerCancel, true}, Case{platform::kAnswerNo, false},
+                          Case{platform::kAnswerYes, false}}) {
+        SCOPED_TRACE(c.answer);
+        if (Column.Name != "W14X90") {
+            ASSERT_TRUE(platform::Choose(main.ShapeTable(0), "W14X90"));
+        }
+        prompts_.Clear();
+        prompts_.AnswerMessage(c.answer);
+        if (c.answer == platform::kAnswerYes) {
+            prompts_.AnswerFile(saved);
+            prompts_.AnswerMessage(platform::kAnswerNo); // not the default folder
+        }
+        ASSERT_TRUE(platform::Click(main.NewFile));
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().front(), "Save File ?");
+        EXPECT_EQ(Column.Name, c.kept ? "W14X90" : "None");
+        // The edition chosen stays through New, in the title and the bolts;
+        // the caption, not a tick on the menu, shows it.
+        EXPECT_EQ(AiscEdition, "AISC14");
+        EXPECT_EQ(ProgramTitle, "KestrumWin7-LRFD-AISC14");
+        EXPECT_NEAR(RClipWebBolts.BoltStrength, 17.9, 0.05);
+        EXPECT_FLOAT_EQ(BoltFnvA325N, 54);
+        EXPECT_FALSE(main.AISC14.Checked());
+        if (!c.kept) {
+            EXPECT_EQ(main.Caption(), title);
+        }
+    }
+    EXPECT_TRUE(platform::FileExists(saved)) << "Yes saved the joint before New";
+    // The new joint is the clean one: New asks nothing again.
+    prompts_.Clear();
+    ASSERT_TRUE(platform::Click(main.NewFile));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(Menus, SwitchMethodHasNoCommandAndIsGreyed) {
+    StartProgram(2);
+    KestrumWinForm& main = KestrumWin();
+    const std::string caption = main.Caption();
+    EXPECT_TRUE(main.SpecificationMenu.Enabled());
+    EXPECT_TRUE(main.AISC14.Enabled());
+    EXPECT_FALSE(main.SwitchMethod.Enabled());
+    EXPECT_FALSE(platform::Click(main.SwitchMethod));
+    EXPECT_EQ(Spec, "LRFD");
+    EXPECT_EQ(main.Caption(), caption);
+    // A new joint does not bring it back.
+    ASSERT_TRUE(platform::Click(main.NewFile));
+    EXPECT_FALSE(main.SwitchMethod.Enabled());
+}
+
+TEST_F(Menus, TheCaptionKeepsItsFormThroughSaveAsOpenAndTheMode) {
+    StartProgram(2);
+    KestrumWinForm& main = KestrumWin();
+    ASSERT_EQ(main.Caption(), "KestrumWin7-LRFD-AISC13 [Design] - Newconn.ksm");
+    ASSERT_TRUE(platform::Choose(main.ShapeTable(0), "W14X90"));
+    const std::string first = HomePath("job1.ksm");
+    prompts_.AnswerFile(first);
+    prompts_.AnswerMessage(platform::kAnswerNo); // not the default folder
+    ASSERT_TRUE(platform::Click(main.savefileAs));
+    EXPECT_EQ(main.Caption(), "KestrumWin7-LRFD-AISC13 [Design] - job1.ksm");
+    ASSERT_TRUE(platform::Click(main.NewFile));
+    ASSERT_EQ(main.Caption(), "KestrumWin7-LRFD-AISC13 [Design] - Newconn.ksm");
+    prompts_.AnswerFile(first);
+    prompts_.AnswerMessage(platform::kAnswerNo);
+    ASSERT_TRUE(platform::Click(main.OpenFile));
+    ASSERT_EQ(Column.Name, "W14X90");
+    EXPECT_EQ(main.Caption(), "KestrumWin7-LRFD-AISC13 [Design] - job1.ksm");
+    ASSERT_TRUE(platform::Click(main.DesignOrCheck(0)));
+    EXPECT_EQ(main.Caption(), "KestrumWin7-LRFD-AISC13 [Check] - job1.ksm");
+    prompts_.AnswerFile(HomePath("job2.ksm"));
+    prompts_.AnswerMessage(platform::kAnswerNo);
+    ASSERT_TRUE(platform::Click(main.savefileAs));
+    EXPECT_EQ(main.Caption(), "KestrumWin7-LRFD-AISC13 [Check] - job2.ksm");
+}
+
 } // namespace

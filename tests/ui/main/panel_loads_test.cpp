@@ -201,6 +201,33 @@ TEST_F(PanelLoads, BoxesMarkTheirSideAndHssAxialRowsFollowTheMoment) {
     EXPECT_EQ(LastMemberBox, 11);
 }
 
+// A beam shear is designed by its size and never below 1 kip, without a
+// word: the panel's own rules for a number typed with a sign or as 0. The
+// box keeps a sign as typed; a 0 shows the 1 the beam is designed for.
+TEST_F(PanelLoads, ANegativeOrZeroBeamShearIsDesignedByThePanelsRules) {
+    StartProgram(2);
+    Joint(1, "W14X90", "W18X50", "W18X50");
+    KestrumWinForm& main = KestrumWin();
+    std::vector<float> designed;
+    DesignHook = [&designed] { designed.push_back(RBeam.V); };
+    const struct {
+        const char* typed;
+        float V;
+        const char* shown;
+    } cases[] = {{"-60", 60, "-60"}, {"0", 1, "1"}, {"-0.4", 1, "1"}};
+    for (const auto& c : cases) {
+        designed.clear();
+        prompts_.Clear();
+        ASSERT_TRUE(platform::Type(main.MemProp(10), c.typed));
+        ASSERT_TRUE(platform::Click(main.DesignConnection));
+        ASSERT_EQ(designed.size(), 2u) << c.typed;
+        EXPECT_FLOAT_EQ(designed[0], c.V) << c.typed;
+        EXPECT_FLOAT_EQ(designed[1], c.V) << c.typed;
+        EXPECT_EQ(main.MemProp(10).Text(), c.shown) << c.typed;
+        EXPECT_TRUE(Messages().empty()) << c.typed;
+    }
+}
+
 TEST_F(PanelLoads, ABoxThatHoldsNoNumberStopsCalculateAndNamesItsRow) {
     StartProgram(2);
     Joint(1, "W14X90", "W18X50", "W18X50");

@@ -167,6 +167,40 @@ TEST_F(ReportPage, PagesOfTheReport) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"Line 40 "});
 }
 
+// A page font of no height (a size of 0, below 0 or not a number, as a
+// stored font or the font dialog may give one) measures lines 0 or NaN
+// twips high: the page still holds one line, the first, rather than a count
+// that no integer holds. The Fonts command passes over such a size and keeps
+// the page's own, taking the rest of the choice.
+TEST_F(ReportPage, AFontOfNoHeightGivesAPageOfOneLineAndTheFontsCommandKeepsTheSize) {
+    for (const float size : {0.0f, -8.0f, std::nanf("")}) {
+        SCOPED_TRACE(size);
+        platform::Font font = Report().CalcPage.GetFont();
+        font.size = size;
+        Report().CalcPage.SetFont(font);
+        WriteNumberedReport(5);
+        ShowViewer();
+        EXPECT_EQ(ReportPageLineCount(), 1);
+        EXPECT_EQ(Texts(), std::vector<std::string>{"Line 1 "});
+        Report().Hide();
+        Report().CalcPage.SetFontSize(8);
+    }
+
+    WriteNumberedReport(40);
+    ShowViewer();
+    for (const float size : {0.0f, -1.0f, std::nanf(""), INFINITY}) {
+        SCOPED_TRACE(size);
+        platform::Font chosen = Report().CalcPage.GetFont();
+        chosen.name = "Courier New";
+        chosen.size = size;
+        prompts_.AnswerFont(chosen, 0);
+        Report_ReportFonts_Click();
+        EXPECT_EQ(Report().CalcPage.GetFont().name, "Courier New");
+        EXPECT_EQ(Report().CalcPage.GetFont().size, 8);
+        EXPECT_EQ(ReportPageLineCount(), 30);
+    }
+}
+
 TEST_F(ReportPage, AShortReportIsDrawnOnceAndAnEmptyOneNotAtAll) {
     WriteNumberedReport(10);
     ShowViewer();

@@ -197,6 +197,48 @@ TEST_F(Startup, SettingsFileFoldersAreMadeAsTypedAndDxfDefaultsReplaceTheNames) 
     EXPECT_EQ(DxfSetup, stored);
 }
 
+TEST_F(Startup, SettingsFileFoldersOutsideTheUserFolderAreNotMadeAndAreSaid) {
+    // The user folder's parent is this test's own, removed at its end.
+    const std::filesystem::path outside = std::filesystem::path(HomePath("..")).lexically_normal();
+    struct Case {
+        std::string line;
+        std::string made; // below the user folder; empty: nothing made
+    };
+    const std::vector<Case> cases = {
+        {"AISC = ../Escaped", ""},
+        {"OUTP = Docs/../../Escaped Too", ""},
+        {"SCR = " + (outside / "Absolute").string(), ""},
+        {"AISC = /", ""},
+        {"OUTP = Docs/../Kept", "Kept"},
+        {"SCR = " + HomePath("Absolute Inside") + "\\", "Absolute Inside"},
+        {"AISC = .", ""},
+    };
+    std::string ini = "[KESTRUMWIN]\r\n";
+    for (const Case& c : cases)
+        ini += c.line + "\r\n";
+    WriteText(HomePath("KestrumWin.ini"), ini);
+    StartProgram(2);
+    EXPECT_EQ(LastFailedStartupStep(), 0);
+    for (const char* name : {"Escaped", "Escaped Too", "Absolute"})
+        EXPECT_FALSE(std::filesystem::exists(outside / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(HomePath("Kept")));
+    EXPECT_TRUE(std::filesystem::is_directory(HomePath("Absolute Inside")));
+    // One box before the about box names each folder not made, and only those.
+    ASSERT_GE(Messages().size(), 2u);
+    const std::string said = Messages().front();
+    EXPECT_NE(said.find(HomePath("KestrumWin.ini")), std::string::npos) << said;
+    for (const Case& c : cases) {
+        const std::string value = c.line.substr(c.line.find('=') + 2);
+        const bool refused = c.made.empty() && value != ".";
+        EXPECT_EQ(said.find("= " + value + "\n") != std::string::npos ||
+                      said.ends_with("= " + value),
+                  refused)
+            << c.line << "\n"
+            << said;
+    }
+    EXPECT_EQ(Messages()[1], AboutText);
+}
+
 TEST_F(Startup, AKeywordInputInTheUserFolderMakesABatchRunWithoutTheDialog) {
     WriteText(HomePath("kwlrfdinp.txt"),
               "specification LRFD\r\nunits metric\r\nconnectionid A1\r\n");

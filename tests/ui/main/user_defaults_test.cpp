@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,11 @@ class UserDefaults : public ::testing::Test {
         platform::InstallPrompts(previous_);
     }
     void Press(int16_t index) { KestrumWin().OptionsComm(index).RaiseClick(); }
+    static void WriteDefaults(const std::string& bytes) {
+        platform::SaveReplacing(
+            DefaultsFilePath(), platform::OpenMode::Binary,
+            [&](platform::Channel& out) { out.PutBytes(bytes.data(), bytes.size()); });
+    }
 
     platform::ScriptedPrompts prompts_;
     platform::PromptBackend* previous_ = nullptr;
@@ -170,6 +178,102 @@ TEST_F(UserDefaults, ShortOrDamagedFilesChangeOnlyWhatTheyHoldWhole) {
     ASSERT_EQ(prompts_.Messages().size(), 1u);
     EXPECT_NE(prompts_.Messages()[0].find(DefaultsFilePath()), std::string::npos);
     EXPECT_FALSE(KestrumWin().OptionsFrame.Visible());
+}
+
+TEST_F(UserDefaults, RecallPassesOverAMaterialWithoutUsableStrengths) {
+    // Recall runs at start-up and on File New: the next members take these.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::string units;
+        float fy, fu;
+        std::string name;
+        float expectFy, expectFu;
+    };
+    const std::vector<Case> cases = {
+        {"US", nan, 65, "A992", 50, 65},         {"US", 50, nan, "A992", 50, 65},
+        {"US", inf, 65, "A992", 50, 65},         {"US", 50, -inf, "A992", 50, 65},
+        {"US", -50, 65, "A992", 50, 65},         {"US", 50, 0, "A992", 50, 65},
+        {"Metric", nan, nan, "A992M", 345, 450}, {"US", 36, 58, "A36", 36, 58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units + " " + std::to_string(c.fy) + " " + std::to_string(c.fu));
+        Units = c.units;
+        DefaultsRecord stored;
+        stored.MemberColor = 0x00FF00;
+        const std::string bytes = DefaultsBytes(stored, {"A36", c.fy, c.fu});
+        WriteDefaults(bytes);
+        MemberColor = 0;
+        CurrentMaterial = "A572";
+        CurrentFy = CurrentFu = 1;
+        Press(2);
+        EXPECT_EQ(MemberColor, 0x00FF00) << "the other groups are recalled";
+        EXPECT_EQ(CurrentMaterial, c.name);
+        EXPECT_FLOAT_EQ(CurrentFy, c.expectFy);
+        EXPECT_FLOAT_EQ(CurrentFu, c.expectFu);
+        EXPECT_TRUE(prompts_.Messages().empty());
+    }
+}
+
+TEST_F(UserDefaults, RecallKeepsTheBoltGroupWhenTheStoredOneIsNoUsableBolt) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    BoltData kept;
+    kept.NumberOfBolts = 3;
+    kept.Diameter = 0.75f;
+    kept.BoltStrength = 15.9f;
+    BoltData usable = kept;
+    // Its texts at their widths in the file, so that it reads back equal.
+    usable.ConnectionType = "N ";
+    usable.HoleType = "STD ";
+    usable.SurfaceClass = "A";
+    usable.Grade = "A325";
+    usable.SlotLetter = "N";
+    usable.NumberOfBolts = 5;
+    usable.Diameter = 1;
+    usable.BoltStrength = 0; // never through the dialog's OK: taken
+    struct Case {
+        const char* what;
+        void (*spoil)(BoltData&, float, float);
+    };
+    const Case cases[] = {
+        {"diameter NaN", [](BoltData& b, float n, float) { b.Diameter = n; }},
+        {"diameter 0", [](BoltData& b, float, float) { b.Diameter = 0; }},
+        {"diameter below 0", [](BoltData& b, float, float) { b.Diameter = -0.875f; }},
+        {"strength NaN", [](BoltData& b, float n, float) { b.BoltStrength = n; }},
+        {"strength below 0", [](BoltData& b, float, float) { b.BoltStrength = -1; }},
+        {"spacing infinite", [](BoltData& b, float, float i) { b.SpacingLong = i; }},
+        {"edge NaN", [](BoltData& b, float n, float) { b.MemberEdgeTrans = n; }},
+        {"pretension infinite", [](BoltData& b, float, float i) { b.Tb = -i; }},
+        {"every field NaN",
+         [](BoltData& b, float n, float) {
+             auto spoil = [n](auto&& field) {
+                 if constexpr (std::is_same_v<std::decay_t<decltype(field)>, float>) field = n;
+             };
+             BoltData::Fields(b, spoil);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DefaultsRecord stored;
+        stored.MemberColor = 0x00FF00;
+        stored.Bolt = usable;
+        c.spoil(stored.Bolt, nan, inf);
+        const std::string bytes = DefaultsBytes(stored, {"A992", 50, 65});
+        WriteDefaults(bytes);
+        CurrentBolt = kept;
+        MemberColor = 0;
+        Press(2);
+        EXPECT_EQ(CurrentBolt, kept);
+        EXPECT_EQ(MemberColor, 0x00FF00) << "the other groups are recalled";
+    }
+    DefaultsRecord stored;
+    stored.Bolt = usable;
+    const std::string bytes = DefaultsBytes(stored, {"A992", 50, 65});
+    WriteDefaults(bytes);
+    CurrentBolt = kept;
+    Press(2);
+    EXPECT_EQ(CurrentBolt, usable);
 }
 
 TEST_F(UserDefaults, ASaveThatFailsSaysWhereAndKeepsTheOldFile) {
