@@ -19,6 +19,8 @@ float dmRight = 0;
 float dmLeft = 0;
 float RyRight = 0;
 float RyLeft = 0;
+float SeismicSpliceForce = 0;
+float SmfSpliceFlangeForce = 0;
 
 void ResetDesignSideState() {
     SideName.clear();
@@ -35,6 +37,7 @@ void ResetDesignSideState() {
     PufRight = PufLeft = 0;
     dmRight = dmLeft = 0;
     RyRight = RyLeft = 0;
+    SeismicSpliceForce = SmfSpliceFlangeForce = 0;
 }
 
 namespace {

@@ -44,5 +44,13 @@ extern float dmLeft;
 extern float RyRight;
 extern float RyLeft;
 
+/// The column splice's seismic flange forces (kips or N): half the expected
+/// flange yield force of the smaller column flange, and, for special moment
+/// frames, the flange force that develops the weaker column's flexural
+/// strength (0 without). Kept between runs; a splice without seismic loading
+/// leaves them as they are.
+extern float SeismicSpliceForce;
+extern float SmfSpliceFlangeForce;
+
 /// Puts every value above back to its start state (empty texts, 0).
 void ResetDesignSideState();
