@@ -28,6 +28,7 @@ struct ColumnSide {
     const std::string& boltedWelded;
     float hole;
     int rows;
+    float spacing;
     bool upper;
 };
 
@@ -52,7 +53,7 @@ void CheckColumn(const ColumnSide& side, float T, float Ms) {
     if (flangePlates && !bolted) {
         U = c.BF >= 2.0f / 3 * c.d ? 0.9f : 0.85f;
     } else if (flangePlates) {
-        U = SpliceBoltedShearLag(c.BF, c.d, side.rows);
+        U = SpliceBoltedShearLag(c, side.rows, side.spacing);
         An = c.A - 4 * holeWidth * c.tf;
         if (kind == "Flange And Web Plates") An -= 2 * holeWidth * c.tw;
     } else if (kind == "Butt Plate") {
@@ -124,11 +125,19 @@ void CheckColumn(const ColumnSide& side, float T, float Ms) {
 
 } // namespace
 
-float SpliceBoltedShearLag(float bf, float d, int rows) {
-    // Two rows keep the older two-fasteners-per-line factor.
-    if (bf >= 2.0f / 3 * d && rows > 2) return 0.9f;
-    if (rows < 3) return 0.75f;
-    return 0.85f;
+float SpliceBoltedShearLag(const MemberData& c, int rows, float spacing) {
+    if (rows >= 3) return c.BF >= 2.0f / 3 * c.d ? 0.9f : 0.85f;
+    // Fewer than three bolts a line: the general rule over half the
+    // section, which the flange and half the web make.
+    const float stem = c.d / 2 - c.tf;
+    const float flangeArea = c.BF * c.tf;
+    const float stemArea = stem > 0 ? stem * c.tw : 0;
+    const float area = flangeArea + stemArea;
+    const float x =
+        SafeRatio(flangeArea * c.tf / 2 + stemArea * (c.tf + max(stem, 0.0f) / 2), area);
+    const float l = static_cast<float>(rows - 1) * spacing;
+    if (!(l > 0)) return 0;
+    return max(1 - x / l, 0.0f);
 }
 
 void ColumnStressCheck() {
@@ -138,8 +147,8 @@ void ColumnStressCheck() {
     const float Ms = SafeRatio(Column.M, MomentUnitFactor);
     const ColSpliceData& s = ColSplice;
     const ColumnSide sides[] = {
-        {TColumn, s.UpperBoltedWelded, s.HoleHorizUC, s.BoltRowsUCFl, true},
-        {BColumn, s.LowerBoltedWelded, s.HoleHorizLC, s.BoltRowsLCFl, false},
+        {TColumn, s.UpperBoltedWelded, s.HoleHorizUC, s.BoltRowsUCFl, s.SpacingUCFl, true},
+        {BColumn, s.LowerBoltedWelded, s.HoleHorizLC, s.BoltRowsLCFl, s.SpacingLCFl, false},
     };
     for (const ColumnSide& side : sides) {
         const std::string title = side.upper ? "Upper Column Tension and Moment Check"

@@ -2,10 +2,15 @@
 // design/splice.
 #pragma once
 
+struct MemberData;
+
 /// The shear lag factor of a column whose flanges carry bolted flange
-/// splice plates: 0.90 for a wide flange with three rows or more, 0.75 below
-/// three rows, else 0.85.
-float SpliceBoltedShearLag(float bf, float d, int rows);
+/// splice plates, `rows` rows at `spacing`: with three rows or more 0.90
+/// for a flange at least 2/3 of the depth wide, else 0.85; with fewer,
+/// 1 - x/l over the connection's length l, x the distance from the flange
+/// face to the centroid of half the section (fillets left out, which only
+/// lowers U), never below 0.
+float SpliceBoltedShearLag(const MemberData& c, int rows, float spacing);
 
 /// The "Upper Column Tension and Moment Check" and "Lower Column Tension and
 /// Moment Check" sections: each column against the splice tension on its

@@ -77,18 +77,34 @@ TEST_F(ColumnStressCheckTest, NothingWithoutTensionOrMoment) {
 }
 
 TEST_F(ColumnStressCheckTest, BoltedShearLagByRowsAndWidth) {
+    // Three rows or more: 0.90 or 0.85 by bf against 2/3 d. Fewer: 1 - x/l.
+    // W14X90 (d 14.0, bf 14.5, tf 0.71, tw 0.44): half the section is a
+    // 10.295 in^2 flange at 0.355 and a 6.29 x 0.44 stem at 3.855, x =
+    // (3.655 + 10.669) / 13.062 = 1.0966 (the WT7X45's table y, with its
+    // fillets, is 1.09); two rows at 3 in.: U = 1 - 1.0966 / 3 = 0.6345,
+    // where 0.75 was the older two-fasteners-a-line value. No length (one
+    // row, or no spacing) leaves no effective area.
+    MemberData w14x90;
+    w14x90.d = 14.0f;
+    w14x90.BF = 14.5f;
+    w14x90.tf = 0.71f;
+    w14x90.tw = 0.44f;
+    MemberData narrow = w14x90;
+    narrow.BF = 9.0f;
     struct Case {
-        float bf, d;
+        const MemberData* column;
         int rows;
-        float U;
+        float spacing, U;
     };
-    // W14X90: bf 14.5 >= 2/3 x 14.0. Two rows keep the two-fasteners value.
-    const Case cases[] = {{14.5f, 14.0f, 6, 0.9f},  {14.5f, 14.0f, 3, 0.9f},
-                          {14.5f, 14.0f, 2, 0.75f}, {6, 9, 3, 0.9f},
-                          {5.9f, 9, 3, 0.85f},      {5.9f, 9, 2, 0.75f}};
+    const Case cases[] = {
+        {&w14x90, 6, 3, 0.9f},    {&w14x90, 3, 3, 0.9f},    {&narrow, 3, 3, 0.85f},
+        {&w14x90, 2, 3, 0.6345f}, {&w14x90, 2, 6, 0.8172f}, {&w14x90, 1, 3, 0},
+        {&w14x90, 2, 0, 0},       {&w14x90, 2, 0.5f, 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.bf) + " " + std::to_string(c.rows));
-        EXPECT_FLOAT_EQ(SpliceBoltedShearLag(c.bf, c.d, c.rows), c.U);
+        SCOPED_TRACE(std::to_string(c.column->BF) + " " + std::to_string(c.rows) + " " +
+                     std::to_string(c.spacing));
+        EXPECT_NEAR(SpliceBoltedShearLag(*c.column, c.rows, c.spacing), c.U, 1e-4f);
     }
 }
 
