@@ -18,11 +18,6 @@ std::string ColumnCheckLine(float strength, float demand, const std::string& uni
            (ok ? " (OK)" : " (NG)");
 }
 
-/// a / b, 0 for a b of nothing.
-float SafeRatio(float a, float b) {
-    return b != 0 ? a / b : 0;
-}
-
 struct ColumnSide {
     const MemberData& column;
     const std::string& boltedWelded;
@@ -76,7 +71,7 @@ void CheckColumn(const ColumnSide& side, float T, float Ms) {
               "  = " + FiOmega0_9 + " *Min(" + f_(c.Fy) + " * " + f_(c.Zx) + "; 1.5* " + f_(c.Fy) +
               " * " + f_(c.Sx) + ")/" + MomentUnitFactorText);
     ReportOut(ColumnCheckLine(
-        SafeRatio(FiOmega0_9N * Min(c.Fy * c.Zx, 1.5f * c.Fy * c.Sx), MomentUnitFactor), Ms,
+        Quotient(FiOmega0_9N * Min(c.Fy * c.Zx, 1.5f * c.Fy * c.Sx), MomentUnitFactor), Ms,
         MomentUnitLarge));
 
     if (!(flangePlates && bolted)) return;
@@ -102,7 +97,7 @@ void CheckColumn(const ColumnSide& side, float T, float Ms) {
     ReportOut(FiOmega0_75 + "* Fu * Afn = " + f_(rupture) + "  << " + FiOmega0_9 +
               "  * Fy * Afg = " + f_(yield));
     ReportOut("");
-    const float Afe = 5.0f / 6 * SafeRatio(c.Fu, c.Fy) * Afn;
+    const float Afe = 5.0f / 6 * Quotient(c.Fu, c.Fy) * Afn;
     ReportOut("Afe = (5/6)*(Fu/Fy)*Afn = (5/6)*(" + f_(c.Fu) + "/" + f_(c.Fy) + ")*" + f_(Afn) +
               " = " + f_(Afe) + " " + AreaUnit);
     const float lost = 2 * (Afg - Afe) * ((c.d - c.tf) / 2);
@@ -119,7 +114,7 @@ void CheckColumn(const ColumnSide& side, float T, float Ms) {
               " = " + FiOmega0_9 + " *Min(" + f_(c.Fy) + " * " + f_(Ze) + "; 1.5* " + f_(c.Fy) +
               " * " + f_(Se) + ")/" + MomentUnitFactorText);
     ReportOut(
-        ColumnCheckLine(SafeRatio(FiOmega0_9N * Min(c.Fy * Ze, 1.5f * c.Fy * Se), MomentUnitFactor),
+        ColumnCheckLine(Quotient(FiOmega0_9N * Min(c.Fy * Ze, 1.5f * c.Fy * Se), MomentUnitFactor),
                         Ms, MomentUnitLarge));
 }
 
@@ -133,8 +128,7 @@ float SpliceBoltedShearLag(const MemberData& c, int rows, float spacing) {
     const float flangeArea = c.BF * c.tf;
     const float stemArea = stem > 0 ? stem * c.tw : 0;
     const float area = flangeArea + stemArea;
-    const float x =
-        SafeRatio(flangeArea * c.tf / 2 + stemArea * (c.tf + max(stem, 0.0f) / 2), area);
+    const float x = Quotient(flangeArea * c.tf / 2 + stemArea * (c.tf + max(stem, 0.0f) / 2), area);
     const float l = static_cast<float>(rows - 1) * spacing;
     if (!(l > 0)) return 0;
     return max(1 - x / l, 0.0f);
@@ -144,7 +138,7 @@ void ColumnStressCheck() {
     const float T = ColSplice.Tension;
     if (T == 0 && Column.M == 0) return;
     if (ReportOn == 0) return;
-    const float Ms = SafeRatio(Column.M, MomentUnitFactor);
+    const float Ms = Quotient(Column.M, MomentUnitFactor);
     const ColSpliceData& s = ColSplice;
     const ColumnSide sides[] = {
         {TColumn, s.UpperBoltedWelded, s.HoleHorizUC, s.BoltRowsUCFl, s.SpacingUCFl, true},
