@@ -292,3 +292,10 @@ std::string PlainNumberText(double value) {
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     return StrStyle(buffer, r.ptr);
 }
+
+std::string DefaultNumberText(float value) {
+    std::string text = PlainNumberText(value);
+    if (text.rfind(".", 0) == 0) text.insert(0, "0");
+    if (text.rfind("-.", 0) == 0) text.insert(1, "0");
+    return text;
+}

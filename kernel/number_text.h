@@ -90,3 +90,7 @@ std::string Fractionofinch(int16_t n);
 /// A value that is not finite gives NoNumberText.
 std::string PlainNumberText(float value);
 std::string PlainNumberText(double value);
+
+/// A number as the toolkit writes it where a number is joined to text: as
+/// PlainNumberText, with a "0" before the point ("0.9375", "-0.25").
+std::string DefaultNumberText(float value);

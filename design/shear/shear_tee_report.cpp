@@ -55,14 +55,6 @@ void StrengthLine(float capacity, float demand) {
     ReportOut(StrengthResultLine(capacity, demand));
 }
 
-/// A resistance factor as a plain number in general form: "1", "0.6666667".
-std::string GeneralNumber(float value) {
-    std::string text = PlainNumberText(value);
-    if (text.rfind(".", 0) == 0) text.insert(0, "0");
-    if (text.rfind("-.", 0) == 0) text.insert(1, "0");
-    return text;
-}
-
 /// The end distances at the top and bottom of both bolt groups.
 struct EndDistances {
     float stemTop = 0, stemBottom = 0, flangeTop = 0, flangeBottom = 0;
@@ -698,7 +690,7 @@ void ReportStemShear(const Sizing& s) {
     ReportOut("");
     const float Vy = FiOmega1N * 0.6f * Ag * T.Fy;
     bool ok = Meets(Vy, T.V);
-    ReportOut(PhiSymbol + "Rn = " + GeneralNumber(FiOmega1N) + "  *0.6*Ag*Fy = " + FiOmega1 +
+    ReportOut(PhiSymbol + "Rn = " + DefaultNumberText(FiOmega1N) + "  *0.6*Ag*Fy = " + FiOmega1 +
               "  *0.6 * " + f_(Ag) + " * " + f_(T.Fy) + " = " + f_(Vy) + Sign(ok) + f_(T.V) + " " +
               ForceUnit + Verdict1(ok));
 

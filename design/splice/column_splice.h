@@ -1,6 +1,14 @@
 // The column splice of TColumn and BColumn.
 #pragma once
 
-/// Designs (Design mode) and reports ColSplice with the splice bolts.
-/// Empty until its own work lands.
+struct SpliceWork;
+
+/// Sizes ColSplice in Design mode (fillers and forces in Check mode too),
+/// silently; then, while a report is written, its report, and in a batch run
+/// the splice's result elements.
 void DesignColumnSplice();
+
+/// The column splice report from the surface and bearing values of the
+/// sizing: parts, contact surface and forces, the kind's sections, the
+/// column checks and the moments of inertia.
+void ColumnSpliceCapacity(const SpliceWork& sizing);

@@ -1,5 +1,6 @@
 #include "design/splice/column_stress_check.h"
 
+#include "design/splice/splice_work.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
@@ -33,7 +34,7 @@ void CheckColumn(const ColumnSide& side, float T, float Ms) {
     const std::string phi = TrimRight(PhiSymbol);
     const float h = FractionofinchN(1);
     const float holeWidth = side.hole + h;
-    const bool flangePlates = kind == "Flange Plates" || kind == "Flange And Web Plates";
+    const bool flangePlates = IsFlangePlateKind(kind);
     const bool bolted = side.boltedWelded == "Bolted";
 
     ReportOut("3On Gross Area:");

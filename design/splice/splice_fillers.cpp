@@ -1,5 +1,6 @@
 #include "design/splice/splice_fillers.h"
 
+#include "design/splice/splice_work.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
@@ -154,7 +155,7 @@ void WebFillerExtent(std::string_view words, float thick, float plateLength, flo
 void SizeSpliceFillers() {
     ColSpliceData& s = ColSplice;
     const std::string& kind = s.SpliceType;
-    const bool flangePass = kind == "Flange Plates" || kind == "Flange And Web Plates";
+    const bool flangePass = IsFlangePlateKind(kind);
     const bool webPass = kind == "Flange And Web Plates" || kind == "Directly Welded";
     if (flangePass) {
         const SpliceFillerPair f =

@@ -13,7 +13,7 @@ void SizeButtPlate(SpliceWork&) {}
 
 void FlangeConnectionChecks(bool, const SpliceWork&, bool) {}
 
-void WebPlateCapacity(SpliceSide, float) {}
+void WebPlateCapacity(SpliceWebConnection, float) {}
 
 void ButtPlateCapacity() {}
 

@@ -3,6 +3,8 @@
 // them. Private to design/splice.
 #pragma once
 
+#include <string_view>
+
 /// The values of one DesignColumnSplice run: the column geometry at the
 /// splice, the contact surface with and without fillers, the bearing
 /// strengths and the governing forces. They live for the one call.
@@ -30,6 +32,12 @@ struct SpliceWork {
     bool ThreeRows = false;     ///< heavy columns: three bolt rows per flange at least
 };
 
+/// The two kinds whose flanges carry splice plates: "Flange Plates" and
+/// "Flange And Web Plates".
+inline bool IsFlangePlateKind(std::string_view kind) {
+    return kind == "Flange Plates" || kind == "Flange And Web Plates";
+}
+
 /// Which column a part of the splice belongs to.
 enum class SpliceSide { Upper, Lower };
 
@@ -49,8 +57,12 @@ void SizeButtPlate(SpliceWork& work);
 /// The flange plate connection sections of one column's side.
 void FlangeConnectionChecks(bool upper, const SpliceWork& forces, bool threeRows);
 
-/// The web plate sections of one side for the web force Pv.
-void WebPlateCapacity(SpliceSide side, float Pv);
+/// Which column connections a web splice section reports: the lower, the
+/// upper, or both, lower first.
+enum class SpliceWebConnection { Lower, Upper, Both };
+
+/// The web plate sections of the chosen connections for the web force Pv.
+void WebPlateCapacity(SpliceWebConnection which, float Pv);
 
 /// The butt plate sections.
 void ButtPlateCapacity();

@@ -240,6 +240,11 @@ TEST_F(NumberText, PlainNumberTextWritesLikeStr) {
     EXPECT_EQ(PlainNumberText(150.5f), "150.5");
     EXPECT_EQ(PlainNumberText(0.0f), "0");
     EXPECT_EQ(PlainNumberText(1e20f), "1E+20");
+    // Joined to text, a fraction keeps its zero.
+    EXPECT_EQ(DefaultNumberText(0.9375f), "0.9375");
+    EXPECT_EQ(DefaultNumberText(-0.25f), "-0.25");
+    EXPECT_EQ(DefaultNumberText(36.0f), "36");
+    EXPECT_EQ(DefaultNumberText(1.0f / 3.0f), "0.3333333");
 }
 
 } // namespace
