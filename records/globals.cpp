@@ -93,6 +93,8 @@ struct ModelState {
     BoltData ColSpliceBolts{};
     BoltData UpperSpliceBolts{};
     BoltData LowerSpliceBolts{};
+    std::string UpperSpliceBoltText;
+    std::string LowerSpliceBoltText;
     BoltData SpareBolts1{};
     BoltData SpareBolts2{};
     BoltData SpareBolts3{};
@@ -382,6 +384,8 @@ BoltData& LFemaFlangeBolts = state.LFemaFlangeBolts;
 BoltData& ColSpliceBolts = state.ColSpliceBolts;
 BoltData& UpperSpliceBolts = state.UpperSpliceBolts;
 BoltData& LowerSpliceBolts = state.LowerSpliceBolts;
+std::string& UpperSpliceBoltText = state.UpperSpliceBoltText;
+std::string& LowerSpliceBoltText = state.LowerSpliceBoltText;
 BoltData& SpareBolts1 = state.SpareBolts1;
 BoltData& SpareBolts2 = state.SpareBolts2;
 BoltData& SpareBolts3 = state.SpareBolts3;

@@ -121,6 +121,10 @@ extern BoltData& ColSpliceBolts;
 /// copies of ColSpliceBolts for the upper and lower column
 extern BoltData& UpperSpliceBolts;
 extern BoltData& LowerSpliceBolts;
+/// the bolt box texts of the upper and lower column's splice bolts, as the
+/// splice page shows them (the splice drawing names its bolts by them)
+extern std::string& UpperSpliceBoltText;
+extern std::string& LowerSpliceBoltText;
 /// stored after the flange angles; no calculation uses them
 extern BoltData& SpareBolts1;
 extern BoltData& SpareBolts2;
