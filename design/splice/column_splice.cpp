@@ -61,7 +61,7 @@ void ColumnSpliceCapacity(const SpliceWork& sizing) {
         FlangeConnectionChecks(false, forces, sizing.ThreeRows);
     }
     if (kind == "Flange And Web Plates") WebPlateCapacity(SpliceWebConnection::Both, 0);
-    if (kind == "Butt Plate") ButtPlateCapacity();
+    if (kind == "Butt Plate") ButtPlateCapacity(sizing);
     if (kind == "Directly Welded") ColumnSpliceCapacityDirectlyWelded(forces);
     ColumnStressCheck();
     SpliceMomentOfInertia();

@@ -64,8 +64,9 @@ enum class SpliceWebConnection { Lower, Upper, Both };
 /// The web plate sections of the chosen connections for the web force Pv.
 void WebPlateCapacity(SpliceWebConnection which, float Pv);
 
-/// The butt plate sections.
-void ButtPlateCapacity();
+/// The butt plate sections; the plate shear of the axial compression takes
+/// the contact area Ac of the sizing.
+void ButtPlateCapacity(const SpliceWork& sizing);
 
 /// The sections of a directly welded splice.
 void ColumnSpliceCapacityDirectlyWelded(const SpliceWork& work);

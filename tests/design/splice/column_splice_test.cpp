@@ -89,8 +89,12 @@ class ColumnSpliceTest : public DesignTest {
 // Fbrf 1933), the forces (FSpliceT 6000/14.8 - 200 = 205.4; Pex 359.6 puts
 // 48.6 x 2.125 = 103.3 on the filler and 256.4 on each plate), the column
 // checks at Ms 500 k-ft and the moments of inertia 1001, 1717 and
-// 9 ((14.8 + 2)^3 - 14.8^3) / 12 = 1125. The flange connections are their
-// own sections, not yet written.
+// 9 ((14.8 + 2)^3 - 14.8^3) / 12 = 1125. The flange connections as typed
+// (no gages, no filler rows): the upper bolt shear 2 x 6 x 21.648 = 259.8
+// falls short of 256.4 + 103.3 (NG), the lower one passes; bearing 812.5
+// (upper) and 1247 (lower), block shear over the whole flange width (gage
+// 0), 924.2 and 1472, the plates' 491 with Lnt = -1; plate tension 291.6
+// and 304.5; the plate over 1.5 + 1.5 in.: KL/r 6.755, 291.6 >_ 256.4.
 TEST_F(ColumnSpliceTest, CaseACheckReport) {
     CaseA();
     const std::string report = ReportOf([] { DesignColumnSplice(); });
@@ -137,13 +141,16 @@ TEST_F(ColumnSpliceTest, TheSwitchComesBackAndARunRepeats) {
 }
 
 TEST_F(ColumnSpliceTest, DesignModeStartsFromTheLeastPlates) {
-    // Until the kinds size their parts, Design mode leaves the plate
-    // thicknesses at the 0 they start from; the fillers and forces are those
-    // of Check mode.
+    // Design mode sizes the flange plates from nothing, not from the typed
+    // 1 in.: the least 1/2 of the size group, 5/8 for tension, 7/8 against
+    // buckling (FlangePlateSpliceTest has the steps). "Flange Plates" has no
+    // web plate, which stays at the 0 it starts from; the fillers and forces
+    // are those of Check mode.
     CaseA();
+    ColSplice.WPLThickness = 0.5f;
     DesignMode = "Design";
     const std::vector<std::string> lines = Run();
-    EXPECT_EQ(ColSplice.FlPLThickness, 0);
+    EXPECT_FLOAT_EQ(ColSplice.FlPLThickness, 0.875f);
     EXPECT_EQ(ColSplice.WPLThickness, 0);
     EXPECT_FLOAT_EQ(ColSplice.FillerThickUCFl, 0.25f);
     EXPECT_EQ(LineStarting(lines, "Splice Plate:"), "Splice Plate:205.4 kips ");
