@@ -2,8 +2,10 @@
 // the II.A-1 clip angles on both sides of a column web, a bolted shear tee
 // and a shear end plate, extended stiffened single plates, the stepped plate
 // under a moment and the seats, each redrawn with its placements kept as a
-// redraw keeps them.
+// redraw keeps them; and a column splice of bolted flange plates, of a butt
+// plate and directly welded, each drawn as the redraw draws it.
 #include "drawings/shear/clip_angles.h"
+#include "drawings/shear/column_splice.h"
 #include "drawings/shear/seats.h"
 #include "drawings/shear/shear_end_plate.h"
 #include "drawings/shear/shear_tee.h"
@@ -212,6 +214,84 @@ void BM_WeldedStiffenedSeatRight(benchmark::State& s) {
 void BM_WeldedStiffenedSeatLeft(benchmark::State& s) {
     BM_Side<DrawSeat>(s, "Left", "Welded Stiffened Seat");
 }
+/// A W14X90 over a W14X145 with the splice parts of a kind: bolted flange
+/// plates 36 x 9 x 1 with an upper filler, a 2 in. butt plate, or directly
+/// welded with a temporary C9X15.
+void SetUpSplice(const char* kind) {
+    SetUpJoint();
+    ConnectionTypeCode = kColumnSplice;
+    IsColumnSplice = -1;
+    ViewX1 = -140;
+    ViewY1 = 172;
+    ViewX2 = 170;
+    ViewY2 = -36;
+    Member(TColumn, "W14X90", 14, 0.44f, 14.5f, 0.71f, 1.31f);
+    Member(BColumn, "W14X145", 14.8f, 0.68f, 15.5f, 1.09f, 1.69f);
+    TColumn.Material = BColumn.Material = "A992";
+    ColSplice = ColSpliceData{};
+    OldColSpliceData& c = ColSplice;
+    c.SpliceType = kind;
+    c.Material = "A36";
+    c.UpperBoltedWelded = c.LowerBoltedWelded = "Bolted";
+    ColSpliceBolts.Diameter = 0.875f;
+    LowerSpliceBoltText = UpperSpliceBoltText = "7/8\" A325-N -STD";
+    c.HoleHorizUC = c.HoleVertUC = c.HoleHorizLC = c.HoleVertLC = 0.9375f;
+    c.HoleHorizUPL = c.HoleVertUPL = c.HoleHorizLPL = c.HoleVertLPL = 0.9375f;
+    c.FlPLLength = 36;
+    c.FlPLWidth = 9;
+    c.FlPLThickness = 1;
+    c.FlPLTopLength = c.FlPLBotLength = 18;
+    c.BoltRowsUCFl = c.BoltRowsLCFl = 6;
+    c.SpacingUCFl = c.SpacingLCFl = 3;
+    c.VertEdgeTopPLFl = c.VertEdgeBotPLFl = 1.5f;
+    c.GageUCFl = 5.5f;
+    c.GageLCFl = 6;
+    c.FillerThickUCFl = 0.25f;
+    c.FillerLengthUCFl = 27;
+    c.FillerWidthUCFl = 9;
+    c.FillerBoltRowsUCFl = 3;
+    c.ButtPLLength = 17.875f;
+    c.ButtPLWidth = 15.5f;
+    c.ButtPLThickness = 2;
+    c.UCButtWeldType = c.LCButtWeldType = "CJP";
+    nChannels = 1;
+    Channel[1].Name = "C9X15";
+    Channel[1].d = 9;
+    Channel[1].tw = 0.285f;
+    Channel[1].BF = 2.49f;
+    Channel[1].tf = 0.413f;
+    c.ChannelIndex = c.nNumChannels = 1;
+    c.ChannelUse = "Temporary";
+    c.WPLLength = 20;
+    c.WPLTopLength = c.WPLBotLength = 10;
+    c.BoltRowsUCW = c.BoltRowsLCW = 2;
+    c.GageUCW = c.GageLCW = c.SpacingUCW = c.SpacingLCW = 3;
+    c.VertEdgeTopPLW = c.VertEdgeBotPLW = 1.5f;
+    c.DWFlangeWeldType = c.DWWebWeldType = "PJP";
+    c.DWFlangeWeldSize = 0.375f;
+    c.DWWebWeldSize = 0.125f;
+    grscreen();
+}
+
+void BM_ColumnSplice(benchmark::State& state, const char* kind) {
+    SetUpSplice(kind);
+    for (auto _ : state) {
+        KestrumWin().resim.Cls();
+        DrawBColumn(0);
+        DrawTColumn(0);
+        DrawColSplice(1);
+    }
+}
+void BM_ColumnSpliceFlangePlates(benchmark::State& s) {
+    BM_ColumnSplice(s, "Flange Plates");
+}
+void BM_ColumnSpliceButtPlate(benchmark::State& s) {
+    BM_ColumnSplice(s, "Butt Plate");
+}
+void BM_ColumnSpliceDirectlyWelded(benchmark::State& s) {
+    BM_ColumnSplice(s, "Directly Welded");
+}
+
 BENCHMARK(BM_ClipAnglesRight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClipAnglesLeft)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShearTee)->Unit(benchmark::kMicrosecond);
@@ -224,5 +304,8 @@ BENCHMARK(BM_BoltedSeatRight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoltedSeatLeft)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WeldedStiffenedSeatRight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WeldedStiffenedSeatLeft)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColumnSpliceFlangePlates)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColumnSpliceButtPlate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColumnSpliceDirectlyWelded)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,9 +15,3 @@ void DesignColumnSide();
 /// Flange plates on both sides of an HSS column, both with a moment, take
 /// the thicker top plate on both sides and the thicker bottom plate.
 void MatchHssFlangePlates();
-
-/// Whether a member is there: a section name other than empty or "None". The
-/// design run asks it of the beams and the splice columns as well.
-inline bool HasSection(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}

@@ -192,7 +192,7 @@ void RbsCut(bool right) {
 }
 
 void WeldNote(bool right) {
-    const bool rightPresent = Present(RBeam);
+    const bool rightPresent = HasSection(RBeam);
     if (!right && rightPresent) return; // the right beam's drawer placed it
     const MemberData* support = Column.d != 0                      ? &Column
                                 : Girder.d != 0                    ? &Girder

@@ -174,7 +174,7 @@ void WriteLayout(const BeamSide& side) {
         const float otherBottom = side.other.TopLevel - side.other.d;
         const float limit = b.DrawBase + k;
         const bool otherHigher =
-            Present(side.other) &&
+            HasSection(side.other) &&
             (side.keepsCjpWhenEqual ? otherBottom > limit : otherBottom >= limit);
         b.BotAccessHole = (b.BotCope != 0 || b.M == 0 || otherHigher) ? 0 : -1;
         b.TopAccessHole = (b.TopCope != 0 || b.M == 0) ? 0 : -1;
@@ -598,7 +598,7 @@ void Plan(const Pen& p) {
 }
 
 void DrawBeam(const BeamSide& side, int16_t view) {
-    if (!Present(side.beam)) return;
+    if (!HasSection(side.beam)) return;
     WriteLayout(side);
     if (view == 0 || view == 1) {
         ElevationPoints(side);

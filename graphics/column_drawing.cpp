@@ -42,9 +42,9 @@ void WriteColumnLayout() {
                  std::max(3 * dR, 3 * dL) + std::max(RSeat.StiffenerLength, LSeat.StiffenerLength));
     const float L = Column.DrawLength, d = Column.d, bf = Column.BF;
     Column.Layout1 = 0;
-    Column.Layout2 = Present(RBeam)   ? RBeam.TopLevel - RBeam.d / 2
-                     : Present(LBeam) ? LBeam.TopLevel - LBeam.d / 2
-                                      : 0;
+    Column.Layout2 = HasSection(RBeam)   ? RBeam.TopLevel - RBeam.d / 2
+                     : HasSection(LBeam) ? LBeam.TopLevel - LBeam.d / 2
+                                         : 0;
     Column.Layout3 = ColumnDragRight > 0 ? ColumnDragRight
                                          : d + bf + 1.5f * RBeam.DrawLength + ColumnExtentRight;
     Column.Layout4 = Column.Layout2;
@@ -68,7 +68,7 @@ ColumnFrame Frame() {
                   BeamNearTopOfColumn != 0};
     c.t = c.L / 2;
     if (c.near) {
-        const bool r = Present(RBeam), l = Present(LBeam);
+        const bool r = HasSection(RBeam), l = HasSection(LBeam);
         if (r && l)
             c.t = std::max(RTopOfColumnDistance + RBeam.TopLevel,
                            LTopOfColumnDistance + LBeam.TopLevel) -
@@ -151,7 +151,7 @@ void BeamFlangeLevels(const MemberData& beam, const WebPlateOptionsData& options
                       float& yb, float& yt) {
     yb = beam.TopLevel - beam.d - beam.tpBot - y0;
     yt = beam.TopLevel + beam.tpTop - y0;
-    if (Present(beam) && options.WithStiffeners != 0) {
+    if (HasSection(beam) && options.WithStiffeners != 0) {
         yt = beam.TopLevel + options.StiffenerTopDistance - y0;
         yb = yt - options.StiffenerClearSpacing;
     }
@@ -182,7 +182,7 @@ void KeyPoints(const ColumnFrame& c) {
         else
             AcrossWidth(c, flip);
     };
-    if (Present(RBeam)) {
+    if (HasSection(RBeam)) {
         section(1);
         StoreBlock(20, 12, sx, sy);
     }
@@ -192,7 +192,7 @@ void KeyPoints(const ColumnFrame& c) {
     else
         PlanFlangeFacesAcross(c);
     StoreBlock(40, 12, Column.Layout5, Column.Layout6);
-    if (Present(LBeam)) {
+    if (HasSection(LBeam)) {
         section(-1);
         StoreBlock(60, 12, lx, sy, -1);
     }
@@ -365,18 +365,18 @@ void Elevation(bool web, const ColumnFrame& c) {
 } // namespace
 
 void DrawColumn(int16_t view) {
-    if (!Present(Column)) return;
+    if (!HasSection(Column)) return;
     WriteColumnLayout();
     const ColumnFrame c = Frame();
     const bool web = WebSide();
     if (view == 0 || view == 1) KeyPoints(c);
     if (view == 0 || view == 2) {
         Elevation(web, c);
-        if (Present(RBeam)) SectionView(20, true, web, c);
-        if (Present(LBeam)) SectionView(60, false, web, c);
+        if (HasSection(RBeam)) SectionView(20, true, web, c);
+        if (HasSection(LBeam)) SectionView(60, false, web, c);
         ColumnPlan(web);
     }
-    if (Present(RBeam) || Present(LBeam)) {
+    if (HasSection(RBeam) || HasSection(LBeam)) {
         const float h = OKTextHeight("5");
         CalloutID = -1;
         CallOuts(Column.Layout1, c.y0 - c.L / 2, Column.Name + " - " + Column.Material,

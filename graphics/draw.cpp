@@ -30,9 +30,9 @@ std::map<std::string, Drawer>& Registry() {
 void RegisterBuiltInDrawers() {
     Registry()["BeamWebToColumnWeld"] = [](int16_t, const std::string&) { BeamWebToColumnWeld(); };
     RegisterMemberDrawers();
-    // Column splices are still to come: their drawers are named here as
-    // drawing nothing, so that an unregistered name stays an error and a
-    // splice joint is drawn without its columns as before.
+    // The column splice drawers are the shear drawings'; until those register
+    // theirs (a program of the graphics alone never does) the names draw
+    // nothing, so that an unregistered name stays an error elsewhere.
     for (const char* name : {"DrawBColumn", "DrawTColumn", "DrawColSplice"})
         Registry()[name] = [](int16_t, const std::string&) {};
 }
@@ -40,7 +40,6 @@ void RegisterBuiltInDrawers() {
 const bool kBuiltInDrawersRegistered = (RegisterBuiltInDrawers(), true);
 
 // Whether a member is there, as the member drawers decide it.
-using member_outline::Present;
 
 // The choice rules: which drawers a side's carriers take. One row per
 // drawer call, in the order Draw makes them.
@@ -237,8 +236,8 @@ std::vector<std::string> ConnectionDrawersOf(const std::string& side) {
 
 void DrawJoint() {
     // Sides present.
-    const bool right = Present(RBeam), left = Present(LBeam);
-    if (!right && !left && !Present(Column) && !Present(Girder) && !IsColumnSplice) return;
+    const bool right = HasSection(RBeam), left = HasSection(LBeam);
+    if (!right && !left && !HasSection(Column) && !HasSection(Girder) && !IsColumnSplice) return;
     Steps steps;
     // Top levels; the view.
     if (!steps.Run("Draw", [&] { SetTopLevels(right, left); })) return;
@@ -254,12 +253,12 @@ void DrawJoint() {
         return;
     // Supports and members.
     const bool members[] = {
-        (Present(Column) && IsBeamToColumn) || ConnectionTypeCode == kFema350,
-        Present(Girder) && IsBeamToGirder != 0,
+        (HasSection(Column) && IsBeamToColumn) || ConnectionTypeCode == kFema350,
+        HasSection(Girder) && IsBeamToGirder != 0,
         right && !IsColumnSplice,
         left && !IsColumnSplice,
-        Present(BColumn) && IsColumnSplice != 0,
-        Present(TColumn) && IsColumnSplice != 0,
+        HasSection(BColumn) && IsColumnSplice != 0,
+        HasSection(TColumn) && IsColumnSplice != 0,
     };
     for (int i = 0; i < 6; ++i)
         if (members[i] && !steps.Call(kMemberDrawers[i], 0)) return;

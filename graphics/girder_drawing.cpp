@@ -142,7 +142,7 @@ void DrawPlan() {
 } // namespace
 
 void DrawGirder(int16_t view) {
-    if (!Present(Girder)) return;
+    if (!HasSection(Girder)) return;
     WriteLayout();
     if (view == 0 || view == 1) KeyPoints();
     if (view != 0 && view != 2) return;
@@ -153,7 +153,7 @@ void DrawGirder(int16_t view) {
     CalloutID = -1;
     CallOuts(PointX[2], PointY[2], Girder.Name + " - " + Girder.Material,
              Girder.Layout1 + Girder.BF + 2 * h, Girder.Layout2 - Girder.d / 2 - 7 * h, 0.2f);
-    if (Present(RBeam)) DrawSideView(20, true);
-    if (Present(LBeam)) DrawSideView(60, false);
+    if (HasSection(RBeam)) DrawSideView(20, true);
+    if (HasSection(LBeam)) DrawSideView(60, false);
     DrawPlan();
 }

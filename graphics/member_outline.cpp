@@ -15,10 +15,6 @@ float BreakRise(float r) {
     return r * (1 - std::cos(kBreakAngle));
 }
 
-bool Present(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}
-
 void StoreBlock(int base, int n, float x0, float y0, float sign) {
     for (int i = 1; i <= n; ++i)
         SetKeyPoint(base + i, x0 + sign * Xl[i], y0 + Yl[i]);

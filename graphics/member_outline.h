@@ -20,9 +20,6 @@ float BreakRadius(float w);
 /// How far the break arc bows out over the radius r: r (1 - cos 0.3).
 float BreakRise(float r);
 
-/// Whether a member is there: a name other than empty or "None".
-bool Present(const MemberData& m);
-
 /// Stores Xl/Yl(1..n) as key points base + i at (x0 + sign Xl(i), y0 + Yl(i)).
 void StoreBlock(int base, int n, float x0, float y0, float sign = 1);
 

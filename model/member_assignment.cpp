@@ -24,10 +24,6 @@ MemberData* MemberByWord(const std::string& word) {
     return nullptr;
 }
 
-bool HasSection(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}
-
 // The section values every member takes (the beams and the girder take the
 // area and Zx by their own rules).
 void CopyCommon(MemberData& m, const ShapeData& s) {

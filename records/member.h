@@ -97,6 +97,11 @@ struct MemberData {
     }
 };
 
+/// Whether a member is there: a section name other than empty or "None".
+inline bool HasSection(const MemberData& m) {
+    return !m.Name.empty() && m.Name != "None";
+}
+
 /// Skew in plan and incline in elevation of one beam end. The ratios are a/b;
 /// the angles are in radians.
 struct SkewData {

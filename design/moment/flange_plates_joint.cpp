@@ -22,10 +22,6 @@ namespace {
 const bool kResetFlangePlateGlobalsRegistered =
     platform::RegisterGlobalsReset(&ResetFlangePlateGlobals);
 
-bool HasSection(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}
-
 } // namespace
 
 FlangePlateJoint FlangePlateJointOf() {

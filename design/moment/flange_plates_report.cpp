@@ -33,10 +33,6 @@ bool WeldMeets(float w, float wr, float Ff) {
     return FilletStrength(1) > 0 ? Meets(w, wr) : !(Ff > 0);
 }
 
-bool HasSection(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}
-
 /// Both sides of an HSS carry flange plates: each plate takes the thicker of
 /// the two sides'. The side being reported counts with its plates as they
 /// stand, not as a run before left them.

@@ -1,6 +1,7 @@
 #include "drawings/shear/shear_drawings.h"
 
 #include "drawings/shear/clip_angles.h"
+#include "drawings/shear/column_splice.h"
 #include "drawings/shear/seats.h"
 #include "drawings/shear/shear_end_plate.h"
 #include "drawings/shear/shear_tee.h"
@@ -15,4 +16,8 @@ void RegisterShearDrawings() {
     RegisterDrawer("DrawWebPlate", DrawWebPlate);
     RegisterDrawer("DrawMomToWebShear", DrawMomToWebShear);
     RegisterDrawer("DrawSeat", DrawSeat);
+    // The splice drawing has no sides.
+    RegisterDrawer("DrawBColumn", [](int16_t view, const std::string&) { DrawBColumn(view); });
+    RegisterDrawer("DrawTColumn", [](int16_t view, const std::string&) { DrawTColumn(view); });
+    RegisterDrawer("DrawColSplice", [](int16_t view, const std::string&) { DrawColSplice(view); });
 }

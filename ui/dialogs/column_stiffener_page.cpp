@@ -49,7 +49,8 @@ void ClearNearTopPlacements() {
         WeldSymPlaced[static_cast<size_t>(i)] = 0;
 }
 
-bool HasSection(const MemberData& beam) {
+/// Names typed with trailing blanks count as the name.
+bool PageBeamHasSection(const MemberData& beam) {
     const std::string name = TrimRight(beam.Name);
     return !name.empty() && name != "None";
 }
@@ -66,7 +67,7 @@ void EnableDistances(bool on) {
 // opened by the check box never shows an older text than its distance.
 void ShowDistance(int16_t box, const MemberData& beam, float distance, bool open) {
     platform::TextBox& b = MoreAttachments().TOCDistance(box);
-    if (HasSection(beam)) {
+    if (PageBeamHasSection(beam)) {
         b.SetEnabled(open);
         Show(b, distance);
     } else {

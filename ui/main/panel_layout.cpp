@@ -236,10 +236,6 @@ MemberData* MemberNamed(const std::string& word) {
     return nullptr;
 }
 
-bool HasSection(const MemberData& m) {
-    return !m.Name.empty() && m.Name != "None";
-}
-
 std::string LoadCaption(const std::string& symbol, const std::string& unit) {
     return symbol + " (" + unit + ") = ";
 }

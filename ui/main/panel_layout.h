@@ -22,9 +22,6 @@ ListMember MemberOfList(int16_t list, int16_t code);
 /// The member record a member word names (null for another word).
 MemberData* MemberNamed(const std::string& word);
 
-/// A member has a section when its name is neither "None" nor empty.
-bool HasSection(const MemberData& m);
-
 /// symbol + " (" + unit + ") = ", as the load rows are captioned.
 std::string LoadCaption(const std::string& symbol, const std::string& unit);
 /// A value as a box shows it: up to seven significant digits, no leading blank.

@@ -9,6 +9,7 @@
 #include "drawings/shear/single_plate_moment.h"
 #include "tests/drawings/shear/drawing_joints.h"
 #include "tests/drawings/shear/qt_drawing_snapshot.h"
+#include "tests/drawings/shear/splice_drawing_joints.h"
 
 #include <map>
 
@@ -81,6 +82,45 @@ TEST_F(QtShearDrawingTest, SeatSetsPng) {
         ExampleIIA12(true, kind);
         ExampleIIA12(false, kind);
         ExpectColours(Snapshot(file, -60, 40, 60, -60, [] { DrawSeat(0, "Both"); }));
+    }
+}
+
+// Each kind of column splice: both columns in their web and flange views
+// and sections, the parts, bolts or welds and their notes.
+TEST_F(QtShearDrawingTest, ColumnSplicesPng) {
+    const std::pair<const char*, void (*)()> kinds[] = {
+        {"column_splice_flange_plates.png", FlangePlateSplice},
+        {"column_splice_flange_and_web_plates.png",
+         [] {
+             FlangePlateSplice();
+             OldColSpliceData& c = ColSplice;
+             c.SpliceType = "Flange And Web Plates";
+             c.WPLLength = 18;
+             c.WPLWidth = 8;
+             c.WPLThickness = 0.375f;
+             c.WPLTopLength = c.WPLBotLength = 9;
+             c.BoltRowsUCW = c.BoltRowsLCW = 2;
+             c.GageUCW = c.GageLCW = 3;
+             c.SpacingUCW = c.SpacingLCW = 3;
+             c.VertEdgeTopPLW = c.VertEdgeBotPLW = 1.5f;
+             c.FillerThickLCW = 0.125f;
+             c.FillerLengthLCW = 6;
+             c.FillerWidthLCW = 8.5f;
+         }},
+        {"column_splice_butt_plate.png", ButtPlateSplice},
+        {"column_splice_directly_welded.png", DirectlyWeldedSplice},
+    };
+    for (const auto& [file, setUp] : kinds) {
+        SCOPED_TRACE(file);
+        setUp();
+        CalloutPlaced.fill(0);
+        WeldSymPlaced.fill(0);
+        std::map<int32_t, int> count =
+            Snapshot(file, -140, 172, 170, -36, [] { DrawSpliceJoint(); });
+        EXPECT_GT(count[MemberColor], 200) << "the columns";
+        EXPECT_GT(count[AttachmentColor], 100) << "the parts";
+        EXPECT_GT(count[BoltWeldColor], 50) << "bolts or welds";
+        EXPECT_GT(count[DimensionColor], 200) << "call-outs and dimensions";
     }
 }
 
