@@ -10,6 +10,7 @@
 #include "ui/dialogs/beam_page.h"
 #include "ui/dialogs/bolt_boxes.h"
 #include "ui/dialogs/bolt_selection.h"
+#include "ui/dialogs/column_splice_page.h"
 #include "ui/dialogs/column_stiffener_page.h"
 #include "ui/dialogs/column_web_page.h"
 #include "ui/dialogs/connection_options.h"
@@ -48,6 +49,7 @@ void AttachWindows() {
     AttachFlangeAnglePage();
     AttachFlangeTeePage();
     AttachColumnWebPage();
+    AttachColumnSplicePage();
     ResetBeamSkewInclinedHook = KestrumWin_ResetBeamSkewInclined;
     SetBoltNameHook = [] {
         return CurrentBolt.Diameter == 0 ? std::string() : BoltBoxText() + BoltClassText();

@@ -9,6 +9,7 @@
 #include "platform/files/channels.h"
 #include "records/globals.h"
 #include "records/splice_records.h"
+#include "ui/dialogs/column_splice_page.h"
 
 #include <benchmark/benchmark.h>
 
@@ -202,5 +203,20 @@ void BM_FlangePlatesWeldedDesign(benchmark::State& state) {
     SpliceWithReport(state);
 }
 BENCHMARK(BM_FlangePlatesWeldedDesign)->Unit(benchmark::kMicrosecond);
+
+/// Case A's splice page filled from the record and read back, as the design
+/// run does before every splice design.
+void BM_ColumnSplicePageFillAndReadBack(benchmark::State& state) {
+    SetUpSplice("LRFD");
+    AttachColumnSplicePage();
+    for (auto _ : state) {
+        int16_t direction = 0;
+        ColumnSplicePageInOut(direction);
+        direction = 1;
+        ColumnSplicePageInOut(direction);
+        benchmark::DoNotOptimize(ColSplice.FlPLWidth);
+    }
+}
+BENCHMARK(BM_ColumnSplicePageFillAndReadBack)->Unit(benchmark::kMicrosecond);
 
 } // namespace

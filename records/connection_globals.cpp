@@ -126,6 +126,7 @@ using Reserved = ConnectionFileReservedItems;
     X(Single, LStiffenerTs358)                                                                     \
     X(LimitStateTexts, BoltLimitStateText)                                                         \
     X(Single, SpliceSettingValue)                                                                  \
+    X(Single, SpliceFillerWeldThickness)                                                           \
     X(Single, WeldedLength)                                                                        \
     X(Single, SpliceShearDefault)                                                                  \
     X(Combinations, LoadCombinations)                                                              \

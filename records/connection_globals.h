@@ -217,9 +217,13 @@ extern std::string& RSeatAngleLimitState;      // 33
 extern std::string& LSeatAngleLimitState;      // 34
 
 // --- Values of the settings block that no routine here computes
-/// a column splice value kept with the file (the dialogs' splice read-back
-/// keeps SpliceMinWebPlateThickness and SpliceFillerWeldThickness with it)
+/// a column splice value kept with the file: the least web plate thickness
+/// the splice page's read-back last worked out (SpliceMinWebPlateThickness)
 extern float SpliceSettingValue;
+/// the filler thickness that develops the flange fillet weld of a welded
+/// splice, as the splice page's read-back last worked it out; not kept with
+/// the file
+extern float SpliceFillerWeldThickness;
 /// a moment-connection value kept with the file; also called WeldedLength
 extern float WeldedLength;
 /// the column splice default kept with the file (an older splice record's

@@ -111,6 +111,7 @@ AttachmentsForm::AttachmentsForm() : Form("Attachments") {
     LayOutFlangeAnglePage();
     LayOutFlangeTeePage();
     LayOutMomContoWebPage();
+    LayOutColumnSpliceFrame();
 }
 
 AttachmentsForm& Attachments() {

@@ -357,6 +357,81 @@ struct BeamField {
 
 /// The connection detail dialog, with the section, grade and electrode lists
 /// the table loading fills and the sketches of its pages.
+/// ColumnSpliceProps: rows, gages and the plate, filler and weld boxes of
+/// the upper ("Upper") and lower ("Lower") column; flange ("Flange") and web
+/// ("Web") parts.
+struct ColumnSpliceField {
+    enum : int16_t {
+        RowsUpperFlange = 0,
+        RowsLowerFlange = 1,
+        RowsUpperWeb = 2,
+        RowsLowerWeb = 3,
+        GageUpperFlange = 4,
+        GageLowerFlange = 5,
+        GageUpperWeb = 6,
+        GageLowerWeb = 7,
+        FlangeLengthLower = 8,
+        FlangeWidth = 9,
+        FlangeThickness = 10,
+        WebLengthLower = 11,
+        WebWidth = 12,
+        WebThickness = 13,
+        ButtLength = 14,
+        ButtWidth = 15,
+        ButtThickness = 16,
+        Spacing = 17,
+        EdgeOnColumn = 18,
+        EdgeOnPlate = 19,
+        WebLengthUpper = 20,
+        WeldUpperFlange = 21,
+        WeldLowerFlange = 22,
+        WeldUpperWeb = 23,
+        WeldLowerWeb = 24,
+        ButtWeldUpper = 25,
+        ButtWeldLower = 26,
+        FlangeLengthUpper = 27,
+        Bolts = 28,
+        HorizEdgeFlange = 29,
+        HorizEdgeWeb = 30,
+        FillerLengthUpperFlange = 31,
+        FillerLengthUpperWeb = 32,
+        FillerThickLowerWeb = 33,
+        FillerWidthLowerWeb = 34,
+        FillerThickLowerFlange = 35,
+        FillerThickUpperWeb = 36,
+        FillerWidthUpperWeb = 37,
+        FillerLengthLowerWeb = 38,
+        FillerThickUpperFlange = 39,
+        FillerWidthUpperFlange = 40,
+        FillerLengthLowerFlange = 41,
+        FillerWidthLowerFlange = 42,
+    };
+};
+
+/// ColumnSpliceLabel: a box with a label of its own has the label of its
+/// index (the plate rows' labels are the flange boxes'); the headings and
+/// list captions follow.
+struct ColumnSpliceLabelId {
+    enum : int16_t {
+        PlateFlange = 43,
+        PlateWeb = 44,
+        WeldUpper = 45,
+        WeldLower = 46,
+        WeldFlange = 47,
+        WeldWeb = 48,
+        WeldButt = 49,
+        FillerUpperFlange = 50,
+        FillerUpperWeb = 51,
+        FillerLowerFlange = 52,
+        FillerLowerWeb = 53,
+        FillerThickness = 54,
+        FillerWidth = 55,
+        FillerLength = 56,
+        Electrode = 57,
+        Material = 58,
+    };
+};
+
 struct AttachmentsForm : platform::Form {
     AttachmentsForm();
     /// The design-time layout of the flange plate and moment end plate pages
@@ -574,6 +649,42 @@ struct AttachmentsForm : platform::Form {
     platform::FramedOptionArray CJPorFillet{this, "CJPorFillet"};
     platform::CheckBox UserSelectionOfWeldType{&WeldTypeFrame, "UserSelectionOfWeldType"};
     platform::Label Label1{&MomContoWeb, "Label1"};
+    /// Column splice page (ColumnSpliceProps by ColumnSpliceField): the
+    /// frames the boxes sit on (the boxes lie on the page itself, in front of
+    /// the frames), their labels by ColumnSpliceLabelId, the weld type
+    /// options (FlangeWeldOption and WebWeldOption 1 "CJP", 2 "PJP"; the butt
+    /// plate weld options 0 "Fillet", 1 "CJP", 2 "PJP") and the number of
+    /// channels (NumCh 0 "1", 1 "2") beside ChannelList.
+    void LayOutColumnSpliceFrame();
+    /// The page's lists lie on the form, not on the page: this puts them
+    /// over the page where it now stands (after a scroll or a move).
+    void PlaceColumnSpliceLists();
+    platform::Frame SpliceBoltRowsFrame{&ColumnSpliceFrame, "SpliceBoltRowsFrame"};
+    platform::Frame SpliceGageFrame{&ColumnSpliceFrame, "SpliceGageFrame"};
+    platform::Frame SpliceSpacingFrame{&ColumnSpliceFrame, "SpliceSpacingFrame"};
+    platform::Frame SplicePlateFrame{&ColumnSpliceFrame, "SplicePlateFrame"};
+    platform::Frame SpliceWeldFrame{&ColumnSpliceFrame, "SpliceWeldFrame"};
+    platform::Frame SpliceFillerFrame{&ColumnSpliceFrame, "SpliceFillerFrame"};
+    platform::Frame ButtPlateFrame{&ColumnSpliceFrame, "ButtPlateFrame"};
+    platform::ControlArray<platform::Label> ColumnSpliceLabel{
+        &ColumnSpliceFrame,
+        "ColumnSpliceLabel",
+        {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 14, 15, 16, 17, 18, 19, 27, 28,
+         29, 30, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58}};
+    platform::Frame FlangeWeldFrame{&ColumnSpliceFrame, "FlangeWeldFrame"};
+    platform::ControlArray<platform::OptionButton> FlangeWeldOption{
+        &FlangeWeldFrame, "FlangeWeldOption", {1, 2}};
+    platform::Frame WebWeldFrame{&ColumnSpliceFrame, "WebWeldFrame"};
+    platform::ControlArray<platform::OptionButton> WebWeldOption{
+        &WebWeldFrame, "WebWeldOption", {1, 2}};
+    platform::Frame UpColButtWeldFrame{&ColumnSpliceFrame, "UpColButtWeldFrame"};
+    platform::ControlArray<platform::OptionButton> UpColButtWeldOption{
+        &UpColButtWeldFrame, "UpColButtWeldOption", {0, 1, 2}};
+    platform::Frame LowColButtWeldFrame{&ColumnSpliceFrame, "LowColButtWeldFrame"};
+    platform::ControlArray<platform::OptionButton> LowColButtWeldOption{
+        &LowColButtWeldFrame, "LowColButtWeldOption", {0, 1, 2}};
+    platform::Frame ChannelFrame{&ColumnSpliceFrame, "ChannelFrame"};
+    platform::ControlArray<platform::OptionButton> NumCh{&ChannelFrame, "NumCh", {0, 1}};
     /// The column splice page's strip behind OK and Cancel, and its scroll bars.
     platform::Frame Frame3{this, "Frame3"};
     platform::VScrollBar VScroll1{this, "VScroll1"};

@@ -62,6 +62,37 @@ ConnectionOptionsForm::ConnectionOptionsForm() : Form("ConnectionOptions") {
     ColumnSpliceDetailsFrame.SetCaption("Column Splice Types");
     ColumnSpliceDetailsFrame.Move(120, 120, 8460, 3240);
     ColumnSpliceDetailsFrame.SetVisible(false);
+    PrimaryOptions.SetCaption("Splice Options");
+    PrimaryOptions.Move(120, 300, 3000, 1800);
+    const char* types[] = {"Flange Plates", "Butt Plate", "Directly Welded",
+                           "Flange and Web Plates"};
+    for (int16_t i = 0; i < 4; ++i) {
+        BasicTypes(i).SetCaption(types[i]);
+        BasicTypes(i).Move(240, 330 + 360 * i, 2640, 255);
+    }
+    // Each column's pair on a row of its own, the channels' pair under them.
+    SecondaryOptions.SetCaption("Flange Plates");
+    SecondaryOptions.Move(3300, 300, 5040, 1800);
+    const char* joins[] = {"Bolted to Upper Col.",
+                           "Welded to Upper Col.",
+                           "Bolted to Lower Col.",
+                           "Welded to Lower Col.",
+                           "Temporary",
+                           "Permenant"};
+    for (int16_t i = 0; i < 6; ++i) {
+        const float left = i % 2 == 0 ? 240 : 2640;
+        const float top = i < 4 ? 330 + 360 * (i / 2) : 1230;
+        FlangePlatesBoltedorWelded(i).SetCaption(joins[i]);
+        FlangePlatesBoltedorWelded(i).Move(left, top, 2280, 255);
+    }
+    // Cancel first from the right, OK beside it, "Details" on the left.
+    const char* buttons[] = {"OK", "Cancel", "Details"};
+    const float buttonLefts[] = {5880, 7140, 3300};
+    for (int16_t i = 0; i < 3; ++i) {
+        ColDetCommand(i).SetCaption(buttons[i]);
+        ColDetCommand(i).Move(buttonLefts[i], 2400, 1200, 420);
+    }
+    ColDetCommand(2).SetToolTipText("You could skip 'Details' and see what you get.");
     ConTypeOK.SetCaption("OK");
     ConTypeOK.SetDefault(true);
     ConTypeOK.Move(6600, 3780, 960, 420);

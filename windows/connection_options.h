@@ -35,8 +35,22 @@ struct ConnectionOptionsForm : platform::Form {
     platform::Frame MoreDetails{this, "MoreDetails"};
     platform::ControlArray<platform::CommandButton> MemberAndAttachmentDetails{
         &MoreDetails, "MemberAndAttachmentDetails", {0, 1, 3, 4}};
-    /// The column splice types frame (its controls come with its page).
+    /// The column splice types frame: "Splice Options" (BasicTypes 0 "Flange
+    /// Plates", 1 "Butt Plate", 2 "Directly Welded", 3 "Flange and Web
+    /// Plates"), how the plates join each column and whether the channels
+    /// stay (FlangePlatesBoltedorWelded 0 "Bolted to Upper Col.", 1 "Welded to
+    /// Upper Col.", 2 "Bolted to Lower Col.", 3 "Welded to Lower Col.", 4
+    /// "Temporary", 5 "Permenant"), and ColDetCommand 0 "OK", 1 "Cancel", 2
+    /// "Details".
     platform::Frame ColumnSpliceDetailsFrame{this, "ColumnSpliceDetailsFrame"};
+    platform::Frame PrimaryOptions{&ColumnSpliceDetailsFrame, "PrimaryOptions"};
+    platform::ControlArray<platform::OptionButton> BasicTypes{
+        &PrimaryOptions, "BasicTypes", {0, 1, 2, 3}};
+    platform::Frame SecondaryOptions{&ColumnSpliceDetailsFrame, "SecondaryOptions"};
+    platform::ControlArray<platform::CheckBox> FlangePlatesBoltedorWelded{
+        &SecondaryOptions, "FlangePlatesBoltedorWelded", {0, 1, 2, 3, 4, 5}};
+    platform::ControlArray<platform::CommandButton> ColDetCommand{
+        &ColumnSpliceDetailsFrame, "ColDetCommand", {0, 1, 2}};
     platform::CommandButton ConTypeOK{this, "ConTypeOK"};
     platform::CommandButton CancelCmd{this, "CancelCmd"};
 };

@@ -13,6 +13,7 @@
 #include "records/main_window_globals.h"
 #include "records/material_globals.h"
 #include "ui/dialogs/binders.h"
+#include "ui/dialogs/column_splice_page.h"
 #include "ui/dialogs/column_stiffener_page.h"
 #include "ui/dialogs/column_web_page.h"
 #include "ui/dialogs/flange_angle_page.h"
@@ -114,6 +115,7 @@ bool placingSplicePage = false;
 // the page stays open. Binders, and imports that call the OK handlers, never
 // refuse.
 std::string MomentPageRefusal(bool more) {
+    if (!more && IsColumnSplice != 0) return ColumnSplicePageRefusal();
     if (more && StiffenerPageOpen != 0 && ShearPageOpen == 0 && MomentPageOpen == 0)
         return ColumnPageRefusal();
     if (MomentPageOpen == 0 || BeamPageOpen != 0 || (!more && ShearPageOpen != 0)) return {};
@@ -308,6 +310,7 @@ void LayOutColumnSplicePage() {
     pages::ShowListsOf(page);
     a.SetTop(0.15f * platform::ScreenHeight());
     page.Move(75, 75, page.Width(), page.Height());
+    a.PlaceColumnSpliceLists();
     a.SetWidth(page.Width() + 225);
     a.SetHeight(page.Height() + 225);
     PlaceSpliceControls({150, 225});
@@ -340,12 +343,14 @@ void Attachments_Form_Resize() {
 void Attachments_VScroll1_Change() {
     AttachmentsForm& a = Attachments();
     a.ColumnSpliceFrame.SetTop(75 - a.VScroll1.Value());
+    a.PlaceColumnSpliceLists();
     a.AttachmentsOK.SetFocus();
 }
 
 void Attachments_HScroll1_Change() {
     AttachmentsForm& a = Attachments();
     a.ColumnSpliceFrame.SetLeft(75 - a.HScroll1.Value());
+    a.PlaceColumnSpliceLists();
     a.AttachmentsOK.SetFocus();
 }
 

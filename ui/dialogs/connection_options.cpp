@@ -496,13 +496,6 @@ void StoreSide(bool r) {
     }
 }
 
-void ResetPlacements(int first, int last, int weldFirst, int weldLast) {
-    for (int i = first; i <= last; ++i)
-        CalloutPlaced[static_cast<size_t>(i)] = 0;
-    for (int i = weldFirst; i <= weldLast; ++i)
-        WeldSymPlaced[static_cast<size_t>(i)] = 0;
-}
-
 void OkSteps() {
     ConnectionOptionsForm& d = ConnectionOptions();
     // The choices applied, the dialog gone, the beams' and (for a moment)
@@ -583,7 +576,26 @@ void ShowMomentToWebFamily(bool directWelding) {
     a.MomContoWebOptions(own).SetValue(true);
 }
 
-void HideEveryPage() {
+} // namespace
+
+void ResetPlacements(int first, int last, int weldFirst, int weldLast, bool dragOffsets) {
+    for (int i = first; i <= last; ++i) {
+        const auto id = static_cast<size_t>(i);
+        CalloutPlaced[id] = 0;
+        if (!dragOffsets) continue;
+        for (size_t k = 1; k <= 3; ++k)
+            CalloutDragX[k][id] = CalloutDragY[k][id] = 0;
+    }
+    for (int i = weldFirst; i <= weldLast; ++i) {
+        const auto id = static_cast<size_t>(i);
+        WeldSymPlaced[id] = 0;
+        if (!dragOffsets) continue;
+        for (size_t k = 1; k <= 4; ++k)
+            WeldSymDragX[k][id] = WeldSymDragY[k][id] = 0;
+    }
+}
+
+void HideEveryAttachmentPage() {
     AttachmentsForm& a = Attachments();
     for (platform::Frame* page : {&a.ClipAngleFrame, &a.Seated, &a.EndPlateShear, &a.WebPlateFrame,
                                   &a.FlangePlates, &a.EndPlateMoment, &a.FlangeTee, &a.FlangeAngles,
@@ -592,8 +604,6 @@ void HideEveryPage() {
     MoreAttachments().DblPlateandStiffeners.SetVisible(false);
     MoreAttachments().WebTeeFrame.SetVisible(false);
 }
-
-} // namespace
 
 void ConnectionOptions_Form_Activate() {
     if (ConnectionOptionsPending != -1) return;
@@ -767,7 +777,7 @@ void ConnectionOptions_MemberAndAttachmentDetails_Click(int16_t index) {
     ConnectionOptionsForm& d = ConnectionOptions();
     AttachmentsForm& a = Attachments();
     MoreAttachmentsForm& m = MoreAttachments();
-    HideEveryPage();
+    HideEveryAttachmentPage();
     ConnectionOptions_ColumnCon_Click(d.ColumnCon(1).Value() != 0 ? 1 : 0);
     ConnectionOptions_BeamCon_Click(d.BeamCon(1).Value() != 0 ? 1 : 0);
     bool more = false;

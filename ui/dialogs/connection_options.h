@@ -19,9 +19,17 @@ void ConnectionOptions_OSLWB_Click(int16_t index);
 void ConnectionOptions_MemberAndAttachmentDetails_Click(int16_t index);
 
 /// The column splice types frame made ready on an initialising activation
-/// for a column splice: the stored splice type and plate words shown. Empty
-/// until that frame is built (binders_pending.cpp).
+/// for a column splice: shown over the dialog, the stored splice type and
+/// plate and channel words shown (column_splice_types.cpp).
 void PrepareColumnSpliceTypes();
+
+/// Forgets where the drawing placed the call-outs `first`..`last` and the
+/// weld symbols `weldFirst`..`weldLast` (CalloutPlaced, WeldSymPlaced := 0);
+/// with `dragOffsets` also how far the user dragged them (CalloutDragX/Y
+/// points 1..3, WeldSymDragX/Y points 1..4 := 0).
+void ResetPlacements(int first, int last, int weldFirst, int weldLast, bool dragOffsets = false);
+/// Hides every page frame of Attachments and MoreAttachments.
+void HideEveryAttachmentPage();
 
 /// Attaches the handlers above to ConnectionOptions.
 void AttachConnectionOptions();
