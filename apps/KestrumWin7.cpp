@@ -22,6 +22,8 @@
 #include "ui/main/kestrum_win_attach.h"
 #include "ui/main/outside_calls.h"
 #include "ui/main/redraw_install.h"
+#include "ui/seismic/seismic_chooser.h"
+#include "ui/seismic/seismic_dialog.h"
 #include "windows/kestrum_win.h"
 
 namespace {
@@ -34,6 +36,8 @@ void AttachWindows() {
     InstallRedrawAndDrawers();
     AttachSpecAndUSorMetric();
     AttachKestrumWin();
+    AttachKestrumWinSeismic();
+    AttachSeismicDesign2005();
     AttachUtilities();
     AttachPrintSetup();
     AttachScaleForm();

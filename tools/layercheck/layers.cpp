@@ -129,7 +129,7 @@ const std::vector<Placement>& LayerTable() {
         add({"design"}, 6);
         add({"graphics"}, 7);
         add({"drawings/shear", "drawings/moment"}, 8);
-        add({"exchange", "ui/main", "ui/dialogs"}, 9);
+        add({"exchange", "ui/main", "ui/dialogs", "ui/seismic"}, 9);
         add({"apps"}, 10);
         // On top, included by nothing: the benchmarks and fuzz targets, which
         // may reach every library, and the table makers and this checker,

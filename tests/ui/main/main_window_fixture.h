@@ -21,6 +21,7 @@
 #include "records/main_selections.h"
 #include "ui/main/kestrum_win_attach.h"
 #include "ui/main/outside_calls.h"
+#include "ui/seismic/seismic_chooser.h"
 #include "windows/attachments.h"
 #include "windows/bolt_selection.h"
 #include "windows/connection_options.h"
@@ -105,6 +106,7 @@ class MainWindowTest : public ::testing::Test {
         platform::ResetAllGlobals();
         AttachSpecAndUSorMetric();
         AttachKestrumWin();
+        AttachKestrumWinSeismic();
         AttachUtilities();
     }
 
