@@ -22,6 +22,7 @@
 #include "ui/main/kestrum_win_attach.h"
 #include "ui/main/outside_calls.h"
 #include "ui/main/redraw_install.h"
+#include "ui/seismic/fema_frame.h"
 #include "ui/seismic/seismic_chooser.h"
 #include "ui/seismic/seismic_dialog.h"
 #include "windows/kestrum_win.h"
@@ -37,6 +38,8 @@ void AttachWindows() {
     AttachSpecAndUSorMetric();
     AttachKestrumWin();
     AttachKestrumWinSeismic();
+    // The bolt boxes of the FEMA-350 frame show the bolt's designation.
+    SetBoltNameHook = FemaBoltDesignation;
     AttachSeismicDesign2005();
     AttachUtilities();
     AttachPrintSetup();

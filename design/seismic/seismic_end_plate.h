@@ -1,9 +1,17 @@
 // The AISC 358 bolted extended end plate of the seismic design dialog.
 #pragma once
 
-/// Designs the AISC 358 end plate connection of the beams, and writes its
-/// report head and column checks while ReportOn is set.
-/// Empty until its own work lands.
+/// Designs the 4E, 4ES or 8ES end plate (PQ358FourE, PQ358FourES,
+/// PQ358EightES) of each beam of an SMF or IMF joint: the plate within its
+/// prequalified bounds by yield lines and plate shear, the stiffener, the
+/// hinge forces (RSh, RVu, RMf and the left ones), the continuity plate force
+/// of the column flange and, with a left beam, the column stiffeners. Writes
+/// the side's end plate record, the beam's design moment and shear and the
+/// member panel's load boxes. While ReportOn is set it also writes the report
+/// head, the column limitations, each side's report and the column-beam
+/// moment ratio. Any other framing returns at once, changing nothing. A side
+/// whose data give no numbers to size with keeps its records and is reported
+/// with "(NG)".
 void SeismicEndPlate();
 
 /// Writes the right beam's end plate report (report file open, ReportOn set).

@@ -1,7 +1,6 @@
 #include "design/seismic/seismic_end_plate.h"
 
-// The AISC 358 end plate comes with the seismic work; its callers already
-// call it where it belongs.
-void SeismicEndPlate() {}
+// The per-side end plate reports come with their own work; the design calls
+// them where they belong.
 void SeismicEndPlateReport_Right() {}
 void SeismicEndPlateReport_Left() {}

@@ -7,6 +7,15 @@ float LoadInputFactor = 0;
 float RVgr = 0;
 float LVgr = 0;
 bool PrintPrequalification = false;
+float RRbsRadius = 0;
+float LRbsRadius = 0;
+float RMf = 0;
+float LMf = 0;
+float RVu = 0;
+float LVu = 0;
+float RSh = 0;
+float LSh = 0;
+int16_t WebWeldSymbolPlaced[2] = {0, 0};
 
 void ResetSeismicGlobals() {
     SpanInputFactor = 0;
@@ -14,6 +23,10 @@ void ResetSeismicGlobals() {
     RVgr = 0;
     LVgr = 0;
     PrintPrequalification = false;
+    RRbsRadius = LRbsRadius = 0;
+    RMf = LMf = 0;
+    RVu = LVu = 0;
+    RSh = LSh = 0;
 }
 
 namespace {

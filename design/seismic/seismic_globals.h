@@ -4,6 +4,8 @@
 // connection file; the program's reset puts it back to its start.
 #pragma once
 
+#include <cstdint>
+
 /// Typed-to-held factors of the seismic dialog's span and load boxes: 12 and
 /// 1 in US units (feet to inches; kips), 1000 and 1000 in metric units (m to
 /// mm; kN to N). 0 until the dialog first sets them.
@@ -16,6 +18,25 @@ extern float LVgr;
 /// On while a caller wants EndPlatePrequalifiedLimitations to print its
 /// checks during a report run; off at start.
 extern bool PrintPrequalification;
+/// The reduced beam section's results per side (right, left): the radius of
+/// the flange cut (in. or mm), the probable moment at the column face (k-in.
+/// or N-mm) and the required shear of the beam and its web connection (kips
+/// or N).
+extern float RRbsRadius;
+extern float LRbsRadius;
+extern float RMf;
+extern float LMf;
+extern float RVu;
+extern float LVu;
+/// The AISC 358 end plate's distance from the column face to the plastic
+/// hinge of the right and left beam (in. or mm).
+extern float RSh;
+extern float LSh;
+/// -1 once the reduced beam section design has placed the right (0) and
+/// left (1) beam-web weld symbol. They belong to the seismic dialog and live
+/// as long as it does: the program's reset leaves them as they are, so a
+/// second "CONTINUE" does not place a symbol again.
+extern int16_t WebWeldSymbolPlaced[2];
 
 /// Puts the globals above back to their start (registered with the
 /// program's reset).

@@ -1,4 +1,5 @@
-// The panel zone section of the reduced beam section design's report. Private to design/stiffeners.
+// The panel zone section of the reduced beam section design's report, written
+// for that design in design/seismic.
 #pragma once
 
 /// With ReportOn set: writes the "Column Panel Zone" section for the moments

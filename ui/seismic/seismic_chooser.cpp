@@ -9,6 +9,7 @@
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
+#include "ui/seismic/fema_frame.h"
 #include "windows/kestrum_win.h"
 #include "windows/seismic_design_2005.h"
 #include "windows/window.h"
@@ -206,4 +207,5 @@ void AttachKestrumWinSeismic() {
         f.CloseSeismicNonSeismicSelection.onClick =
             Guarded(KestrumWin_CloseSeismicNonSeismicSelection_Click);
     });
+    AttachFemaFrame();
 }

@@ -334,8 +334,9 @@ TEST_F(SeismicDialog, BoltBoxesTakeTheBoltChosenIntoBothSides) {
     struct Case {
         const char* name;
         int16_t connection, framing, box;
+        int designs; ///< the reduced beam section's two side passes each end in Calculate's two
     };
-    for (const Case& c : {Case{"EndPlate", 2, 0, 0}, Case{"BeamWebOfRbsInImf", 0, 1, 1}}) {
+    for (const Case& c : {Case{"EndPlate", 2, 0, 0, 1}, Case{"BeamWebOfRbsInImf", 0, 1, 1, 5}}) {
         SCOPED_TRACE(c.name);
         Restart();
         Open358(c.connection, c.framing, "W24X76", "W21X62");
@@ -359,7 +360,7 @@ TEST_F(SeismicDialog, BoltBoxesTakeTheBoltChosenIntoBothSides) {
         EXPECT_NE(RWebPlate.BoltText.find("\r(Design as Bearing Bolts)"), std::string::npos);
         // The seismic dialog is still up, and CONTINUE takes the bolts.
         EXPECT_TRUE(Dialog().Shown());
-        EXPECT_EQ(Continue(), 1);
+        EXPECT_EQ(Continue(), c.designs);
         EXPECT_TRUE(Messages().empty()) << Messages().front();
     }
 }

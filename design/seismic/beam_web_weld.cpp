@@ -1,0 +1,7 @@
+#include "design/seismic/beam_web_weld.h"
+
+std::function<void()> BeamWebToColumnWeldHook;
+
+void BeamWebToColumnWeld() {
+    if (BeamWebToColumnWeldHook) BeamWebToColumnWeldHook();
+}

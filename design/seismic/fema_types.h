@@ -1,0 +1,50 @@
+// The nine FEMA-350 prequalified type routines and the beam statics between
+// the plastic hinges that they share. Each routine reads the working beam,
+// the column and the working FEMA record, sizes what its type prescribes and
+// leaves the probable moments and shears in Fema and the fema350 values. A
+// framing the type does not accept (the global Framing) changes nothing.
+#pragma once
+
+/// Where the hinge of a type lies and how its beam is taken there.
+struct FemaHinge {
+    float sh = 0;   ///< column centreline to the hinge
+    float x = 0;    ///< column face to the hinge (the lever arm of Mf)
+    float Cpr = 0;  ///< peak connection strength factor
+    float Ze = 0;   ///< plastic modulus at the hinge
+    float Sb = 0;   ///< elastic modulus in Cy
+    float Lp_h = 0; ///< from the concentrated load to the near hinge
+};
+
+/// The statics of the beam between the hinges, as the type routines take
+/// them; not written anywhere until Store.
+struct FemaStatics {
+    float L = 0, H = 0, sh = 0, Shf = 0, Ry = 0, Ryc = 0, Cpr = 0, Ze = 0, Mpr = 0;
+    float L1 = 0, Wg = 0, Pg = 0, Lp_h = 0, Vp = 0, x = 0, Mf = 0, Mc = 0, Cy = 0;
+    float Myf = 0, Vg = 0, Vf = 0;
+    bool valid = false; ///< a span with room between the hinges and beyond dc
+};
+
+/// Steps 1 to 10 of the statics for the hinge: Mpr, L1, Vp, Mf, Mc, Cy, and
+/// Myf = Cy Mf, Vg and Vf over the clear span. `valid` is false (and the
+/// values not to be used) when L1 or L - dc is not positive.
+FemaStatics FemaBeamStatics(const FemaHinge& hinge);
+
+/// The statics into Fema (Sh, Shf, Cpr, RyBeam, RyColumn, Mpr, Mf, Cy, Mc,
+/// Myf, Vf) and the fema350 values (L, sh, L1, Lp_h, Wg, Pg, Cpr, Ry, Ze,
+/// Mpr, Vp, Lpl, Mf, Cy, Vg).
+void StoreFemaStatics(const FemaStatics& s);
+
+/// The common beam materials and column materials of every type, with the
+/// type's depth, span ratio, flange and column limits, into Fema.
+void SetFemaLimits(const char* maxBeamDepth, float minSpanDepthRatio, float maxFlangeThickness,
+                   const char* columnSections);
+
+void WeldedUnreinforcedFlangeBoltedWeb();
+void WeldedUnreinforcedFlangeWeldedWeb();
+void FreeFlangeConnection();
+void ReducedBeamSectionConnection();
+void WeldedFlangePlateConnection();
+void BoltedUnstiffenedEndPlateConnection();
+void BoltedStiffenedEndPlateConnection();
+void BoltedFlangePlateConnection();
+void DoubleSplitTeeConnection();

@@ -1,0 +1,456 @@
+// The AISC 358 extended end plates: the yield line parameters, the side
+// passes of the 4E, 4ES and 8ES plates on a two-beam joint, the column
+// stiffeners, the report head with the column-beam moment ratio, and data
+// that give nothing to size with.
+#include "design/seismic/seismic_end_plate.h"
+#include "tests/design/shear/design_fixture.h"
+
+#include "design/seismic/end_plate_yield_lines.h"
+#include "design/seismic/seismic_globals.h"
+#include "kernel/design_sides.h"
+#include "kernel/globals.h"
+#include "records/connection_globals.h"
+#include "records/design_side_state.h"
+#include "records/globals.h"
+#include "records/main_selections.h"
+#include "windows/connection_options.h"
+#include "windows/kestrum_win.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace design_test;
+
+/// Within 0.5 % of the expected value.
+void ExpectNear358(float actual, float expected, const std::string& what) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 0.005f + 1e-4f) << what;
+}
+
+class SeismicEndPlateTest : public DesignTest {
+  protected:
+    void SetUp() override {
+        DesignTest::SetUp();
+        Joint();
+    }
+
+    /// A 4E plate on W24X76 beams (A992) each side of a W14X132 column of
+    /// an SMF with R > 3: 28 ft clear spans, 40 kips at 14 ft, A572-50
+    /// plates, 1 1/4 in. A490-X bolts at 1.75 in. from the edges, the
+    /// column's gage 5.5 in., the beams' tops far below the column's.
+    void Joint() {
+        SeismicMode = -1;
+        RGreaterThan3 = -1;
+        FramingSMF = -1;
+        FramingIMF = 0;
+        PQ358FourE = -1;
+        Section(Column, "W14X132", "A992", 50, 65);
+        Column.Gage = 5.5f;
+        Section(RBeam, "W24X76", "A992", 50, 65);
+        Section(LBeam, "W24X76", "A992", 50, 65);
+        RClearSpan = LClearSpan = 336;
+        RGravityLoad = LGravityLoad = 40;
+        RGravityLoadDistance = LGravityLoadDistance = 168;
+        RVgr = LVgr = 40;
+        RTopOfColumnDistance = LTopOfColumnDistance = 120;
+        BeamNearTopOfColumn = 0;
+        for (EndPlateData* p : {&REndPlate, &LEndPlate, &EndPlate}) {
+            p->Material = "A572-50";
+            p->Fy = 50;
+            p->Fu = 65;
+            p->BoltText = "1-1/4\"\u00D8 A490-X -STD ";
+        }
+        BoltData bolts;
+        bolts.Diameter = 1.25f;
+        bolts.Grade = "A490";
+        bolts.ConnectionType = "X ";
+        bolts.HoleType = "STD ";
+        bolts.EdgeLong = bolts.EdgeTrans = 1.75f;
+        bolts.SpacingLong = bolts.SpacingTrans = 3.5f;
+        CurrentBolt = REndPlateBolts = LEndPlateBolts = EndPlateBolts = bolts;
+    }
+
+    void Kind(int16_t& flag) {
+        PQ358FourE = PQ358FourES = PQ358EightES = 0;
+        flag = -1;
+    }
+};
+
+// --- Yield lines -----------------------------------------------------------
+
+// The fixture's rows: pf 2, bp 9.99, g 5.5, s 3.706.
+TEST(EndPlateYieldLines, PlateParametersByKindAndEdge) {
+    const float bp = 9.99f, g = 5.5f, pf = 2;
+    const float s = 0.5f * std::sqrt(bp * g);
+    ExpectNear358(s, 3.706f, "s");
+    const EndPlateRowDistances four =
+        EndPlateRows(ExtendedEndPlateKind::FourE, 23.9f, 0.68f, pf, 0);
+    ExpectNear358(four.h0, 25.56f, "h0");
+    ExpectNear358(four.h1, 20.88f, "h1");
+    const EndPlateRowDistances eight =
+        EndPlateRows(ExtendedEndPlateKind::EightES, 23.9f, 0.68f, pf, 3.5f);
+    struct Case {
+        ExtendedEndPlateKind kind;
+        float de;
+        float Yp;
+        const char* what;
+    } cases[] = {
+        {ExtendedEndPlateKind::FourE, 1.75f, 184.95f, "4E"},
+        {ExtendedEndPlateKind::FourES, 1.75f, 239.53f, "4ES de <= s: h0 (1/(2s) + 1/pf)"},
+        {ExtendedEndPlateKind::FourES, 4.0f, 274.94f, "4ES de > s: h0 (1/s + 1/pf)"},
+        {ExtendedEndPlateKind::EightES, 1.75f, 323.40f, "8ES de <= s"},
+        // The edge row's bolt-line term takes s once de passes it: 3.104
+        // below the de term (2/g h1 (de - s)).
+        {ExtendedEndPlateKind::EightES, 4.0f, 341.77f, "8ES de > s"},
+    };
+    for (const Case& c : cases) {
+        const EndPlateRowDistances& h = c.kind == ExtendedEndPlateKind::EightES ? eight : four;
+        ExpectNear358(EndPlateYieldLine(c.kind, h, bp, g, pf, s, c.de, 3.5f), c.Yp, c.what);
+    }
+    const float lowered = 2 / g * eight.h1 * (4.0f - s);
+    ExpectNear358(lowered, 3.104f, "8ES lowering");
+}
+
+TEST(EndPlateYieldLines, ColumnFlangeAndWebOfTheFixture) {
+    const EndPlateRowDistances h = EndPlateRows(ExtendedEndPlateKind::FourE, 23.9f, 0.68f, 2, 0);
+    const float s = 0.5f * std::sqrt(14.7f * 5.5f);
+    ExpectNear358(s, 4.496f, "s");
+    const float Yc =
+        ColumnFlangeYieldLine(ExtendedEndPlateKind::FourE, h, 14.7f, 5.5f, s, 4.68f, 0);
+    ExpectNear358(Yc, 196.1f, "Yc");
+    // W14X132: dc 14.7, tcf 1.03, tcw 0.645, kdes 1.63, T 10.
+    const EndPlateColumn c{14.7f, 1.03f, 0.645f, 1.63f, 10.0f, 50, 29000};
+    const EndPlateColumnStrengths far =
+        EndPlateColumnSide(c, Yc, 23.9f, 0.68f, 1.5f, false, 120, 0.9f, 1, 0.75f);
+    ExpectNear358(far.R1, 403.2f, "R1");
+    ExpectNear358(far.R2, 434.1f, "R2");
+    ExpectNear358(far.R3, 581.6f, "R3");
+    ExpectNear358(far.R4, 406.0f, "R4");
+    ExpectNear358(far.Least(), 403.2f, "least");
+    const EndPlateColumnStrengths nearTop =
+        EndPlateColumnSide(c, Yc, 23.9f, 0.68f, 1.5f, true, 120, 0.9f, 1, 0.75f);
+    ExpectNear358(nearTop.R2, 434.1f / 2, "R2 near the top");
+    ExpectNear358(nearTop.R3, far.R3, "R3 does not follow the flag");
+    // A top of beam 5 in. below the column's top (< dc / 2): 12 for 24, and
+    // N/dc = 0.046 < 0.2 takes 0.4 for 0.8.
+    const EndPlateColumnStrengths shallow =
+        EndPlateColumnSide(c, Yc, 23.9f, 0.68f, 1.5f, false, 5, 0.9f, 1, 0.75f);
+    ExpectNear358(shallow.R3, 581.6f / 2, "R3 shallow");
+    ExpectNear358(shallow.R4, 406.0f / 2, "R4 shallow");
+    ExpectNear358(shallow.R2, far.R2, "R2 does not follow the distance");
+    // A thick flange at the member end (N/dc >= 0.2): the (4 N/dc - 0.2) form.
+    const EndPlateColumnStrengths thick =
+        EndPlateColumnSide(c, Yc, 23.9f, 3.0f, 1.5f, false, 5, 0.9f, 1, 0.75f);
+    const float crip = std::sqrt(29000 * 50 * 1.03f / 0.645f);
+    const float expected = 0.75f * 0.4f * 0.645f * 0.645f *
+                           (1 + (4 * 3.0f / 14.7f - 0.2f) * std::pow(0.645f / 1.03f, 1.5f)) * crip;
+    ExpectNear358(thick.R4, expected, "R4 thick flange");
+}
+
+TEST(EndPlateYieldLines, PlateShearThickensAtEquality) {
+    // The fixture's 1.5 in. plate: yielding 449.6 and rupture 317.7 against
+    // Ffu / 2 = 298.4 keep it.
+    EXPECT_FLOAT_EQ(EndPlateShearYieldingThickness(1.5f, 1, 50, 9.99f, 596.8f, 0.0625f, 400), 1.5f);
+    EXPECT_FLOAT_EQ(
+        EndPlateShearRuptureThickness(1.5f, 0.75f, 65, 9.99f, 1.25f, 0.125f, 596.8f, 0.0625f, 400),
+        1.5f);
+    // A strength exactly Ffu / 2 is not enough: the plate takes the next
+    // size (1 in. + 1/16 rounds up to the next quarter above 1 in.); a
+    // little more strength keeps 1 in.
+    const float yielding = 1 * 0.6f * 50 * 10 * 1.0f;
+    EXPECT_FLOAT_EQ(EndPlateShearYieldingThickness(1.0f, 1, 50, 10, 2 * yielding, 0.0625f, 400),
+                    1.25f);
+    EXPECT_FLOAT_EQ(
+        EndPlateShearYieldingThickness(1.0f, 1, 50, 10, 2 * yielding * 0.999f, 0.0625f, 400), 1.0f);
+    const float rupture = 0.75f * 0.6f * 65 * (10 - 2 * (1.0f + 0.125f)) * 1.0f;
+    EXPECT_FLOAT_EQ(
+        EndPlateShearRuptureThickness(1.0f, 0.75f, 65, 10, 1.0f, 0.125f, 2 * rupture, 0.0625f, 400),
+        1.25f);
+    // A plate of no strength stops at its bound instead of hanging.
+    EXPECT_TRUE(std::isfinite(EndPlateShearYieldingThickness(1.0f, 1, 0, 10, 100, 0.0625f, 400)));
+}
+
+// --- The side passes -------------------------------------------------------
+
+TEST_F(SeismicEndPlateTest, FourEBothSidesRecordsForcesAndPanel) {
+    SeismicEndPlate();
+    struct Side {
+        const char* name;
+        float sh, vu, mf;
+        const EndPlateData& plate;
+        const MemberData& beam;
+        float ts;
+        int16_t vBox, mBox;
+    } sides[] = {
+        {"right", RSh, RVu, RMf, REndPlate, RBeam, RStiffenerTs358, 10, 11},
+        {"left", LSh, LVu, LMf, LEndPlate, LBeam, LStiffenerTs358, 5, 6},
+    };
+    for (const Side& s : sides) {
+        SCOPED_TRACE(s.name);
+        ExpectNear358(s.sh, 11.95f, "Sh = d/2 < 3 bbf");
+        ExpectNear358(s.vu, 101.06f, "Vu");
+        ExpectNear358(s.mf, 13858, "Mf");
+        ExpectNear358(s.plate.Thickness, 1.5f, "tp");
+        ExpectNear358(s.plate.Width, 9.99f, "bp");
+        ExpectNear358(s.plate.g, 5.5f, "g");
+        ExpectNear358(s.plate.pf, 2, "pf");
+        EXPECT_EQ(s.plate.sv, 0);
+        EXPECT_EQ(s.plate.TensionBolts, 4);
+        ExpectNear358(s.plate.Length, 31.4f, "length");
+        ExpectNear358(s.plate.StiffenerThickness, 0.44f, "ts before rounding");
+        ExpectNear358(s.ts, 0.5f, "ts");
+        ExpectNear358(s.beam.EndOffset, 1.5f, "end offset");
+        ExpectNear358(s.beam.M, 13858, "beam M");
+        ExpectNear358(s.beam.V, 101.06f, "beam V");
+        EXPECT_EQ(KestrumWin().MemProp(s.vBox).Text(), "101");
+        EXPECT_EQ(KestrumWin().MemProp(s.mBox).Text(), "1155");
+    }
+    EXPECT_EQ(RMomentType, "End Plate");
+    EXPECT_EQ(LMomentType, "End Plate");
+    EXPECT_EQ(MomentCode, 3);
+    EXPECT_EQ(ConnectionTypeCode, 0);
+    EXPECT_EQ(ConnectionOptions().MomentOptions(3).Value(), -1);
+    EXPECT_EQ(REndPlate.BoltText, EndPlate.BoltText);
+    EXPECT_FALSE(PrintPrequalification);
+}
+
+TEST_F(SeismicEndPlateTest, ColumnStiffenersTakeTheLargerOfBothSidesTerms) {
+    SeismicEndPlate();
+    ExpectNear358(ColumnStiffeners.Width, 5.7875f, "width");
+    ExpectNear358(ColumnStiffeners.Length, 12.64f, "length");
+    // The 0.75 flange-force term: 0.75 (2 x 596.8) / (50 x 5.7875) / 2.
+    ExpectNear358(ColumnStiffeners.Thickness, 1.547f, "thickness");
+}
+
+TEST_F(SeismicEndPlateTest, ContinuityPlatesYieldUnderTheForceDividedByPhi) {
+    // A W14X61 column buckles first (R3 105.1): Fsu 491.7 a side on plates
+    // 4.0 in. wide needs 2 x 491.7 / (0.9 x 50 x 4.0) / 2 = 2.732 in.; the
+    // force times phi gave 2.213, under the flange term's 2.238.
+    Section(Column, "W14X61", "A992", 50, 65);
+    Column.Gage = 5.5f;
+    SeismicEndPlate();
+    ExpectNear358(ColumnStiffeners.Width, 4.0f, "width");
+    ExpectNear358(ColumnStiffeners.Thickness, 2.732f, "thickness");
+}
+
+TEST_F(SeismicEndPlateTest, OnlyOneBeam) {
+    // A left beam alone: the right side counts 0 in the stiffeners.
+    RBeam.Name = "None";
+    const EndPlateData rightBefore = REndPlate;
+    SeismicEndPlate();
+    EXPECT_EQ(REndPlate, rightBefore);
+    ExpectNear358(LEndPlate.Thickness, 1.5f, "left tp");
+    ExpectNear358(ColumnStiffeners.Thickness, 0.75f * 596.8f / (50 * 5.7875f) / 2, "thickness");
+
+    // A right beam alone: no stiffener step.
+    Joint();
+    LBeam.Name = "None";
+    ColumnStiffeners = StiffenerData{};
+    ColumnStiffeners.Thickness = 0.123f;
+    SeismicEndPlate();
+    ExpectNear358(REndPlate.Thickness, 1.5f, "right tp");
+    EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, 0.123f);
+    EXPECT_EQ(ColumnStiffeners.Width, 0);
+}
+
+TEST_F(SeismicEndPlateTest, OrdinaryMomentFrameChangesNothing) {
+    FramingSMF = FramingIMF = 0;
+    PrintPrequalification = true;
+    const EndPlateData before = REndPlate;
+    const MemberData beam = RBeam;
+    SeismicEndPlate();
+    EXPECT_FALSE(PrintPrequalification);
+    EXPECT_EQ(REndPlate, before);
+    EXPECT_EQ(RBeam, beam);
+    EXPECT_EQ(RMf, 0);
+    EXPECT_EQ(ColumnStiffeners, StiffenerData{});
+}
+
+TEST_F(SeismicEndPlateTest, EightBoltPitchFromTheBoltDiameter) {
+    Kind(PQ358EightES);
+    struct Case {
+        float db, pb;
+    } cases[] = {{1.0f, 3.5f}, {1.375f, 3.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.db);
+        Joint();
+        Kind(PQ358EightES);
+        REndPlateBolts.Diameter = LEndPlateBolts.Diameter = c.db;
+        SeismicEndPlate();
+        EXPECT_FLOAT_EQ(REndPlate.sv, c.pb);
+        EXPECT_EQ(REndPlate.TensionBolts, 8);
+        // 2 (de + pb + pf) + d.
+        ExpectNear358(REndPlate.Length, 2 * (1.75f + c.pb + 2) + 23.9f, "length");
+        EXPECT_GT(REndPlate.Thickness, 0);
+    }
+}
+
+TEST_F(SeismicEndPlateTest, StiffenedFourBoltHingeMovesWithThePlate) {
+    // Flexure settles at 1.25 in. (Sh = 1.25 + Lst); shear rupture of the
+    // extension then takes the plate to 1.5 in., which the next pass starts
+    // from and settles at again.
+    struct Case {
+        float de, hst, lst, sh;
+    } cases[] = {{1.75f, 3.75f, 6.0f, 7.25f}, {2.5f, 4.5f, 7.25f, 8.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hst);
+        Joint();
+        Kind(PQ358FourES);
+        REndPlateBolts.EdgeLong = LEndPlateBolts.EdgeLong = c.de;
+        SeismicEndPlate();
+        EXPECT_FLOAT_EQ(RStiffenerHst358, c.hst);
+        EXPECT_FLOAT_EQ(RStiffenerLst358, c.lst);
+        EXPECT_FLOAT_EQ(REndPlate.StiffenerLength, c.lst);
+        ExpectNear358(RSh, c.sh, "Sh = t + Lst of the last flexure trial");
+        ExpectNear358(REndPlate.Thickness, 1.5f, "tp");
+        // Mf is the moment at the hinge the last trial put there.
+        const float Mpr = 1.15f * 1.1f * 50 * RBeam.Zx;
+        ExpectNear358(RMf, Mpr + RVu * RSh, "Mf");
+        ExpectNear358(RBeam.M, RMf, "beam M");
+        // The stiffener is as slender as 0.56 (E/Fy)^0.5 allows.
+        EXPECT_LE(RStiffenerHst358 / REndPlate.StiffenerThickness,
+                  0.56f * std::sqrt(29000.0f / 50) + 1e-4f);
+    }
+}
+
+// --- Report run ------------------------------------------------------------
+
+// Golden seismic_end_plate_4e_head.txt: the two-beam 4E joint's report head
+// (column, beams, kind, SMF), the column limitations (depth 14.7 <_ 23.9,
+// b/tf 7.136 against 7.225), both beams' blocks, then the ratio block after
+// the right side's (still empty) report: Sum_Mpc 234x10^2, R_Mv and L_Mv
+// 1951, Sum_Mpb 316.2x10^2, 0.7401 << 1.0 (NG).
+TEST_F(SeismicEndPlateTest, ReportHeadAndColumnBeamMomentRatio) {
+    RBeam.M = LBeam.M = 13858;
+    RBeam.V = LBeam.V = 101.06f;
+    const std::string report = ReportOf([] { SeismicEndPlate(); });
+    kestrum_test::ExpectGolden("seismic_end_plate_4e_head.txt", report);
+    const std::vector<std::string> lines = LinesOf(report);
+    EXPECT_NE(LineStarting(lines, "Connection Type:4-Bolt_Unstiffened End PLate"), "");
+    EXPECT_NE(LineStarting(lines, "  End Plate Connected to Column Flange (OK)"), "");
+    EXPECT_NE(LineStarting(lines, " Column depth = 14.7  <_  23.9in.  (OK)"), "");
+    EXPECT_NE(LineStarting(lines, "= 2 * 234 * (50 - 0/38.8)"), "");
+    EXPECT_NE(LineStarting(lines, "= 234x10^2 k-in."), "");
+    EXPECT_NE(LineStarting(lines, "= 1951k-in."), "");
+    EXPECT_NE(LineStarting(lines, "= 316.2x10^2k-in."), "");
+    EXPECT_NE(LineStarting(lines, "= 0.7401 << 1.0 (NG)"), "");
+    EXPECT_FALSE(HasNonFiniteNumber(report));
+    // The ratio block comes once, after the first side.
+    int blocks = 0;
+    for (const std::string& l : lines)
+        blocks += l.rfind("3Column-Beam Moment Ratio", 0) == 0;
+    EXPECT_EQ(blocks, 1);
+    // Only the ratio fails: the beams are weak against this column.
+    int ng = 0;
+    for (const std::string& l : lines)
+        ng += l.find("(NG)") != std::string::npos;
+    EXPECT_EQ(ng, 1);
+}
+
+TEST_F(SeismicEndPlateTest, AllowableStressRatioAndOneSidedReport) {
+    // ASD takes Fyc / 1.5; a left beam alone is reported once, with the
+    // ratio block after it and the right side counting 0.
+    Restart("ASD", "US");
+    Joint();
+    RBeam.Name = "None";
+    const std::vector<std::string> lines = LinesOf(ReportOf([] { SeismicEndPlate(); }));
+    EXPECT_NE(LineStarting(lines, "Sum_Mpc = 2 * Zc * (Fyc/1.5 - Puc / Agc)"), "");
+    EXPECT_NE(LineStarting(lines, "= 2 * 234 * (33.333 - 0/38.8)"), "");
+    EXPECT_NE(LineStarting(lines, " = 0 * (0 + 7.35 )"), "");
+    EXPECT_EQ(LineStarting(lines, "3Right Side Beam:"), "");
+    EXPECT_NE(LineStarting(lines, "3Left Side Beam:"), "");
+    int blocks = 0;
+    for (const std::string& l : lines)
+        blocks += l.rfind("3Column-Beam Moment Ratio", 0) == 0;
+    EXPECT_EQ(blocks, 1);
+}
+
+TEST_F(SeismicEndPlateTest, ReportHeadNamesTheKindAndTheFrame) {
+    struct Case {
+        int16_t* kind;
+        bool smf;
+        const char* type;
+        const char* frame;
+    } cases[] = {
+        {&PQ358FourE, true, "Connection Type:4-Bolt_Unstiffened End PLate",
+         "Moment Frame Type:SMF"},
+        {&PQ358FourES, false, "Connection Type:4-Bolt_Stiffened End PLate",
+         "Moment Frame Type:IMF"},
+        {&PQ358EightES, true, "Connection Type:8-Bolt_Stiffened End PLate",
+         "Moment Frame Type:SMF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Joint();
+        Kind(*c.kind);
+        FramingSMF = c.smf ? -1 : 0;
+        FramingIMF = c.smf ? 0 : -1;
+        ConnectionTypeCode = 1;
+        const std::string report = ReportOf([] { SeismicEndPlate(); });
+        const std::vector<std::string> lines = LinesOf(report);
+        EXPECT_NE(LineStarting(lines, c.type), "");
+        EXPECT_NE(LineStarting(lines, c.frame), "");
+        // The head is written before the side passes set the configuration.
+        EXPECT_NE(LineStarting(lines, "  End Plate not Connected to Column Flange (NG)"), "");
+        EXPECT_EQ(ConnectionTypeCode, 0);
+        EXPECT_FALSE(HasNonFiniteNumber(report));
+    }
+}
+
+TEST_F(SeismicEndPlateTest, StrongColumnPassesTheRatio) {
+    Section(Column, "W14X311", "A992", 50, 65);
+    Column.Gage = 5.5f;
+    const std::vector<std::string> lines = LinesOf(ReportOf([] { SeismicEndPlate(); }));
+    bool ok = false;
+    for (const std::string& l : lines)
+        ok = ok || l.find(" > 1.0 (OK)") != std::string::npos;
+    EXPECT_TRUE(ok);
+    for (const std::string& l : lines)
+        EXPECT_EQ(l.find("(NG)"), std::string::npos) << l;
+}
+
+// --- Data that give nothing to size with -----------------------------------
+
+TEST_F(SeismicEndPlateTest, UnusableDataKeepTheRecordsAndReportNG) {
+    struct Case {
+        const char* what;
+        void (*spoil)();
+    } cases[] = {
+        {"clear span not above 2 Sh", [] { RClearSpan = 23.9f; }},
+        {"column gage 0", [] { Column.Gage = 0; }},
+        {"bolt diameter 0", [] { REndPlateBolts.Diameter = 0; }},
+        {"beam depth 0", [] { RBeam.d = 0; }},
+        {"beam without Fy", [] { RBeam.Fy = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint();
+        LBeam.Name = "None";
+        c.spoil();
+        const EndPlateData before = REndPlate;
+        const MemberData beam = RBeam;
+        const std::string report = ReportOf([] { SeismicEndPlate(); });
+        EXPECT_EQ(REndPlate, before);
+        EXPECT_EQ(RBeam, beam);
+        EXPECT_FALSE(HasNonFiniteNumber(report));
+        EXPECT_TRUE(std::isfinite(RMf) && std::isfinite(RVu) && std::isfinite(RSh));
+        EXPECT_NE(LineStarting(LinesOf(report), "Right Side End Plate: no design"), "");
+        EXPECT_NE(report.find("data given (NG)"), std::string::npos);
+    }
+}
+
+TEST_F(SeismicEndPlateTest, GradeWithoutExpectedStrengthFactorTakesOne) {
+    RBeam.Material = LBeam.Material = "A36-X";
+    SeismicEndPlate();
+    // Ry 1: Mpr = 1.15 x 50 x 200 = 11500.
+    const float Mpr = 1.15f * 50 * RBeam.Zx;
+    ExpectNear358(RVu, 20 + 2 * Mpr / (336 - 2 * 11.95f), "Vu");
+    ExpectNear358(RMf, Mpr + RVu * 11.95f, "Mf");
+    EXPECT_TRUE(std::isfinite(REndPlate.Thickness));
+}
+
+} // namespace
