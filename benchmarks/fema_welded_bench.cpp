@@ -2,7 +2,7 @@
 // beam on a W14X132 column, 30 ft span, 1.2 k/ft, A36 plates, E70XX. The
 // free flange type solves its tab weld by the instantaneous centre, the
 // others are closed-form or short searches.
-#include "benchmarks/bench_session.h"
+#include "benchmarks/fema_joint.h"
 #include "design/seismic/fema_setup.h"
 #include "design/seismic/fema_types.h"
 #include "kernel/design_sides.h"
@@ -19,38 +19,9 @@
 
 namespace {
 
-void SetUpFemaJoint(int16_t type) {
-    bench::StartUsSession("AISC14");
-    bench::Section(Column, "W14X132");
-    bench::Section(RBeam, "W24X76");
-    RBeam.EndOffset = 0.5f;
-    RightSideActive = -1;
-    LeftSideActive = 0;
-    Framing = "OMF";
-    KestrumWinForm& main = KestrumWin();
-    main.FemaConTypeList(0).SetListIndex(type);
-    const char* typed[] = {"30", "12", "1.2", "0", "0", "", "", ""};
-    for (int16_t i = 0; i < 8; ++i)
-        main.FemaParameterValues(i).SetText(typed[i]);
-    main.Sh_Shf.SetValue(platform::kChecked);
-    // A36 plates at the first grade position, as the start-up loads it.
-    main.MaterialList(0).Clear();
-    main.MaterialList(0).AddItem("A36");
-    main.FemaMaterial.Clear();
-    main.FemaMaterial.AddItem("A36");
-    main.FemaMaterial.SetListIndex(0);
-    MaterialFy[0] = 36;
-    MaterialFu[0] = 58;
-    main.FemaWelds.SetText("E70XX");
-    main.BeamData(0).SetText("0.5");
-    main.BeamData(1).SetText("1.5");
-    main.BeamData(2).SetText("2");
-    main.BeamData(3).SetText("3");
-}
-
 void BM_FemaWeldedSetUp(benchmark::State& state) {
     const auto type = static_cast<int16_t>(state.range(0));
-    SetUpFemaJoint(type);
+    bench::SetUpFemaJoint(type);
     const MemberData beam = RBeam;
     for (auto _ : state) {
         RBeam = beam;

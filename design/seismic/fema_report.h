@@ -1,6 +1,8 @@
 // The FEMA-350 part of a side's report.
 #pragma once
 
-/// Writes the FEMA-350 report of the current side while ReportOn is set.
-/// Empty until its own work lands.
+/// Writes the FEMA-350 report of the current side while ReportOn is -1: the
+/// head (type, framing, beam and column against the prequalification limits,
+/// expected yield ratios, gravity loads) and the section of the type. The
+/// bolted and stiffened end plates and the split tee end after the head.
 void PrintFema();

@@ -1,6 +1,7 @@
 #include "design/seismic/fema_setup.h"
 
 #include "design/seismic/fema_types.h"
+#include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"

@@ -14,10 +14,12 @@
 /// with "(NG)".
 void SeismicEndPlate();
 
-/// Writes the right beam's end plate report (report file open, ReportOn set).
-/// Empty until its own work lands.
+/// Writes the right beam's end plate report (report file open, ReportOn set):
+/// beam limits, hinge forces, bolt diameter, plate, stiffener, bolts, column
+/// side. On the way it settles the bolt diameter, pitch, stiffener, plate
+/// width and length and writes them back with the beam forces and the member
+/// panel's boxes 10 and 11. A beam "None" writes and changes nothing.
 void SeismicEndPlateReport_Right();
 
-/// Writes the left beam's end plate report (report file open, ReportOn set).
-/// Empty until its own work lands.
+/// The same for the left beam, into boxes 5 and 6.
 void SeismicEndPlateReport_Left();

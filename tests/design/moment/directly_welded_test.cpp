@@ -394,9 +394,11 @@ TEST_F(DirectlyWeldedTest, FemaModeWritesTheHeadingAndLeavesTheRestToTheFemaRepo
             DesignDirectlyWelded();
             EXPECT_EQ(ReportOn, -1);
         }));
-        const std::vector<std::string> heading = {" ", "1Right Side Beam - W18X50 "};
-        EXPECT_EQ(lines, heading);
-        EXPECT_EQ(HeadingCount, 1);
+        // The side's heading, then the FEMA-350 report's own lines.
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0], " ");
+        EXPECT_EQ(lines[1], "1Right Side Beam - W18X50 ");
+        EXPECT_EQ(lines[2], "2Connection to Column Flange Using FEMA-350 ");
         EXPECT_EQ(Report().HeadingList.List(1), "Right Side Beam - W18X50 Moment Connection");
         EXPECT_EQ(MomToWebTopPlate, RMomToWebTopPlate);
         EXPECT_EQ(Beam.EndOffset, 0.5f);

@@ -556,8 +556,9 @@ void FemaBoltedPlates() {
     }
 }
 
-// flange_plates_fema_bolted.txt: the FEMA-350 path prints the head, then
-// bearing (factor 1 by the kernel's own FEMA rule: 1.2 x 1.03125 x 58 =
+// flange_plates_fema_bolted.txt: the FEMA-350 path prints the head, the
+// FEMA-350 report (this fixture sets no FEMA-350 type or framing, so its
+// limits read NG), then bearing (factor 1 by the kernel's own FEMA rule: 1.2 x 1.03125 x 58 =
 // 71.78 and 2.4 x 0.875 x 58 = 121.8; 2 x (71.78 + 3 x 121.8) x 0.75 =
 // 655.8) and the two block shears with the factor "1", the plate's edge
 // from its own width, e = (7 - 4) / 2: plate Min(0.6 x 58 x 10.5 + 58 x 1.5,
@@ -577,13 +578,18 @@ TEST_F(FlangePlatesTest, FemaBoltedPlatesReportBearingAndBlockShear) {
     EXPECT_EQ(summaries, 0);
 }
 
-// Welded FEMA plates print the head alone; with the report off the
-// designer touches nothing.
+// Welded FEMA plates print the head and the FEMA-350 report, none of the
+// bolted plates' checks; with the report off the designer touches nothing.
 TEST_F(FlangePlatesTest, FemaWeldedPlatesAndASilentRun) {
     FemaBoltedPlates();
     for (PlateData* p : {&RTopPlate, &RBotPlate})
         p->BoltedOrWelded = "Welded";
-    EXPECT_EQ(LinesOf(DesignRight()), (std::vector<std::string>{" ", "2Right Side Beam "}));
+    const auto lines = LinesOf(DesignRight());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "2Right Side Beam ");
+    EXPECT_EQ(lines[2], "2Connection to Column Flange Using FEMA-350 ");
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("Bolt Bearing"), std::string::npos) << line;
     const PlateData top = RTopPlate;
     const MemberData beam = RBeam;
     DesignRightSilently();

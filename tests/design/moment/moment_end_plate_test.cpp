@@ -462,9 +462,13 @@ TEST_F(MomentEndPlateTest, FemaModeAndBatchSummary) {
     Design(false);
     EXPECT_EQ(EndPlate, before);
     EXPECT_EQ(ReportOn, 0);
+    // The designer writes the side's heading and leaves the rest to the
+    // FEMA-350 report, which follows it.
     const auto lines = Design();
-    const std::vector<std::string> head = {" ", "2Right Side Beam "};
-    EXPECT_EQ(lines, head);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " ");
+    EXPECT_EQ(lines[1], "2Right Side Beam ");
+    EXPECT_EQ(lines[2], "2Connection to Column Flange Using FEMA-350 ");
     EXPECT_EQ(Report().HeadingList.List(1), "Right Side Beam - W18X50 Moment Connection");
     EXPECT_TRUE(parts.empty());
     FemaMode = 0;

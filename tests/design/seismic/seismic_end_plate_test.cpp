@@ -321,9 +321,10 @@ TEST_F(SeismicEndPlateTest, StiffenedFourBoltHingeMovesWithThePlate) {
 
 // Golden seismic_end_plate_4e_head.txt: the two-beam 4E joint's report head
 // (column, beams, kind, SMF), the column limitations (depth 14.7 <_ 23.9,
-// b/tf 7.136 against 7.225), both beams' blocks, then the ratio block after
-// the right side's (still empty) report: Sum_Mpc 234x10^2, R_Mv and L_Mv
-// 1951, Sum_Mpb 316.2x10^2, 0.7401 << 1.0 (NG).
+// b/tf 7.136 against 7.225), both beams' blocks, the right side's report
+// (its numbers are those of seismic_end_plate_4e_right.txt), the ratio
+// block after it: Sum_Mpc 234x10^2, R_Mv and L_Mv 1951, Sum_Mpb
+// 316.2x10^2, 0.7401 << 1.0 (NG), then the left side's report.
 TEST_F(SeismicEndPlateTest, ReportHeadAndColumnBeamMomentRatio) {
     RBeam.M = LBeam.M = 13858;
     RBeam.V = LBeam.V = 101.06f;
@@ -344,11 +345,22 @@ TEST_F(SeismicEndPlateTest, ReportHeadAndColumnBeamMomentRatio) {
     for (const std::string& l : lines)
         blocks += l.rfind("3Column-Beam Moment Ratio", 0) == 0;
     EXPECT_EQ(blocks, 1);
-    // Only the ratio fails: the beams are weak against this column.
-    int ng = 0;
-    for (const std::string& l : lines)
-        ng += l.find("(NG)") != std::string::npos;
+    // Only the ratio fails: the beams are weak against this column. Each
+    // side's report adds its own two: the plate rupture once its bolts grow
+    // to 1 1/2 in., and the column web crippling the continuity plates take.
+    int ng = 0, rupture = 0, crippling = 0;
+    for (const std::string& l : lines) {
+        if (l.find("(NG)") == std::string::npos) continue;
+        if (l.rfind("Plate Rupture Strength not satisfied (NG)", 0) == 0)
+            ++rupture;
+        else if (l.rfind("= 406.  <<  596.8  kips (NG)", 0) == 0)
+            ++crippling;
+        else
+            ++ng;
+    }
     EXPECT_EQ(ng, 1);
+    EXPECT_EQ(rupture, 2);
+    EXPECT_EQ(crippling, 2);
 }
 
 TEST_F(SeismicEndPlateTest, AllowableStressRatioAndOneSidedReport) {
@@ -409,8 +421,13 @@ TEST_F(SeismicEndPlateTest, StrongColumnPassesTheRatio) {
     for (const std::string& l : lines)
         ok = ok || l.find(" > 1.0 (OK)") != std::string::npos;
     EXPECT_TRUE(ok);
-    for (const std::string& l : lines)
-        EXPECT_EQ(l.find("(NG)"), std::string::npos) << l;
+    // The side reports raise the bolts to 1 1/2 in. on a plate sized for
+    // 1 1/4 in.: its shear rupture is the one failing line.
+    for (const std::string& l : lines) {
+        if (l.rfind("Plate Rupture Strength not satisfied (NG)", 0) != 0) {
+            EXPECT_EQ(l.find("(NG)"), std::string::npos) << l;
+        }
+    }
 }
 
 // --- Data that give nothing to size with -----------------------------------

@@ -1,0 +1,489 @@
+#include "design/seismic/fema_types.h"
+#include "design/seismic/fema_values.h"
+#include "kernel/globals.h"
+#include "kernel/helpers.h"
+#include "kernel/number_text.h"
+#include "kernel/welds.h"
+#include "records/connection_globals.h"
+#include "records/globals.h"
+#include "records/material_globals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr float kFemaBoltedPi = 3.1415926f;
+
+bool FemaBoltedFramingAccepted() {
+    return Framing == "OMF" || Framing == "SMF";
+}
+
+bool FemaBoltedMetric() {
+    return Units == "Metric";
+}
+
+/// Nominal tensile stress of the bolt grade; 0 for a grade without one.
+float FemaBoltedFnt(const std::string& grade) {
+    const std::string g = grade.substr(0, 4);
+    if (g == "A325") return BoltFntA325;
+    if (g == "A490") return BoltFntA490;
+    return 0;
+}
+
+float FemaBoltedCpr() {
+    return (Beam.Fy + Beam.Fu) / (2 * Beam.Fy);
+}
+
+/// The hinge at `sh` from the column centreline, full section.
+FemaHinge FemaBoltedEndPlateHinge(float sh) {
+    FemaHinge h;
+    h.sh = sh;
+    h.x = sh - Column.d / 2;
+    h.Cpr = FemaBoltedCpr();
+    h.Ze = Beam.Zx;
+    h.Sb = Beam.Sx;
+    h.Lp_h = Fema.Lp - h.x;
+    return h;
+}
+
+/// The bolt diameter for the area Ab, never below the chosen one.
+float FemaBoltedDiameter(float Ab, float chosen) {
+    const float dreq = ConvertInteger(std::sqrt(4 * Ab / kFemaBoltedPi), 8);
+    return std::max(dreq, chosen);
+}
+
+/// The designation text with the diameter as a plain number: the inch mark
+/// in US units, the bare millimetres in metric, then the old text from "Ø".
+std::string FemaBoltedBoltText(float d, const std::string& old) {
+    std::string text = " " + PlainNumberText(d);
+    if (!FemaBoltedMetric()) text += '"';
+    text += ' ';
+    const std::size_t at = old.find("\xC3\x98");
+    text += at == std::string::npos ? old : old.substr(at);
+    return text;
+}
+
+/// The beam web to end plate weld: the largest of the shear, the minimum
+/// for the parts and the weld that develops the web.
+float FemaBoltedWebWeld(float Vf, float tp) {
+    const float wreq = Vf / (2 * (Beam.d - 2 * Beam.k_Detailing) * 0.707f * 0.6f * Fexx);
+    const float wmin = MinimumWeld(Beam.tw, tp);
+    const float wdev = Beam.Fu * Beam.tw / (1.414f * Fexx);
+    return ConvertInteger(std::max({wreq, wmin, wdev}), 16);
+}
+
+void FemaBoltedEndPlateMaterial() {
+    const bool metric = FemaBoltedMetric();
+    EndPlate.Material = metric ? "A36M" : "A36";
+    EndPlate.Fy = metric ? 250.0f : 36.0f;
+    EndPlate.Fu = metric ? 400.0f : 58.0f;
+}
+
+/// Bolt data a design cannot do without: a diameter and a shear strength.
+bool FemaBoltedBoltsUsable(const BoltData& b) {
+    return b.Diameter > 0 && b.BoltStrength > 0;
+}
+
+} // namespace
+
+void BoltedUnstiffenedEndPlateConnection() {
+    if (!FemaBoltedFramingAccepted()) return;
+    const float Fnt = FemaBoltedFnt(EndPlateBolts.Grade);
+    // Without a tension strength the bolts cannot be sized: the previous
+    // results stay and the report shows them as they are.
+    if (!(Fnt > 0) || !FemaBoltedBoltsUsable(EndPlateBolts) || !(Fexx > 0)) return;
+    const float db = Beam.d;
+    const float tf = Beam.tf;
+    const float dc = Column.d;
+    const float pf = TwoInchN;
+    const float g = Column.Gage;
+    const float bp = Beam.BF + BirInchN;
+    const float s = std::sqrt(bp * g);
+    const float Fv = EndPlateBolts.BoltStrength;
+    if (!(g > 0) || !(db - pf - tf > 0)) return;
+    // The A36 plate that the records take once the design stands.
+    const float Fy = FemaBoltedMetric() ? 250.0f : 36.0f;
+    const float ho = db + pf - tf / 2;
+    const float hi = db - 1.5f * tf - pf;
+    float tp = EndPlate.Thickness;
+    float d = EndPlateBolts.Diameter;
+    FemaStatics st;
+    // The hinge lies beyond the plate: each thickness moves it. The rounded
+    // thickness settles in a few passes; the bound only guards odd input.
+    for (int pass = 0; pass < 50; ++pass) {
+        st = FemaBeamStatics(FemaBoltedEndPlateHinge(dc / 2 + tp + db / 3));
+        if (!st.valid) return;
+        const float At = st.Mf / (2 * Fnt * (ho + hi));
+        const float Av = st.Vf / (3 * Fv);
+        d = FemaBoltedDiameter(std::max(At, Av), d);
+        const float tpM =
+            std::sqrt(st.Mf / (0.8f * Fy *
+                               ((db - pf - tf) * (bp / 2 * (1 / s + 1 / pf) + 2 * (s + pf) / g) +
+                                bp / 2 * (db / pf + 0.5f))));
+        const float tpS = st.Mf / (1.1f * Fy * bp * (db - tf));
+        const float next = PlateThickness(std::max(tpM, tpS));
+        if (!std::isfinite(next)) return;
+        const bool settled = next == tp;
+        tp = next;
+        if (settled) break;
+    }
+    st.Myf = 0;
+    StoreFemaStatics(st);
+    FemaBoltedEndPlateMaterial();
+    fema350::pf = pf;
+    if (Framing == "OMF")
+        SetFemaLimits("W30 W760", 5, 0.75f * BirInchN, "ALL");
+    else
+        SetFemaLimits("W24 W610", 7, 0.75f * BirInchN, "W8 W10 W12 W14 W200 W250 W310 W360");
+    EndPlateBolts.Diameter = d;
+    EndPlate.BoltText = FemaBoltedBoltText(d, EndPlate.BoltText);
+    EndPlate.Thickness = tp;
+    EndPlate.Width = ConvertInteger(bp, 4);
+    EndPlate.Length = ConvertInteger(db + 2 * (EndPlateBolts.EdgeLong + pf), 4);
+    EndPlate.pf = pf;
+    EndPlate.TensionBolts = 4;
+    EndPlate.g = g;
+    EndPlateWeldType = "FP";
+    Beam.EndOffset = tp;
+    EndPlate.WebWeld = FemaBoltedWebWeld(st.Vf, tp);
+}
+
+void BoltedStiffenedEndPlateConnection() {
+    if (!FemaBoltedFramingAccepted()) return;
+    if (!FemaBoltedBoltsUsable(EndPlateBolts) || !(Fexx > 0)) return;
+    const bool metric = FemaBoltedMetric();
+    const float db = Beam.d;
+    const float tf = Beam.tf;
+    const float dc = Column.d;
+    const FemaStatics st = FemaBeamStatics(
+        FemaBoltedEndPlateHinge(dc / 2 + EndPlate.Thickness + EndPlate.StiffenerLength));
+    if (!st.valid || !(db - tf > 0)) return;
+    const float Fnt = FemaBoltedFnt(EndPlateBolts.Grade);
+    const float Fv = EndPlateBolts.BoltStrength;
+    const float pf = TwoInchN;
+    const float pb = EndPlateBolts.SpacingLong;
+    const float ho = db + pf - tf / 2;
+    const float hi = db - 1.5f * tf - pf - pb;
+    const float Ffu = st.Mf / (db - tf);
+    // A grade without a tension strength gives no tension area.
+    const float At = Fnt > 0 ? st.Mf / (3.4f * Fnt * (ho + hi)) : 0.0f;
+    const float Av = st.Vf / (6 * Fv);
+    const float dbt = FemaBoltedDiameter(std::max(At, Av), EndPlateBolts.Diameter);
+    const float g = Column.Gage;
+    const float bp = Beam.BF + BirInchN;
+    const float ts = Beam.tw;
+    if (!(g > 0) || !(ts > 0)) return;
+    // The regression constants in N and mm: tp [in] = k pf^a g^b F^c / ...
+    // converted with 25.4 mm and 4448.22 N for each exponent.
+    const float k1 = metric ? 1.538e-4f : 0.00609f;
+    const float k2 = metric ? 0.00026683517f : 0.00413f;
+    const float k3 = metric ? 3.247745e-6f : 2.305e-05f;
+    const float tpMin1 = k1 * std::pow(pf, 0.9f) * std::pow(g, 0.6f) * std::pow(Ffu, 0.9f) /
+                         (std::pow(dbt, 0.9f) * std::pow(ts, 0.1f) * std::pow(bp, 0.7f));
+    const float tpMin2 = k2 * std::pow(pf, 0.25f) * std::pow(g, 0.15f) * Ffu /
+                         (std::pow(dbt, 0.7f) * std::pow(ts, 0.15f) * std::pow(bp, 0.3f));
+    float tp = PlateThickness(std::max(tpMin1, tpMin2));
+    if (!std::isfinite(tp)) return;
+    const float Tub = Fnt * kFemaBoltedPi * dbt * dbt / 4;
+    // The pretension of the chosen bolt is kept for a larger diameter.
+    const float Tb = EndPlateBolts.Tb;
+    const float step = metric ? 2.0f : FractionofinchN(1);
+    // Thickened until the bolts reach the tension the prying leaves them; a
+    // grade without tension strength never does, so four inches end it and
+    // the report shows the shortfall.
+    while (tp < FourInchN) {
+        const float TubMin = Tb + k3 * std::pow(pf, 0.591f) * std::pow(Ffu, 2.583f) /
+                                      (std::pow(tp, 0.895f) * std::pow(dbt, 1.909f) *
+                                       std::pow(ts, 0.327f) * std::pow(bp, 0.965f));
+        if (Tub >= TubMin) break;
+        tp = PlateThickness(tp + step);
+    }
+    FemaStatics stored = st;
+    stored.Myf = 0;
+    StoreFemaStatics(stored);
+    FemaBoltedEndPlateMaterial();
+    fema350::pf = pf;
+    if (Framing == "OMF")
+        SetFemaLimits("W36 W920", 5, BirInchN, "ALL");
+    else
+        SetFemaLimits("W36 W920", 7, BirInchN, "W12 W14 W310 W360");
+    EndPlateBolts.Diameter = dbt;
+    EndPlate.BoltText = FemaBoltedBoltText(dbt, EndPlate.BoltText);
+    EndPlate.WebWeld = FemaBoltedWebWeld(st.Vf, tp);
+    EndPlate.Thickness = tp;
+    EndPlate.Width = ConvertInteger(bp, 4);
+    EndPlate.Length = ConvertInteger(db + 2 * (EndPlateBolts.EdgeLong + pb + pf), 4);
+    EndPlate.pf = pf;
+    EndPlate.TensionBolts = 8;
+    EndPlate.g = g;
+    EndPlate.sv = pb;
+    EndPlateWeldType = "FP";
+    Beam.EndOffset = tp;
+    const float hs = ConvertInteger((EndPlate.Length - db) / 2, 8);
+    EndPlate.StiffenerLength = ConvertInteger(BirInchN + (hs - BirInchN) / 0.57735f, 8);
+    EndPlate.StiffenerThickness = PlateThickness(Beam.tw);
+}
+
+void BoltedFlangePlateConnection() {
+    if (!FemaBoltedFramingAccepted()) return;
+    const BoltData& bolts = TopPlateBolts;
+    if (!FemaBoltedBoltsUsable(bolts) || !(TopPlate.Fy > 0)) return;
+    const float db = Beam.d;
+    const float tf = Beam.tf;
+    const float bf = Beam.BF;
+    const float dc = Column.d;
+    const float sixteenth = FractionofinchN(1);
+    // The plate as wide as the flange; the column flange does not bound it.
+    const float bp = ConvertInteger(bf, 4);
+
+    // The beam flange net section at the bolt holes of the two lines.
+    const float Ag = tf * bf;
+    const float c = 2 * (Beam.FlangeHoleTrans + sixteenth);
+    const float An = tf * (bf - c);
+    const float Ae = std::min(Ag, 0.75f * Beam.Fu * An / (0.9f * Beam.Fy));
+    FemaHinge h;
+    h.Cpr = FemaBoltedCpr();
+    h.Ze = Beam.Zx - (Ag - Ae) * (db - tf);
+    h.Sb = Beam.Sx - c * (tf * db - 2 * tf * tf);
+    if (!(h.Ze > 0) || !(h.Sb > 0)) return;
+
+    const float d = bolts.Diameter;
+    const float FvAb = bolts.BoltStrength * kFemaBoltedPi * d * d / 4;
+    const float clear = Fema.L - dc;
+    float length = ConvertInteger(db / 2, 4);
+    float S1 = 0;
+    float S3 = 0;
+    float ef = Beam.ef;
+    float tp = 0;
+    int16_t N = 0;
+    FemaStatics st;
+    // The hinge lies at the plate end and the plate grows with its bolts;
+    // the unrounded thickness makes the length settle only geometrically.
+    for (int pass = 0; pass < 50; ++pass) {
+        h.sh = dc / 2 + length;
+        h.x = length;
+        h.Lp_h = Fema.Lp - length;
+        st = FemaBeamStatics(h);
+        if (!st.valid) return;
+        tp = (std::sqrt(4.4f * st.Myf / (TopPlate.Fy * bp) + db * db) - db) / 2;
+        const float Ltf1 = clear / (clear - (2 * S1 + S3));
+        const float n = std::ceil(1.2f * st.Myf / (Ltf1 * 2 * db * FvAb));
+        if (!std::isfinite(tp) || !(Ltf1 > 0) || !(n > 0) || n > 1000) return;
+        N = static_cast<int16_t>(n);
+        S1 = Beam.EndOffset + ef;
+        if (S1 < YarimInchN + d + tp) {
+            S1 = YarimInchN + d + tp;
+            ef = S1 - Beam.EndOffset;
+        }
+        S3 = bolts.SpacingLong * static_cast<float>(N - 1);
+        const float next = bolts.EdgeLong + S3 + S1;
+        const bool settled = std::fabs(next - length) < 0.001f * BirInchN;
+        length = next;
+        if (settled) break;
+    }
+    // The final hinge at the settled plate end.
+    h.sh = dc / 2 + length;
+    h.x = length;
+    h.Lp_h = Fema.Lp - length;
+    st = FemaBeamStatics(h);
+    if (!st.valid) return;
+
+    // Thickened until the plate's net section carries the flange force.
+    const float Ltf2 = clear / (clear - 2 * S1);
+    const float netWidth = bp - 2 * (TopPlate.HoleLateral + sixteenth);
+    if (!(Ltf2 > 0) || !(netWidth > 0)) return;
+    for (int pass = 0; pass < 2000; ++pass) {
+        if (0.85f * TopPlate.Fu * netWidth * tp * (db + tp) * Ltf2 > 1.2f * st.Myf) break;
+        tp += sixteenth;
+    }
+
+    StoreFemaStatics(st);
+    fema350::Sb = h.Sb;
+    fema350::PlateLength = length;
+    Fema.FlangeReduction = c;
+    if (Framing == "OMF")
+        SetFemaLimits("W36 W920", 5, 1.25f * BirInchN, "ALL");
+    else
+        SetFemaLimits("W36 W920", 8, 0.75f * BirInchN, "W12 W14 W310 W360");
+    TopPlate.Length = length;
+    TopPlate.Width = bp;
+    TopPlate.Thickness = PlateThickness(tp);
+    TopPlate.SupportWeldType = "FP";
+    TopPlate.BoltRows = N;
+    TopPlateBolts.NumberOfRows = N;
+    TopPlateBolts.NumberOfBolts = static_cast<int16_t>(2 * N);
+    Beam.tpTop = TopPlate.Thickness;
+    Beam.tpBot = TopPlate.Thickness;
+    Beam.EndOffset = std::max(Beam.EndOffset, TopPlate.Thickness / 2);
+    Beam.ef = std::max(ef, Beam.EndOffset + TopPlate.Thickness);
+}
+
+namespace {
+
+/// What the split tee search keeps of the tee it takes.
+struct FemaSplitTeeChoice {
+    int16_t index = -1;
+    FemaStatics st;
+    float Sb = 0;
+    int16_t N = 0;
+    float S4 = 0;
+    float W = 0;
+    float a = 0;
+    float b = 0;
+};
+
+/// The first tee of the table that carries the flange force through its
+/// stem bolts, its stem and its flange; index -1 when none does.
+FemaSplitTeeChoice FemaSplitTeeSearch(FemaHinge h, float Lflange) {
+    FemaSplitTeeChoice best;
+    const BoltData& stem = TeeStemBolts;
+    const float db = Beam.d;
+    const float dc = Column.d;
+    const float d = stem.Diameter;
+    const float df = TeeFlangeBolts.Diameter;
+    const float FvAb = stem.BoltStrength * kFemaBoltedPi * d * d / 4;
+    const float clear = Fema.L - dc;
+    const float Lstem = (Beam.Gage + 2 * stem.EdgeTrans + Beam.BF) / 2;
+    const float Fy = FlangeTee.Fy;
+    const float Fu = FlangeTee.Fu;
+    const float degree = kFemaBoltedPi / 180;
+    for (int16_t i = 1; i <= nTees; ++i) {
+        const ShapeData& t = Tees[i];
+        h.sh = dc / 2 + t.d;
+        h.x = t.d;
+        h.Lp_h = Fema.Lp - t.d;
+        const FemaStatics st = FemaBeamStatics(h);
+        if (!st.valid) continue;
+        const float force = 1.2f * st.Myf;
+        const float n = 2 * std::ceil(0.6f * st.Myf / (2 * db * FvAb));
+        if (!(n > 0) || n > 1000) continue;
+        const int16_t N = static_cast<int16_t>(n);
+        const float S1 = Beam.ef + t.tf;
+        const float S3 = stem.SpacingLong * static_cast<float>(N - 1);
+        const float S4 = t.d - S1 - S3;
+        if (S4 < stem.EdgeLong) continue;
+        const float Ltf1 = clear / (clear - (2 * S1 + S3));
+        if (!(Ltf1 > 0) || !(2 * n * FvAb * db * Ltf1 > force)) continue;
+        const float Ltf2 = clear / (clear - 2 * S1);
+        const float theta = std::max(15.0f, std::min(60 * t.tw / BirInchN, 30.0f)) * degree;
+        const float W1 = Lstem + (S3 + S4) * (Lflange - Lstem) / (t.d - t.tf);
+        const float W2 = Beam.Gage + S3 * std::tan(theta);
+        const float W = std::min({Lflange, W1, W2});
+        const float fracture = Fu * (W - 2 * (d + FractionofinchN(2))) * t.tw * (db + t.tw) * Ltf2;
+        if (!(Ltf2 > 0) || !(fracture > force)) continue;
+        const float a = (t.BF - t.Gage) / 2 + df / 2;
+        const float b = (t.Gage - t.tw) / 2 - (t.k1 / 2 - t.tw / 4) - df / 2;
+        const float bending =
+            Fy * W * t.tf * t.tf * (2 * a - df / 4) * (db - t.tw) / (4 * a * b - df * (a + b));
+        if (!(bending > force)) continue;
+        best.index = i;
+        best.st = st;
+        best.Sb = h.Sb;
+        best.N = N;
+        best.S4 = S4;
+        best.W = W;
+        best.a = a;
+        best.b = b;
+        return best;
+    }
+    return best;
+}
+
+} // namespace
+
+void DoubleSplitTeeConnection() {
+    if (!FemaBoltedFramingAccepted()) return;
+    if (!FemaBoltedBoltsUsable(TeeStemBolts) || !FemaBoltedBoltsUsable(TeeFlangeBolts)) return;
+    if (!(FlangeTee.Fy > 0) || !(FlangeTee.Fu > 0)) return;
+    const float db = Beam.d;
+    const float tf = Beam.tf;
+    const float bf = Beam.BF;
+    const float bfc = Column.BF;
+    const float sixteenth = FractionofinchN(1);
+    const BoltData& fl = TeeFlangeBolts;
+
+    // The beam flange net section at the stem bolt lines.
+    const float Ag = tf * bf;
+    const float c = static_cast<float>(TopTee.StemBoltLines) * (Beam.FlangeHoleTrans + sixteenth);
+    const float An = tf * (bf - c);
+    const float Ae = std::min(Ag, 0.75f * Beam.Fu * An / (0.9f * Beam.Fy));
+    FemaHinge h;
+    h.Cpr = FemaBoltedCpr();
+    h.Ze = Beam.Zx - (Ag - Ae) * (db - tf);
+    h.Sb = Beam.Sx - c * (tf * db - 2 * tf * tf);
+    if (!(h.Ze > 0) || !(h.Sb > 0)) return;
+
+    float Lflange = (Column.Gage + 2 * fl.EdgeTrans + std::max(bf, bfc)) / 2;
+    FemaSplitTeeChoice choice = FemaSplitTeeSearch(h, Lflange);
+    if (choice.index < 1) {
+        FlangeTee.TeeIndex = -1;
+        return;
+    }
+    const float df = fl.Diameter;
+    const float Wreq = Column.Gage + 2 * (fl.SpacingTrans + fl.EdgeTrans);
+    int16_t flangeBolts = 4;
+    // Four flange bolts with their prying, else eight where the tee may be
+    // as wide as the column flange: the search then runs at that width.
+    const auto fourBoltsCarry = [&](const FemaSplitTeeChoice& ch) {
+        const ShapeData& t = Tees[ch.index];
+        const float Tub = FemaBoltedFnt(fl.Grade) * kFemaBoltedPi * df * df / 4;
+        const float prying = 4 * (df + t.tw) *
+                             (Tub + ch.W * FlangeTee.Fy * t.tf * t.tf / (16 * ch.a)) * ch.a /
+                             (ch.a + ch.b);
+        return prying > 1.2f * ch.st.Myf;
+    };
+    if (!fourBoltsCarry(choice)) {
+        if (Lflange >= Wreq) {
+            flangeBolts = 8;
+        } else if (Wreq <= bfc) {
+            flangeBolts = 8;
+            Lflange = bfc;
+            const FemaSplitTeeChoice wide = FemaSplitTeeSearch(h, Lflange);
+            if (wide.index < 1) {
+                FlangeTee.TeeIndex = -1;
+                return;
+            }
+            choice = wide;
+        }
+    }
+
+    const ShapeData& t = Tees[choice.index];
+    StoreFemaStatics(choice.st);
+    fema350::Sb = choice.Sb;
+    fema350::PlateLength = t.d;
+    Fema.FlangeReduction = c;
+    if (Framing == "OMF")
+        SetFemaLimits("W36 W920", 5, 1.25f * BirInchN, "ALL");
+    else
+        SetFemaLimits("W24 W610", 8, 0.75f * BirInchN, "W12 W14 W310 W360");
+    // The stem face to the flange bolt line as the record held it.
+    const float bBefore = FlangeTee.b;
+    FlangeTee.TeeIndex = choice.index;
+    FlangeTee.Name = t.Name;
+    FlangeTee.d = t.d;
+    FlangeTee.tf = t.tf;
+    FlangeTee.tw = t.tw;
+    FlangeTee.bf = std::min(t.BF, t.tw + 2 * (bBefore + fl.EdgeTrans));
+    FlangeTee.k_Design = t.k_Design;
+    FlangeTee.k_Detailing = t.k_Detailing;
+    FlangeTee.k1 = t.k1;
+    FlangeTee.T = t.T;
+    FlangeTee.StemBoltRows = choice.N;
+    FlangeTee.StemBoltLines = 2;
+    FlangeTee.FlangeBoltCount = flangeBolts;
+    FlangeTee.StemRowSpacing = TeeStemBolts.SpacingLong;
+    FlangeTee.StemGage = Beam.Gage;
+    FlangeTee.StemGage1 = TeeStemBolts.SpacingTrans;
+    FlangeTee.FlangeGage = Column.Gage;
+    FlangeTee.FlangeGage1 = fl.SpacingTrans;
+    FlangeTee.StemEdge = (bf - Beam.Gage) / 2;
+    FlangeTee.StemEndDistance = choice.S4;
+    FlangeTee.b = (t.Gage - t.tf) / 2;
+    FlangeTee.FlangeEdge = (FlangeTee.bf - t.Gage) / 2;
+    TopTee.StemBoltLines = 2;
+    Beam.EndOffset = t.tf;
+    Beam.tpTop = t.tw;
+    Beam.tpBot = t.tw;
+}

@@ -1,0 +1,444 @@
+// The FEMA-350 bolted types on the welded types' joint: a W24X76 beam of
+// A992 on a W14X132 column (gage 5.5 in.), 30 ft span, 12 ft story,
+// 1.2 k/ft, the far hinge taken as the near one, E70XX; flange bolts 1 in.
+// A490-X of 75 ksi shear on their area, spacing 3 in., edge 1.5 in.
+#include "design/seismic/fema_types.h"
+#include "design/seismic/fema_values.h"
+#include "tests/design/shear/design_fixture.h"
+
+#include "kernel/globals.h"
+#include "records/connection_globals.h"
+#include "records/globals.h"
+#include "records/material_globals.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace design_test;
+
+#define FEMA_BOLTED_NEAR_PCT(actual, expected, pct)                                                \
+    EXPECT_NEAR((actual), (expected), std::fabs(static_cast<double>(expected)) * (pct) / 100.0)
+
+class FemaBoltedTest : public DesignTest {
+  protected:
+    void SetUp() override {
+        DesignTest::SetUp();
+        Joint();
+    }
+
+    static void Joint() {
+        Section(Column, "W14X132", "A992", 50, 65);
+        Section(Beam, "W24X76", "A992", 50, 65);
+        Column.Gage = 5.5f;
+        Beam.EndOffset = 0.5f;
+        Beam.ef = 1.5f;
+        Beam.FlangeHoleTrans = 1.0625f;
+        Fema = FemaData{};
+        Fema.L = 360;
+        Fema.H = 144;
+        Fema.Wg = 0.1f;
+        Fema.Shf = -100;
+        Framing = "OMF";
+        Fexx = 70;
+        BoltData b;
+        b.Diameter = 1;
+        b.Grade = "A490";
+        b.ConnectionType = "X ";
+        b.HoleType = "STD ";
+        b.BoltStrength = 75;
+        b.SpacingLong = 3;
+        b.EdgeLong = 1.5f;
+        b.Tb = 64;
+        EndPlateBolts = b;
+        TopPlateBolts = b;
+        EndPlate = EndPlateData{};
+        EndPlate.BoltText = "1\"\u00D8 A490-X -STD ";
+        TopPlate = PlateData{};
+        TopPlate.Material = "A36";
+        TopPlate.Fy = 36;
+        TopPlate.Fu = 58;
+        TopPlate.HoleLateral = 1.25f;
+        EndPlateWeldType.clear();
+    }
+
+    /// The split tees' bolts and material on the joint.
+    static void SplitTeeJoint() {
+        TeeStemBolts = EndPlateBolts;
+        TeeStemBolts.EdgeTrans = 1.5f;
+        TeeStemBolts.SpacingTrans = 3;
+        TeeFlangeBolts = TeeStemBolts;
+        FlangeTee = FlangeTeeData{};
+        FlangeTee.Material = "A572-50";
+        FlangeTee.Fy = 50;
+        FlangeTee.Fu = 65;
+        FlangeTee.b = 2;
+        TopTee = FlangeTeeData{};
+        TopTee.StemBoltLines = 2;
+    }
+};
+
+TEST_F(FemaBoltedTest, UnstiffenedEndPlateSettlesItsThicknessWithTheHinge) {
+    BoltedUnstiffenedEndPlateConnection();
+    // Pass 1 from no plate: sh 15.32, Mf 13393, A_t 1.276 > A_v 0.422 gives
+    // 1 3/8 in.; tpM 1.517 > tpS 1.458 gives 1.75. Pass 2 at 1.75 in.
+    FEMA_BOLTED_NEAR_PCT(Fema.Sh, 17.07f, 0.5);
+    FEMA_BOLTED_NEAR_PCT(Fema.Mf, 13563, 0.5);
+    EXPECT_EQ(Fema.Myf, 0);
+    EXPECT_FLOAT_EQ(EndPlate.Thickness, 1.75f);
+    EXPECT_FLOAT_EQ(EndPlateBolts.Diameter, 1.375f);
+    EXPECT_EQ(EndPlate.BoltText, " 1.375\" \u00D8 A490-X -STD ");
+    EXPECT_EQ(EndPlate.Material, "A36");
+    EXPECT_FLOAT_EQ(EndPlate.Fy, 36);
+    EXPECT_FLOAT_EQ(EndPlate.Width, 10);
+    EXPECT_FLOAT_EQ(EndPlate.Length, 31);
+    EXPECT_EQ(EndPlate.TensionBolts, 4);
+    EXPECT_FLOAT_EQ(EndPlate.g, 5.5f);
+    EXPECT_FLOAT_EQ(EndPlate.pf, 2);
+    EXPECT_FLOAT_EQ(fema350::pf, 2);
+    EXPECT_EQ(EndPlateWeldType, "FP");
+    EXPECT_FLOAT_EQ(Beam.EndOffset, 1.75f);
+    // w_req 0.081 and w_min below w_dev 0.289, which takes 5/16.
+    EXPECT_FLOAT_EQ(EndPlate.WebWeld, 0.3125f);
+}
+
+TEST_F(FemaBoltedTest, UnstiffenedEndPlateKeepsALargerChosenBolt) {
+    EndPlateBolts.Diameter = 1.5f;
+    EndPlate.BoltText = "1 1/2\"\u00D8 A490-X -STD ";
+    BoltedUnstiffenedEndPlateConnection();
+    EXPECT_FLOAT_EQ(EndPlateBolts.Diameter, 1.5f);
+    EXPECT_EQ(EndPlate.BoltText, " 1.5\" \u00D8 A490-X -STD ");
+}
+
+TEST_F(FemaBoltedTest, StiffenedEndPlateFromTheEnteringPlateAndStiffener) {
+    EndPlate.Thickness = 1;
+    EndPlate.StiffenerLength = 7.25f;
+    BoltedStiffenedEndPlateConnection();
+    FEMA_BOLTED_NEAR_PCT(Fema.Sh, 15.6f, 0.5);
+    FEMA_BOLTED_NEAR_PCT(Fema.Mf, 13420, 0.5);
+    EXPECT_EQ(Fema.Myf, 0);
+    // Ffu 578.0, A_t 0.804: 1 1/8 in.; tpMin1 1.885, tpMin2 1.914: 2 in.,
+    // where Tub 112.3 already reaches Tub_min 92.81.
+    EXPECT_FLOAT_EQ(EndPlateBolts.Diameter, 1.125f);
+    EXPECT_EQ(EndPlate.BoltText, " 1.125\" \u00D8 A490-X -STD ");
+    EXPECT_FLOAT_EQ(EndPlateBolts.Tb, 64);
+    EXPECT_FLOAT_EQ(EndPlate.Thickness, 2);
+    EXPECT_FLOAT_EQ(EndPlate.Length, 37);
+    EXPECT_FLOAT_EQ(EndPlate.Width, 10);
+    EXPECT_EQ(EndPlate.TensionBolts, 8);
+    EXPECT_FLOAT_EQ(EndPlate.sv, 3);
+    // hs 6.625: 1 + 5.625 / tan 30 = 10.74 -> 10.75.
+    EXPECT_FLOAT_EQ(EndPlate.StiffenerLength, 10.75f);
+    EXPECT_FLOAT_EQ(EndPlate.StiffenerThickness, 0.5f);
+    EXPECT_EQ(EndPlateWeldType, "FP");
+    EXPECT_FLOAT_EQ(Beam.EndOffset, 2);
+}
+
+TEST_F(FemaBoltedTest, StiffenedEndPlateThickensUntilTheBoltsTakeThePrying) {
+    EndPlate.Thickness = 1;
+    EndPlate.StiffenerLength = 7.25f;
+    // A pretension of 90 kips: Tub_min 118.8 at 2 in., 113.6 at 2.5 and
+    // 111.7 at 2.75 in., the first within Tub 112.3.
+    EndPlateBolts.Tb = 90;
+    BoltedStiffenedEndPlateConnection();
+    EXPECT_FLOAT_EQ(EndPlate.Thickness, 2.75f);
+
+    // A grade without tension strength never reaches it: four inches.
+    Joint();
+    EndPlate.Thickness = 1;
+    EndPlate.StiffenerLength = 7.25f;
+    EndPlateBolts.Grade = "F159";
+    BoltedStiffenedEndPlateConnection();
+    EXPECT_FLOAT_EQ(EndPlate.Thickness, 4);
+}
+
+TEST_F(FemaBoltedTest, MetricStiffenedEndPlateMatchesItsUsTwin) {
+    // A wide column gage, where the first regression formula governs; the
+    // metric joint is the US one converted, sections and all.
+    const MemberData usBeam = Beam;
+    const MemberData usColumn = Column;
+    const auto run = [&](bool metric) {
+        const float in = metric ? 25.4f : 1.0f;
+        const float ksi = metric ? 6.894757f : 1.0f;
+        const float kip = metric ? 4448.222f : 1.0f;
+        Beam = usBeam;
+        Column = usColumn;
+        for (MemberData* m : {&Beam, &Column}) {
+            m->d *= in;
+            m->tf *= in;
+            m->tw *= in;
+            m->BF *= in;
+            m->k_Detailing *= in;
+            m->Sx *= in * in * in;
+            m->Zx *= in * in * in;
+            m->Fy *= ksi;
+            m->Fu *= ksi;
+        }
+        Column.Gage = 7.5f * in;
+        Fema = FemaData{};
+        Fema.L = 360 * in;
+        Fema.H = 144 * in;
+        Fema.Wg = 0.1f * kip / in;
+        Fema.Shf = -100;
+        Framing = "OMF";
+        Fexx = 70 * ksi;
+        BoltData b;
+        b.Diameter = 1.125f * in;
+        b.Grade = "A490";
+        b.BoltStrength = 75 * ksi;
+        b.SpacingLong = 3 * in;
+        b.EdgeLong = 1.5f * in;
+        b.Tb = 64 * kip;
+        EndPlateBolts = b;
+        EndPlate = EndPlateData{};
+        EndPlate.Thickness = 1 * in;
+        EndPlate.StiffenerLength = 7.25f * in;
+        BoltedStiffenedEndPlateConnection();
+        return EndPlate.Thickness;
+    };
+    // tpMin1 2.269 in. over tpMin2 2.003 in.: 2.5 in. in quarters.
+    EXPECT_FLOAT_EQ(run(false), 2.5f);
+    Restart("LRFD", "Metric");
+    // tpMin1 56.9 mm (2.269 in. is 57.6 mm; 50 mm pf and a 25 mm margin on
+    // the flange width for 2 and 1 in.) over tpMin2 50.7 mm. A first
+    // constant taken as if the force went in whole would make it 24.6 mm
+    // and leave the second formula's 51 mm.
+    EXPECT_FLOAT_EQ(run(true), 57);
+}
+
+TEST_F(FemaBoltedTest, MetricUnstiffenedBoltTextHasNoInchMark) {
+    const MemberData usBeam = Beam;
+    const MemberData usColumn = Column;
+    Restart("LRFD", "Metric");
+    Beam = usBeam;
+    Column = usColumn;
+    for (MemberData* m : {&Beam, &Column}) {
+        m->d *= 25.4f;
+        m->tf *= 25.4f;
+        m->tw *= 25.4f;
+        m->BF *= 25.4f;
+        m->k_Detailing *= 25.4f;
+        m->Sx *= 16387.064f;
+        m->Zx *= 16387.064f;
+        m->Fy = 345;
+        m->Fu = 450;
+    }
+    Column.Gage = 140;
+    Fema = FemaData{};
+    Fema.L = 9144;
+    Fema.H = 3658;
+    Fema.Wg = 17.5f;
+    Fema.Shf = -100;
+    Framing = "OMF";
+    Fexx = 700;
+    EndPlateBolts = BoltData{};
+    EndPlateBolts.Grade = "A490";
+    EndPlateBolts.Diameter = 25;
+    EndPlateBolts.BoltStrength = 517;
+    EndPlateBolts.EdgeLong = 38;
+    EndPlate = EndPlateData{};
+    EndPlate.BoltText = "25\u00D8 A490-X -STD ";
+    BoltedUnstiffenedEndPlateConnection();
+    // A_t 823 mm^2 (1.276 in.^2 of the US joint is 823): 32.4 -> 33 mm.
+    EXPECT_FLOAT_EQ(EndPlateBolts.Diameter, 33);
+    EXPECT_EQ(EndPlate.BoltText, " 33 \u00D8 A490-X -STD ");
+    EXPECT_EQ(EndPlate.Material, "A36M");
+    EXPECT_FLOAT_EQ(EndPlate.Fy, 250);
+    // tpM 1.517 in. of the US joint is 38.5 mm: the next whole millimetre,
+    // where the US plate goes up to the quarter inch.
+    EXPECT_FLOAT_EQ(EndPlate.Thickness, 39);
+    EXPECT_FLOAT_EQ(Beam.EndOffset, 39);
+}
+
+TEST_F(FemaBoltedTest, FlangePlateSettlesItsLengthAndThickensForTheNetSection) {
+    BoltedFlangePlateConnection();
+    FEMA_BOLTED_NEAR_PCT(fema350::Ze, 173.3f, 0.5);
+    FEMA_BOLTED_NEAR_PCT(fema350::Sb, 141.5f, 0.5);
+    FEMA_BOLTED_NEAR_PCT(Fema.Cy, 0.7099f, 0.5);
+    FEMA_BOLTED_NEAR_PCT(Fema.FlangeReduction, 2.25f, 0.5);
+    // 12 in. to start; S1 raised to 0.5 + 1 + 1.162, four bolts a line.
+    EXPECT_NEAR(fema350::PlateLength, 13.162f, 0.003f);
+    EXPECT_FLOAT_EQ(TopPlate.Length, fema350::PlateLength);
+    FEMA_BOLTED_NEAR_PCT(Fema.Sh, 7.35f + 13.162f, 0.5);
+    FEMA_BOLTED_NEAR_PCT(Fema.Myf, Fema.Cy * Fema.Mf, 0.01);
+    EXPECT_EQ(TopPlate.BoltRows, 4);
+    EXPECT_EQ(TopPlateBolts.NumberOfRows, 4);
+    EXPECT_EQ(TopPlateBolts.NumberOfBolts, 8);
+    EXPECT_FLOAT_EQ(TopPlate.Width, 9);
+    // 1.162 for the moment, 1.287 for the net section: 1.5 in.
+    EXPECT_FLOAT_EQ(TopPlate.Thickness, 1.5f);
+    EXPECT_EQ(TopPlate.SupportWeldType, "FP");
+    EXPECT_FLOAT_EQ(Beam.tpTop, 1.5f);
+    EXPECT_FLOAT_EQ(Beam.tpBot, 1.5f);
+    EXPECT_FLOAT_EQ(Beam.EndOffset, 0.75f);
+    EXPECT_FLOAT_EQ(Beam.ef, 2.25f);
+}
+
+/// A tee table of the named rows for one test, the full table put back after.
+class SplitTeeTable {
+  public:
+    explicit SplitTeeTable(const std::vector<std::string>& names) : saved_(Tees), count_(nTees) {
+        std::vector<ShapeData> rows;
+        for (const std::string& name : names)
+            for (int16_t i = 1; i <= count_; ++i)
+                if (saved_[i].Name == name) rows.push_back(saved_[i]);
+        EXPECT_EQ(rows.size(), names.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            Tees[i + 1] = rows[i];
+        nTees = static_cast<int16_t>(rows.size());
+    }
+    ~SplitTeeTable() {
+        Tees = saved_;
+        nTees = count_;
+    }
+    SplitTeeTable(const SplitTeeTable&) = delete;
+    SplitTeeTable& operator=(const SplitTeeTable&) = delete;
+
+  private:
+    std::array<ShapeData, TeeCapacity + 1> saved_;
+    int16_t count_;
+};
+
+TEST_F(FemaBoltedTest, SplitTeeTakesTheFirstTeeThatCarriesTheFlange) {
+    // WT12X27.5 leaves no stem end for four rows of 3 in.; the thin stem of
+    // WT13.5X42 breaks (5870 kips in. against its 1.2 Myf of 10300); the
+    // heavy WT22X204 carries it all.
+    SplitTeeTable table({"WT12X27.5", "WT13.5X42", "WT22X204"});
+    SplitTeeJoint();
+    DoubleSplitTeeConnection();
+    EXPECT_EQ(FlangeTee.TeeIndex, 3);
+    EXPECT_EQ(FlangeTee.Name, "WT22X204");
+    const ShapeData& t = Tees[3];
+    FEMA_BOLTED_NEAR_PCT(Fema.Sh, Column.d / 2 + t.d, 0.5);
+    FEMA_BOLTED_NEAR_PCT(fema350::PlateLength, t.d, 0.5);
+    FEMA_BOLTED_NEAR_PCT(Fema.Cy, 0.7099f, 0.5);
+    FEMA_BOLTED_NEAR_PCT(Fema.Myf, Fema.Cy * Fema.Mf, 0.01);
+    // 0.6 Myf / (2 db Fv Ab) = 1.95: two rows a line, doubled to four.
+    EXPECT_EQ(FlangeTee.StemBoltRows, 4);
+    EXPECT_EQ(FlangeTee.StemBoltLines, 2);
+    // Four flange bolts fail with their prying and the 14.5 in. the eight
+    // take fit the 14.7 in. column flange: eight, after the second search.
+    EXPECT_EQ(FlangeTee.FlangeBoltCount, 8);
+    EXPECT_FLOAT_EQ(FlangeTee.StemGage, Beam.Gage);
+    EXPECT_FLOAT_EQ(FlangeTee.FlangeGage, Column.Gage);
+    EXPECT_LE(FlangeTee.bf, t.BF);
+    EXPECT_FLOAT_EQ(Beam.EndOffset, t.tf);
+    EXPECT_FLOAT_EQ(Beam.tpTop, t.tw);
+    EXPECT_FLOAT_EQ(Beam.tpBot, t.tw);
+}
+
+TEST_F(FemaBoltedTest, SplitTeeWithoutAPassingTeeMarksItAndKeepsTheResults) {
+    for (const std::vector<std::string>& names :
+         {std::vector<std::string>{"WT12X27.5", "WT13.5X42"}, std::vector<std::string>{}}) {
+        SCOPED_TRACE(names.size());
+        SplitTeeTable table(names);
+        Joint();
+        SplitTeeJoint();
+        Fema.Mf = 1234;
+        Fema.Myf = 567;
+        DoubleSplitTeeConnection();
+        EXPECT_EQ(FlangeTee.TeeIndex, -1);
+        EXPECT_FLOAT_EQ(Fema.Mf, 1234);
+        EXPECT_FLOAT_EQ(Fema.Myf, 567);
+        EXPECT_FLOAT_EQ(Beam.EndOffset, 0.5f);
+    }
+}
+
+TEST_F(FemaBoltedTest, LimitsFollowTheTypeAndFraming) {
+    struct Case {
+        const char* framing;
+        void (*routine)();
+        const char* depth;
+        float ratio;
+        float flange;
+        const char* columns;
+    };
+    const std::vector<Case> cases = {
+        {"OMF", BoltedUnstiffenedEndPlateConnection, "W30 W760", 5, 0.75f, "ALL"},
+        {"SMF", BoltedUnstiffenedEndPlateConnection, "W24 W610", 7, 0.75f,
+         "W8 W10 W12 W14 W200 W250 W310 W360"},
+        {"OMF", BoltedStiffenedEndPlateConnection, "W36 W920", 5, 1, "ALL"},
+        {"SMF", BoltedStiffenedEndPlateConnection, "W36 W920", 7, 1, "W12 W14 W310 W360"},
+        {"OMF", BoltedFlangePlateConnection, "W36 W920", 5, 1.25f, "ALL"},
+        {"SMF", BoltedFlangePlateConnection, "W36 W920", 8, 0.75f, "W12 W14 W310 W360"},
+    };
+    for (const Case& c : cases) {
+        Joint();
+        EndPlate.Thickness = 1;
+        EndPlate.StiffenerLength = 7.25f;
+        Framing = c.framing;
+        c.routine();
+        SCOPED_TRACE(std::string(c.framing) + " " + c.depth);
+        EXPECT_EQ(Fema.MaxBeamDepth, c.depth);
+        EXPECT_EQ(Fema.MinSpanDepthRatio, c.ratio);
+        EXPECT_FLOAT_EQ(Fema.MaxFlangeThickness, c.flange);
+        EXPECT_EQ(Fema.ColumnSections, c.columns);
+        EXPECT_EQ(Fema.BeamMaterials.substr(0, 7), "A572-50");
+    }
+}
+
+TEST_F(FemaBoltedTest, RefusedFramingOrUnusableInputLeavesThePreviousResults) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        bool endPlatesOnly;
+    };
+    const std::vector<Case> spoils = {
+        {"IMF framing", [] { Framing = "IMF"; }, false},
+        {"no bolt diameter",
+         [] {
+             EndPlateBolts.Diameter = 0;
+             TopPlateBolts.Diameter = 0;
+         },
+         false},
+        {"no bolt strength",
+         [] {
+             EndPlateBolts.BoltStrength = 0;
+             TopPlateBolts.BoltStrength = 0;
+         },
+         false},
+        {"span too short for the hinges", [] { Fema.L = 30; }, false},
+        {"no electrode", [] { Fexx = 0; }, true},
+    };
+    const std::vector<std::pair<const char*, void (*)()>> routines = {
+        {"BUEP", BoltedUnstiffenedEndPlateConnection},
+        {"BSEP", BoltedStiffenedEndPlateConnection},
+        {"BFP", BoltedFlangePlateConnection},
+    };
+    for (const auto& [type, routine] : routines) {
+        for (const Case& c : spoils) {
+            if (c.endPlatesOnly && routine == BoltedFlangePlateConnection) continue;
+            SCOPED_TRACE(std::string(type) + ": " + c.name);
+            Joint();
+            EndPlate.Thickness = 1;
+            EndPlate.StiffenerLength = 7.25f;
+            Fema.Mf = 1234;
+            Fema.Vf = 56;
+            Fema.MaxBeamDepth = "before";
+            c.spoil();
+            routine();
+            EXPECT_FLOAT_EQ(Fema.Mf, 1234);
+            EXPECT_FLOAT_EQ(Fema.Vf, 56);
+            EXPECT_EQ(Fema.MaxBeamDepth, "before");
+            EXPECT_FLOAT_EQ(EndPlate.Thickness, 1);
+            EXPECT_TRUE(EndPlate.Material.empty());
+            EXPECT_EQ(TopPlate.Thickness, 0);
+            EXPECT_FLOAT_EQ(Beam.EndOffset, 0.5f);
+        }
+    }
+    // The unstiffened plate cannot size its bolts without a tension strength.
+    Joint();
+    Fema.Mf = 1234;
+    EndPlateBolts.Grade = "F159";
+    BoltedUnstiffenedEndPlateConnection();
+    EXPECT_FLOAT_EQ(Fema.Mf, 1234);
+    EXPECT_EQ(EndPlate.Thickness, 0);
+}
+
+} // namespace

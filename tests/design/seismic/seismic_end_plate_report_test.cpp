@@ -1,0 +1,372 @@
+// The per-side AISC 358 end plate reports: the beam limits and forces, the
+// bolt diameter the report settles, the plate, stiffener and bolt checks, the
+// column side and the results written back, right and left.
+#include "design/seismic/seismic_end_plate.h"
+#include "tests/design/shear/design_fixture.h"
+
+#include "design/seismic/seismic_globals.h"
+#include "kernel/design_sides.h"
+#include "kernel/globals.h"
+#include "kernel/number_text.h"
+#include "records/connection_globals.h"
+#include "records/globals.h"
+#include "records/main_selections.h"
+#include "windows/connection_options.h"
+#include "windows/kestrum_win.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace design_test;
+
+void ExpectNearReport358(float actual, float expected, const std::string& what) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 0.005f + 1e-4f) << what;
+}
+
+/// The report's lines without the blank the report file ends each with.
+std::vector<std::string> Trimmed358(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        if (!line.empty() && line.back() == ' ') line.pop_back();
+    return lines;
+}
+
+/// The lines from the first one equal to `from` up to (not with) the first
+/// one equal to `to` after it; the whole rest without a `to`.
+std::vector<std::string> ReportSection358(const std::vector<std::string>& lines,
+                                          const std::string& from, const std::string& to) {
+    std::vector<std::string> out;
+    bool in = false;
+    for (const std::string& line : lines) {
+        if (!in && line == from)
+            in = true;
+        else if (in && line == to)
+            break;
+        if (in) out.push_back(line);
+    }
+    return out;
+}
+
+bool HasLine358(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+        if (line == text) return true;
+    return false;
+}
+
+int CountContaining358(const std::vector<std::string>& lines, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+class EndPlateReportTest : public DesignTest {
+  protected:
+    void SetUp() override {
+        DesignTest::SetUp();
+        Joint();
+    }
+
+    /// The design's two-beam 4E joint: W24X76 beams (A992) each side of a
+    /// W14X132 of an SMF, 28 ft clear spans, 40 kips at 14 ft, A572-50
+    /// plates, 1 1/4 in. A490-X bolts 1.75 in. from the edges, gage 5.5 in.
+    void Joint() {
+        AiscEdition = "AISC13";
+        SeismicMode = -1;
+        RGreaterThan3 = -1;
+        FramingSMF = -1;
+        FramingIMF = 0;
+        PQ358FourE = -1;
+        PQ358FourES = PQ358EightES = 0;
+        Section(Column, "W14X132", "A992", 50, 65);
+        Column.Gage = 5.5f;
+        Section(RBeam, "W24X76", "A992", 50, 65);
+        Section(LBeam, "W24X76", "A992", 50, 65);
+        RClearSpan = LClearSpan = 336;
+        RGravityLoad = LGravityLoad = 40;
+        RGravityLoadDistance = LGravityLoadDistance = 168;
+        RVgr = LVgr = 40;
+        RTopOfColumnDistance = LTopOfColumnDistance = 120;
+        BeamNearTopOfColumn = 0;
+        for (EndPlateData* p : {&REndPlate, &LEndPlate, &EndPlate}) {
+            p->Material = "A572-50";
+            p->Fy = 50;
+            p->Fu = 65;
+            p->BoltText = "1-1/4\"\u00D8 A490-X -STD ";
+        }
+        BoltData bolts;
+        bolts.Diameter = 1.25f;
+        bolts.Grade = "A490";
+        bolts.ConnectionType = "X ";
+        bolts.HoleType = "STD ";
+        bolts.EdgeLong = bolts.EdgeTrans = 1.75f;
+        bolts.SpacingLong = bolts.SpacingTrans = 3.5f;
+        CurrentBolt = REndPlateBolts = LEndPlateBolts = EndPlateBolts = bolts;
+    }
+
+    std::vector<std::string> Run() {
+        return Trimmed358(LinesOf(ReportOf([] { SeismicEndPlate(); })));
+    }
+    /// The right beam's report alone, on the fixture's 1.5 in. plate.
+    std::vector<std::string> RightReport() {
+        return Trimmed358(LinesOf(ReportOf([] { SeismicEndPlateReport_Right(); })));
+    }
+};
+
+/// The first line that begins with `start` in `lines`, or "".
+std::string Starting358(const std::vector<std::string>& lines, const std::string& start) {
+    for (const std::string& line : lines)
+        if (line.rfind(start, 0) == 0) return line;
+    return "";
+}
+
+std::string Joined358(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+// Golden seismic_end_plate_4e_right.txt and _left.txt: each beam's report of
+// the two-beam 4E joint from its limitations to its stiffener force: L/d
+// 14.059, b/t 6.61 and h/t 45.455 within 9.15 and 90.55, sh 11.95, Vg 20,
+// Cpr 1.15, Mpe 12650, Mf 13860, h0 25.56, h1 20.88, db_req 1.4972 taking
+// 1.5 in. bolts, s 3.706, yp 185, tp_req 1.3595, Ffu 596.8, rupture 295.7
+// under 298.4 (NG), ts 0.5 with CJP welds, bearing 1053 and 723, column s
+// 4.496, Yc 196.1, tcf_req 1.3203 over 1.03, strengths 403.2, 434, 581.6,
+// 406, Fsu 193.6. The left one has its own headings and blank lines.
+TEST_F(EndPlateReportTest, FourEJointReportsBothSides) {
+    const std::vector<std::string> lines = Run();
+    const std::vector<std::string> right =
+        ReportSection358(lines, "1Right Side Beam Limitations:", "3Column-Beam Moment Ratio");
+    const std::vector<std::string> left =
+        ReportSection358(lines, "1Left Side Beam Limitations:", "\x01");
+    ASSERT_FALSE(right.empty());
+    ASSERT_FALSE(left.empty());
+    ExpectGolden("seismic_end_plate_4e_right.txt", Joined358(right));
+    const std::vector<std::string> leftPart =
+        ReportSection358(left, "1Left Side Beam Limitations:", "3Stiffener Required Strength");
+    ExpectGolden("seismic_end_plate_4e_left.txt", Joined358(leftPart));
+
+    for (const std::vector<std::string>* side : {&right, &left}) {
+        const std::vector<std::string>& s = *side;
+        for (const char* line : {
+                 "= 14.059 >_  7 (OK)",
+                 "Beam Web h/t = 20/0.44 = 45.455 <_ 90.553 (OK)",
+                 "sh = Min(d / 2, 3 * BF)= Min(23.9/2,3*8.99)= 11.95 in.",
+                 "= 20 kips",
+                 "= 1.15",
+                 "= 126.5x10^2 k-in.",
+                 "= 138.6x10^2 k-in.",
+                 "Fnt = 113 ksi",
+                 "h0= 23.9 - 0.68 / 2 + 2 = 25.56 in.",
+                 "h1= 25.56 - 0.68 - 2 - 2 = 20.88 in.",
+                 "= 1.4972 in.",
+                 "Use 1.5 in.Bolts",
+                 "= 0.5 * (9.99 * 5.5)^0.5 = 3.7062 in.",
+                 "= 185. in.",
+                 "= 1.3595 in. (Minimum)",
+                 "= 138.6x10^2 / (23.9 - 0.68) = 596.8 kips",
+                 "= 449.6 >_ 596.8 / 2 = 298.4kips (OK)",
+                 "= (9.99 - 2 * (1.5 + 0.125)) * 1.5= 10.11 in^2",
+                 "= 295.7 << 596.8 / 2 = 298.4 kips",
+                 "Plate Rupture Strength not satisfied (NG)",
+                 "= 0.44 in.",
+                 "Use CJP Groove welds",
+                 "= 1053 >_ 101kips (OK)",
+                 "= 723 >_ 101kips (OK)",
+                 "= 196.1 in.",
+                 "Stiffeners are required for Col. Flange Flextural Yielding.",
+                 "FidRn = FidMcf / (d - tf)= 9362 / (23.9 - 0.68) = 403.2 kips",
+                 "= 434 kips",
+                 "= 581.6 kips",
+                 "= 406.  <<  596.8  kips (NG)",
+                 "Fsu = Ffu-Min(403.2, 434, 581.6, 406.)",
+                 "= 596.8- 403.2 = 193.6 kips",
+             }) {
+            EXPECT_TRUE(HasLine358(s, line)) << (side == &right ? "right: " : "left: ") << line;
+        }
+    }
+    EXPECT_TRUE(HasLine358(right, "c = pfi + Pfo + RBeam.tf = 2 + 2 + 0.68 = 4.68 in."));
+    EXPECT_TRUE(HasLine358(left, "c = pfi + Pfo + LBeam.tf = 2 + 2 + 0.68 = 4.68 in."));
+    EXPECT_TRUE(HasLine358(right, "= 1.3203 >> Column tf = 1.03 in."));
+    EXPECT_TRUE(HasLine358(left, "= 1.3203 >>  tcf = 1.03 in."));
+    EXPECT_TRUE(HasLine358(right, "3End Plate Shear Yielding (Out of Plane):"));
+    EXPECT_TRUE(HasLine358(left, "3End Plate Shear Yielding:"));
+    // The new 1 1/2 in. A490-X bolts carry their own strength (AISC13 75 ksi).
+    EXPECT_TRUE(HasLine358(right, "= NB * Fv = 4 * 99.402"));
+    EXPECT_TRUE(HasLine358(right, "= 397.6 >_ 101 kips (OK)"));
+}
+
+TEST_F(EndPlateReportTest, ReportWritesItsResultsBack) {
+    Run();
+    struct Side {
+        const char* name;
+        const MemberData& beam;
+        const EndPlateData& plate;
+        const BoltData& bolts;
+        float mf, vu, ts;
+        const std::string& momentType;
+        int16_t vBox, mBox;
+    } sides[] = {
+        {"right", RBeam, REndPlate, REndPlateBolts, RMf, RVu, RStiffenerTs358, RMomentType, 10, 11},
+        {"left", LBeam, LEndPlate, LEndPlateBolts, LMf, LVu, LStiffenerTs358, LMomentType, 5, 6},
+    };
+    for (const Side& s : sides) {
+        SCOPED_TRACE(s.name);
+        ExpectNearReport358(s.mf, 13858, "Mf");
+        ExpectNearReport358(s.vu, 101.06f, "Vu");
+        ExpectNearReport358(s.bolts.Diameter, 1.5f, "db");
+        ExpectNearReport358(s.bolts.BoltStrength, 99.4f, "strength of the new diameter");
+        EXPECT_EQ(s.bolts.SpacingLong, 0);
+        ExpectNearReport358(s.beam.EndOffset, 1.5f, "end offset");
+        ExpectNearReport358(s.plate.pf, 2, "pf");
+        EXPECT_EQ(s.plate.TensionBolts, 4);
+        EXPECT_EQ(s.plate.sv, 0);
+        ExpectNearReport358(s.plate.Length, 23.9f + 2 * (2 + 1.75f), "length");
+        ExpectNearReport358(s.plate.g, 5.5f, "g");
+        ExpectNearReport358(s.plate.Width, 9.99f, "bp");
+        ExpectNearReport358(s.ts, 0.5f, "RTs");
+        ExpectNearReport358(s.plate.StiffenerThickness, 0.5f, "stiffener thickness");
+        ExpectNearReport358(s.beam.M, 13858, "M");
+        ExpectNearReport358(s.beam.V, 101.06f, "V");
+        EXPECT_EQ(s.momentType, "End Plate");
+        EXPECT_EQ(KestrumWin().MemProp(s.vBox).Text(), f_(s.beam.V / ForceFactor));
+        EXPECT_EQ(KestrumWin().MemProp(s.mBox).Text(), f_(s.beam.M / MomentUnitFactor));
+    }
+    EXPECT_EQ(REndPlate.BoltText, EndPlate.BoltText);
+    EXPECT_EQ(LEndPlate.BoltText, " " + EndPlate.BoltText);
+    EXPECT_EQ(MomentCode, 3);
+    EXPECT_FALSE(PrintPrequalification);
+}
+
+TEST_F(EndPlateReportTest, NoBeamWritesNothingAndOrdinaryFrameOnlyItsHeading) {
+    RBeam.Name = "None";
+    const MemberData before = RBeam;
+    const std::string none = ReportOf([] { SeismicEndPlateReport_Right(); });
+    EXPECT_EQ(LinesOf(none).size(), 0u);
+    EXPECT_EQ(RBeam, before);
+
+    Joint();
+    REndPlate.Thickness = 1.5f;
+    FramingSMF = 0;
+    const std::vector<std::string> lines = RightReport();
+    EXPECT_TRUE(HasLine358(lines, "3Beam Span-to-Depth Ratio:"));
+    EXPECT_EQ(Starting358(lines, "L/d = "), "");
+}
+
+TEST_F(EndPlateReportTest, ColumnNearTheTopHalvesWebYielding) {
+    REndPlate.Thickness = 1.5f;
+    BeamNearTopOfColumn = -1;
+    const std::vector<std::string> lines = RightReport();
+    EXPECT_TRUE(HasLine358(lines, "Ct = 0.5"));
+    EXPECT_TRUE(HasLine358(lines, "= 217 kips"));
+}
+
+TEST_F(EndPlateReportTest, StiffenerThicknessAndWelds) {
+    REndPlate.Thickness = 1.5f;
+    // Hst 6, ts_min 0.3, Fyp 36: sixteenths to 0.425, a 1/2 in. plate.
+    RStiffenerHst358 = 6;
+    REndPlate.Fy = 36;
+    RBeam.tw = 0.3f * 36 / 50;
+    std::vector<std::string> lines = RightReport();
+    ExpectNearReport358(RStiffenerTs358, 0.5f, "RTs");
+    EXPECT_NE(Starting358(lines, "hst/ts = 6/0.5 = 14.11").size(), 0u)
+        << Starting358(lines, "hst/ts");
+    EXPECT_TRUE(HasLine358(lines, "Use CJP Groove welds"));
+
+    // Exactly 3/8 in. takes the fillet welds.
+    Joint();
+    REndPlate.Thickness = 1.5f;
+    RStiffenerHst358 = 0;
+    RBeam.tw = 0.375f;
+    lines = RightReport();
+    ExpectNearReport358(RStiffenerTs358, 0.375f, "RTs");
+    EXPECT_TRUE(HasLine358(lines, "Use fillet welds"));
+    EXPECT_TRUE(HasLine358(lines, "w_Req = Fu * ts / (1.414 * Fexx)"));
+    EXPECT_TRUE(HasLine358(lines, "w_Req = Fu * ts / (1.273 * Fexx)"));
+}
+
+TEST_F(EndPlateReportTest, EightBoltPitchFromTheFirstDiameter) {
+    PQ358FourE = 0;
+    PQ358EightES = -1;
+    REndPlate.Thickness = 1.5f;
+    REndPlateBolts.Diameter = 1;
+    const std::vector<std::string> lines = RightReport();
+    // 8/3 in. up to 2.75, then the 3.5 in. least pitch.
+    EXPECT_EQ(Starting358(lines, "Hst = pfo + pb + e = "),
+              "Hst = pfo + pb + e = 2 + 3.5 + 1.75 = 7.25 in.");
+    EXPECT_EQ(REndPlate.TensionBolts, 8);
+    EXPECT_EQ(CountContaining358(lines, "nan") + CountContaining358(lines, "inf"), 0);
+}
+
+// With its edge row past s the eight-bolt plate's yield line forms at s in
+// the bolt-line term too, as the design sizes it (h1 29.06, s 3.7062).
+TEST_F(EndPlateReportTest, EightBoltEdgePastTheYieldLineTakesS) {
+    PQ358FourE = 0;
+    PQ358EightES = -1;
+    REndPlate.Thickness = 1.5f;
+    REndPlateBolts.EdgeLong = 4;
+    const std::vector<std::string> lines = RightReport();
+    EXPECT_TRUE(HasLine358(
+        lines, "yp = Bp / 2 * (h1 * (1 / s) + h2 * (1 / Pfo) + h3 * (1 / pfi) + h4 / s)"));
+    EXPECT_NE(Starting358(lines, "+ 2 / 5.5 * (29.06 * (3.7062 + 3.5 / 4)"), "");
+    EXPECT_EQ(Starting358(lines, "+ 2 / 5.5 * (29.06 * (4 + "), "");
+}
+
+// A column stronger than every check leaves a negative stiffener force,
+// printed with its sign.
+TEST_F(EndPlateReportTest, StrongColumnLeavesANegativeStiffenerForce) {
+    Section(Column, "W14X311", "A992", 50, 65);
+    Column.Gage = 5.5f;
+    REndPlate.Thickness = 1.5f;
+    const std::vector<std::string> lines = RightReport();
+    const std::string fsu = Starting358(lines, "= 596.8- ");
+    EXPECT_NE(fsu.find(" = (-"), std::string::npos) << fsu;
+    EXPECT_TRUE(
+        HasLine358(lines, "Stiffeners are not required for Col. Flange Flextural Yielding."));
+}
+
+// Data that give nothing to divide by: the report ends, writes no NaN and
+// marks the line it could not compute.
+TEST_F(EndPlateReportTest, BadInputFailsItsLine) {
+    struct Case {
+        const char* what;
+        void (*set)();
+        const char* failing;
+    } cases[] = {
+        {"grade", [] { REndPlateBolts.Grade = "A307"; }, "db_req"},
+        {"no diameter", [] { REndPlateBolts.Diameter = 0; }, ""},
+        {"no gage", [] { Column.Gage = 0; }, "yp"},
+        {"no plate width", [] { RBeam.BF = -1; }, ""},
+        {"short span", [] { RClearSpan = 20; }, "Vu"},
+        {"no clear web", [] { Column.T = 0; }, "buckling"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint();
+        REndPlate.Thickness = 1.5f;
+        const float db = REndPlateBolts.Diameter;
+        c.set();
+        const float dbSet = REndPlateBolts.Diameter;
+        const std::vector<std::string> lines = RightReport();
+        EXPECT_EQ(CountContaining358(lines, "nan") + CountContaining358(lines, "inf"), 0);
+        EXPECT_GT(CountContaining358(lines, "(NG)"), 0);
+        EXPECT_TRUE(std::isfinite(RMf));
+        if (std::string(c.what) == "grade") {
+            EXPECT_EQ(REndPlateBolts.Diameter, db);
+            // No tensile stress: the db_req line fails and no size is chosen.
+            EXPECT_TRUE(HasLine358(lines, "Fnt = 0 ksi"));
+            EXPECT_TRUE(HasLine358(lines, "= 0 in. (NG)"));
+            EXPECT_EQ(Starting358(lines, "Use "), "Use CJP Groove welds");
+        }
+        (void)dbSet;
+    }
+}
+
+} // namespace
