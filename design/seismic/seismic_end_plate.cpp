@@ -2,6 +2,7 @@
 
 #include "design/seismic/beam_web_weld.h"
 #include "design/seismic/end_plate_limits.h"
+#include "design/seismic/end_plate_side.h"
 #include "design/seismic/end_plate_yield_lines.h"
 #include "design/seismic/seismic_factors.h"
 #include "design/seismic/seismic_globals.h"
@@ -32,70 +33,6 @@ constexpr int kThicknessRounds = 20;
 /// Sixteenth steps of the plate shear and stiffener loops: 400 of them are
 /// 25 in., far past any plate the limits admit.
 constexpr int kSixteenthSteps = 400;
-
-/// What one beam's pass reads and writes, the right or the left one.
-struct SeismicEndPlateSide {
-    bool right;
-    MemberData& beam;
-    EndPlateData& plate;
-    BoltData& bolts;
-    float& clearSpan;
-    float& gravityLoad;
-    float& gravityDistance;
-    float& topDistance;
-    float& sh;
-    float& vu;
-    float& mf;
-    float& vgr;
-    float& hst;
-    float& lst;
-    float& ts;
-    std::string& momentType;
-    int16_t shearBox;
-    int16_t momentBox;
-};
-
-SeismicEndPlateSide RightEndPlateSide() {
-    return {true,
-            RBeam,
-            REndPlate,
-            REndPlateBolts,
-            RClearSpan,
-            RGravityLoad,
-            RGravityLoadDistance,
-            RTopOfColumnDistance,
-            RSh,
-            RVu,
-            RMf,
-            RVgr,
-            RStiffenerHst358,
-            RStiffenerLst358,
-            RStiffenerTs358,
-            RMomentType,
-            10,
-            11};
-}
-
-SeismicEndPlateSide LeftEndPlateSide() {
-    return {false,
-            LBeam,
-            LEndPlate,
-            LEndPlateBolts,
-            LClearSpan,
-            LGravityLoad,
-            LGravityLoadDistance,
-            LTopOfColumnDistance,
-            LSh,
-            LVu,
-            LMf,
-            LVgr,
-            LStiffenerHst358,
-            LStiffenerLst358,
-            LStiffenerTs358,
-            LMomentType,
-            5,
-            6};
-}
 
 bool EndPlateBeamPresent(const MemberData& beam) {
     return !beam.Name.empty() && beam.Name != "None";

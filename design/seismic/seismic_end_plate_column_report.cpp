@@ -37,7 +37,7 @@ float ColumnOver(float a, float b) {
 
 /// Yc of the flange and its lines; a stiffened column (tst not 0) takes its
 /// continuity plate centred on the beam flange, pf from either row.
-float ColumnFlangeYield(const EndPlateReportSide& side, const EndPlateReportWork& w) {
+float ColumnFlangeYield(const SeismicEndPlateSide& side, const EndPlateReportWork& w) {
     const float bcf = Column.BF, g = w.g, s = w.s, pb = w.pb;
     const float pfi = w.pfi, pfo = w.pfo, tbf = side.beam.tf;
     const EndPlateRowDistances& h = w.h;
@@ -103,7 +103,7 @@ float ColumnFlangeYield(const EndPlateReportSide& side, const EndPlateReportWork
 }
 
 /// The side's results into its records, the connection and the member panel.
-void StoreReportResults(const EndPlateReportSide& side, const EndPlateReportWork& w) {
+void StoreReportResults(const SeismicEndPlateSide& side, const EndPlateReportWork& w) {
     ConnectionTypeCode = 0;
     ConnectionOptions().MomentOptions(3).SetValue(true);
     MomentCode = 3;
@@ -131,7 +131,7 @@ void StoreReportResults(const EndPlateReportSide& side, const EndPlateReportWork
 
 } // namespace
 
-void EndPlateColumnReport(const EndPlateReportSide& side, EndPlateReportWork& w) {
+void EndPlateColumnReport(const SeismicEndPlateSide& side, EndPlateReportWork& w) {
     const std::string word = side.right ? "Right" : "Left";
     AddReportHeading("Column Side Design for " + word + " Side Beam");
     ColumnPut("");

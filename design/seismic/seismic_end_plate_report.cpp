@@ -54,51 +54,7 @@ float Over(float a, float b) {
 /// A stiffener loop bound: 400 sixteenths are 25 in.
 constexpr int kReportSixteenthSteps = 400;
 
-EndPlateReportSide RightReportSide() {
-    return {true,
-            RBeam,
-            REndPlate,
-            REndPlateBolts,
-            RClearSpan,
-            RGravityLoad,
-            RGravityLoadDistance,
-            RTopOfColumnDistance,
-            RSh,
-            RVu,
-            RMf,
-            RVgr,
-            RStiffenerHst358,
-            RStiffenerLst358,
-            RStiffenerTs358,
-            RightSideActive,
-            RMomentType,
-            10,
-            11};
-}
-
-EndPlateReportSide LeftReportSide() {
-    return {false,
-            LBeam,
-            LEndPlate,
-            LEndPlateBolts,
-            LClearSpan,
-            LGravityLoad,
-            LGravityLoadDistance,
-            LTopOfColumnDistance,
-            LSh,
-            LVu,
-            LMf,
-            LVgr,
-            LStiffenerHst358,
-            LStiffenerLst358,
-            LStiffenerTs358,
-            LeftSideActive,
-            LMomentType,
-            5,
-            6};
-}
-
-std::string SideWord(const EndPlateReportSide& side) {
+std::string SideWord(const SeismicEndPlateSide& side) {
     return side.right ? "Right" : "Left";
 }
 
@@ -148,14 +104,14 @@ float ReportEightBoltPitch(EndPlateReportWork& w, float db, bool silent) {
 }
 
 /// A level-3 heading; the left report leaves out the empty line after it.
-void Heading3(const EndPlateReportSide& side, const std::string& text) {
+void Heading3(const SeismicEndPlateSide& side, const std::string& text) {
     Put(text);
     if (side.right) Put("");
 }
 
 // --- Beam limits ------------------------------------------------------------
 
-void BeamLimitations(const EndPlateReportSide& side, EndPlateReportWork& w) {
+void BeamLimitations(const SeismicEndPlateSide& side, EndPlateReportWork& w) {
     const MemberData& beam = side.beam;
     Put("");
     AddReportHeading(SideWord(side) + " Side Beam Limitations");
@@ -210,7 +166,7 @@ void BeamLimitations(const EndPlateReportSide& side, EndPlateReportWork& w) {
 
 // --- Hinge and forces ---------------------------------------------------------
 
-void HingeAndForces(const EndPlateReportSide& side, EndPlateReportWork& w) {
+void HingeAndForces(const SeismicEndPlateSide& side, EndPlateReportWork& w) {
     MemberData& beam = side.beam;
     Put("");
     AddReportHeading(SideWord(side) + " Side Beam End Plate Design");
@@ -343,7 +299,7 @@ void SetReportBoltDiameter(BoltData& bolts, float db) {
     CurrentBolt = keep;
 }
 
-void BoltDiameter(const EndPlateReportSide& side, EndPlateReportWork& w) {
+void BoltDiameter(const SeismicEndPlateSide& side, EndPlateReportWork& w) {
     const MemberData& beam = side.beam;
     if (side.right && Units == "Metric") {
         if (CurrentBolt.Grade.find("A325") != std::string::npos)
@@ -414,7 +370,7 @@ void BoltDiameter(const EndPlateReportSide& side, EndPlateReportWork& w) {
 
 // --- End plate ----------------------------------------------------------------
 
-void EndPlateThickness(const EndPlateReportSide& side, EndPlateReportWork& w) {
+void EndPlateThickness(const SeismicEndPlateSide& side, EndPlateReportWork& w) {
     const MemberData& beam = side.beam;
     const EndPlateData& plate = side.plate;
     const float tp = plate.Thickness, Fyp = plate.Fy, Fup = plate.Fu;
@@ -540,7 +496,7 @@ void EndPlateThickness(const EndPlateReportSide& side, EndPlateReportWork& w) {
     }
 }
 
-void Stiffener(const EndPlateReportSide& side) {
+void Stiffener(const SeismicEndPlateSide& side) {
     const MemberData& beam = side.beam;
     const float Fyp = side.plate.Fy, Fup = side.plate.Fu;
     Put("");
@@ -596,7 +552,7 @@ void Stiffener(const EndPlateReportSide& side) {
     }
 }
 
-void BoltShearAndBearing(const EndPlateReportSide& side, EndPlateReportWork& w) {
+void BoltShearAndBearing(const SeismicEndPlateSide& side, EndPlateReportWork& w) {
     const bool eight = w.kind == ExtendedEndPlateKind::EightES;
     const int NB = eight ? 8 : 4;
     const int ni = eight ? 4 : 2;
@@ -657,7 +613,7 @@ void BoltShearAndBearing(const EndPlateReportSide& side, EndPlateReportWork& w) 
     bearing(Column.tf, Column.Fu);
 }
 
-void BeamWelds(const EndPlateReportSide& side) {
+void BeamWelds(const SeismicEndPlateSide& side) {
     Put("");
     Put(side.right ? "3Beam-to-End Plate Welds" : "3Beam-to-End Plate Welds:");
     if (side.right) Put("");
@@ -669,7 +625,7 @@ void BeamWelds(const EndPlateReportSide& side) {
     Put("Use CJP Weld.");
 }
 
-void PrequalificationBlock(const EndPlateReportSide& side, EndPlateReportWork& w) {
+void PrequalificationBlock(const SeismicEndPlateSide& side, EndPlateReportWork& w) {
     LookUpLimits(w, "tp", false);
     LookUpLimits(w, "bp", false);
     w.bp = Clamp(w, w.bp);
@@ -682,7 +638,7 @@ void PrequalificationBlock(const EndPlateReportSide& side, EndPlateReportWork& w
     side.bolts.SpacingLong = w.pb;
 }
 
-void EndPlateReport(const EndPlateReportSide& side) {
+void EndPlateReport(const SeismicEndPlateSide& side) {
     if (side.beam.Name == "None") return;
     PrintPrequalification = true;
     side.active = -1;
@@ -702,9 +658,9 @@ void EndPlateReport(const EndPlateReportSide& side) {
 } // namespace
 
 void SeismicEndPlateReport_Right() {
-    EndPlateReport(RightReportSide());
+    EndPlateReport(RightEndPlateSide());
 }
 
 void SeismicEndPlateReport_Left() {
-    EndPlateReport(LeftReportSide());
+    EndPlateReport(LeftEndPlateSide());
 }

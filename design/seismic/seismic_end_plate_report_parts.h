@@ -2,34 +2,12 @@
 // plate sections to the column side and the results it writes back.
 #pragma once
 
+#include "design/seismic/end_plate_side.h"
 #include "design/seismic/end_plate_yield_lines.h"
 #include "records/globals.h"
 
 #include <cstdint>
 #include <string>
-
-/// The records, globals and boxes of the side being reported.
-struct EndPlateReportSide {
-    bool right;
-    MemberData& beam;
-    EndPlateData& plate;
-    BoltData& bolts;
-    float& clearSpan;
-    float& gravityLoad;
-    float& gravityDistance;
-    float& topDistance;
-    float& sh;
-    float& vu;
-    float& mf;
-    float& vgr;
-    float& hst;
-    float& lst;
-    float& ts;
-    int16_t& active;
-    std::string& momentType;
-    int16_t shearBox;
-    int16_t momentBox;
-};
 
 /// The working values the report's formulas are written with.
 struct EndPlateReportWork {
@@ -48,4 +26,4 @@ void EndPlateReportLine(std::string text);
 std::string EndPlateReportNumber(float x);
 
 /// The column side checks and the results written back to the connection.
-void EndPlateColumnReport(const EndPlateReportSide& side, EndPlateReportWork& w);
+void EndPlateColumnReport(const SeismicEndPlateSide& side, EndPlateReportWork& w);

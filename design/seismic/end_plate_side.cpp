@@ -1,0 +1,50 @@
+#include "design/seismic/end_plate_side.h"
+
+#include "design/seismic/seismic_globals.h"
+#include "kernel/design_sides.h"
+#include "records/connection_globals.h"
+#include "records/main_selections.h"
+
+SeismicEndPlateSide RightEndPlateSide() {
+    return {true,
+            RBeam,
+            REndPlate,
+            REndPlateBolts,
+            RClearSpan,
+            RGravityLoad,
+            RGravityLoadDistance,
+            RTopOfColumnDistance,
+            RSh,
+            RVu,
+            RMf,
+            RVgr,
+            RStiffenerHst358,
+            RStiffenerLst358,
+            RStiffenerTs358,
+            RightSideActive,
+            RMomentType,
+            10,
+            11};
+}
+
+SeismicEndPlateSide LeftEndPlateSide() {
+    return {false,
+            LBeam,
+            LEndPlate,
+            LEndPlateBolts,
+            LClearSpan,
+            LGravityLoad,
+            LGravityLoadDistance,
+            LTopOfColumnDistance,
+            LSh,
+            LVu,
+            LMf,
+            LVgr,
+            LStiffenerHst358,
+            LStiffenerLst358,
+            LStiffenerTs358,
+            LeftSideActive,
+            LMomentType,
+            5,
+            6};
+}

@@ -1,0 +1,34 @@
+// The records, globals and main window boxes of one beam of an AISC 358
+// extended end plate joint, the right or the left one, as the design and the
+// per-side report read and write them. Private to design/seismic.
+#pragma once
+
+#include "records/globals.h"
+
+#include <cstdint>
+#include <string>
+
+struct SeismicEndPlateSide {
+    bool right;
+    MemberData& beam;
+    EndPlateData& plate;
+    BoltData& bolts;
+    float& clearSpan;
+    float& gravityLoad;
+    float& gravityDistance;
+    float& topDistance;
+    float& sh;
+    float& vu;
+    float& mf;
+    float& vgr;
+    float& hst;
+    float& lst;
+    float& ts;
+    int16_t& active;
+    std::string& momentType;
+    int16_t shearBox;  ///< member panel box of the side's shear
+    int16_t momentBox; ///< member panel box of the side's moment
+};
+
+SeismicEndPlateSide RightEndPlateSide();
+SeismicEndPlateSide LeftEndPlateSide();
