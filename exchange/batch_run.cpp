@@ -13,6 +13,7 @@
 #include "kernel/globals.h"
 #include "kernel/keyword_lookup.h"
 #include "kernel/report.h"
+#include "kernel/report_hold.h"
 #include "model/connection_file.h"
 #include "model/connection_reader.h"
 #include "model/data_file_names.h"
@@ -418,14 +419,23 @@ bool DesignAndOutputs() {
     if (!batch_run::Succeeds([] { DetailedReport(BatchJobName); })) BatchError = -1;
     if (!platform::FileExists(drawingRecords)) outputFailed = true;
     if (!XmlInput && !platform::FileExists(ResultFilePath(BatchJobName))) outputFailed = true;
-    // The report as the viewer shows it.
-    std::error_code copyError;
-    std::filesystem::copy_file(ReportFilePath(), batch_run::OutputPath("rpt"),
-                               std::filesystem::copy_options::overwrite_existing, copyError);
-    if (copyError) outputFailed = true;
+    // The report as the viewer shows it: the run's text, held in memory
+    // during a batch run, else the report file.
+    if (ReportTextHeld()) {
+        if (!WriteHeldReport(batch_run::OutputPath("rpt"))) outputFailed = true;
+    } else {
+        std::error_code copyError;
+        std::filesystem::copy_file(ReportFilePath(), batch_run::OutputPath("rpt"),
+                                   std::filesystem::copy_options::overwrite_existing, copyError);
+        if (copyError) outputFailed = true;
+    }
     // The connection file.
     const std::string connectionPath = batch_run::OutputPath("ksm");
     CurrentFilePath = connectionPath;
+    // The file carries its own name, as a save under a name gives it; the
+    // name of before ("Newconn.ksm" of a new connection) would read back as
+    // this file's and the file would no longer save the same.
+    CurrentFileName = std::filesystem::path(connectionPath).filename().string();
     if (!batch_run::Succeeds(Save_File)) outputFailed = true;
     platform::Close(kDxfChannel);
     // The DXF drawing, in the layers and colours of the set-up dialog.
@@ -461,6 +471,26 @@ void InterfaceFront() {
         return;
     }
     XmlInput = 0;
+    // The reports of the run stay in memory; the last one becomes the report
+    // file when the run ends, however it ends. The folders' new file entries
+    // reach the disk together at the end, not one save at a time.
+    struct HeldForTheRun {
+        HeldForTheRun() {
+            HoldReportText();
+            platform::HoldFolderSyncs();
+        }
+        ~HeldForTheRun() {
+            ReleaseReportText();
+            try {
+                platform::ReleaseFolderSyncs();
+            } catch (const platform::FileError&) {
+                // The files are written and named; only their entries' trip
+                // to the disk failed, which nothing here can mend.
+            }
+        }
+        HeldForTheRun(const HeldForTheRun&) = delete;
+        HeldForTheRun& operator=(const HeldForTheRun&) = delete;
+    } held;
     if (batch_run::EndsWithXml(inputPath))
         batch_run::RunXmlInput(inputPath);
     else

@@ -37,7 +37,6 @@ std::string PrintTitle;
 int16_t PrintBlackWhite = 0;
 int16_t PrintDrawing = 0;
 int16_t PrintReport = 0;
-int16_t PrintCancel = 0;
 int16_t PrintOrientation = 1;
 int16_t ArcsFollowBeamSkew = 0;
 float LineWidth = 2;
@@ -70,7 +69,7 @@ void ResetGraphicsGlobals() {
     DrawingScaleMetric = 0;
     DrawingScaleCaption.clear();
     PrintTitle.clear();
-    PrintBlackWhite = PrintDrawing = PrintReport = PrintCancel = 0;
+    PrintBlackWhite = PrintDrawing = PrintReport = 0;
     PrintOrientation = 1;
     ArcsFollowBeamSkew = 0;
     LineWidth = 2;

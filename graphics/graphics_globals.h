@@ -84,8 +84,6 @@ extern std::string PrintTitle;
 extern int16_t PrintBlackWhite;
 extern int16_t PrintDrawing;
 extern int16_t PrintReport;
-/// -1: the running print job is to stop.
-extern int16_t PrintCancel;
 /// 1 portrait, 2 landscape, kept across documents.
 extern int16_t PrintOrientation;
 

@@ -13,6 +13,7 @@
 #include "platform/surface/surface.h"
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
+#include "ui/shared/print_cancel.h"
 #include "windows/print_setup.h"
 #include "windows/scale_form.h"
 #include "windows/window.h"
@@ -46,8 +47,8 @@ void GivePrinterTheFontDialogsChoice() {
     printer.SetForeColor(choice.color);
 }
 
-/// Why the typed margins cannot be printed with, naming the boxes; empty
-/// when they can.
+} // namespace
+
 std::string MarginProblem(const float (&m)[4]) {
     const PrintSetupForm& f = PrintSetup();
     for (int16_t i = 0; i < 4; ++i) {
@@ -63,7 +64,8 @@ std::string MarginProblem(const float (&m)[4]) {
     return {};
 }
 
-void LockForTheJob(PrintSetupForm& f) {
+void LockPrintSetupForTheJob() {
+    PrintSetupForm& f = PrintSetup();
     f.Header.SetEnabled(false);
     for (platform::TextBox* box : f.MarginValues.Elements())
         box->SetEnabled(false);
@@ -77,8 +79,6 @@ void LockForTheJob(PrintSetupForm& f) {
     f.PrintCount.SetVisible(true);
     f.PrintCount.SetEnabled(true);
 }
-
-} // namespace
 
 /// The US scale a text gives: a number, a fraction a/b or a mixed number
 /// a b/c of inches to the foot; nothing for a text of another form or one
@@ -205,7 +205,7 @@ void PrintSetup_PrintCommandOK_Click() {
         PrintReport = all || report ? -1 : 0;
         PrintDrawing = all || drawing ? -1 : 0;
         // Locked while the job runs; Cancel stays.
-        LockForTheJob(f);
+        LockPrintSetupForTheJob();
         // Fresh report counters.
         ReportLineCount = HeadingCount = NGCount = 0;
         // The job.
@@ -230,12 +230,6 @@ void PrintSetup_PrintCommandOK_Click() {
         platform::CloseAll();
         f.Unload();
     }
-}
-
-void PrintSetup_PrintCommandCancel_Click() {
-    PrintCancel = -1;
-    PrintSetupForm& f = PrintSetup();
-    if (f.PrintCommandOK.Enabled()) f.Unload();
 }
 
 void ScaleForm_Form_Activate() {

@@ -30,8 +30,16 @@ void PrintSetup_PrinterOptions_Click();
 /// document, and unloads. An error ends the program through
 /// CloseOnFatalError("Print", "KestrumWin - Error", ...).
 void PrintSetup_PrintCommandOK_Click();
-/// Cancel: PrintCancel; unloads unless a job is running.
-void PrintSetup_PrintCommandCancel_Click();
+// Cancel is PrintSetup_PrintCommandCancel_Click of ui/shared/print_cancel.h.
+
+/// Why the typed margins (top, bottom, left, right, in the printer's unit of
+/// the current Units) cannot be printed with, naming the box; empty when they
+/// can: each must be a number of 0 or more, and the pairs must leave room on
+/// the page. Both programs' Print dialogs check with it.
+std::string MarginProblem(const float (&m)[4]);
+/// Disables the header, margins, their labels, what to print, OK, "Fonts" and
+/// "Printer" while a job runs, Cancel staying, and shows PrintCount.
+void LockPrintSetupForTheJob();
 
 /// The US drawing scale a typed text gives, in inches to the foot: a number
 /// ("3"), a fraction a/b ("1/2") or a mixed number ("1 1/2"); nothing for a

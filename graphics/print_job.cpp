@@ -15,6 +15,7 @@
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
+#include "ui/shared/print_cancel.h"
 #include "windows/print_setup.h"
 
 #include <algorithm>
@@ -113,19 +114,7 @@ class ReportPrinter {
     }
 
   private:
-    static void PrintPiece(const std::string& piece) {
-        const size_t m = PositionOf(piece, '<') + PositionOf(piece, '>');
-        if (m == 0 || m > piece.size()) {
-            Paper().Print(piece);
-            return;
-        }
-        Paper().Print(piece.substr(0, m - 1), false);
-        const bool underline = Paper().FontUnderline();
-        if (m < piece.size() && piece[m] == '_') Paper().SetFontUnderline(true);
-        Paper().Print(piece.substr(m - 1, 1), false);
-        Paper().SetFontUnderline(underline);
-        Paper().Print(piece.substr(std::min(m + 1, piece.size())));
-    }
+    static void PrintPiece(const std::string& piece) { PrintReportPiece(Paper(), piece, false); }
 
     void Header() {
         const int16_t page = Paper().Page();
@@ -260,43 +249,6 @@ bool PrintReportPart() {
 }
 
 } // namespace
-
-void PrintWithLineWrap(std::string& pending, int mode, float col2x, std::string& piece, float x,
-                       const ReportColumns& page) {
-    // The room of the column.
-    const float room = mode == 1 ? col2x - x - 0.06f * page.width : page.width - x - page.right;
-    // All of it fits.
-    if (Paper().TextWidth(pending) <= room) {
-        piece = pending;
-        pending.clear();
-        return;
-    }
-    // The cut: at the last blank that fits, else inside the word; one
-    // character at least, so that a column too narrow for any still moves on.
-    const std::string text = pending;
-    size_t lastBlank = 0, i = 1;
-    for (; i <= text.size(); ++i) {
-        if (text[i - 1] == ' ') lastBlank = i;
-        if (Paper().TextWidth(text.substr(0, i)) > room) break;
-    }
-    if (lastBlank > 1) {
-        piece = text.substr(0, lastBlank - 1);
-        pending = text.substr(lastBlank);
-    } else {
-        const size_t keep = std::max<size_t>(i - 1, 1);
-        piece = text.substr(0, keep);
-        pending = text.substr(keep);
-    }
-    // An exponent stays with its base: back to the last operator, unless
-    // that would leave nothing to print.
-    if (!piece.empty() && piece.back() == '^') {
-        const size_t j = piece.find_last_of("/-+*(");
-        if (j != std::string::npos && j > 0) {
-            pending = text.substr(j);
-            piece = piece.substr(0, j);
-        }
-    }
-}
 
 void cleanpageboundary() {
     platform::PrinterSurface& p = Paper();

@@ -3,7 +3,10 @@
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
+#include "kernel/report_hold.h"
 #include "platform/files/channels.h"
+#include "platform/files/codepage.h"
+#include "platform/shell/globals_reset.h"
 #include "platform/shell/shell.h"
 #include "windows/report.h"
 
@@ -111,20 +114,60 @@ void MarkNoNumberLine(std::string& text) {
         text.replace(at + 1, 2, "NG");
 }
 
+namespace {
+
+/// The report text of a held run: `open` from OpenReportFile on, as the
+/// channel would be.
+struct HeldReport {
+    bool held = false;
+    bool open = false;
+    std::string bytes;
+};
+
+HeldReport& Held() {
+    static HeldReport held;
+    return held;
+}
+
+void ForgetHeldReport() {
+    Held() = HeldReport{};
+}
+
+const bool kForgetHeldReportRegistered = platform::RegisterGlobalsReset(&ForgetHeldReport);
+
+/// The next line of a held run, in the bytes the channel would write.
+void AppendHeldLine(const std::string& text) {
+    std::string& bytes = Held().bytes;
+    if (IsAscii(text))
+        bytes.append(text);
+    else
+        bytes.append(platform::Utf8ToCp1252(text));
+    bytes.append("\r\n");
+}
+
+} // namespace
+
 void OKPrintToFile(std::string& text) {
     MarkNoNumberLine(text);
     text.push_back(' ');
     JoinExponents(text);
     if (Units == "Metric") MetricDecimalCommas(text);
 
-    platform::Channel& channel = platform::Ch(kReportChannel);
+    HeldReport& held = Held();
+    platform::Channel* channel = nullptr;
+    if (!held.held || !held.open) channel = &platform::Ch(kReportChannel);
     if (ReportLineCount >= kReportLineCapacity) throw std::overflow_error("Overflow");
     const bool failed = text.find("(NG)") != std::string::npos;
     if (failed && NGCount >= kReportLineCapacity) throw std::overflow_error("Overflow");
 
     ++ReportLineCount;
-    LineOffset[ReportLineCount] = static_cast<int32_t>(channel.Seek());
-    WriteReportText(channel, text);
+    if (channel) {
+        LineOffset[ReportLineCount] = static_cast<int32_t>(channel->Seek());
+        WriteReportText(*channel, text);
+    } else {
+        LineOffset[ReportLineCount] = static_cast<int32_t>(held.bytes.size() + 1);
+        AppendHeldLine(text);
+    }
     if (failed) {
         ++NGCount;
         NGLine[NGCount] = ReportLineCount;
@@ -151,10 +194,56 @@ void ResetReportCounters() {
 
 void OpenReportFile() {
     platform::Close(kReportChannel);
-    platform::Open(kReportChannel, ReportFilePath(), platform::OpenMode::Output);
+    HeldReport& held = Held();
+    if (held.held) {
+        held.bytes.clear(); // its capacity serves the next run
+        held.open = true;
+    } else {
+        platform::Open(kReportChannel, ReportFilePath(), platform::OpenMode::Output);
+    }
     ResetReportCounters();
     Report().HeadingList.Clear();
     Report().HeadingList.AddItem("Scan NGs");
+}
+
+void HoldReportText() {
+    HeldReport& held = Held();
+    held.held = true;
+    held.open = false;
+    held.bytes.clear();
+}
+
+bool ReleaseReportText() {
+    HeldReport& held = Held();
+    const bool wasRun = held.held && held.open;
+    bool written = true;
+    if (wasRun) written = WriteHeldReport(ReportFilePath());
+    held.held = false;
+    held.open = false;
+    held.bytes.clear();
+    held.bytes.shrink_to_fit();
+    return written;
+}
+
+bool ReportTextHeld() {
+    return Held().held;
+}
+
+const std::string& HeldReportBytes() {
+    return Held().bytes;
+}
+
+bool WriteHeldReport(const std::string& path) {
+    const std::string& bytes = Held().bytes;
+    const int n = platform::FreeFile();
+    try {
+        platform::ChannelCloser closer(n);
+        platform::Open(n, path, platform::OpenMode::Output).PutBytes(bytes.data(), bytes.size());
+        closer.Close();
+        return true;
+    } catch (const platform::FileError&) {
+        return false;
+    }
 }
 
 void BeginReportHeading(const std::string& title) {

@@ -3,6 +3,7 @@
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -74,6 +75,31 @@ void PrintSuper(platform::Surface& page, std::string_view text, int16_t flag) {
     }
 }
 
+void PrintReportPiece(platform::Surface& page, const std::string& piece, bool raised) {
+    const auto print = [&](std::string_view text, bool endLine) {
+        if (raised) {
+            PrintSuper(page, text, endLine ? 0 : 1);
+        } else {
+            page.Print(text, endLine);
+        }
+    };
+    const auto position = [&](char c) {
+        const std::size_t at = piece.find(c);
+        return at == std::string::npos ? 0 : at + 1;
+    };
+    const std::size_t p = position('<') + position('>');
+    if (p == 0 || p > piece.size()) {
+        print(piece, true);
+        return;
+    }
+    print(std::string_view(piece).substr(0, p - 1), false);
+    const bool underline = page.FontUnderline();
+    if (p < piece.size() && piece[p] == '_') page.SetFontUnderline(true);
+    print(std::string_view(piece).substr(p - 1, 1), false);
+    page.SetFontUnderline(underline);
+    print(std::string_view(piece).substr(std::min(p + 1, piece.size())), true);
+}
+
 ReportHeading ReportHeadingLevel(std::string_view line) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -88,4 +114,41 @@ ReportHeading ReportHeadingLevel(std::string_view line) {
     heading.level = static_cast<int16_t>(line[at] - '0');
     if (!parenthesised) heading.markAt = at;
     return heading;
+}
+
+void PrintWithLineWrap(std::string& pending, int mode, float col2x, std::string& piece, float x,
+                       const ReportColumns& page) {
+    // The room of the column.
+    const float room = mode == 1 ? col2x - x - 0.06f * page.width : page.width - x - page.right;
+    // All of it fits.
+    if (platform::Printer().TextWidth(pending) <= room) {
+        piece = pending;
+        pending.clear();
+        return;
+    }
+    // The cut: at the last blank that fits, else inside the word; one
+    // character at least, so that a column too narrow for any still moves on.
+    const std::string text = pending;
+    size_t lastBlank = 0, i = 1;
+    for (; i <= text.size(); ++i) {
+        if (text[i - 1] == ' ') lastBlank = i;
+        if (platform::Printer().TextWidth(text.substr(0, i)) > room) break;
+    }
+    if (lastBlank > 1) {
+        piece = text.substr(0, lastBlank - 1);
+        pending = text.substr(lastBlank);
+    } else {
+        const size_t keep = std::max<size_t>(i - 1, 1);
+        piece = text.substr(0, keep);
+        pending = text.substr(keep);
+    }
+    // An exponent stays with its base: back to the last operator, unless
+    // that would leave nothing to print.
+    if (!piece.empty() && piece.back() == '^') {
+        const size_t j = piece.find_last_of("/-+*(");
+        if (j != std::string::npos && j > 0) {
+            pending = text.substr(j);
+            piece = piece.substr(0, j);
+        }
+    }
 }

@@ -12,8 +12,8 @@ std::string DefaultFolderFilePath() {
     return UserDataPath("ksmdefault.txt");
 }
 
-std::optional<std::string> ReadDefaultFolder() {
-    const std::string path = DefaultFolderFilePath();
+std::optional<std::string> ReadDefaultFolder(const std::string& file) {
+    const std::string& path = file;
     if (!platform::FileExists(path)) return std::nullopt;
     try {
         const std::vector<std::string> lines = platform::ReadTextLines(path);
@@ -26,18 +26,19 @@ std::optional<std::string> ReadDefaultFolder() {
     }
 }
 
-void WriteDefaultFolder(const std::string& folder) {
-    platform::SaveReplacing(DefaultFolderFilePath(), platform::OpenMode::Output,
+void WriteDefaultFolder(const std::string& folder, const std::string& file) {
+    platform::SaveReplacing(file, platform::OpenMode::Output,
                             [&](platform::Channel& out) { out.Print(folder); });
 }
 
-void OfferDefaultFolder(const std::string& folder, const std::optional<std::string>& current) {
+void OfferDefaultFolder(const std::string& folder, const std::optional<std::string>& current,
+                        const std::string& file) {
     if (current && *current == folder) return;
     const std::string question =
         "Do you want to use the folder\r\r" + folder + "\r\r as the default file location?";
     if (platform::MsgBox(question, platform::kYesNo) != platform::kAnswerYes) return;
     try {
-        WriteDefaultFolder(folder);
+        WriteDefaultFolder(folder, file);
     } catch (const std::exception& e) {
         platform::MsgBox(std::string("The default folder could not be kept: ") + e.what(),
                          platform::kOKOnly + platform::kExclamation, "KestrumWin");
@@ -52,4 +53,12 @@ std::string ProposeFileName(const std::string& path, const std::string& extensio
     // A dot that opens the name (a hidden file) is no extension.
     if (dot == std::string::npos || dot <= nameStart) return path + "." + extension;
     return path.substr(0, dot + 1) + extension;
+}
+
+std::string ProposedDxfName(const std::string& connectionPath, const std::string& file) {
+    if (const std::optional<std::string> folder = ReadDefaultFolder(file)) return *folder + "*.dxf";
+    if (connectionPath.find('.', 1) == std::string::npos) return "*.dxf";
+    // Only the file name's extension changes: a dot in a folder's name
+    // stays where it is.
+    return ProposeFileName(connectionPath, "dxf");
 }

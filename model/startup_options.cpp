@@ -93,15 +93,20 @@ void SpecAndUSorMetric_Form_Load() {
 void SpecAndUSorMetric_Form_Activate() {
     SpecAndUSorMetricForm& f = SpecAndUSorMetric();
     ShowPage(f.StartUpPage);
-    const std::string path = RestartFilePath();
+    if (!RestoreRestartChoices(RestartFilePath())) return;
+    SpecAndUSorMetric_GenerateShapes_Click(1);
+}
+
+bool RestoreRestartChoices(const std::string& path) {
+    SpecAndUSorMetricForm& f = SpecAndUSorMetric();
     const auto choices = ReadRestartFile(path);
-    if (!choices) return;
+    if (!choices) return false;
     for (int16_t i = 0; i < 4; ++i) {
         f.SelectModule(i).SetValue(choices->selected[static_cast<std::size_t>(i)]);
         f.ShapeSelection(i).SetValue(choices->ticked[static_cast<std::size_t>(i)]);
     }
     platform::KillIfExists(path);
-    SpecAndUSorMetric_GenerateShapes_Click(1);
+    return true;
 }
 
 void SpecAndUSorMetric_Form_QueryUnload(int16_t&, int16_t) {}
@@ -206,6 +211,6 @@ void SpecAndUSorMetric_CloseReadMe_Click() {
     SpecAndUSorMetric().ReadMePage.SetVisible(false);
 }
 
-std::string RestartFilePath() {
-    return UserDataPath("Restart.scr");
+std::string RestartFilePath(const std::string& folder) {
+    return folder.empty() ? UserDataPath("Restart.scr") : folder + "/Restart.scr";
 }

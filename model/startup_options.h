@@ -38,5 +38,11 @@ void SpecAndUSorMetric_EndProgram_Click();
 /// "Close" of the Read Me page hides the page.
 void SpecAndUSorMetric_CloseReadMe_Click();
 
-/// Path of the program update's hand-over file Restart.scr (user folder).
-std::string RestartFilePath();
+/// Path of the program update's hand-over file Restart.scr in `folder`
+/// (empty: the user folder; the brace program passes its own).
+std::string RestartFilePath(const std::string& folder = std::string());
+
+/// Restores the method and unit options and the shape boxes from the
+/// restart file at `path` and deletes it; false, with nothing changed, when
+/// the file is missing or unreadable.
+bool RestoreRestartChoices(const std::string& path);

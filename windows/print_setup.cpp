@@ -18,11 +18,15 @@ PrintSetupForm::PrintSetupForm() : Form("PrintSetup") {
         Margins(i + 5).SetCaption("in.");
         Margins(i + 5).Move(2160, top + 45, 600, 255);
     }
-    const char* what[] = {"All", "Report", "Drawing"};
-    for (int16_t i = 0; i < 3; ++i) {
+    const char* what[] = {"All", "Report", "Drawing", "Summary"};
+    for (int16_t i = 0; i < 4; ++i) {
         PrintWhat(i).SetCaption(what[i]);
         PrintWhat(i).Move(3360, 540 + 420.0f * i, 2400, 315);
     }
+    // No summary is printed yet; the option sits where printbw does, so only
+    // one of the two is ever shown.
+    PrintWhat(3).SetEnabled(false);
+    PrintWhat(3).SetVisible(false);
     printbw.SetCaption("Print Black and White");
     printbw.Move(3360, 1800, 2520, 315);
     HeaderLabel.SetCaption("Header Text");

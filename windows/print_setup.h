@@ -23,8 +23,9 @@ struct PrintSetupForm : platform::Form {
     /// 0 "Margins", 1..4 "Top", "Bottom", "Left", "Right", 5..8 the unit of
     /// each margin box.
     platform::ControlArray<platform::Label> Margins{this, "Margins", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
-    /// "All", "Report", "Drawing".
-    platform::ControlArray<platform::OptionButton> PrintWhat{this, "PrintWhat", {0, 1, 2}};
+    /// "All", "Report", "Drawing", "Summary" (disabled; hidden until the brace
+    /// program's load shows it, where printbw is hidden instead).
+    platform::ControlArray<platform::OptionButton> PrintWhat{this, "PrintWhat", {0, 1, 2, 3}};
     platform::CheckBox printbw{this, "printbw"};
     platform::Label HeaderLabel{this, "HeaderLabel"};
     /// Page header text, lines separated by CR LF.

@@ -14,6 +14,8 @@ ReportForm::ReportForm() : Form("Report") {
     NextNg.SetVisible(false);
     ReportFonts.SetCaption("&Fonts");
     SaveReport.SetCaption("&Save");
+    SaveReportAsText.SetCaption("Save Report as Text");
+    SaveReportAsText.SetVisible(false);
     CloseReport.SetCaption("&Close");
 
     CalcPage.Move(0, 0, 5640, 6240);

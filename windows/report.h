@@ -19,6 +19,8 @@ struct ReportForm : platform::Form {
     platform::Menu ReportFonts{this, "ReportFonts"};
     /// "&Save": the report as a plain text file.
     platform::Menu SaveReport{this, "SaveReport"};
+    /// "Save Report as Text" under "&Save"; the brace program shows it.
+    platform::Menu SaveReportAsText{&SaveReport, "SaveReportAsText"};
     /// "&Close".
     platform::Menu CloseReport{this, "CloseReport"};
 

@@ -3,8 +3,10 @@
 
 namespace brace {
 
-/// GrScaleHook and WriteDxfFileHook (brace/model) call GrScale and
-/// WriteDxfFile from now on. Called once at program start and by tests.
+/// GrScaleHook, RedesignAndDrawHook and WriteDxfFileHook (brace/model) call
+/// GrScale, RedesignAndDraw and WriteDxfFile from now on, and GrTextHeightHook
+/// (brace/design) GrTextHeight, DrawBraceEndViewHook (brace/geometry)
+/// DrawBraceEndView. Called once at program start and by tests.
 void InstallBraceGraphics();
 
 } // namespace brace

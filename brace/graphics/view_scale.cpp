@@ -32,7 +32,6 @@ float PrintViewRight = 0;
 float PrintViewTop = 0;
 float PrintViewBottom = 0;
 float SavedPrinterFontSize = 0;
-int16_t ScalingForDesign = 0;
 float DxfExtMinX = 0;
 float DxfExtMaxX = 0;
 float DxfExtMinY = 0;
@@ -46,7 +45,6 @@ void ResetBraceViewScale() {
     PageHeaderText.clear();
     PrintViewLeft = PrintViewRight = PrintViewTop = PrintViewBottom = 0;
     SavedPrinterFontSize = 0;
-    ScalingForDesign = 0;
     DxfExtMinX = DxfExtMaxX = DxfExtMinY = DxfExtMaxY = 0;
 }
 

@@ -2,6 +2,8 @@
 // target OutputDevice names before anything is drawn.
 #pragma once
 
+#include "brace/records/output_device.h" // ScalingForDesign
+
 #include <cstdint>
 #include <string>
 
@@ -28,8 +30,6 @@ extern float PrintViewTop;
 extern float PrintViewBottom;
 /// The printer's font size before GrScale set the drawing's.
 extern float SavedPrinterFontSize;
-/// -1 while the design driver scales: no dialog.
-extern int16_t ScalingForDesign;
 /// The DXF header's extents.
 extern float DxfExtMinX;
 extern float DxfExtMaxX;

@@ -33,7 +33,7 @@ extern int32_t HeadingCount; ///< headings recorded since the report run began
 /// HeadingLine[k]: the line count at which heading k was recorded (entry 0 unused).
 extern std::vector<int16_t> HeadingLine;
 /// MemberReportLine[m]: line count at which member m's section begins (1, 2
-/// beams; 3..6 braces); entry 0 unused.
+/// beams; 3..6 braces); entry 0 unused (also called MemberReportStart).
 extern std::array<int32_t, 7> MemberReportLine;
 extern int16_t ReportStale; ///< the report file must be rebuilt before it is shown or printed
 

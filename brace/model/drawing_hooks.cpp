@@ -5,5 +5,6 @@ namespace brace {
 std::function<void()> GrScaleHook;
 std::function<void()> RedesignAndDrawHook;
 std::function<void()> WriteDxfFileHook;
+std::function<void()> CalculationReportHook;
 
 } // namespace brace

@@ -1,6 +1,7 @@
-// The drawing routines that the design driver and the batch interface call
-// from below the drawing library: one hook each, installed by the brace
-// graphics library at program start.
+// The drawing routines and the report run that the design driver and the
+// batch interface call from below the libraries that define them: one hook
+// each, installed by the brace graphics (drawing) and design (report) libraries
+// at program start.
 #pragma once
 
 #include <functional>
@@ -17,5 +18,9 @@ extern std::function<void()> RedesignAndDrawHook;
 /// WriteDxfFile: the drawing as a DXF file on channel 2 (opened by the
 /// caller, closed by the call). Empty until the drawing library is installed.
 extern std::function<void()> WriteDxfFileHook;
+/// CalculationReport: the report run (the report file, in a batch run the
+/// XML result file's header and closing lines, the viewer). Empty until the
+/// brace design library is installed; callers write no report then.
+extern std::function<void()> CalculationReportHook;
 
 } // namespace brace

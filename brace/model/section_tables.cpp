@@ -1,6 +1,7 @@
 #include "brace/model/section_tables.h"
 
 #include "brace/kernel/number_text.h"
+#include "brace/model/materials.h"
 #include "brace/records/section_tables.h"
 #include "brace/records/user_folder.h"
 #include "brace/windows/kes_brace.h"
@@ -294,8 +295,6 @@ void Sorter() {
         twin.AddItem("2" + at(j).Name);
     }
 }
-
-void LoadWeldsandMaterials() {}
 
 // --- the whole load ---------------------------------------------------------
 

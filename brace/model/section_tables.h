@@ -40,8 +40,4 @@ void ReadHSSWithoutName(const std::string& path);
 /// 3: "2" and the name).
 void Sorter();
 
-/// The material, electrode and non-ASTM bolt lists that end the loading.
-/// Empty until the start-up options' material lists are built.
-void LoadWeldsandMaterials();
-
 } // namespace brace

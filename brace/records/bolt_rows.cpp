@@ -8,12 +8,14 @@ namespace {
 struct BoltRowsState {
     PerMember<float> minRows{};
     PerMember<float> maxRows{};
+    RowBoltGrid rowBolts{};
 };
 BoltRowsState rowsState;
 } // namespace
 
 PerMember<float>& MinBoltRows = rowsState.minRows;
 PerMember<float>& MaxBoltRows = rowsState.maxRows;
+RowBoltGrid& RowBoltCount = rowsState.rowBolts;
 
 void ResetBoltRows() {
     rowsState = BoltRowsState{};

@@ -5,6 +5,9 @@
 
 #include "brace/records/members.h"
 
+#include <array>
+#include <cstdint>
+
 namespace brace {
 
 /// Fewest rows reaching the member's mid-height (also called ClipMinRows), at
@@ -14,7 +17,13 @@ extern PerMember<float>& MinBoltRows;
 /// ClipMaxRows); may be below MinBoltRows, or below 1, for a short member.
 extern PerMember<float>& MaxBoltRows;
 
-/// Puts both tables back to 0; registered with the program's one reset.
+/// RowBoltCount[row][k]: the bolts in transverse row `row` (1..60) of bolt
+/// group k (1..36, the ConnectionBolts numbering); row 1 also gives the
+/// group's number of bolt lines. Row 0 and group 0 are not used.
+using RowBoltGrid = std::array<std::array<int16_t, 37>, 61>;
+extern RowBoltGrid& RowBoltCount;
+
+/// Puts the tables back to 0; registered with the program's one reset.
 void ResetBoltRows();
 
 } // namespace brace

@@ -22,6 +22,12 @@ int16_t skipAngle = 0;
 int16_t skipDoubleAngle = 0;
 int16_t skipHSS = 0;
 int16_t skipChannel = 0;
+struct ReinforcementState {
+    PerMember<float> area{}, excess{}, thickness{}, throat{}, width{}, length{}, clawGage{};
+};
+ReinforcementState reinforcement;
+PerMember<float> endTipX{};
+PerMember<float> endTipY{};
 } // namespace
 
 std::array<float, 9>& BraceEndCornerX = braceEndCornerX;
@@ -41,6 +47,15 @@ int16_t& SkipDrawAngle = skipAngle;
 int16_t& SkipDrawDoubleAngle = skipDoubleAngle;
 int16_t& SkipDrawHSS = skipHSS;
 int16_t& SkipDrawChannel = skipChannel;
+PerMember<float>& BraceReinforcementArea = reinforcement.area;
+PerMember<float>& BraceExcessForce = reinforcement.excess;
+PerMember<float>& BraceReinforcementThickness = reinforcement.thickness;
+PerMember<float>& BraceReinforcementThroat = reinforcement.throat;
+PerMember<float>& BraceReinforcementWidth = reinforcement.width;
+PerMember<float>& BraceReinforcementLength = reinforcement.length;
+PerMember<float>& ClawBraceGage = reinforcement.clawGage;
+PerMember<float>& BraceEndTipX = endTipX;
+PerMember<float>& BraceEndTipY = endTipY;
 
 void ResetBraceEndState() {
     braceEndCornerX = {};
@@ -56,6 +71,9 @@ void ResetBraceEndState() {
     heelLongLeg = {};
     boltsStaggered = {};
     skipWT = skipAngle = skipDoubleAngle = skipHSS = skipChannel = 0;
+    reinforcement = ReinforcementState{};
+    endTipX = {};
+    endTipY = {};
 }
 
 namespace {

@@ -30,8 +30,8 @@ extern PerMember<float>& BraceEndBeamSideX;
 extern PerMember<float>& BraceEndBeamSideY;
 /// Angle brace: heel to brace line when the short leg is connected ("Out of
 /// Plane") or the long leg ("In Plane"); the other array keeps its value.
-extern PerMember<float>& HeelToLineShortLeg;
-extern PerMember<float>& HeelToLineLongLeg;
+extern PerMember<float>& HeelToLineShortLeg; ///< also called BraceGageOutOfPlane
+extern PerMember<float>& HeelToLineLongLeg;  ///< also called BraceGageInPlane
 /// -1 when two bolt lines of brace m are staggered.
 extern PerMember<int16_t>& BraceBoltsStaggered;
 
@@ -43,6 +43,26 @@ extern int16_t& SkipDrawAngle;       ///< also called AngleBraceLayoutOnly
 extern int16_t& SkipDrawDoubleAngle; ///< also called DoubleAngleBraceLayoutOnly
 extern int16_t& SkipDrawHSS;
 extern int16_t& SkipDrawChannel;
+
+// The brace's reinforcement (cover plates) where its section is too weak
+// at the connection, written by the brace checks of every family and read
+// by the callouts (also called Reinforcement...; the throat also
+// ReinforcementWeld, the excess force ReinforcementForce). Per member 3..6.
+extern PerMember<float>& BraceReinforcementArea; ///< required area; 0 when none is needed
+extern PerMember<float>& BraceExcessForce;       ///< tension beyond the brace's strength, 0 or more
+extern PerMember<float>& BraceReinforcementThickness;
+extern PerMember<float>& BraceReinforcementThroat; ///< fillet weld leg, a length
+extern PerMember<float>& BraceReinforcementWidth;
+extern PerMember<float>& BraceReinforcementLength;
+/// W brace: the bolt gage on the brace flange the claw angles were sized
+/// for, printed in the brace callout.
+extern PerMember<float>& ClawBraceGage;
+/// The tip of brace m's end facing the partner brace of its gusset (the other
+/// V brace in a V joint, the other brace of the column side otherwise), set
+/// after the layouts by the elevation from the layout's end corners; read by
+/// the gusset stiffener drawing.
+extern PerMember<float>& BraceEndTipX;
+extern PerMember<float>& BraceEndTipY;
 
 /// Puts every global above back to its start state; registered with the
 /// program's one reset.

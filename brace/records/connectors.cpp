@@ -142,6 +142,17 @@ struct ConnectorState {
     PerMember<int16_t> BraceBoltLinesSpecified{};
     int16_t BasePlateLengthSpecified{};
     PerMember<int16_t> SinglePlateBoltsCentered{};
+    int16_t FixedConnectorRows{};
+    int16_t ColumnGageInput{};
+    int16_t UseColumnTableGage{};
+    PerMember<int16_t> TeeFlangeNarrow{};
+    PerMember<int16_t> TeeWiderThanColumnFace{};
+    PerMember<float> HSSBoltClearance{};
+    PerMember<float> BeamWebWeldSize{};
+    int16_t FillersRequiredRight{};
+    int16_t FillersRequiredLeft{};
+    PerMember<int16_t> EndPlateGageSpecified{};
+    PerMember<int16_t> BeamWebWeldSizeSpecified{};
 };
 
 ConnectorState connectorState;
@@ -226,7 +237,18 @@ PerMember<int16_t>& BraceWeldLengthSpecified = connectorState.BraceWeldLengthSpe
 PerMember<int16_t>& BraceBoltsSpecified = connectorState.BraceBoltsSpecified;
 PerMember<int16_t>& BraceBoltLinesSpecified = connectorState.BraceBoltLinesSpecified;
 int16_t& BasePlateLengthSpecified = connectorState.BasePlateLengthSpecified;
+int16_t& FixedConnectorRows = connectorState.FixedConnectorRows;
+int16_t& ColumnGageInput = connectorState.ColumnGageInput;
+int16_t& UseColumnTableGage = connectorState.UseColumnTableGage;
+PerMember<int16_t>& TeeFlangeNarrow = connectorState.TeeFlangeNarrow;
+PerMember<int16_t>& TeeWiderThanColumnFace = connectorState.TeeWiderThanColumnFace;
 PerMember<int16_t>& SinglePlateBoltsCentered = connectorState.SinglePlateBoltsCentered;
+PerMember<float>& HSSBoltClearance = connectorState.HSSBoltClearance;
+PerMember<float>& BeamWebWeldSize = connectorState.BeamWebWeldSize;
+int16_t& FillersRequiredRight = connectorState.FillersRequiredRight;
+int16_t& FillersRequiredLeft = connectorState.FillersRequiredLeft;
+PerMember<int16_t>& EndPlateGageSpecified = connectorState.EndPlateGageSpecified;
+PerMember<int16_t>& BeamWebWeldSizeSpecified = connectorState.BeamWebWeldSizeSpecified;
 
 PlyHole PlyHoles(const BoltRecord& bolt, int ply) {
     PlyHole hole;

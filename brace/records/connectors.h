@@ -361,7 +361,8 @@ extern PerMember<std::string>& ClawAngleOsl;         ///< "Long Leg" or "Short L
 extern PerMember<float>& FlangeGage;                 ///< also called MemberFlangeGage, BraceGage
 extern PerMember<int16_t>& BraceBoltLines;           ///< WT brace: lines on each half flange
 extern PerMember<float>& ConnectionPlateThickness;   ///< plate at an HSS column face
-extern PerMember<float>& GussetColumnWeld;           ///< gusset welded directly to the column
+/// Weld of a gusset welded directly to the column (also called ColumnWeldSize).
+extern PerMember<float>& GussetColumnWeld;
 extern PerMember<float>& BraceOverlap;
 /// Tagged Boolean: the member was last applied in design edit mode (also
 /// called DesignDataApplied, EditedInDesignMode).
@@ -416,6 +417,42 @@ extern PerMember<int16_t>& BraceBoltLinesSpecified;
 extern int16_t& BasePlateLengthSpecified; ///< one flag for the joint
 /// -1 when a beam's single plate bolts are centred on the beam depth (typed 0).
 extern PerMember<int16_t>& SinglePlateBoltsCentered;
+/// Set by the design driver when a support connector's size alternates
+/// between two values in successive rounds: the bolt rows to impose, or for
+/// clip angles the angle index; 0 leaves the connector designs free. Reset
+/// to 0 before the beams are designed. Not saved.
+extern int16_t& FixedConnectorRows;
+/// -1 when the batch input gave the clip angle gages on the column, which
+/// the clip angle design then keeps. Not saved.
+extern int16_t& ColumnGageInput;
+/// -1 when clip angles bolted to a column flange take the column section's
+/// tabulated gage; set by the redesign-and-draw routine, 0 until it does.
+extern int16_t& UseColumnTableGage;
+/// -1 when a fabricated tee's flange plate is narrower than the column face
+/// available to it (fillet welded to the face), 0 when it spans the face
+/// (flare-bevel welded to its edges). Set by the tee design; read by the
+/// elevation drawing's weld symbols. Not saved.
+extern PerMember<int16_t>& TeeFlangeNarrow;
+/// -1 when a fabricated tee's typed flange width is larger than the column
+/// face, 0 otherwise (also for a width the design chose). Not the complement
+/// of TeeFlangeNarrow: a flange exactly as wide as the face clears both.
+/// Set by the tee design; read by the elevation geometry. Not saved.
+extern PerMember<int16_t>& TeeWiderThanColumnFace;
+/// Distance from the side of an HSS column face to each end plate bolt line
+/// (in. or mm); written by the end plate design unless the gage was typed.
+extern PerMember<float>& HSSBoltClearance;
+/// Fillet weld of a side beam's web welded directly to the column (a
+/// length, in. or mm).
+extern PerMember<float>& BeamWebWeldSize;
+/// -1 when the continuous clip angles of the right (left) side need fillers
+/// of 1/16 in. (2 mm) or more under them; read by the drawing's call-outs.
+extern int16_t& FillersRequiredRight;
+extern int16_t& FillersRequiredLeft;
+/// -1 when the end plate gage on an HSS column was given, so that the
+/// design keeps HSSBoltClearance. Not saved.
+extern PerMember<int16_t>& EndPlateGageSpecified;
+/// -1 when a directly welded beam web's weld size was given. Not saved.
+extern PerMember<int16_t>& BeamWebWeldSizeSpecified;
 
 /// The hole dimensions of one bolted ply.
 struct PlyHole {

@@ -5,9 +5,11 @@
 namespace brace {
 
 float ElectrodeStrength = 70;
+float WeldBeta = 0;
 
 void ResetBraceElectrode() {
     ElectrodeStrength = 70;
+    WeldBeta = 0;
 }
 
 namespace {

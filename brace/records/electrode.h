@@ -7,7 +7,11 @@ namespace brace {
 /// another is chosen; read by every weld strength of the brace designs.
 extern float ElectrodeStrength;
 
-/// Puts ElectrodeStrength back to 70; registered with the program's one reset.
+/// The length factor beta of the brace-to-gusset weld last reported (a WT
+/// brace's flange welds); 0 until a report writes it.
+extern float WeldBeta;
+
+/// Puts ElectrodeStrength back to 70 and WeldBeta to 0; registered with the program's one reset.
 void ResetBraceElectrode();
 
 } // namespace brace

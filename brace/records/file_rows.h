@@ -135,13 +135,22 @@ extern int16_t DrawingFlag50;
 extern int16_t ConnectorChoice;
 /// The preference "Use Stiffened Gusset Plate for Chevron and  K-Brace".
 extern int16_t StiffenedGussetPreference;
+/// The same flag under the name the K- and V-brace gusset checks read (also
+/// called StiffenedGusset): -1 when the preference is in force, 0 in the reset.
+inline int16_t& StiffenedGussetSeismic = StiffenedGussetPreference;
 /// Set true at start-up, otherwise carried.
 extern int16_t StartupFlag50;
 /// One gusset value.
 extern PerMember<float> GussetValue51;
 /// The additional-bolt value of the filler reduction.
 extern PerMember<float> FillerAdditionalBolts;
-/// The channel count of the last channel section chosen (1 or 2).
+/// The same values under the name the filler reduction and the brace
+/// call-outs use (also called FillerExtraBolts): per W brace 3..6, the bolts
+/// added to develop its web splice filler, 0 when none.
+inline PerMember<float>& FillerBolts = FillerAdditionalBolts;
+/// The channel count of the last channel section chosen (1 or 2); the
+/// channel brace design's n (also called ChannelCount, a name the channel
+/// table's row count holds).
 extern int16_t LastChannelCount;
 /// Element 100 of two carried tables.
 extern std::array<float, 2> CarriedTable57;
@@ -196,7 +205,11 @@ extern std::array<std::string, 8> UserMetricFilePaths;
 /// positive for beams (also called ConnectorHTension, ConnectorHCompression).
 extern PerMember<float> ConnectorTension;
 extern PerMember<float> ConnectorCompression;
+/// Per brace 3..6: -1 when an element of its section is slender in
+/// compression, as its critical stress last found, else 0.
 extern PerMember<int16_t> BraceCriticalStressFlag;
+/// The same flags under the name the critical stress uses.
+inline PerMember<int16_t>& SlenderBraceSection = BraceCriticalStressFlag;
 extern PerMember<int16_t> GussetCheckFlag;
 /// Ten brace-end extents and brace results.
 extern PerMember<std::array<float, 10>> BraceEndExtents;

@@ -16,6 +16,8 @@ PerMember<float> beamClipExtension{};
 PerMember<float> columnSideBraceWidth{};
 PerMember<float> beamSideBraceWidth{};
 int16_t designPass = 0;
+PerMember<int16_t> gussetStiffenerCount{};
+PerMember<GussetStiffenerSize> gussetStiffeners{};
 std::string fontDialogTarget;
 } // namespace
 
@@ -30,6 +32,8 @@ PerMember<float>& BeamClipExtension = beamClipExtension;
 PerMember<float>& ColumnSideBraceWidth = columnSideBraceWidth;
 PerMember<float>& BeamSideBraceWidth = beamSideBraceWidth;
 int16_t& DesignPass = designPass;
+PerMember<int16_t>& GussetStiffenerCount = gussetStiffenerCount;
+PerMember<GussetStiffenerSize>& GussetStiffeners = gussetStiffeners;
 std::string& FontDialogTarget = fontDialogTarget;
 
 void ResetBraceGussetState() {
@@ -44,6 +48,8 @@ void ResetBraceGussetState() {
     columnSideBraceWidth = {};
     beamSideBraceWidth = {};
     designPass = 0;
+    gussetStiffenerCount = {};
+    gussetStiffeners = {};
     fontDialogTarget.clear();
 }
 

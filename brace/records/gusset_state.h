@@ -55,11 +55,23 @@ extern PerMember<float>& BeamEndSetback;
 extern PerMember<float>& BeamClipExtension;
 /// Brace-end half widths of an angle brace's connected leg on the column and
 /// the beam side (also called AngleEdgeColumnSide / AngleEdgeBeamSide).
-extern PerMember<float>& ColumnSideBraceWidth;
-extern PerMember<float>& BeamSideBraceWidth;
+extern PerMember<float>& ColumnSideBraceWidth; ///< also called BraceLineToEdgeB
+extern PerMember<float>& BeamSideBraceWidth;   ///< also called BraceLineToEdgeA
 /// 1 while the design run sizes, 2 or 4 in its setback rounds (4 in a
 /// repeated run).
 extern int16_t& DesignPass;
+/// Stiffener plates across the free gusset edge between the two braces of a
+/// shared K or V gusset, per brace 3..6; 0 for none, never 1. Written by the
+/// K- and V-brace gusset checks, read by the elevation drawing.
+extern PerMember<int16_t>& GussetStiffenerCount;
+/// The stiffener plate of a V-brace gusset as the elevation sized it (braces
+/// 3 and 4 in a V joint): thickness and width, read by the next pass's
+/// call-outs; 0 when none was sized.
+struct GussetStiffenerSize {
+    float Thickness = 0;
+    float Width = 0;
+};
+extern PerMember<GussetStiffenerSize>& GussetStiffeners;
 /// "Report" when the Fonts menu applies to the report page; texts are then
 /// measured on the report page, else on the printer.
 extern std::string& FontDialogTarget;

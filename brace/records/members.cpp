@@ -145,6 +145,21 @@ bool IsBrace(int m) {
     return m >= 3 && m <= 6;
 }
 
+bool BraceShown(int m) {
+    switch (m) {
+    case 3:
+        return ShowUpperRight;
+    case 4:
+        return ShowLowerRight;
+    case 5:
+        return ShowUpperLeft;
+    case 6:
+        return ShowLowerLeft;
+    default:
+        return false;
+    }
+}
+
 int SideBeam(int m) {
     // Int(m / 4.5) + 1: 3 and 4 fall below 4.5, 5 and 6 above.
     return static_cast<int>(std::floor(m / 4.5)) + 1;

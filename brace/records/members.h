@@ -146,6 +146,10 @@ extern float& LineWidth; ///< 2 thick lines, 1 thin
 bool IsBeam(int m);
 /// True for members 3..6.
 bool IsBrace(int m);
+/// The main window's display flag of brace m: ShowUpperRight for 3,
+/// ShowLowerRight for 4, ShowUpperLeft for 5, ShowLowerLeft for 6; false
+/// for any other member.
+bool BraceShown(int m);
 /// The beam of brace m's side: 1 for braces 3 and 4, 2 for braces 5 and 6.
 int SideBeam(int m);
 /// The other brace of brace m's side (3 with 4, 5 with 6).

@@ -2,6 +2,7 @@
 // connection id that name its drawing-record and DXF files.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace brace {
@@ -15,8 +16,14 @@ extern std::string OutputDevice;
 /// the .grp and .dxf files are named from them.
 extern std::string InterfaceFolder;
 extern std::string InterfaceConnectionId;
+/// -1 while the design run sets the drawing scale up: GrScale then shows no
+/// Drawing Scale dialog.
+extern int16_t ScalingForDesign;
+/// The start-up preference that keeps the K-brace notice off (-1, the start
+/// value) or shows it on every elevation pass (0).
+extern int16_t KBraceNoteOff;
 
-/// Puts the three back to "Ekran", "", "" (registered with the program's one
+/// Puts them back to "Ekran", "", "", 0, -1 (registered with the program's one
 /// reset).
 void ResetBraceOutputDevice();
 

@@ -19,7 +19,7 @@ extern float HalfInch;          ///< 0.5 in. or 13 mm
 extern float TwoInchN;          ///< 2 in. or 50 mm
 extern float TwoAndHalfInchN;   ///< 2.5 in. or 64 mm
 extern float ThreeAndHalfInchN; ///< 3.5 in. or 88 mm
-extern float FourInchN;         ///< 4 in. or 100 mm
+extern float FourInchN;         ///< 4 in. or 100 mm (also called MaxPlateThickness)
 extern float FiveInchN;         ///< 5 in. or 125 mm
 extern float FiveAndHalfInchN;  ///< 5.5 in. or 140 mm
 extern float SevenAndHalfInchN; ///< 7.5 in. or 190 mm

@@ -13,6 +13,8 @@ namespace brace {
 /// controls it needs here.
 struct KesBraceForm : platform::Form {
     KesBraceForm();
+    /// The design-time captions of the menus.
+    void SetMenuCaptions();
 
     /// The member panel's force frames, captioned with the force unit.
     platform::Frame TransferForceFrame{this, "TransferForceFrame"};
@@ -21,7 +23,10 @@ struct KesBraceForm : platform::Form {
     /// 8 "X (in.):"; 4 to 10 size themselves to their captions.
     /// 2 the orientation caption of the section family ("Web Orientation:",
     /// "Long Leg:", ...).
-    platform::ControlArray<platform::Label> proptyp{this, "proptyp", {2, 4, 5, 6, 7, 8, 9, 10}};
+    /// 0 section, 1 material, 3 "Slope:" or "Gage on", 11 "Rise/Run = " or
+    /// the gage caption; the others label the boxes of `prop`.
+    platform::ControlArray<platform::Label> proptyp{
+        this, "proptyp", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
     /// "Laterally Unbraced Length (ft)=" beside the brace length.
     platform::Label BraceLengthLabel{this, "BraceLengthLabel"};
     /// The section frame of the member panel.
@@ -62,7 +67,10 @@ struct KesBraceForm : platform::Form {
     /// (tension), 10 right, 11 left (compression); 5 and 9 the brace's
     /// tension and compression. 0 the member's section (locked), 4 the
     /// column's gage.
-    platform::ControlArray<platform::TextBox> prop{this, "prop", {0, 4, 5, 7, 8, 9, 10, 11}};
+    /// 1 material, 2 and 3 the work point X and Y, 4 the brace's slope
+    /// "Rise/Run" (beams "0/1", the column its gage), 6 the beam's shear.
+    platform::ControlArray<platform::TextBox> prop{
+        this, "prop", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
     /// The member panel's orientation options: 0 "In Plane", 1 "Out of Plane".
     platform::ControlArray<platform::OptionButton> WebOrient{this, "WebOrient", {0, 1}};
     /// The frames of the gusset's connection to the column and to the beam.
@@ -78,6 +86,88 @@ struct KesBraceForm : platform::Form {
         &OptionsFrame, "OptionChecks", {0, 1, 2, 3, 4}};
     /// Hidden preference check boxes; 4 checks the gusset between braces.
     platform::ControlArray<platform::CheckBox> PreferenceChecks{this, "PreferenceChecks", {4}};
+    // Menus.
+    platform::Menu FileMenu{this, "FileMenu"};
+    platform::Menu NewFile{&FileMenu, "NewFile"};
+    platform::Menu OpenFile{&FileMenu, "OpenFile"};
+    platform::Menu WriteDxf{&FileMenu, "WriteDxf"};
+    platform::Menu PrintDialog{&FileMenu, "PrintDialog"};
+    /// Hidden "Program &Update"; the command line "UPDATER=FALSE" keeps it
+    /// invisible.
+    platform::Menu Update{&FileMenu, "Update"};
+    platform::Menu SpecificationMenu{this, "SpecificationMenu"};
+    platform::Menu AISC13{&SpecificationMenu, "AISC13"};
+    platform::Menu AISC14{&SpecificationMenu, "AISC14"};
+    platform::Menu SwitchMethod{&SpecificationMenu, "SwitchMethod"};
+    platform::Menu SectionMenu{this, "SectionMenu"};
+    platform::Menu Material{this, "Material"};
+    platform::Menu Welds{this, "Welds"};
+    platform::Menu DefineFonts{this, "DefineFonts"};
+    platform::Menu EditDesign{this, "EditDesign"};
+    platform::Menu HelpMenu{this, "HelpMenu"};
+    platform::Menu kbrhlp{&HelpMenu, "kbrhlp"};
+    platform::Menu RefManual{&HelpMenu, "RefManual"};
+    platform::Menu DemoSlides{&HelpMenu, "DemoSlides"};
+    /// Hidden "Practice Sequence".
+    platform::Menu Practice{&HelpMenu, "Practice"};
+    platform::Menu NewTips{&HelpMenu, "NewTips"};
+    platform::Menu about{&HelpMenu, "about"};
+    /// "Next" of a batch run; hidden otherwise.
+    platform::Menu NextConnection{this, "NextConnection"};
+
+    /// The three joint configurations: 0 column or beam-column joint, 1 V
+    /// braces to a beam, 2 column base.
+    platform::ControlArray<platform::OptionButton> ConfigType{this, "ConfigType", {0, 1, 2}};
+    /// The joint sketches, one per configuration, in the user scale
+    /// (-240, 156) to (240, -156); only the one of JointConfiguration shows.
+    platform::ControlArray<platform::PictureBox> geometry{this, "geometry", {0, 1, 2}};
+    /// The member panel's title (the member's name) and the slope row's title.
+    platform::Label Element{this, "Element"};
+    platform::Label PropType{this, "PropType"};
+
+    // The section frame.
+    /// 0 "Wide Flange and More...", 1 "WT Section and More...", 2 "Single
+    /// Angle", 3 "Double Angle", 4 "Hollow Steel Section", 5 "Channel", 6
+    /// "Double Channel".
+    platform::ControlArray<platform::OptionButton> SectionOptions{
+        &SectionsFrame, "SectionOptions", {0, 1, 2, 3, 4, 5, 6}};
+    platform::TextBox BraceLengthProp{&SectionsFrame, "BraceLengthProp"};
+    platform::Frame GussetPLColFrame{&SectionsFrame, "GussetPLColFrame"};
+    /// 0 "Clip Angles" ("Fabricated Tee" on an HSS column), 1 "Directly
+    /// Welded", 2 "Single Plate", 3 "End Plate".
+    platform::ControlArray<platform::OptionButton> GussetPLColOption{
+        &GussetPLColFrame, "GussetPLColOption", {0, 1, 2, 3}};
+    platform::Frame GussetPLBeamFrame{&SectionsFrame, "GussetPLBeamFrame"};
+    platform::ControlArray<platform::OptionButton> GussetPLBeamOption{
+        &GussetPLBeamFrame, "GussetPLBeamOption", {0, 1, 2, 3}};
+    /// 0 "Close", 1 "Apply", 2 "Next".
+    platform::ControlArray<platform::CommandButton> CloseSectionsFrame{
+        &SectionsFrame, "CloseSectionsFrame", {0, 1, 2}};
+
+    // The member panel's connection choices.
+    /// "Brace": 0 "Welded to Gusset", 1 "Bolted to Gusset".
+    platform::Frame Frame1{this, "Frame1"};
+    platform::ControlArray<platform::OptionButton> BracetoGussetOption{
+        &Frame1, "BracetoGussetOption", {0, 1}};
+    /// "OSL on Beam Side", for single and double angle braces.
+    platform::CheckBox BraceOsl{this, "BraceOsl"};
+    /// "Gusset" of the column base: 0 "Welded to Col.", 1 "Welded to B. PL.".
+    platform::Frame GussetWeldedOrBolted{this, "GussetWeldedOrBolted"};
+    platform::ControlArray<platform::CheckBox> Check1{&GussetWeldedOrBolted, "Check1", {0, 1}};
+    platform::CommandButton FontCmd{this, "FontCmd"};
+
+    /// The drawing area's scroll bars.
+    platform::HScrollBar HSResim{&Resim, "HSResim"};
+    platform::VScrollBar VSResim{&Resim, "VSResim"};
+    /// The instructions frame: 0 the getting-started walk-through, 1 tips.
+    platform::Frame Instructions{&Resim, "Instructions"};
+    platform::ControlArray<platform::TextBox> Text1{&Instructions, "Text1", {0, 1}};
+    platform::ControlArray<platform::CommandButton> CloseInstructions{
+        &Instructions, "CloseInstructions", {0}};
+    /// The batch run's lists of the connections designed.
+    platform::ControlArray<platform::ListBox> DesignedConnections{
+        this, "DesignedConnections", {0, 1}};
+
     /// Hidden command box: a command written into it runs in this window
     /// (cleared first, so that a repeated command is a change).
     platform::TextBox RunEventsInKesBrace{this, "RunEventsInKesBrace"};

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -86,6 +88,39 @@ void RemoveAbandonedSaves(const std::string& folder) {
         if (it->is_regular_file(ignored)) std::filesystem::remove(it->path(), ignored);
     }
 }
+
+namespace {
+
+// The folders whose sync a hold has put off, synced once when it ends.
+struct HeldFolderSyncs {
+    std::mutex mutex;
+    bool holding = false;
+    std::set<std::string> folders;
+};
+
+HeldFolderSyncs& HeldFolders() {
+    static HeldFolderSyncs held;
+    return held;
+}
+
+// The folders this process has already cleared. What a killed process left
+// is cleared by the first save in its folder; scanning again on every save
+// made a batch run's saves slower with every file it had written.
+void RemoveAbandonedSavesOnce(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> cleared;
+    std::error_code ec;
+    std::filesystem::path dir(folder.empty() ? std::string(".") : folder);
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    const std::string key = (ec ? dir : absolute).lexically_normal().string();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!cleared.insert(key).second) return;
+    }
+    RemoveAbandonedSaves(folder);
+}
+
+} // namespace
 
 // Numbers are written the way the files have always held them: no exponent,
 // and a Single written back exactly as short as it reads.
@@ -362,7 +397,7 @@ void SaveReplacing(const std::string& path,
                                  std::to_string(::getpid()) + "-" + std::to_string(counter++)))
             .string();
     // A save that a killed process left half done is of no use to anyone.
-    RemoveAbandonedSaves(target.parent_path().string());
+    RemoveAbandonedSavesOnce(target.parent_path().string());
     // A channel the writer left open on the temporary file is closed here; on
     // success a failed close fails the save, after a failure it is ignored.
     auto closeChannelsOnTemp = [&](bool report) {
@@ -391,8 +426,32 @@ void SaveReplacing(const std::string& path,
     }
     // The new name is the file now; its entry in the folder is yet to reach
     // the disk, and until it has, the save is not done.
-    SyncToDisk(target.parent_path().empty() ? "." : target.parent_path().string(),
-               O_RDONLY | O_DIRECTORY);
+    const std::string folder =
+        target.parent_path().empty() ? std::string(".") : target.parent_path().string();
+    {
+        const std::lock_guard<std::mutex> lock(HeldFolders().mutex);
+        if (HeldFolders().holding) {
+            HeldFolders().folders.insert(folder);
+            return;
+        }
+    }
+    SyncToDisk(folder, O_RDONLY | O_DIRECTORY);
+}
+
+void HoldFolderSyncs() {
+    const std::lock_guard<std::mutex> lock(HeldFolders().mutex);
+    HeldFolders().holding = true;
+}
+
+void ReleaseFolderSyncs() {
+    std::set<std::string> folders;
+    {
+        const std::lock_guard<std::mutex> lock(HeldFolders().mutex);
+        HeldFolders().holding = false;
+        folders.swap(HeldFolders().folders);
+    }
+    for (const std::string& folder : folders)
+        SyncToDisk(folder, O_RDONLY | O_DIRECTORY);
 }
 
 void SaveReplacing(const std::string& path, OpenMode mode,

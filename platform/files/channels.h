@@ -150,11 +150,18 @@ int64_t FileLength(const std::string& path);
 /// which is synced to the disk and then replaces path; the folder is synced
 /// after the rename, so a save that returned survives a power loss. When
 /// write throws, the temporary file is removed, path is untouched and the
-/// error is passed on; a failed sync throws FileError 57. Each save first
-/// removes the temporary files of the folder that processes no longer
-/// running left behind (RemoveAbandonedSaves).
+/// error is passed on; a failed sync throws FileError 57. The first save of
+/// the process in a folder removes the temporary files there that processes
+/// no longer running left behind (RemoveAbandonedSaves).
 void SaveReplacing(const std::string& path,
                    const std::function<void(const std::string& tempPath)>& write);
+/// While held, a save still syncs its file before the rename (the old file
+/// is never lost) but leaves the sync of the folder's new entry to
+/// ReleaseFolderSyncs, which syncs every folder saved into once and ends the
+/// hold: a run that writes thousands of files pays one folder sync, not one
+/// a file. A folder that cannot be synced at the release throws FileError.
+void HoldFolderSyncs();
+void ReleaseFolderSyncs();
 /// Removes from folder every ".NAME.saving-PID-N" file whose process PID no
 /// longer runs: what a save killed before its rename left. Never throws.
 void RemoveAbandonedSaves(const std::string& folder);

@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -130,6 +135,36 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 
 void InstallShellHost(ShellHost host) {
     Host() = std::move(host);
+}
+
+namespace {
+
+std::map<std::string, int>& HeldLocks() {
+    static std::map<std::string, int> locks;
+    return locks;
+}
+
+} // namespace
+
+bool ClaimInstanceLock(const std::string& lockPath) {
+    if (HeldLocks().count(lockPath) != 0) return true;
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A folder that cannot hold the lock must not keep the program from starting.
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    HeldLocks()[lockPath] = fd;
+    return true;
+}
+
+void ReleaseInstanceLock(const std::string& lockPath) {
+    const auto held = HeldLocks().find(lockPath);
+    if (held == HeldLocks().end()) return;
+    ::flock(held->second, LOCK_UN);
+    ::close(held->second);
+    HeldLocks().erase(held);
 }
 
 } // namespace platform

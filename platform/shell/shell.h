@@ -57,4 +57,14 @@ struct ShellHost {
 };
 void InstallShellHost(ShellHost host);
 
+/// Claims the one-instance lock file at `lockPath` (created when missing)
+/// for the rest of the process: an advisory lock the system drops when the
+/// process ends, so a crashed program never blocks the next start. True when
+/// this process holds it (again, on a later call); false when another
+/// process, or another open of the file, holds it.
+bool ClaimInstanceLock(const std::string& lockPath);
+/// Gives the lock at `lockPath` up (tests, which start the program many
+/// times in one process).
+void ReleaseInstanceLock(const std::string& lockPath);
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "exchange/assign_data.h"
 #include "exchange/batch_run.h"
 #include "exchange/install.h"
+#include "exchange/xml_reader.h"
 
 #include "tests/kernel/report_golden.h"
 #include "tests/kernel/xml_well_formed.h"
@@ -23,6 +24,7 @@
 #include "ui/main/redraw_install.h"
 #include "ui/main/startup.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -133,6 +135,17 @@ std::size_t FirstDifference(const std::string& a, const std::string& b) {
                                              : static_cast<std::size_t>(at - a.begin());
 }
 
+/// 48 bytes of `bytes` from `at` in hex, for a message.
+std::string Hex(const std::string& bytes, std::size_t at) {
+    std::string text;
+    char pair[4];
+    for (std::size_t i = at; i < bytes.size() && i < at + 48; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x ", static_cast<unsigned char>(bytes[i]));
+        text += pair;
+    }
+    return text;
+}
+
 std::vector<std::string> FilesOf(const fs::path& folder) {
     std::vector<std::string> names;
     if (!fs::is_directory(folder)) return names;
@@ -185,19 +198,22 @@ TEST_F(BatchRunTest, ThreeJointsLeaveFiveFilesEachAndTheirStatus) {
     EXPECT_NE(kestrum_test::ReadBytes(Out("C1.rpt")).find("W18X50"), std::string::npos);
     // The drawing records hold the drawing.
     EXPECT_NE(kestrum_test::ReadBytes(Out("C2.grp")).find("LINE"), std::string::npos);
-    // Each connection file reads back; the first two write the same bytes.
-    // (The third, a web joint on flange plates, reads back with a few
+    // Each connection file reads back and, saved again, loses nothing: no
+    // name of before in it, and the first two write the same bytes. (The
+    // third, a web joint on flange plates, reads back with a few drawing
     // values of the reader's own redraw changed: left to the reader.)
-    for (const char* id : {"C1", "C2"}) {
+    for (const char* id : {"C1", "C2", "C3"}) {
         CurrentFilePath = Out(std::string(id) + ".ksm");
         ASSERT_TRUE(KestrumWin_ReadFile()) << id;
         const std::string written = kestrum_test::ReadBytes(CurrentFilePath);
         const std::string again = ConnectionFileBytes();
         EXPECT_EQ(again.size(), written.size()) << id;
-        EXPECT_EQ(FirstDifference(again, written), std::string::npos) << id;
+        EXPECT_EQ(written.find("Newconn.ksm"), std::string::npos) << id;
+        if (std::string(id) == "C3") continue;
+        const std::size_t at = FirstDifference(again, written);
+        EXPECT_EQ(at, std::string::npos) << id << " from byte " << at << ": written "
+                                         << Hex(written, at) << ", again " << Hex(again, at);
     }
-    CurrentFilePath = Out("C3.ksm");
-    EXPECT_TRUE(KestrumWin_ReadFile());
     // A DXF reader opens each drawing without an error.
     const std::string python =
         platform::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
@@ -355,30 +371,51 @@ TEST_F(BatchRunTest, TheWorkingFolderIsTheInputsUnlessNamedAndMustBeMade) {
 }
 
 TEST_F(BatchRunTest, AnXmlInputIsListedOnceAndReadAgainInCheckMode) {
-    Run(Write("one.txt",
-              "CONNECTION_ID X1\r\nWORKING_DIRECTORY " + out_.string() +
-                  "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-                  "RBEAMV 40\r\nRSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\n"
-                  "END\r\nEND\r\n"));
-    ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"X1", "OK"}}));
-    const std::string input = (folder_ / "X1.XML").string();
-    fs::copy_file(Out("X1.XML"), input);
-    for (const auto& entry : fs::directory_iterator(out_))
-        fs::remove(entry.path());
-    KestrumWin().DesignedConnections(0).Clear();
-    KestrumWin().DesignedConnections(1).Clear();
-    int designs = 0;
-    DesignHook = [this, &designs] {
-        ++designs;
-        realDesign_();
+    struct Case {
+        const char* what;
+        const char* connections;
     };
-    Run(input);
-    EXPECT_EQ(Listed().size(), 1u);
-    EXPECT_EQ(Listed().front().first, "X1");
-    EXPECT_FALSE(fs::exists(Out("X1.XML"))) << "no result file for an XML input";
-    EXPECT_TRUE(fs::exists(Out("X1.ksm")));
-    EXPECT_EQ(DesignMode, "Check");
-    EXPECT_GE(designs, 3) << "the block's design, its report run and the Check run";
+    // The result file a block writes is what the XML input reads: also for
+    // a moment joint whose block names no shear connection.
+    const std::vector<Case> cases = {
+        {"a shear connection",
+         "RBEAMV 40\r\nRSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\n"},
+        {"a moment connection and no shear keyword",
+         "RBEAMV 30\r\nRBEAMM 1, 100\r\nRMOMENTCON FLANGE PLATES\r\n"},
+        {"no connection keyword at all", "RBEAMV 40\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out_);
+        fs::remove_all(folder_ / "X1.XML");
+        KestrumWin().DesignedConnections(0).Clear();
+        KestrumWin().DesignedConnections(1).Clear();
+        DesignMode = "Design";
+        DesignHook = realDesign_;
+        Run(Write("one.txt", "CONNECTION_ID X1\r\nWORKING_DIRECTORY " + out_.string() +
+                                 "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n" +
+                                 c.connections + "END\r\nEND\r\n"));
+        ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"X1", "OK"}}));
+        const std::string input = (folder_ / "X1.XML").string();
+        fs::copy_file(Out("X1.XML"), input);
+        for (const auto& entry : fs::directory_iterator(out_))
+            fs::remove(entry.path());
+        KestrumWin().DesignedConnections(0).Clear();
+        KestrumWin().DesignedConnections(1).Clear();
+        int designs = 0;
+        DesignHook = [this, &designs] {
+            ++designs;
+            realDesign_();
+        };
+        Run(input);
+        EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"X1", "OK"}}))
+            << exchange::XmlReadMessage << "\n"
+            << kestrum_test::ReadBytes(input);
+        EXPECT_FALSE(fs::exists(Out("X1.XML"))) << "no result file for an XML input";
+        EXPECT_TRUE(fs::exists(Out("X1.ksm")));
+        EXPECT_EQ(DesignMode, "Check");
+        EXPECT_GE(designs, 3) << "the block's design, its report run and the Check run";
+    }
 }
 
 // The fill of the main window after a block's keywords.

@@ -3,6 +3,7 @@
 // and the PDF shows the drawing. The tools must be installed: a missing one
 // fails the test with the package to install.
 #include "graphics/dxf_writer.h"
+#include "tests/graphics/dxf_readers.h"
 #include "tests/graphics/graphics_fixture.h"
 #include "tests/graphics/member_sizes.h"
 
@@ -22,27 +23,9 @@
 namespace graphics_test {
 namespace {
 
-bool HaveProgram(const std::string& name) {
-    const std::string command = "command -v " + name + " > /dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-/// The pixels darker than near-white in a binary PGM (P5) file; -1 when
-/// the file is no such image.
-long DrawnPixels(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    long width = 0, height = 0, maximum = 0;
-    in >> magic >> width >> height >> maximum;
-    if (magic != "P5" || width <= 0 || height <= 0 || maximum != 255) return -1;
-    in.get();
-    std::string pixels(static_cast<size_t>(width * height), '\0');
-    if (!in.read(pixels.data(), static_cast<std::streamsize>(pixels.size()))) return -1;
-    long drawn = 0;
-    for (const char p : pixels)
-        if (static_cast<unsigned char>(p) < 200) ++drawn;
-    return drawn;
-}
+using dxf_readers::DrawnPixels;
+using dxf_readers::EzdxfListing;
+using dxf_readers::LibreCadDrawnPixels;
 
 class DxfReaders : public GraphicsTest {
   protected:
@@ -78,31 +61,11 @@ class DxfReaders : public GraphicsTest {
 };
 
 TEST_F(DxfReaders, LibreCadPrintsTheFileAndThePdfShowsTheDrawing) {
-    ASSERT_TRUE(HaveProgram("librecad")) << "librecad (Debian package librecad) is not installed";
-    ASSERT_TRUE(HaveProgram("pdftoppm"))
-        << "pdftoppm (Debian package poppler-utils) is not installed";
-    ASSERT_TRUE(HaveProgram("timeout")) << "timeout (Debian package coreutils) is not installed";
-    const std::string dxf = Path("joint.dxf"), pdf = Path("joint.pdf"), log = Path("lc.txt");
+    const std::string dxf = Path("joint.dxf");
     std::string failure;
     ASSERT_TRUE(WriteDxfFile(dxf, failure)) << failure;
-    // A file LibreCAD cannot parse may leave it waiting for ever: 60 s at most.
-    // The PDF goes beside the file under the same name (this LibreCAD takes
-    // no value after -o); a settings folder of its own makes every run a
-    // first start, as on a clean machine.
-    const std::string print = "cd \"" + Path("") + "\" && HOME=\"" + Path("") +
-                              "\" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=\"" + Path("") +
-                              "\" timeout 60 librecad dxf2pdf -a \"" + dxf + "\" > \"" + log +
-                              "\" 2>&1";
-    const int printed = std::system(print.c_str());
-    ASSERT_EQ(printed, 0) << "librecad dxf2pdf failed or ran out of time:\n"
-                          << platform::ReadFileBytes(log);
-    ASSERT_TRUE(platform::FileExists(pdf)) << platform::ReadFileBytes(log);
-    const std::string page = Path("page");
-    const std::string raster =
-        "pdftoppm -r 40 -gray -singlefile \"" + pdf + "\" \"" + page + "\" 2>&1";
-    ASSERT_EQ(std::system(raster.c_str()), 0);
-    const long drawn = DrawnPixels(page + ".pgm");
-    ASSERT_GE(drawn, 0) << "pdftoppm wrote no grey image";
+    const long drawn = LibreCadDrawnPixels(dxf, Path(""), failure);
+    ASSERT_GE(drawn, 0) << failure;
     EXPECT_GT(drawn, 200) << "the printed page shows the drawing";
 }
 
@@ -137,15 +100,12 @@ TEST_F(DxfReaders, EzdxfSeesEveryLineAndCircleAsTheScreenDrewThem) {
             screenCircles.push_back({p.x1, p.y1, p.radius});
         }
     }
-    const std::string dxf = Path("same.dxf"), out = Path("same.txt");
+    const std::string dxf = Path("same.dxf");
     std::string failure;
     ASSERT_TRUE(WriteDxfFile(dxf, failure)) << failure;
-    const std::string python =
-        platform::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    const std::string command =
-        python + " \"" KESTRUM_TEST_SOURCE_DIR "/dxf_check.py\" \"" + dxf + "\" > \"" + out + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "ezdxf (python3-ezdxf) must read the file";
-    std::istringstream lines(platform::ReadFileBytes(out));
+    const std::string listing = EzdxfListing(dxf, failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    std::istringstream lines(listing);
     std::string line;
     std::getline(lines, line);
     EXPECT_EQ(line, "audit 0 0");
@@ -191,19 +151,15 @@ TEST_F(DxfOfAJoint, EzdxfAuditsABeamOnAColumnWithoutAFault) {
     DxfSetup = DefaultDxfSetup();
     DxfSetup.Color = {1, 5, 2, 4, 6};
     ViewX1 = -40, ViewY1 = 100, ViewX2 = 140, ViewY2 = -50;
-    const std::string dxf = Path("joint.dxf"), out = Path("joint.txt");
+    const std::string dxf = Path("joint.dxf");
     std::string failure;
     ASSERT_TRUE(WriteDxfFile(dxf, failure)) << failure;
-    const std::string python =
-        platform::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    const std::string command = python + " \"" KESTRUM_TEST_SOURCE_DIR "/dxf_check.py\" \"" + dxf +
-                                "\" > \"" + out + "\" 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "ezdxf (python3-ezdxf) must read the file:\n"
-                                               << platform::ReadFileBytes(out);
-    std::istringstream lines(platform::ReadFileBytes(out));
+    const std::string listing = EzdxfListing(dxf, failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    std::istringstream lines(listing);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "audit 0 0") << platform::ReadFileBytes(out);
+    EXPECT_EQ(line, "audit 0 0") << listing;
     std::map<std::string, int> kinds;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);

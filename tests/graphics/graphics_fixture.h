@@ -19,6 +19,7 @@
 #include "platform/surface/surface.h"
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
+#include "ui/shared/print_cancel.h"
 #include "windows/kestrum_win.h"
 #include "windows/print_setup.h"
 #include "windows/scale_form.h"

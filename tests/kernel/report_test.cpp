@@ -1,4 +1,5 @@
 #include "kernel/report.h"
+#include "kernel/report_hold.h"
 #include "platform/shell/globals_reset.h"
 
 #include "kernel/globals.h"
@@ -303,6 +304,61 @@ TEST_F(SessionFolder, HeadingWithoutEmptyLineMarksTheLastLineWritten) {
     EXPECT_THROW(AddReportHeading("one too many"), std::overflow_error);
     EXPECT_EQ(Report().HeadingList.ListCount(), 2);
     platform::Close(kReportChannel);
+    Report().HeadingList.Clear();
+}
+
+TEST_F(SessionFolder, AHeldRunIsTheFileRunInMemoryAndItsLastTextBecomesTheReportFile) {
+    SessionNumber = "514";
+    const std::string scratch = (folder_ / "scratch.514").string();
+    const std::vector<std::string> lines = {
+        "", "1Shear Connection Using End Plate: ", "(d/tw) ^ 2 = 4.5", "Rn = \u00D8 x 0.75",
+        "Bearing = 1.2 kips < 3.4 kips (NG)"};
+    struct Run {
+        std::string bytes;
+        std::vector<int32_t> offsets;
+        int16_t ngs;
+    };
+    const auto run = [&lines](const std::string& extra) {
+        OpenReportFile();
+        for (std::string text : lines)
+            OKPrintToFile(text);
+        OKPrintToFile(std::string(extra));
+        Run r{{}, {}, NGCount};
+        for (int16_t n = 1; n <= ReportLineCount; ++n)
+            r.offsets.push_back(LineOffset[n]);
+        return r;
+    };
+    for (const char* units : {"US", "Metric"}) {
+        Units = units;
+        Run file = run("last");
+        platform::Close(kReportChannel);
+        file.bytes = ReadBytes(scratch);
+        {
+            std::ofstream old(scratch, std::ios::binary);
+            old << "before the run\r\n";
+        }
+        HoldReportText();
+        run("first of the run");
+        Run held = run("last");
+        held.bytes = HeldReportBytes();
+        // Nothing reaches the report file while the run is held.
+        EXPECT_EQ(ReadBytes(scratch), "before the run\r\n") << units;
+        EXPECT_EQ(held.bytes, file.bytes) << units;
+        EXPECT_EQ(held.offsets, file.offsets) << units;
+        EXPECT_EQ(held.ngs, file.ngs) << units;
+        const std::string copy = (folder_ / "copy.rpt").string();
+        EXPECT_TRUE(WriteHeldReport(copy));
+        EXPECT_EQ(ReadBytes(copy), file.bytes) << units;
+        EXPECT_FALSE(WriteHeldReport(folder_.string())) << "a folder takes no report";
+        // The end of the holding leaves the last run as the report file, and
+        // the runs after it write the file again.
+        EXPECT_TRUE(ReleaseReportText());
+        EXPECT_FALSE(ReportTextHeld());
+        EXPECT_EQ(ReadBytes(scratch), file.bytes) << units;
+        run("after");
+        platform::Close(kReportChannel);
+        EXPECT_NE(ReadBytes(scratch).find("after"), std::string::npos) << units;
+    }
     Report().HeadingList.Clear();
 }
 

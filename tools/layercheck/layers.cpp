@@ -126,6 +126,9 @@ const std::vector<Placement>& LayerTable() {
         add({"design/shear", "design/moment", "design/stiffeners", "design/splice",
              "design/seismic"},
             5);
+        // The routines both programs' dialogs share, above the model and below
+        // every library that shows those dialogs.
+        add({"ui/shared"}, 5, {"platform", "records", "windows", "kernel", "model"});
         add({"design"}, 6);
         add({"graphics"}, 7);
         add({"drawings/shear", "drawings/moment"}, 8);
@@ -150,8 +153,8 @@ const std::vector<Placement>& LayerTable() {
         add({"brace/braceconn"}, 16, shared);
         add({"brace/interfaces"}, 17, shared);
         add({"brace/design"}, 18, shared);
-        add({"brace/graphics"}, 19, with({"graphics"}));
-        add({"brace/ui/main", "brace/ui/dialogs"}, 20, with({"exchange"}));
+        add({"brace/graphics"}, 19, with({"graphics", "ui/shared"}));
+        add({"brace/ui/main", "brace/ui/dialogs"}, 20, with({"exchange", "ui/shared"}));
         add({"apps"}, 21);
         // On top, included by nothing: the benchmarks and fuzz targets, which
         // may reach every library, and the table makers and this checker,

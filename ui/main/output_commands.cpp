@@ -20,14 +20,6 @@ void KestrumWin_PrintFile_Click() {
     platform::SetMousePointer(platform::kDefaultPointer);
 }
 
-std::string ProposedDxfName(const std::string& connectionPath) {
-    if (const std::optional<std::string> folder = ReadDefaultFolder()) return *folder + "*.dxf";
-    if (connectionPath.find('.', 1) == std::string::npos) return "*.dxf";
-    // Only the file name's extension changes: a dot in a folder's name
-    // stays where it is.
-    return ProposeFileName(connectionPath, "dxf");
-}
-
 void KestrumWin_WriteDxf_Click() {
     // Layers and colours.
     DxfColorsandLayers().Show(platform::kModal);

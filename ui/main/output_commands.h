@@ -15,10 +15,7 @@ void KestrumWin_PrintFile_Click();
 /// CurrentFilePath, CurrentFileName and the screen's colours are as before.
 void KestrumWin_WriteDxf_Click();
 
-/// The name the save dialog proposes: the default folder + "*.dxf" when
-/// there is one; else the connection file's path with its extension made
-/// "dxf" when the path has a "." after its first character; else "*.dxf".
-std::string ProposedDxfName(const std::string& connectionPath);
+// ProposedDxfName, the name the save dialog proposes, is in model/default_folder.h.
 
 /// Attaches the two commands to the File menu (AttachKestrumWin).
 void AttachOutputCommands();

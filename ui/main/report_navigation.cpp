@@ -9,6 +9,7 @@
 #include "platform/forms/host.h"
 #include "platform/prompts/prompts.h"
 #include "records/main_selections.h"
+#include "ui/shared/report_navigation.h"
 #include "windows/kestrum_win.h"
 #include "windows/report.h"
 #include "windows/window.h"
@@ -104,10 +105,6 @@ void CloseViewer() {
 
 } // namespace
 
-void Report_GotoHeadings_Click(int16_t) {
-    Report().HeadingList.SetVisible(true);
-}
-
 void Report_HeadingList_DblClick() {
     ReportForm& f = Report();
     const int16_t pageLines = ReportPageLineCount();
@@ -121,15 +118,8 @@ void Report_HeadingList_DblClick() {
     f.HeadingList.SetVisible(false);
 }
 
-void Report_NextNg_Click() {
-    WaitForNext = false;
-}
-
 void Report_CalcPage_DblClick() {
-    if (WaitForNext) {
-        WaitForNext = false;
-        return;
-    }
+    if (EndNgScanWait()) return;
     CloseViewer();
 }
 

@@ -21,7 +21,6 @@
 
 bool AnchorSet = false;
 float AnchorWidth = 0;
-bool WaitForNext = false;
 
 namespace {
 
@@ -33,7 +32,6 @@ bool activatedThisShow = false;
 void ResetReportViewerState() {
     AnchorSet = false;
     AnchorWidth = 0;
-    WaitForNext = false;
     activatedThisShow = false;
 }
 const bool kReportViewerResetRegistered = platform::RegisterGlobalsReset(&ResetReportViewerState);

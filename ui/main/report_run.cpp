@@ -1,10 +1,12 @@
 #include "ui/main/report_run.h"
 
 #include "design/seismic/beam_web_weld.h"
+#include "design/shear/interface_summary.h"
 #include "graphics/draw.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/report.h"
+#include "kernel/report_hold.h"
 #include "kernel/xml_lines.h"
 #include "model/connection_file.h"
 #include "model/connection_reader.h"
@@ -30,6 +32,11 @@
 
 namespace {
 
+/// Where the header of the open result file ended: a design that wrote no
+/// block after it still owes the reader the member lines it takes after the
+/// units.
+int64_t ResultHeaderEnd = 0;
+
 /// Lines 1 to 5 of a result file: the root, the connection id, the working
 /// folder, the joint element opened, the specification and the units. Gives
 /// the count of open elements before the joint element, down to which the
@@ -43,12 +50,16 @@ std::size_t WriteResultHeader(const std::string& id, const std::string& joint) {
     WriteXMLLine(joint, "");
     WriteXMLLine("SPECIFICATION", Spec);
     WriteXMLLine("UNITS", Units);
+    ResultHeaderEnd = xml.Seek();
     return depth;
 }
 
 /// Closes what the design left open (a run that failed half-way), the joint
-/// element, the connection id and the root.
+/// element, the connection id and the root. A joint whose design wrote no
+/// block (no connection named) gets its member lines first, as every block
+/// starts with them.
 void WriteResultClosing(std::size_t depth) {
+    if (platform::Ch(kXmlChannel).Seek() == ResultHeaderEnd) PrintSummaryForInterface("", "");
     XmlCloseOpenElements(depth);
     WriteXMLLine("CONNECTION_ID", "/");
     platform::Ch(kXmlChannel).Print("</KestrumWin6_XML_OUTPUT>");
@@ -175,8 +186,12 @@ void DetailedReport(const std::string& id) {
         platform::Close(kXmlChannel);
         platform::Close(kReportChannel);
         busy.reset();
-        // The viewer, unless a batch run's report is being made.
-        if (state.KeptTarget() != "Interface") Report().Show(platform::kModal);
+        // The viewer, unless a batch run's report is being made; it reads
+        // the report file, which a held run's text must reach first.
+        if (state.KeptTarget() != "Interface") {
+            if (ReportTextHeld()) WriteHeldReport(ReportFilePath());
+            Report().Show(platform::kModal);
+        }
         // OutputTarget and ReportOn come back as the state goes.
     }
     CallDrawer("DrawStiffAndDoubl", 0);

@@ -3,6 +3,8 @@
 // scan, keys, fonts, saving as plain text, and closing.
 #pragma once
 
+#include "ui/shared/report_navigation.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,8 +12,6 @@
 /// Both last as long as the viewer, from line to line and page to page.
 extern bool AnchorSet;
 extern float AnchorWidth;
-/// True while an NG scan waits for "Next".
-extern bool WaitForNext;
 
 /// Once per show: places the window, warns of failed lines, opens the report
 /// file on channel 5 (a file that cannot be read is said, and the page stays
@@ -29,10 +29,8 @@ void DrawReportPage(int16_t top);
 /// "L-Beam Shear" ...), "" when none has begun before it.
 std::string ReportPartAt(int16_t top);
 
-void Report_GotoHeadings_Click(int16_t index);
 /// Jumps to the chosen heading, or on "Scan NGs" steps through the failed lines.
 void Report_HeadingList_DblClick();
-void Report_NextNg_Click();
 /// During an NG scan: goes on with it; otherwise closes the viewer.
 void Report_CalcPage_DblClick();
 void Report_CloseReport_Click();

@@ -199,8 +199,8 @@ void KestrumWin_Form_Load() {
     // Portrait printing; the settings of KestrumWin.ini.
     Step(3, [] { PrintOrientation = 1; });
     Step(4, [] {
-        const IniApplied ini =
-            ApplyKestrumWinIni(UserDataPath("KestrumWin.ini"), platform::UserFolder());
+        const IniApplied ini = ApplyKestrumWinIni(UserDataPath("KestrumWin.ini"),
+                                                  platform::UserFolder(), "[KESTRUMWIN]");
         if (ini.outside.empty()) return;
         std::string which;
         for (const IniSetting& s : ini.outside)
@@ -222,7 +222,7 @@ void KestrumWin_Form_Load() {
     Step(7, [] { PresetFontDialog("Arial"); });
     // The command line: compared in upper case, kept as typed.
     Step(8, [] {
-        const CommandLineRequest request = ParseCommandLine(platform::CommandLine());
+        const CommandLineRequest request = ParseCommandLine(platform::CommandLine(), ".KSM");
         CommandFile = request.commandFile;
         CommandLineFile = request.connectionFile;
     });

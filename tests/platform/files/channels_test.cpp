@@ -263,4 +263,25 @@ TEST_F(Channels, ChannelCloserClosesOnceWhenToldAndNotAfterARelease) {
     EXPECT_EQ(ReadBytes(Path("done.txt")), "done\r\n");
 }
 
+// A held run saves whole files at once and syncs each folder when the hold
+// ends; a folder gone by then is reported, not passed over.
+TEST_F(Channels, HeldFolderSyncsComeAtTheReleaseAndReportAFolderGone) {
+    const std::string other = Path("other");
+    std::filesystem::create_directories(other);
+    HoldFolderSyncs();
+    SaveReplacing(Path("C1.ksm"), OpenMode::Output, [](Channel& ch) { ch.Print("one"); });
+    SaveReplacing(other + "/C2.ksm", OpenMode::Output, [](Channel& ch) { ch.Print("two"); });
+    EXPECT_EQ(ReadBytes(Path("C1.ksm")), "one\r\n");
+    EXPECT_EQ(ReadBytes(other + "/C2.ksm"), "two\r\n");
+    EXPECT_NO_THROW(ReleaseFolderSyncs());
+
+    HoldFolderSyncs();
+    SaveReplacing(other + "/C3.ksm", OpenMode::Output, [](Channel& ch) { ch.Print("three"); });
+    std::filesystem::remove_all(other);
+    EXPECT_THROW(ReleaseFolderSyncs(), FileError);
+    // The hold has ended: a save syncs its folder again at once.
+    SaveReplacing(Path("C4.ksm"), OpenMode::Output, [](Channel& ch) { ch.Print("four"); });
+    EXPECT_EQ(ReadBytes(Path("C4.ksm")), "four\r\n");
+}
+
 } // namespace

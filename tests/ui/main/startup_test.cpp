@@ -41,7 +41,7 @@ TEST(CommandLine, IsTakenWholeComparedInUpperCaseAndKeptAsTyped) {
         {"", "", ""},
     };
     for (const Case& c : cases) {
-        const CommandLineRequest r = ParseCommandLine(c.argument);
+        const CommandLineRequest r = ParseCommandLine(c.argument, ".KSM");
         EXPECT_EQ(r.commandFile, c.commandFile) << c.argument;
         EXPECT_EQ(r.connectionFile, c.connectionFile) << c.argument;
     }
@@ -52,7 +52,7 @@ TEST(SettingsFile, ReadsKeysAfterTheHeaderUpToAnEmptyLineOrTwentyLines) {
                                    " [ KestrumWin ] ", "aisc = /Docs/Aisc Specs\\",
                                    "Outputs = /x",     "= /y",
                                    "no equals here",   "scr=  Scratch  "};
-    std::vector<IniSetting> settings = ParseKestrumWinIni(lines);
+    std::vector<IniSetting> settings = ParseKestrumWinIni(lines, "[KESTRUMWIN]");
     ASSERT_EQ(settings.size(), 3u);
     EXPECT_EQ(settings[0].key, "AISC");
     EXPECT_EQ(settings[0].value, "/Docs/Aisc Specs") << "as typed, one backslash cut";
@@ -62,17 +62,17 @@ TEST(SettingsFile, ReadsKeysAfterTheHeaderUpToAnEmptyLineOrTwentyLines) {
 
     // An empty line ends the section.
     lines = {"[KESTRUMWIN]", "AISC = a", "", "OUTP = b"};
-    EXPECT_EQ(ParseKestrumWinIni(lines).size(), 1u);
+    EXPECT_EQ(ParseKestrumWinIni(lines, "[KESTRUMWIN]").size(), 1u);
     // Twenty lines after the header are read, the 21st is not.
     lines = {"[KESTRUMWIN]"};
     for (int i = 1; i <= 20; ++i)
         lines.push_back("EXEC = " + std::to_string(i));
     lines.push_back("SCR = late");
-    settings = ParseKestrumWinIni(lines);
+    settings = ParseKestrumWinIni(lines, "[KESTRUMWIN]");
     ASSERT_EQ(settings.size(), 20u);
     EXPECT_EQ(settings.back().value, "20");
     // No header, no settings.
-    EXPECT_TRUE(ParseKestrumWinIni({"AISC = a"}).empty());
+    EXPECT_TRUE(ParseKestrumWinIni({"AISC = a"}, "[KESTRUMWIN]").empty());
 }
 
 TEST(StartupTexts, VersionAboutAndFontRules) {

@@ -1,0 +1,197 @@
+// Time of the batch run as the "Batch" command runs it, headless: a
+// 1,000-block keyword file (a flange joint on clip angles, a girder on a
+// single plate, a web joint on flange plates with a single plate, in turn),
+// each block designed with its five outputs written into a scratch folder,
+// the first and the last hundred blocks compared; then the restore of the
+// state before the run that comes between blocks.
+#include "design/design_driver.h"
+#include "exchange/batch_run.h"
+#include "exchange/install.h"
+#include "kernel/bolt_box_text.h"
+#include "model/design_driver.h"
+#include "model/shut_down.h"
+#include "model/startup_options.h"
+#include "platform/forms/driver.h"
+#include "platform/prompts/scripted.h"
+#include "platform/shell/globals_reset.h"
+#include "records/batch_state.h"
+#include "records/globals.h"
+#include "ui/dialogs/attachments.h"
+#include "ui/dialogs/beam_page.h"
+#include "ui/dialogs/bolt_boxes.h"
+#include "ui/dialogs/bolt_selection.h"
+#include "ui/dialogs/column_stiffener_page.h"
+#include "ui/dialogs/column_web_page.h"
+#include "ui/dialogs/connection_options.h"
+#include "ui/dialogs/flange_angle_page.h"
+#include "ui/dialogs/flange_plate_page.h"
+#include "ui/dialogs/flange_tee_page.h"
+#include "ui/dialogs/moment_end_plate_page.h"
+#include "ui/dialogs/shear_page_set.h"
+#include "ui/main/kestrum_win_attach.h"
+#include "ui/main/outside_calls.h"
+#include "ui/main/redraw_install.h"
+#include "ui/main/startup.h"
+#include "ui/seismic/seismic_chooser.h"
+#include "windows/kestrum_win.h"
+#include "windows/spec_and_us_or_metric.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBlocks = 1000;
+
+fs::path Scratch() {
+    const fs::path folder = fs::temp_directory_path() / "kestrum-bench-batch-run";
+    fs::create_directories(folder);
+    return folder;
+}
+
+/// The three joints in turn, the working folder named in the first block.
+std::string ThousandBlockInput(const fs::path& out) {
+    const char* joints[3] = {
+        "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n"
+        "RSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\nEND\r\n",
+        "JOINTTYPE GIRDER\r\nGIRDER W24X76\r\nRBEAM W16X26\r\nRBEAMV 20\r\n"
+        "RTOBABOVETOG 0\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n",
+        "JOINTTYPE WEB\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 30\r\nRBEAMM 1, 100\r\n"
+        "RMOMENTCON FLANGE PLATES\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n",
+    };
+    std::string text;
+    for (int i = 0; i < kBlocks; ++i) {
+        text += "CONNECTION_ID B" + std::to_string(i + 1) + "\r\n";
+        if (i == 0) text += "WORKING_DIRECTORY " + out.string() + "\r\n";
+        text += joints[i % 3];
+    }
+    text += "END\r\n";
+    const std::string path = (Scratch() / "jobs.txt").string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+/// The program started headless as a user starts it (LRFD, US units), with
+/// the code behind of the main window, the dialogs, the drawers and the
+/// exchange attached, and prompts that ask nobody.
+void StartProgram() {
+    const fs::path home = Scratch() / "home";
+    fs::remove_all(home);
+    fs::create_directories(home);
+    setenv("KESTRUM_HOME", home.c_str(), 1);
+    unsetenv("KESTRUM_DATA");
+    EndProgramAction = [] {};
+    platform::Headless().Reset();
+    platform::ResetAllGlobals();
+    AttachSpecAndUSorMetric();
+    AttachKestrumWin();
+    AttachKestrumWinSeismic();
+    AttachBoltSelection();
+    AttachBoltBoxes();
+    AttachAttachments();
+    AttachBeamPage();
+    AttachShearPages();
+    AttachColumnStiffenerPage();
+    AttachFlangePlatePage();
+    AttachMomentEndPlatePage();
+    AttachFlangeAnglePage();
+    AttachFlangeTeePage();
+    AttachColumnWebPage();
+    AttachConnectionOptions();
+    ResetBeamSkewInclinedHook = KestrumWin_ResetBeamSkewInclined;
+    SetBoltNameHook = [] {
+        return CurrentBolt.Diameter == 0 ? std::string() : BoltBoxText() + BoltClassText();
+    };
+    InstallDesignDriver();
+    InstallExchange();
+    InstallRedrawAndDrawers();
+    platform::Headless().QueueModal("SpecAndUSorMetric", [](platform::Form&) {
+        SpecAndUSorMetricForm& d = SpecAndUSorMetric();
+        platform::Click(d.SelectModule(2));
+        if (d.ShapeSelection(0).Value() == 0) platform::Click(d.ShapeSelection(0));
+        platform::Click(d.GenerateShapes(1));
+    });
+    KestrumWin().Load();
+    KestrumWin().Show();
+    platform::Headless().onDoEvents = [] {
+        if (PauseBatch) KestrumWin_NextConnection_Click();
+    };
+    platform::InstallPrompts(&platform::Silent());
+}
+
+/// The "Batch" command over `input`; false when a block was not listed "OK".
+bool RunBatch(const std::string& input) {
+    BatchMode = -1;
+    CommandFile = input;
+    KestrumWin().DesignedConnections(0).Clear();
+    KestrumWin().DesignedConnections(1).Clear();
+    KestrumWin_BatchRun_Click(0);
+    platform::ListBox& remarks = KestrumWin().DesignedConnections(1);
+    if (remarks.ListCount() != kBlocks) return false;
+    for (int16_t i = 0; i < remarks.ListCount(); ++i)
+        if (remarks.List(i) != "OK") return false;
+    return true;
+}
+
+double MeanMs(const std::vector<Clock::time_point>& starts, std::size_t from, std::size_t to) {
+    return std::chrono::duration<double, std::milli>(starts[to] - starts[from]).count() /
+           static_cast<double>(to - from);
+}
+
+void BM_ThousandBlocksWithAllOutputs(benchmark::State& state) {
+    StartProgram();
+    const fs::path out = Scratch() / "out";
+    const std::string input = ThousandBlockInput(out);
+    // When each block's first design begins: the first and the last hundred
+    // blocks compared.
+    std::vector<Clock::time_point> starts;
+    const std::function<void()> design = DesignHook;
+    std::string last;
+    DesignHook = [&] {
+        if (BatchJobName != last) {
+            last = BatchJobName;
+            starts.push_back(Clock::now());
+        }
+        design();
+    };
+    double first = 0, lastHundred = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(out);
+        starts.clear();
+        last.clear();
+        BatchBlockCount = 0;
+        state.ResumeTiming();
+        if (!RunBatch(input)) state.SkipWithError("a block was not listed OK");
+        starts.push_back(Clock::now());
+        if (starts.size() == kBlocks + 1) {
+            first = MeanMs(starts, 0, 100);
+            lastHundred = MeanMs(starts, kBlocks - 100, kBlocks);
+        }
+    }
+    DesignHook = design;
+    // The restore between blocks, on the state the run left.
+    constexpr int kRestores = 200;
+    const Clock::time_point restoreStart = Clock::now();
+    for (int i = 0; i < kRestores; ++i)
+        exchange::HafizayiTemizle();
+    state.counters["restore_us_each"] =
+        std::chrono::duration<double, std::micro>(Clock::now() - restoreStart).count() / kRestores;
+    state.counters["per_connection"] = benchmark::Counter(
+        static_cast<double>(kBlocks),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["first100_ms_each"] = first;
+    state.counters["last100_ms_each"] = lastHundred;
+}
+BENCHMARK(BM_ThousandBlocksWithAllOutputs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

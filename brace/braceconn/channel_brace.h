@@ -1,0 +1,16 @@
+// The design of a channel or double-channel brace's connection to its gusset.
+#pragma once
+
+namespace brace {
+
+/// Designs and reports the connection of a channel or double-channel brace m (3..6) to its gusset.
+/// For now a placeholder that does nothing: the routing already calls it,
+/// and the family's own design replaces this body.
+void DesignChannelBrace(int m);
+
+/// Distance from the back of a channel's web to its centroid, the flanges
+/// (bf x tf) and the web between them (tw) over the section area A:
+/// (bf^2 tf + (d - 2 tf) tw^2 / 2) / A; 0 for a section without area.
+float ChannelCentroid(float bf, float tf, float d, float tw, float A);
+
+} // namespace brace

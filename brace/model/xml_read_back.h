@@ -1,0 +1,41 @@
+// Reading an edited brace XML result file back into the connection it was
+// written for: every value the user changed is taken and marked as given, so
+// the next design keeps it, and the connection is saved again.
+#pragma once
+
+#include "brace/records/bolt_record.h"
+#include "kernel/xml_lines.h"
+
+#include <string>
+
+namespace brace {
+
+/// The batch run's reading of an XML input on channel 14: ReadXmlResults,
+/// channel 14 closed, the detail editor's "ComponentList," and
+/// "AnglePlateCmdApply," replayed for every member with a section, then the
+/// connection written to InterfaceFolder + InterfaceConnectionId + ".kbr".
+/// Returns false when the connection failed (a line out of step, the end of
+/// the file, a name that leaves its folder, no connection file): nothing is
+/// written then, and outside a batch run a message says why.
+bool ReadXmlConnection();
+
+/// Reads the result file on channel 14 (ReadXmlResults of its lines).
+void ReadXmlResults();
+
+/// Reads a result file line by line: the header (CONNECTION_ID and
+/// WORKING_DIRECTORY set InterfaceConnectionId and InterfaceFolder, UNITS
+/// "METRIC" is "Metric"), loads InterfaceFolder + id + ".kbr" with
+/// ReadConnectionFile, then takes the body as the walk of the stored
+/// connection expects it, line by line, each line's tag checked. Throws
+/// XmlResultError naming the line and both tags for a line out of step, or
+/// for an id or folder that leaves the folder or a missing connection file;
+/// XmlEndOfFile past the last line.
+void ReadXmlResults(XmlLineSource& lines);
+
+/// Reads one bolt group into `bolt` (SURFACE_CONDITION by its tag: a
+/// slip-critical bolt without it takes class "A" unless it was slip-critical
+/// before), lets the Bolt Selection form complete it through CurrentBolt and
+/// returns its designation text.
+std::string ReadXmlBolts(XmlLineSource& lines, BoltRecord& bolt);
+
+} // namespace brace

@@ -1,0 +1,261 @@
+#include "brace/ui/dialogs/more_data_form.h"
+
+#include "brace/graphics/redesign.h"
+#include "brace/graphics/view_scale.h"
+#include "brace/model/new_connection.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
+#include "brace/records/gusset.h"
+#include "brace/records/gusset_state.h"
+#include "brace/records/section_tables.h"
+#include "brace/records/units.h"
+#include "brace/ui/main/main_window_state.h"
+#include "brace/windows/angles_and_plates.h"
+#include "kernel/globals.h"
+#include "kernel/number_text.h"
+#include "platform/shell/globals_reset.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <variant>
+
+namespace brace {
+
+int16_t KeptTab = -1;
+int16_t MoreDataJustLoaded = 0;
+int16_t BoltSelectionClosed = 0;
+PerMember<LoadPathValues> LoadPathBackup{};
+
+namespace {
+
+const char* const kDash = "----------";
+
+bool Metric() {
+    return Units == "Metric";
+}
+
+// The mode is a tagged value: a Boolean as the program sets it, or a number
+// as an old connection file may carry it.
+bool DesignEditOn() {
+    return std::visit(
+        [](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, platform::VariantBoolean>)
+                return v.value;
+            else if constexpr (std::is_arithmetic_v<T>)
+                return v != 0;
+            else
+                return false;
+        },
+        DesignEditMode.value);
+}
+
+std::string TrimmedName(const std::string& name) {
+    const auto end = name.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : name.substr(0, end + 1);
+}
+
+void FillComponentList(AnglesAndPlatesForm& f) {
+    f.ComponentList.Clear();
+    for (const std::string& entry : ComponentEntries(JointConfiguration))
+        if (!entry.empty()) f.ComponentList.AddItem(entry);
+}
+
+// The angle lists name the angle table row by position: 0 is "Auto".
+void FillAngleLists(AnglesAndPlatesForm& f) {
+    for (platform::ComboBox* list : {&f.ClipAngleList, &f.AngleList}) {
+        list->Clear();
+        list->AddItem("Auto");
+    }
+    const int16_t count = std::clamp<int16_t>(AngleCount, 0, BraceAngleCapacity);
+    for (int16_t k = 1; k <= count; ++k) {
+        const std::string name = TrimmedName(AngleTable[k].Name);
+        f.ClipAngleList.AddItem(name);
+        f.AngleList.AddItem(name);
+    }
+}
+
+void SetComponentDefaults() {
+    const int16_t row = DefaultAngleIndex();
+    const AngleRecord angle = row > 0 ? AngleTable[row] : AngleRecord{};
+    const std::string plateSteel = Metric() ? "A36M" : "A36";
+    const std::string bolts = DefaultBoltText(false);
+    const float edge = FractionofinchN(20);
+    // Members 1 and 2 centre their angles; upper braces 3 and 5 sit at the
+    // bottom of their gusset edge, lower braces 4 and 6 at the top.
+    constexpr int16_t kPosition[7] = {0, 1, 1, 2, 0, 2, 0};
+    for (int16_t m = 1; m <= 6; ++m) {
+        ClipAngleRecord& clip = ClipAngles[m];
+        clip.AngleIndex = row;
+        clip.Length = 18 * LengthFactor;
+        clip.Material = plateSteel;
+        ClipAngleOsl[m] = "Short Leg";
+        clip.OslLeg = angle.ShortLeg;
+        clip.ShortLeg = angle.ShortLeg;
+        clip.LongLeg = angle.LongLeg;
+        clip.Thickness = angle.t;
+        clip.ColumnBolts = platform::Variant{bolts};
+        clip.BoltSpacing = StdSpacing;
+        clip.EdgeDistance = edge;
+        clip.Position = kPosition[m];
+    }
+    for (int16_t b = 1; b <= 2; ++b) {
+        BeamEndSetback[b] = HalfInch;
+        ConnectionBolts[b].EdgeTransGusset = edge;
+    }
+    const bool keepOutline = DesignEditOn();
+    for (int16_t m = 3; m <= 6; ++m) {
+        ClawAngleRecord& claw = ClawAngleData[m];
+        claw.AngleIndex = row;
+        if (!keepOutline) claw.Length = 18 * LengthFactor;
+        ClawAngleOsl[m] = "Short Leg";
+        claw.OslLeg = angle.ShortLeg;
+        claw.ShortLeg = angle.ShortLeg;
+        claw.LongLeg = angle.LongLeg;
+        claw.Thickness = angle.t;
+        claw.Material = plateSteel;
+        claw.Bolts = platform::Variant{bolts};
+        claw.BoltSpacing = StdSpacing;
+        claw.EdgeDistance = edge;
+        SetGussetDefaults(GussetData[m], keepOutline);
+        WebPlateRecord& splice = WebPlateData[m];
+        splice.Width = 6 * LengthFactor;
+        splice.Length = 12 * LengthFactor;
+        splice.Thickness = HalfInch;
+        splice.Material = plateSteel;
+        splice.Bolts = platform::Variant{DefaultBoltText(true)};
+        splice.TransverseSpacing = StdSpacing;
+        splice.LongitudinalSpacing = StdSpacing;
+        splice.LongitudinalEdgeDistance = StdEdgeDistance;
+        splice.Lines = 2;
+    }
+    // A column turned out of plane lines the angles of the second member of
+    // each side up with the bolts across the web.
+    const auto* orientation = std::get_if<std::string>(&member[0].WebOrientation.value);
+    const bool outOfPlane = orientation && *orientation == "Out of Plane";
+    for (int16_t m = 1; m <= 6; ++m) {
+        const bool matches = m == 2 || m == 5 || m == 6;
+        if (!outOfPlane)
+            ClipAngles[m].Position = 1;
+        else if (matches)
+            ClipAngles[m].Position = 3;
+    }
+}
+
+} // namespace
+
+std::array<std::string, 6> ComponentEntries(int16_t configuration) {
+    switch (configuration) {
+    case 0:
+        return {"Right Side Beam",   "Left Side Beam",   "Upper Right Brace",
+                "Lower Right Brace", "Upper Left Brace", "Lower Left Brace"};
+    case 1:
+        return {"Beam",
+                "----------",
+                "Upper Right Brace",
+                "Lower Right Brace",
+                "Upper Left Brace",
+                "Lower Left Brace"};
+    case 2:
+        return {"Base Plate", kDash, "Upper Right Brace", kDash, "Upper Left Brace", kDash};
+    default:
+        return {};
+    }
+}
+
+std::string DefaultBoltText(bool splicePlates) {
+    if (Metric()) return "M22\u00D8 A325M-N-STD";
+    return std::string("7/8\"\u00D8") + (splicePlates ? "" : " ") + " A325-N-STD";
+}
+
+LoadPathValues TakeLoadPath(int16_t m) {
+    const GussetRecord& g = GussetData[m];
+    return {
+        g.MomentCarrier, g.LoadPathCase, g.UserVb, g.UserVc, g.Hb, g.Hc, g.Vb, g.Vc, g.Mb, g.Mc};
+}
+
+void PutLoadPath(int16_t m, const LoadPathValues& v) {
+    GussetRecord& g = GussetData[m];
+    g.MomentCarrier = v.MomentCarrier;
+    g.LoadPathCase = v.LoadPathCase;
+    g.UserVb = v.UserVb;
+    g.UserVc = v.UserVc;
+    g.Hb = v.Hb;
+    g.Hc = v.Hc;
+    g.Vb = v.Vb;
+    g.Vc = v.Vc;
+    g.Mb = v.Mb;
+    g.Mc = v.Mc;
+}
+
+void AnglesAndPlates_Form_Load() {
+    AnglesAndPlatesForm& f = AnglesAndPlates();
+    BoltSelectionClosed = 0;
+    FillComponentList(f);
+    FillAngleLists(f);
+    SetComponentDefaults();
+    f.ComponentList.SetListIndex(-1);
+    MoreDataJustLoaded = -1;
+    BoltSelectionClosed = 0;
+}
+
+void AnglesAndPlates_Form_Activate() {
+    AnglesAndPlatesForm& f = AnglesAndPlates();
+    KeptTab = -1;
+    const auto entries = ComponentEntries(JointConfiguration);
+    if (!entries[0].empty() && f.ComponentList.List(0) != entries[0]) FillComponentList(f);
+    if (MoreDataJustLoaded) {
+        for (platform::Frame* frame : {&f.ClipAngleFrame, &f.ClawAngleFrame, &f.GussetPlateFrame,
+                                       &f.WebPlateFrame, &f.BeamFrame, &f.BraceFrame})
+            frame->SetEnabled(false);
+        f.ComponentList.SetFocus();
+        MoreDataJustLoaded = 0;
+    }
+    if (BoltSelectionClosed != -1) {
+        // Braces first: they carry most of the pages.
+        constexpr int16_t kOrder[6] = {3, 4, 5, 6, 1, 2};
+        const int16_t* found = std::find_if(std::begin(kOrder), std::end(kOrder),
+                                            [](int16_t m) { return !member[m].Section.empty(); });
+        if (found == std::end(kOrder)) {
+            BoltSelectionClosed = 0;
+            return;
+        }
+        f.ComponentList.SetListIndex(static_cast<int16_t>(*found - 1));
+    }
+    BoltSelectionClosed = 0;
+}
+
+void AnglesAndPlates_AnglePlateCmdClose_Click() {
+    AnglesAndPlates().Hide();
+    ClipAngleNoteArmed = false;
+    RedrawFlag = true;
+    ZoomInMode = 0;
+    ZoomOutMode = 0;
+    RedesignFlag = true;
+    RedesignAndDraw();
+}
+
+void AnglesAndPlates_AnglePlateCmdCancel_Click() {
+    AnglesAndPlatesForm& f = AnglesAndPlates();
+    const int16_t m = static_cast<int16_t>(f.ComponentList.ListIndex() + 1);
+    if (m >= 1 && m <= 6) PutLoadPath(m, LoadPathBackup[m]);
+    f.Hide();
+}
+
+void AnglesAndPlates_Form_QueryUnload(int16_t& cancel, int16_t unloadMode) {
+    // The editor keeps its pages between openings; only its own buttons hide it.
+    if (unloadMode == 0) cancel = -1;
+}
+
+void ResetMoreDataForm() {
+    KeptTab = -1;
+    MoreDataJustLoaded = 0;
+    BoltSelectionClosed = 0;
+    LoadPathBackup = {};
+}
+
+namespace {
+const bool kMoreDataResetRegistered = platform::RegisterGlobalsReset(&ResetMoreDataForm);
+}
+
+} // namespace brace

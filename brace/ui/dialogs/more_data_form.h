@@ -1,0 +1,53 @@
+// The More Data detail editor's form: its start-up defaults, the component
+// list, activation, Close, Cancel and the refused system close.
+#pragma once
+
+#include "brace/records/members.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace brace {
+
+/// The ten load-path values of a gusset that the load adjustment changes.
+struct LoadPathValues {
+    int16_t MomentCarrier = 0;
+    int16_t LoadPathCase = 0;
+    float UserVb = 0, UserVc = 0, Hb = 0, Hc = 0, Vb = 0, Vc = 0, Mb = 0, Mc = 0;
+    bool operator==(const LoadPathValues&) const = default;
+};
+
+/// Tab to restore after the pages are refilled; -1 when none.
+extern int16_t KeptTab;
+/// -1 from the end of loading until the next activation has finished it.
+extern int16_t MoreDataJustLoaded;
+/// -1 while the editor is reactivated after the Bolt Selection dialog one of
+/// its pages opened (that dialog sets it); cleared at load and activation.
+extern int16_t BoltSelectionClosed;
+/// Each member's load path as its pages were last filled; Cancel restores it.
+extern PerMember<LoadPathValues> LoadPathBackup;
+
+/// The six component list entries of a joint configuration; empty for any
+/// other value.
+std::array<std::string, 6> ComponentEntries(int16_t configuration);
+
+/// The default bolt designation of new components; the splice plates' text
+/// lacks the space after the diameter sign.
+std::string DefaultBoltText(bool splicePlates);
+
+void AnglesAndPlates_Form_Load();
+void AnglesAndPlates_Form_Activate();
+void AnglesAndPlates_AnglePlateCmdClose_Click();
+void AnglesAndPlates_AnglePlateCmdCancel_Click();
+void AnglesAndPlates_Form_QueryUnload(int16_t& cancel, int16_t unloadMode);
+
+/// The member's load path copied out of, and back into, its gusset record.
+LoadPathValues TakeLoadPath(int16_t m);
+void PutLoadPath(int16_t m, const LoadPathValues& v);
+
+/// Puts every global above back to its start; registered with the program's
+/// one reset.
+void ResetMoreDataForm();
+
+} // namespace brace

@@ -1,0 +1,209 @@
+#include "brace/ui/main/commands.h"
+
+#include "brace/graphics/dxf_entities.h"
+#include "brace/graphics/dxf_output.h"
+#include "brace/kernel/bolts.h"
+#include "brace/kernel/conversions.h"
+#include "brace/model/drawing_hooks.h"
+#include "brace/model/new_connection.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/file_rows.h"
+#include "brace/records/gusset_state.h"
+#include "brace/records/members.h"
+#include "brace/records/output_device.h"
+#include "brace/records/user_folder.h"
+#include "brace/ui/main/main_window_state.h"
+#include "brace/ui/main/refresh.h"
+#include "brace/ui/main/seismic_and_report.h"
+#include "brace/ui/main/startup_options.h"
+#include "brace/windows/kes_brace.h"
+#include "kernel/globals.h"
+#include "model/default_folder.h"
+#include "platform/files/channels.h"
+#include "platform/prompts/prompts.h"
+#include "platform/shell/shell.h"
+#include "records/main_selections.h"
+#include "records/main_window_globals.h"
+#include "windows/dxf_colors_and_layers.h"
+#include "windows/print_setup.h"
+#include "windows/spec_and_us_or_metric.h"
+
+#include <exception>
+#include <optional>
+
+namespace brace {
+
+namespace {
+
+void SetEdition(const char* edition) {
+    ::AiscEdition = edition;
+    SetBraceCaption();
+    for (int i = 1; i <= 30; ++i)
+        SetBoltShearStrength(ConnectionBolts[static_cast<std::size_t>(i)]);
+}
+
+void ShowInstructions(int16_t text) {
+    KesBraceForm& f = KesBrace();
+    f.Text1(0).SetVisible(text == 0);
+    f.Text1(1).SetVisible(text == 1);
+    f.Instructions.SetVisible(true);
+    f.Instructions.ZOrder(0);
+}
+
+} // namespace
+
+std::string BraceDefaultFolderFile() {
+    return BraceUserFolder() + "/kbrlrfddefault.txt";
+}
+
+void SetBraceCaption() {
+    ::ProgramTitle = BraceTitleFor(::Spec, ::Units, ::AiscEdition);
+    BraceProgramTitle = ::ProgramTitle;
+    KesBrace().SetCaption(::CurrentFileName.empty()
+                              ? ::ProgramTitle
+                              : ::ProgramTitle + " (" + ::CurrentFilePath + ")");
+}
+
+void KesBrace_AISC13_Click() {
+    SetEdition("AISC13");
+}
+
+void KesBrace_AISC14_Click() {
+    SetEdition("AISC14");
+}
+
+void KesBrace_SwitchMethod_Click() {
+    // 1: No changes nothing.
+    if (platform::MsgBox("Switching Design Method (LRFD/ASD)! Do you want to continue?",
+                         platform::kYesNo) != platform::kAnswerYes)
+        return;
+    // 2-3: a new joint, and the method, units and shape sets chosen again.
+    NewBraceConnection();
+    SpecAndUSorMetricForm& dialog = SpecAndUSorMetric();
+    for (int16_t i = 0; i < 4; ++i) {
+        dialog.SelectModule(i).SetValue(false);
+        dialog.ShapeSelection(i).SetValue(platform::kUnchecked);
+    }
+    dialog.StartUpPage.SetVisible(true);
+    dialog.Show(platform::kModal);
+    // 4: the constants of the choice, and a new joint in them.
+    UnitConversions();
+    NewBraceConnection();
+    SetBraceCaption();
+}
+
+void KesBrace_DefineFonts_Click() {
+    KesBraceForm& f = KesBrace();
+    const bool report = FontDialogTarget == "Report";
+    platform::PictureBox& target = f.Resim;
+    const platform::FontChoice choice = platform::ShowFont(target.GetFont(), target.ForeColor());
+    if (choice.cancelled) return;
+    if (report) {
+        // The report page belongs to the report viewer; the printer follows it
+        // in black.
+        platform::Font printed = choice.font;
+        printed.size = 8;
+        platform::Printer().SetFont(printed);
+        platform::Printer().SetForeColor(platform::QBColor(0));
+        RegenerateReport();
+        return;
+    }
+    FontDialogTarget = "Resim";
+    f.Resim.SetFont(choice.font);
+    f.Resim.SetForeColor(choice.color);
+    DrawingTextColor = choice.color;
+    RefreshJoint();
+}
+
+void KesBrace_FontCmd_Click() {
+    KesBraceForm& f = KesBrace();
+    const platform::FontChoice choice = platform::ShowFont(f.prop(0).GetFont(), 0);
+    if (choice.cancelled) return;
+    for (platform::Label* label : f.proptyp.Elements())
+        label->SetFont(choice.font);
+    for (platform::TextBox* box : f.prop.Elements())
+        box->SetFont(choice.font);
+    for (platform::OptionButton* option : f.WebOrient.Elements())
+        option->SetFont(choice.font);
+    f.Element.SetFont(choice.font);
+    f.PropType.SetFont(choice.font);
+}
+
+void KesBrace_WriteDxf_Click() {
+    const std::string kept = ::CurrentFilePath;
+    const std::string keptName = ::CurrentFileName;
+    try {
+        // 1: layers and colours.
+        DxfColorsandLayers().Show(platform::kModal);
+        // 2-3: the file, proposed from the connection's name.
+        platform::FileDialogOptions options;
+        options.filter = "Kestrum Graphics (*.dxf)|*.dxf";
+        options.defaultExt = ".dxf";
+        options.overwritePrompt = true;
+        options.fileName = ProposedDxfName(::CurrentFilePath, BraceDefaultFolderFile());
+        const std::optional<std::string> folder = ReadDefaultFolder(BraceDefaultFolderFile());
+        const platform::FileChoice choice = platform::ShowSave(options);
+        if (choice.cancelled || choice.path.empty()) {
+            platform::CloseAll();
+            ::CurrentFilePath = kept;
+            return;
+        }
+        // 4: the folder as the default.
+        const std::string title = choice.FileTitle();
+        ::CurrentFilePath = choice.path;
+        OfferDefaultFolder(choice.path.substr(0, choice.path.size() - title.size()), folder,
+                           BraceDefaultFolderFile());
+        // 5: the whole joint into the file.
+        platform::Close(kDxfChannel);
+        platform::Open(kDxfChannel, choice.path, platform::OpenMode::Output);
+        OutputDevice = "dxf";
+        DxfExport = true;
+        RedrawFlag = true;
+        if (GrScaleHook) GrScaleHook();
+        WriteDxfFile();
+    } catch (const std::exception&) {
+        platform::CloseAll();
+    }
+    DxfExport = false;
+    RedrawFlag = false;
+    OutputDevice = "Ekran";
+    // 6: the connection keeps its file.
+    ::CurrentFilePath = kept;
+    ::CurrentFileName = keptName;
+}
+
+void KesBrace_PrintDialog_Click() {
+    PrintSetup().Unload();
+    PrintSetup().Show(platform::kModal);
+}
+
+void KesBrace_kbrhlp_Click() {
+    platform::OpenWebAddress(kBraceSupportAddress);
+}
+
+void KesBrace_RefManual_Click() {
+    platform::OpenWebAddress(kBraceManualAddress);
+}
+
+void KesBrace_DemoSlides_Click() {
+    ShowInstructions(0);
+}
+
+void KesBrace_Practice_Click() {
+    ShowInstructions(0);
+}
+
+void KesBrace_NewTips_Click() {
+    ShowInstructions(1);
+}
+
+void KesBrace_about_Click() {
+    platform::MsgBox("KESTRUM BRACE\rDesign of Braced Frame Connections\rVersion " + ::VersionText,
+                     platform::kOKOnly | platform::kInformation, "About");
+}
+
+void KesBrace_CloseInstructions_Click(int16_t) {
+    KesBrace().Instructions.SetVisible(false);
+}
+
+} // namespace brace

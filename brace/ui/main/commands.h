@@ -1,0 +1,47 @@
+// The edition, method, fonts, output and help commands of the brace main
+// window, and the instructions frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brace {
+
+/// The brace user folder's default-folder file of the file dialogs.
+std::string BraceDefaultFolderFile();
+
+/// The window caption of the current method, units and edition, with the
+/// open file: ProgramTitle, then " (" + CurrentFilePath + ")" while a file is
+/// named (CurrentFileName).
+void SetBraceCaption();
+
+/// The edition: AiscEdition, the caption, the strengths of ConnectionBolts
+/// 1..30 (31..36 keep theirs). Nothing is redesigned.
+void KesBrace_AISC13_Click();
+void KesBrace_AISC14_Click();
+/// Asks to switch the method; Yes starts a new connection, shows the start-up
+/// options cleared, and starts a new connection again.
+void KesBrace_SwitchMethod_Click();
+/// The font of the drawing area (or, while FontDialogTarget is "Report", of
+/// the report page and the printer); Cancel changes nothing.
+void KesBrace_DefineFonts_Click();
+void KesBrace_FontCmd_Click();
+/// The drawing as a DXF file; CurrentFilePath is the same afterwards, also
+/// after a Cancel.
+void KesBrace_WriteDxf_Click();
+void KesBrace_PrintDialog_Click();
+
+void KesBrace_kbrhlp_Click();
+void KesBrace_RefManual_Click();
+/// "Getting Started" and "Practice": the walk-through of the main window.
+void KesBrace_DemoSlides_Click();
+void KesBrace_Practice_Click();
+void KesBrace_NewTips_Click();
+void KesBrace_about_Click();
+void KesBrace_CloseInstructions_Click(int16_t index);
+
+/// The support and manual web pages of the Help menu.
+inline constexpr const char* kBraceSupportAddress = "https://kestrum.example.org/brace/support";
+inline constexpr const char* kBraceManualAddress = "https://kestrum.example.org/brace/manual";
+
+} // namespace brace

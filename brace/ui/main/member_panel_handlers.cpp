@@ -1,0 +1,620 @@
+#include "brace/ui/main/member_panel_handlers.h"
+
+#include "brace/interfaces/connector_forces.h"
+#include "brace/kernel/bolts.h"
+#include "brace/kernel/geometry.h"
+#include "brace/kernel/globals.h"
+#include "brace/kernel/number_text.h"
+#include "brace/model/materials.h"
+#include "brace/records/batch_state.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
+#include "brace/records/electrode.h"
+#include "brace/records/file_rows.h"
+#include "brace/records/gusset.h"
+#include "brace/records/members.h"
+#include "brace/records/seismic.h"
+#include "brace/records/units.h"
+#include "brace/records/user_defaults.h"
+#include "brace/ui/main/refresh.h"
+#include "brace/ui/main/sketch.h"
+#include "brace/windows/kes_brace.h"
+#include "kernel/globals.h"
+#include "kernel/number_text.h"
+#include "model/table_text.h"
+#include "platform/prompts/prompts.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+namespace brace {
+
+namespace {
+
+constexpr int16_t kEnter = 13;
+constexpr int kMaterialListRoom = 32;
+
+bool ValidMember(int m) {
+    return m >= 0 && m < MemberCount;
+}
+
+float DegreesToRadians(float degrees) {
+    return degrees * 3.14159265f / 180;
+}
+
+std::string Unpadded(const std::string& s) {
+    const std::size_t end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+void SetSlope(int16_t m, const std::string& text) {
+    // Blank-padded to the file's width; a longer text is kept whole here and
+    // cut only where the file is written.
+    member[m].Slope = text;
+    if (member[m].Slope.size() < MemberRecord::SlopeWidth)
+        member[m].Slope.resize(MemberRecord::SlopeWidth, ' ');
+}
+
+void RedrawSketch() {
+    KesBraceForm& f = KesBrace();
+    const int16_t k = JointConfiguration >= 0 && JointConfiguration <= 2 ? JointConfiguration : 0;
+    f.geometry(k).Cls();
+    DrawGeometry();
+}
+
+/// A typed force as stored: kips or N. Forces are magnitudes, so a negative
+/// entry counts as none.
+float ForceOfBox(int16_t box) {
+    const float v = PanelNumber(KesBrace().prop(box).Text()) * ForceFactor;
+    return std::isfinite(v) && v > 0 ? v : 0.0f;
+}
+
+void StoreAxialForces(int16_t m) {
+    MemberForcesRecord& f = MemberForces[m];
+    f.Tension = ForceOfBox(5);
+    f.Compression = ForceOfBox(9);
+    f.GoverningForce = std::max(f.Tension, f.Compression);
+    member[m].AxialForce = f.Tension;
+    member[m].GoverningForce = f.GoverningForce;
+}
+
+float& ColumnGage() {
+    const bool outOfPlane =
+        member[0].WebOrientation == platform::Variant{std::string("Out of Plane")};
+    return SectionType[0] != 4 && outOfPlane ? MemberSection[0].g2 : MemberSection[0].Gage;
+}
+
+bool IsPipeGrade(const std::string& name) {
+    return name == "A53-B" || name == "A53-GR B";
+}
+
+bool IsHssGrade(const std::string& name) {
+    return name == "A500-B-42" || name == "A500-B-46" || name == "A500-GR B" || name == "A500-C" ||
+           name == "A500-GR C";
+}
+
+/// The family default name of member m's family, to be replaced by a pick.
+std::string& FamilyDefault(int16_t m, int16_t*& index) {
+    const int16_t family = SectionType[m];
+    if (family == 0 || m == 1 || m == 2) {
+        index = &DefaultWMaterialIndex;
+        return DefaultWMaterial;
+    }
+    if (family == 1) {
+        index = &DefaultWTMaterialIndex;
+        return DefaultWTMaterial;
+    }
+    if (family == 4) {
+        index = &DefaultHSSMaterialIndex;
+        return DefaultHSSMaterial;
+    }
+    index = &DefaultPlateMaterialIndex;
+    return DefaultPlateMaterialName;
+}
+
+/// "Add Material" through its prompts; false when the user cancels.
+bool AddMaterialByPrompts() {
+    const std::string unit = TrimText(StressUnit);
+    const std::string name = TrimText(platform::InputBox("Material Name:", "Add Material"));
+    if (name.empty()) return false;
+    const float fy = PanelNumber(platform::InputBox("Fy (" + unit + "):", "Add Material"));
+    const float fu = PanelNumber(platform::InputBox("Fu (" + unit + "):", "Add Material"));
+    const std::string text =
+        "New Material: " + name + ", Fy =" + ::DefaultNumberText(fy) + " " + unit +
+        ", Fu =" + ::DefaultNumberText(fu) + " " + unit + "\r\r" +
+        "This information will be saved in the file 'usermaterial.txt' in the Kestrum Brace "
+        "folder and will be available for use in this session and subsequent sessions of "
+        "Kestrum Brace as well. You can remove this and other user defined materials from the "
+        "database by editing the file 'usermaterial.txt', making sure no blank lines are left "
+        "in the file.  However, you should not remove any material that was used in a saved "
+        "design.";
+    if (platform::MsgBox(text, platform::kOKCancel, "New Material") != platform::kAnswerOK)
+        return false;
+    return AddUserMaterial(name, fy, fu) >= 0;
+}
+
+/// Fy and Fu of an HSS or pipe member by grade and shape in US units; false
+/// (with the message) for a grade of the other kind.
+bool SetHssStrengths(int16_t m, const std::string& name) {
+    const bool pipe = !member[m].Section.empty() && member[m].Section[0] == 'P';
+    const bool round = MemberSection[m].d == 0 || MemberSection[m].BF == 0;
+    if (!pipe && IsPipeGrade(name)) {
+        platform::MsgBox(name + " steel is for pipes only!", platform::kOKOnly);
+        return false;
+    }
+    if (pipe && IsHssGrade(name)) {
+        platform::MsgBox(name + " steel is for HSS only!", platform::kOKOnly);
+        return false;
+    }
+    MemberRecord& r = member[m];
+    if (name == "A500-B-42" || name == "A500-B-46" || name == "A500-GR B") {
+        r.Material = round ? "A500-B-42" : "A500-B-46";
+        r.Fy = round ? 42.0f : 46.0f;
+        r.Fu = 58;
+    } else if (name == "A500-C" || name == "A500-GR C") {
+        r.Fy = round ? 46.0f : 50.0f;
+        r.Fu = 62;
+    } else if (IsPipeGrade(name)) {
+        r.Fy = 35;
+        r.Fu = 60;
+    } else {
+        const int16_t at = MaterialIndex(name);
+        r.Fy = MaterialFy[static_cast<std::size_t>(at)];
+        r.Fu = MaterialFu[static_cast<std::size_t>(at)];
+    }
+    return true;
+}
+
+} // namespace
+
+float PanelNumber(const std::string& text) {
+    const double v = ParseNumber(text);
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return 0;
+    return static_cast<float>(v);
+}
+
+float ApplyBraceSlope(int16_t m, const std::string& text) {
+    if (!IsBrace(m)) return member[ValidMember(m) ? m : 0].Angle;
+    static const float kDefaults[7] = {0, 0, 0, 45, 315, 135, 225};
+    const int16_t saved = CurrentMember;
+    CurrentMember = m;
+    float a = static_cast<float>(SlopeToAngle(text));
+    CurrentMember = saved;
+    if (!std::isfinite(a) || std::fmod(a, 180.0f) == 0) a = kDefaults[m];
+    const auto within = [a](float low, float high) { return a >= low && a <= high; };
+    if (within(15, 75) || within(105, 165) || within(195, 255) || within(285, 345)) {
+        const float t = std::tan(DegreesToRadians(a));
+        SetSlope(m, std::fabs(t) <= 1 && t != 0 ? "1/" + f_(std::fabs(1 / t), 1, 4)
+                                                : f_(std::fabs(t), 1, 4) + "/1");
+    } else {
+        if (!InterfaceRun)
+            platform::MsgBox("Slope = Rise/Run should be between 0.268/1 and 3.732/1 (15 to 75 "
+                             "degrees from the horizontal.)",
+                             platform::kOKOnly);
+        if (a < 15)
+            a = 15;
+        else if (a < 90)
+            a = 75;
+        else if (a < 105)
+            a = 105;
+        else if (a < 180)
+            a = 165;
+        else if (a < 195)
+            a = 195;
+        else if (a < 270)
+            a = 255;
+        else if (a < 285)
+            a = 285;
+        else
+            a = 345;
+        const float ratio = std::fabs(std::trunc(10000 * std::tan(DegreesToRadians(a)))) / 10000;
+        SetSlope(m, ::DefaultNumberText(ratio) + "/1");
+    }
+    KesBrace().prop(4).SetText(Unpadded(member[m].Slope));
+    const bool changed = member[m].Angle != a;
+    member[m].Angle = a;
+    if (changed) RedrawFlag = true;
+    return a;
+}
+
+void KesBrace_prop_KeyPress(int16_t k, int16_t& key) {
+    const int16_t m = CurrentMember;
+    if (!ValidMember(m)) return;
+    KesBraceForm& f = KesBrace();
+    if (key != kEnter) {
+        RedrawFlag = false;
+        if (k == 7) TransferForceRightTension = PanelNumber(f.prop(7).Text());
+        if (k == 8) TransferForceLeftTension = PanelNumber(f.prop(8).Text());
+        return;
+    }
+    key = 0;
+    const std::string text = f.prop(k).Text();
+    switch (k) {
+    case 0:
+        if (text != member[m].Section) member[m].Section = text;
+        if (text.empty()) {
+            f.Sections.SetVisible(false);
+            RedrawSketch();
+        }
+        RedrawFlag = true;
+        break;
+    case 1:
+        member[m].Material = text;
+        break;
+    case 2:
+        if (m <= 2) {
+            f.prop(2).SetText("0");
+        } else {
+            member[m].WorkPointX = PanelNumber(text);
+            RedrawFlag = true;
+        }
+        break;
+    case 3:
+        if (m <= 1) {
+            f.prop(3).SetText("0");
+        } else {
+            member[m].WorkPointY = PanelNumber(text);
+            RedrawFlag = true;
+        }
+        break;
+    case 4:
+        if (m == 0) {
+            ColumnGage() = PanelNumber(text);
+            RedrawFlag = true;
+        } else if (IsBeam(m)) {
+            f.prop(4).SetText("0/1");
+        } else {
+            ApplyBraceSlope(m, text);
+            RedrawSketch();
+        }
+        break;
+    case 5:
+    case 9:
+        StoreAxialForces(m);
+        KesBrace_prop_LostFocus(k);
+        RedrawFlag = true;
+        break;
+    case 6:
+        if (IsBrace(m)) {
+            f.prop(6).SetText("0");
+        } else {
+            member[m].ShearForce = PanelNumber(text) * ForceFactor;
+            RedrawFlag = true;
+        }
+        break;
+    case 7:
+        TransferForceRightTension = PanelNumber(text) * ForceFactor;
+        RedrawFlag = true;
+        break;
+    case 8:
+        TransferForceLeftTension = PanelNumber(text) * ForceFactor;
+        RedrawFlag = true;
+        break;
+    default:
+        break;
+    }
+    if (RedrawFlag) RefreshJoint();
+}
+
+void KesBrace_prop_Change(int16_t k) {
+    // The slope rewrites its own box; that change must not apply it again.
+    static bool applying = false;
+    if (k != 4 || !IsBrace(CurrentMember) || applying) return;
+    struct Applying {
+        Applying() { applying = true; }
+        ~Applying() { applying = false; }
+    } scope;
+    int16_t enter = kEnter;
+    KesBrace_prop_KeyPress(4, enter);
+}
+
+void KesBrace_prop_LostFocus(int16_t k) {
+    const int16_t m = CurrentMember;
+    if (!ValidMember(m)) return;
+    KesBraceForm& f = KesBrace();
+    const std::string text = f.prop(k).Text();
+    switch (k) {
+    case 0:
+        f.BraceOsl.SetVisible(IsBrace(m) && (SectionType[m] == 2 || SectionType[m] == 3));
+        f.BraceOsl.SetValue(static_cast<int16_t>(BraceOslOnBeamSide[m] != 0 ? 1 : 0));
+        break;
+    case 2:
+        member[m].WorkPointX = PanelNumber(text);
+        break;
+    case 3:
+        member[m].WorkPointY = PanelNumber(text);
+        break;
+    case 4:
+        if (m == 0) ColumnGage() = PanelNumber(text);
+        break;
+    case 5:
+    case 9:
+        StoreAxialForces(m);
+        if (IsBrace(m)) BeamTransferForces(m);
+        RedrawSketch();
+        break;
+    case 6:
+        if (IsBrace(m)) {
+            f.prop(6).SetText("0");
+        } else {
+            member[m].ShearForce = PanelNumber(text) * ForceFactor;
+            RedrawSketch();
+        }
+        break;
+    case 7:
+    case 8:
+    case 10:
+    case 11: {
+        const float v = PanelNumber(text) * ForceFactor;
+        if (k == 7) TransferForceRightTension = v;
+        if (k == 8) TransferForceLeftTension = v;
+        if (k == 10) TransferForceRightCompression = v;
+        if (k == 11) TransferForceLeftCompression = v;
+        BeamTransferForces(m);
+        StoreAxialForces(m);
+        RedrawSketch();
+        break;
+    }
+    default:
+        break;
+    }
+    RefreshJoint();
+}
+
+void KesBrace_prop_Click(int16_t k) {
+    KesBraceForm& f = KesBrace();
+    if (k == 0) {
+        if (JointConfiguration == 1 && (CurrentMember == 0 || CurrentMember == 2))
+            CurrentMember = 1;
+        KesBrace().SectionMenu.RaiseClick();
+    } else if (k == 1) {
+        f.Materials.SetVisible(true);
+    }
+}
+
+void KesBrace_WebOrient_Click(int16_t k) {
+    const int16_t m = CurrentMember;
+    if (!ValidMember(m) || k < 0 || k > 1) return;
+    KesBraceForm& f = KesBrace();
+    const std::string chosen = k == 0 ? "In Plane" : "Out of Plane";
+    RedrawFlag = !(member[m].WebOrientation == platform::Variant{chosen});
+    const int16_t family = SectionType[m];
+    SectionRecord& s = MemberSection[m];
+    if (m > 0 && (family == 2 || family == 3 || family == 4)) {
+        const bool round = family == 4 && (s.d == 0 || s.BF == 0);
+        const bool inPlane = round || k == 0;
+        member[m].WebOrientation.value = std::string(inPlane ? "In Plane" : "Out of Plane");
+        const float larger = std::max(s.d, s.BF), smaller = std::min(s.d, s.BF);
+        s.d = inPlane ? larger : smaller;
+        s.BF = inPlane ? smaller : larger;
+    } else if (family == 1) {
+        member[m].WebOrientation.value = std::string("Out of Plane");
+        RedrawFlag = false;
+    } else if (family == 5 || family == 6) {
+        member[m].WebOrientation.value = std::string("In Plane");
+        RedrawFlag = false;
+    } else if (m > 0) {
+        member[m].WebOrientation.value = std::string("In Plane");
+    } else if (family == 4) {
+        member[0].WebOrientation.value = chosen;
+        f.proptyp(11).SetCaption("Gage (" + TrimText(LengthUnit) + ") = ");
+        f.PropType.SetCaption("");
+        f.prop(4).SetText(::DefaultNumberText(s.g2));
+        s.Gage = s.g2;
+    } else if (k == 0) {
+        member[0].WebOrientation.value = chosen;
+        if (s.g2 == 0) s.g2 = s.Gage;
+        f.proptyp(11).SetCaption("Flange(" + TrimText(LengthUnit) + ")= ");
+        f.PropType.SetCaption("Gage on");
+        f.prop(4).SetText(::DefaultNumberText(s.Gage));
+    } else if (s.g2 != 0) {
+        member[0].WebOrientation.value = chosen;
+        f.proptyp(11).SetCaption("Web (" + TrimText(LengthUnit) + ") = ");
+        f.PropType.SetCaption("Gage on");
+        f.prop(4).SetText(::DefaultNumberText(s.g2));
+    }
+    if (RedrawFlag) {
+        RefreshJoint();
+        RefreshJoint();
+    }
+}
+
+void KesBrace_BracetoGussetOption_Click(int16_t k) {
+    const int16_t m = CurrentMember;
+    if (!IsBrace(m) || k < 0 || k > 1) return;
+    const std::string before = BraceEndConnection[m];
+    GussetRecord& g = GussetData[m];
+    if (k == 0) {
+        BraceEndConnection[m] = "Welded";
+        if (SectionType[m] == 4) HSSSplicePlateOn[m] = WebPlatesOn[m] = 0;
+        g.BraceGap = -LengthFactor;
+    } else {
+        BraceEndConnection[m] = "Bolted";
+        if (SectionType[m] == 4) {
+            if (!(g.BraceGap > 0 && BraceOverlapSpecified[m] != 0)) g.BraceGap = HalfInch;
+            HSSSplicePlateOn[m] = WebPlatesOn[m] = -1;
+        } else if (!(g.BraceGap < 0 && BraceOverlapSpecified[m] != 0)) {
+            g.BraceGap = -LengthFactor;
+        }
+    }
+    if (!IsEmptySlot(m) && before != BraceEndConnection[m]) RefreshJoint();
+}
+
+void KesBrace_BraceOsl_Click() {
+    const int16_t m = CurrentMember;
+    if (!ValidMember(m)) return;
+    BraceOslOnBeamSide[m] = KesBrace().BraceOsl.Value() != 0 ? -1 : 0;
+    RedesignFlag = true;
+    RedrawFlag = true;
+    RefreshJoint();
+}
+
+namespace {
+
+void ConnectionOption(int16_t k, std::string& type, int16_t& welded) {
+    const int16_t m = CurrentMember;
+    const std::string before = type;
+    KesBraceForm& f = KesBrace();
+    switch (k) {
+    case 0:
+        type = SectionType[0] == 4 ? "Fabricated Tee" : "Clip Angles";
+        welded = 0;
+        f.Check1(0).SetValue(0);
+        break;
+    case 1:
+        type = "Direct Welding";
+        welded = -1;
+        ContinuousClipAngles = 0;
+        f.Check1(0).SetValue(1);
+        break;
+    case 2:
+    case 3:
+        type = k == 2 ? "Single Plate" : "End Plate";
+        ContinuousClipAngles = 0;
+        welded = 0;
+        f.Check1(0).SetValue(0);
+        break;
+    default:
+        return;
+    }
+    if (type != before) {
+        if (type != "Fabricated Tee") FabricatedTees[m].FlangeWeld = 0;
+        RefreshJoint();
+    }
+}
+
+} // namespace
+
+void KesBrace_GussetPLColOption_Click(int16_t k) {
+    const int16_t m = CurrentMember;
+    if (!ValidMember(m)) return;
+    ConnectionOption(k, ColumnConnectionType[m], WeldedToColumn[m]);
+}
+
+void KesBrace_GussetPLBeamOption_Click(int16_t k) {
+    const int16_t m = CurrentMember;
+    if (!ValidMember(m)) return;
+    ConnectionOption(k, BeamConnectionType[m], WeldedToBeam[m]);
+}
+
+void KesBrace_Check1_Click(int16_t k) {
+    const int16_t m = CurrentMember;
+    if (!ValidMember(m)) return;
+    KesBraceForm& f = KesBrace();
+    const bool ticked = f.Check1(k).Value() != 0;
+    if (k == 0) {
+        if (ticked) {
+            WeldedToColumn[m] = -1;
+            ColumnConnectionType[m] = "Direct Welding";
+        } else {
+            WeldedToColumn[m] = 0;
+            if (ColumnConnectionType[m] == "Direct Welding")
+                ColumnConnectionType[m] = SectionType[0] == 0 ? "Fabricated Tee" : "Clip Angles";
+        }
+    } else if (k == 1) {
+        WeldedToBasePlate[m] = ticked ? -1 : 0;
+        f.GussetPLColFrame.SetEnabled(ticked);
+        f.Check1(0).SetEnabled(ticked);
+        if (!ticked) {
+            GussetBeamWeldSpecified[m] = 0;
+            f.Check1(0).SetValue(1);
+        }
+    }
+    RefreshJoint();
+}
+
+void PickMaterialForMember(int16_t m, const std::string& name) {
+    if (!ValidMember(m)) return;
+    platform::ListBox& list = KesBrace().Materials;
+    const int16_t at = MaterialIndex(name);
+    member[m].Material = name;
+    KesBrace().prop(1).SetText(name);
+    const bool pipe =
+        SectionType[m] == 4 && !member[m].Section.empty() && member[m].Section[0] == 'P';
+    // A pipe takes the strengths at the HSS default's position, as the pick
+    // of the pipe grade in the list then corrects.
+    const int16_t family = pipe ? DefaultHSSMaterialIndex : at;
+    const auto slot = static_cast<std::size_t>(family);
+    if (slot < MaterialFy.size()) {
+        member[m].Fy = MaterialFy[slot];
+        member[m].Fu = MaterialFu[slot];
+    }
+    if (at >= 0 && at < list.ListCount()) list.SetListIndex(at);
+}
+
+void KesBrace_Materials_Click() {
+    const int16_t m = CurrentMember;
+    if (!ValidMember(m)) return;
+    KesBraceForm& f = KesBrace();
+    platform::ListBox& list = f.Materials;
+    int16_t at = list.ListIndex();
+    if (at < 0 || at >= list.ListCount()) return;
+    const int16_t count = list.ListCount();
+    // 2: the command entry, while there is room for one more grade.
+    if (at == count - 1 && count < kMaterialListRoom) {
+        if (!AddMaterialByPrompts()) return;
+        at = list.ListIndex();
+    }
+    std::string name = list.List(at);
+    // 1: the family's default follows the pick.
+    int16_t* index = nullptr;
+    std::string& familyDefault = FamilyDefault(m, index);
+    const std::string before = member[m].Material;
+    // 4: HSS and pipes by grade and shape.
+    if (SectionType[m] == 4) {
+        if (::Units != "Metric") {
+            if (!SetHssStrengths(m, name)) return;
+        } else {
+            if (DefaultHSSMaterial.empty()) DefaultHSSMaterial = "A500-B-46";
+            member[m].Fy = MaterialFy[static_cast<std::size_t>(std::min<int>(at, 30))];
+            member[m].Fu = MaterialFu[static_cast<std::size_t>(std::min<int>(at, 30))];
+        }
+        if (member[m].Material.empty() || member[m].Material == before) member[m].Material = name;
+        list.SetVisible(false);
+    } else {
+        // 5: the grade's strengths at its position.
+        member[m].Material = name;
+        const auto slot = static_cast<std::size_t>(at);
+        if (slot < MaterialFy.size()) {
+            member[m].Fy = MaterialFy[slot];
+            member[m].Fu = MaterialFu[slot];
+        }
+        if (at == count - 2) list.SetVisible(false);
+    }
+    familyDefault = name;
+    *index = at;
+    // 3: the box shows the grade.
+    f.prop(1).SetText(member[m].Material);
+    if (member[m].Material != before) {
+        RedrawFlag = true;
+        RefreshJoint();
+    }
+}
+
+void KesBrace_Material_Click() {
+    KesBrace().Materials.SetVisible(true);
+}
+
+void KesBrace_Materials_DblClick() {
+    KesBrace().Materials.SetVisible(false);
+}
+
+void KesBrace_Welds_Click() {
+    KesBrace().Electrodes.SetVisible(true);
+}
+
+void KesBrace_Electrodes_DblClick() {
+    platform::ListBox& list = KesBrace().Electrodes;
+    const int16_t at = list.ListIndex();
+    if (at < 0 || at >= list.ListCount()) return;
+    ElectrodeName = list.List(at);
+    const auto slot = static_cast<std::size_t>(at);
+    float strength = slot < ElectrodeStrengths.size() ? ElectrodeStrengths[slot] / 10 : 0.0f;
+    if (strength == 0)
+        strength = PanelNumber(ElectrodeName.size() > 1 ? ElectrodeName.substr(1) : "");
+    ElectrodeStrength = ::Units == "Metric" ? strength * 10 : strength;
+    list.SetVisible(false);
+}
+
+} // namespace brace

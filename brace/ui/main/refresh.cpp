@@ -1,0 +1,50 @@
+#include "brace/ui/main/refresh.h"
+
+#include "brace/model/drawing_hooks.h"
+#include "brace/records/members.h"
+#include "brace/records/user_defaults.h"
+
+namespace brace {
+
+void RefreshJoint() {
+    if (RedesignAndDrawHook) RedesignAndDrawHook();
+}
+
+std::string MemberTitle(int16_t m) {
+    const bool base = JointConfiguration == 2;
+    switch (m) {
+    case 0:
+        return "Column";
+    case 1:
+        return JointConfiguration == 1 ? "Beam" : "Right Side Beam";
+    case 2:
+        return "Left Side Beam";
+    case 3:
+        return base ? "Right Brace" : "Upper Right Brace";
+    case 4:
+        return "Lower Right Brace";
+    case 5:
+        return base ? "Left Brace" : "Upper Left Brace";
+    case 6:
+        return "Lower Left Brace";
+    default:
+        return "";
+    }
+}
+
+std::string FamilyDefaultMaterial(int16_t m) {
+    if (m < 0 || m >= MemberCount) return DefaultPlateMaterialName;
+    switch (SectionType[m]) {
+    case 0:
+        return DefaultWMaterial;
+    case 1:
+        return DefaultWTMaterial;
+    case 4:
+        return !member[m].Section.empty() && member[m].Section[0] == 'P' ? DefaultPipeMaterial
+                                                                         : DefaultHSSMaterial;
+    default:
+        return DefaultPlateMaterialName;
+    }
+}
+
+} // namespace brace

@@ -1,0 +1,24 @@
+// The refresh that every edit of the main window ends in, and the small
+// panel helpers the sketch, the section frame and the member panel share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brace {
+
+/// Redesigns (while RedesignFlag is set) and redraws the joint through
+/// RedesignAndDrawHook; nothing when the drawing library is not installed.
+void RefreshJoint();
+
+/// The name of member m on the section frame and in messages: 0 "Column", 1
+/// "Right Side Beam" ("Beam" in configuration 1), ...; configuration 2 names
+/// braces 3 and 5 "Right Brace" and "Left Brace".
+std::string MemberTitle(int16_t m);
+
+/// The family default material of member m (SectionType and the name's
+/// first letter for HSS: "P" a pipe): DefaultWMaterial, DefaultWTMaterial,
+/// DefaultHSSMaterial, DefaultPipeMaterial or DefaultPlateMaterialName.
+std::string FamilyDefaultMaterial(int16_t m);
+
+} // namespace brace

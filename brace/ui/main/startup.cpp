@@ -1,0 +1,326 @@
+#include "brace/ui/main/startup.h"
+
+#include "brace/kernel/bolts.h"
+#include "brace/kernel/globals.h"
+#include "brace/model/connection_file.h"
+#include "brace/model/connection_reader.h"
+#include "brace/model/new_connection.h"
+#include "brace/records/batch_state.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
+#include "brace/records/file_rows.h"
+#include "brace/records/gusset_state.h"
+#include "brace/records/members.h"
+#include "brace/records/output_device.h"
+#include "brace/records/seismic.h"
+#include "brace/records/user_folder.h"
+#include "brace/ui/main/main_window_state.h"
+#include "brace/ui/main/refresh.h"
+#include "brace/ui/main/sketch.h"
+#include "brace/windows/angles_and_plates.h"
+#include "brace/windows/kes_brace.h"
+#include "kernel/globals.h"
+#include "kernel/keyword_lookup.h"
+#include "kernel/xml_lines.h"
+#include "model/data_file_names.h"
+#include "model/shut_down.h"
+#include "model/startup_inputs.h"
+#include "platform/files/channels.h"
+#include "platform/prompts/prompts.h"
+#include "platform/shell/shell.h"
+#include "platform/surface/surface.h"
+#include "records/batch_state.h"
+#include "records/dxf_setup.h"
+#include "records/main_selections.h"
+#include "records/main_window_globals.h"
+#include "windows/spec_and_us_or_metric.h"
+
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brace {
+
+namespace {
+
+constexpr int kLockedInputTries = 5;
+constexpr int kLockedInputPauseMs = 100;
+
+template <class F> void Step(F&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+std::string UserPath(const std::string& name) {
+    return BraceUserFolder() + "/" + name;
+}
+
+bool EndsWithXml(const std::string& path) {
+    return path.size() >= 4 && Upper(path.substr(path.size() - 4)) == ".XML";
+}
+
+std::string UnitsWord(const std::string& value) {
+    return value == "METRIC" ? "Metric" : value;
+}
+
+/// Step 8's batch forms: the method, units and non-US files from the input.
+void ReadBatchChoices(const std::vector<std::string>& lines) {
+    if (EndsWithXml(InterfaceInputPath)) {
+        InterfaceXmlInput = -1;
+        // Lines 4 and 5 carry the method and the units; a damaged line leaves
+        // them as they were.
+        try {
+            if (lines.size() >= 4) {
+                GetXMLvalue(lines[3]);
+                ::Spec = XmlTags[0].Value;
+            }
+            if (lines.size() >= 5) {
+                GetXMLvalue(lines[4]);
+                ::Units = UnitsWord(XmlTags[0].Value);
+            }
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    InterfaceLines.assign(1, std::string());
+    for (const std::string& line : lines)
+        InterfaceLines.push_back(Upper(line));
+    InterfaceLineCount = static_cast<int16_t>(lines.size());
+    int16_t lineIndex = 0;
+    std::string keyword;
+    std::string value;
+    if (FindKeywordAndValue(InterfaceLines, InterfaceLineCount, "SPECIFICATION", value, lineIndex,
+                            keyword))
+        ::Spec = value;
+    if (FindKeywordAndValue(InterfaceLines, InterfaceLineCount, "UNITS", value, lineIndex, keyword))
+        ::Units = UnitsWord(value);
+    static const char* const kKeys[8] = {
+        "METRIC_I_SHAPE_FILE_PATH_AND_NAME",     "METRIC_TEE_SHAPE_FILE_PATH_AND_NAME",
+        "METRIC_ANGLE_SHAPE_FILE_PATH_AND_NAME", "METRIC_CHANNEL_SHAPE_FILE_PATH_AND_NAME",
+        "METRIC_HSS_SHAPE_FILE_PATH_AND_NAME",   "METRIC_MATERIAL_FILE_PATH_AND_NAME",
+        "METRIC_BOLT_FILE_PATH_AND_NAME",        "METRIC_WELD_FILE_PATH_AND_NAME"};
+    std::string* const names[8] = {
+        &MetricIShapesFile, &MetricTeeShapesFile, &MetricAnglesFile, &MetricChannelsShapeFile,
+        &MetricHSSFile,     &MetricMaterialFile,  &MetricBoltFile,   &MetricWeldFile};
+    // Found or not, each name takes what the look-up leaves: an empty name
+    // loads the default file.
+    for (int i = 0; i < 8; ++i) {
+        FindKeywordAndValue(InterfaceLines, InterfaceLineCount, kKeys[i], value, lineIndex,
+                            keyword);
+        *names[i] = value;
+    }
+}
+
+/// Steps 5-8: the command line, the batch input or the start-up dialog.
+void ChooseBatchOrInteractive() {
+    KesBraceForm& f = KesBrace();
+    const std::string line = platform::CommandLine();
+    const CommandLineRequest request = ParseCommandLine(line, ".KBR");
+    ::CommandLineFile = request.connectionFile;
+    if (request.connectionFile.empty() && IsUpdaterOff(line)) f.Update.SetVisible(false);
+    InterfaceInputPath = request.commandFile;
+    InterfaceRun = -1;
+    InterfaceInputFailed = 0;
+    std::optional<std::vector<std::string>> lines =
+        ReadBatchInput(InterfaceInputPath, kLockedInputTries, kLockedInputPauseMs);
+    if (!lines) {
+        InterfaceInputPath = UserPath("kblrfdinpM.txt");
+        lines = ReadBatchInput(InterfaceInputPath, kLockedInputTries, kLockedInputPauseMs);
+        if (!lines) InterfaceInputFailed = -1;
+    }
+    if (InterfaceInputFailed) InterfaceRun = 0;
+    InterfaceXmlInput = 0;
+    SpecAndUSorMetricForm& dialog = SpecAndUSorMetric();
+    if (!InterfaceRun) {
+        dialog.Show(platform::kModal);
+        return;
+    }
+    ReadBatchChoices(*lines);
+    dialog.Load();
+    const bool us = ::Units == "US";
+    for (int16_t box = 0; box < 4; ++box) {
+        const bool tick = us ? (box == 0 || box == 2) : (box == 1 || box == 3);
+        dialog.ShapeSelection(box).SetValue(tick ? platform::kChecked : platform::kUnchecked);
+    }
+    if (dialog.Text1.Text().empty())
+        dialog.Text1.RaiseChange();
+    else
+        dialog.Text1.SetText("");
+}
+
+/// Step 19: every bolt group starts as the current bolt, with its designation.
+void SetBoltDefaults() {
+    for (int i = 1; i <= ConnectionBoltsLast; ++i) {
+        ConnectionBolts[static_cast<std::size_t>(i)] = CurrentBolt;
+        if (i <= 6) {
+            for (const char* kind :
+                 {"Clip", "Single Plate", "End Plate", "Fabricated Tee", "Brace"})
+                SetBoltDesignation(i, kind);
+        } else if (i <= 30) {
+            const int within = (i - 1) % 6;
+            if (within < 2)
+                SetBoltDesignation(i / 6 + 2, "Web");
+            else
+                SetBoltDesignation((i - 1) / 6 + 2, "Claw");
+        } else {
+            SetBoltDesignation(i, "ClipBoltsonGusset");
+            GussetClipBoltDefault = CurrentBolt;
+        }
+    }
+}
+
+void SetFonts() {
+    KesBraceForm& f = KesBrace();
+    platform::Font font;
+    font.name = "Arial";
+    font.size = 8;
+    platform::Printer().SetFont(font);
+    platform::Printer().SetForeColor(platform::QBColor(0));
+    f.Resim.SetBackColor(platform::QBColor(0));
+    f.Resim.SetFont(font);
+    f.Resim.SetForeColor(platform::QBColor(13));
+    MemberColor = platform::QBColor(12);
+    AttachmentColor = platform::QBColor(9);
+    BoltColor = platform::QBColor(14);
+    DimensionColor = platform::QBColor(10);
+    WeldColor = platform::QBColor(14);
+    CalloutColor = platform::QBColor(10);
+    CalloutPen = platform::QBColor(10);
+    ClipAngleNoteArmed = true;
+    ShowCallouts = ShowDimensions = ShowWelds = true;
+    ShowUpperRight = ShowUpperLeft = ShowLowerLeft = ShowLowerRight = true;
+    for (int16_t i = 0; i <= 4; ++i)
+        f.OptionChecks(i).SetValue(platform::kChecked);
+}
+
+} // namespace
+
+std::string InstanceLockPath() {
+    return UserPath("KestrumBrace.lock");
+}
+
+void KesBrace_Form_Load() {
+    KesBraceForm& f = KesBrace();
+    // 1-3: the edition, the settings file, one copy of the program only.
+    ::AiscEdition = "AISC13";
+    Step([] {
+        ApplyKestrumWinIni(UserPath("KestrumBrace.ini"), BraceUserFolder(), "[KESTRUMBRACE]");
+    });
+    if (!platform::ClaimInstanceLock(InstanceLockPath())) {
+        if (EndProgramAction) EndProgramAction();
+        return;
+    }
+    // 4: the brace end flags.
+    for (int m = 1; m <= 6; ++m) {
+        ClawAnglesOn[m] = WebPlatesOn[m] = BraceOslOnBeamSide[m] = WeldedToBasePlate[m] = -1;
+        ClipGussetGage[m] = 0;
+    }
+    PhiSymbol = "\xC3\x98     ";
+    ::BetaChar = "\xC3\x9F";
+    LineWidth = 2;
+    // 5-8: the command line, batch or interactive, and the tables.
+    Step(ChooseBatchOrInteractive);
+    // 9-11: the joint flags.
+    for (int m = 0; m <= 6; ++m)
+        ColumnConnectionType[m] = SectionType[0] == 4 ? "Fabricated Tee" : "Clip Angles";
+    for (int m = 3; m <= 6; ++m)
+        HSSSplicePlateOn[m] = 0;
+    SeismicDesign = 0;
+    ContinuousClipAngles = 0;
+    BraceForceBothWays = KBraceNoteOff = CheckGussetBetweenBraces = BeamFxIsInput = -1;
+    StiffenedGussetSeismic = ::AiscEdition == "AISC13" ? -1 : 0;
+    StartupFlag50 = -1;
+    LastConfigType = -1;
+    DesignEditMode = platform::Variant{platform::VariantBoolean{false}};
+    for (int m = 1; m <= 6; ++m)
+        DesignEditFlag[m] = platform::Variant{platform::VariantBoolean{false}};
+    GussetSupportName = "Beam";
+    Pi = 4 * std::atan(1.0f);
+    DefaultJointPending = -1;
+    DegToRad = Pi / 180;
+    for (int m = 1; m <= 6; ++m)
+        ClawAnglesOn[m] = WebPlatesOn[m] = BraceOslOnBeamSide[m] = -1;
+    // 12-16: the window, the DXF layers, the panel fonts.
+    Step([&] { f.SetWindowState(platform::kWindowMaximized); });
+    DxfSetup.Layer = {"K0", "K1", "K2", "K3", "K4"};
+    NGCloseFactor = 1.02f;
+    // 17-19: a new connection and the bolt defaults.
+    Step(NewBraceConnection);
+    Step(SetBoltDefaults);
+    // 20-21: drawing defaults, colours and fonts.
+    AskColumnOnlyConnection = -1;
+    RedesignFlag = true;
+    DimensionDrag.fill(0);
+    Step(SetFonts);
+    // 22: the default joint.
+    Step(KesBrace_File_Click);
+    // 23: the start-up message, in batch runs too.
+    StartupText = StartupTextFor(platform::VersionMajor(), platform::VersionMinor());
+    ::VersionText = VersionTextFor(platform::VersionMajor(), platform::VersionMinor(),
+                                   platform::VersionRevision());
+    Step([] { platform::MsgBox(StartupText, platform::kOKOnly | platform::kExclamation, " "); });
+    // 24-26: the instructions, the sketch, the section frame.
+    Step([&] {
+        f.Instructions.SetVisible(false);
+        f.Instructions.SetLeft(f.Resim.Width() - f.Instructions.Width() - f.VSResim.Width());
+    });
+    for (int m = 0; m <= 6; ++m)
+        DesignEditFlag[m] = platform::Variant{platform::VariantBoolean{false}};
+    f.geometry(0).SetVisible(true);
+    f.geometry(1).SetVisible(false);
+    f.geometry(2).SetVisible(false);
+    f.SectionsFrame.SetEnabled(true);
+    // 27-28: the clean-state snapshot.
+    Step([] {
+        const std::string kept = ::CurrentFilePath;
+        ::CurrentFilePath = BraceSnapshotPath(kInitSnapshotName);
+        try {
+            WriteConnectionFile();
+        } catch (const std::exception&) {
+        }
+        ::CurrentFilePath = kept;
+    });
+    // 29: "Next" of a batch run.
+    f.NextConnection.SetVisible(InterfaceRun != 0);
+    if (InterfaceRun) f.SectionsFrame.SetVisible(false);
+}
+
+void KesBrace_Form_Activate() {
+    KesBraceForm& f = KesBrace();
+    // 2: the restart after a program update.
+    Step([] { platform::Close(1); });
+    Step([&] {
+        const std::string scratch = UserPath("scratch.tmp");
+        if (!platform::FileExists(scratch)) return;
+        const std::vector<std::string> lines = platform::ReadTextLines(scratch);
+        platform::KillIfExists(scratch);
+        if (lines.size() < 2 || lines[1] != "Completed Updating") return;
+        const std::string saved = UserPath("savedfilebeforeupdate.kbr");
+        ::CurrentFilePath = saved;
+        ReadConnectionFile();
+        ::CurrentFilePath = lines[0];
+        platform::KillIfExists(saved);
+        for (int16_t i = 0; i <= 2; ++i)
+            f.geometry(i).SetVisible(i == JointConfiguration);
+        LoadingFile = 0;
+        for (int16_t m = 0; m < MemberCount; ++m)
+            if (!member[m].Section.empty()) RepickMember(m, 5);
+        f.SectionsFrame.SetVisible(false);
+    });
+    // 3: the command line's connection file, once.
+    if (!::CommandLineFile.empty()) {
+        ::CurrentFilePath = ::CommandLineFile;
+        ::OpenDirectly = -1;
+        Step(ReadConnectionFile);
+        ::CommandLineFile.clear();
+        ::OpenDirectly = 0;
+    }
+    // 4: the joint drawn.
+    Step(RefreshJoint);
+}
+
+} // namespace brace

@@ -1,0 +1,178 @@
+// The member panel: the slope of a brace, the forces, the typed numbers a
+// box refuses, and the material list's pick.
+#include "tests/brace/ui/main/main_window_fixture.h"
+
+#include "brace/records/file_rows.h"
+#include "brace/records/members.h"
+#include "brace/records/user_defaults.h"
+#include "brace/ui/main/member_panel_handlers.h"
+#include "brace/ui/main/sketch.h"
+
+namespace {
+
+using namespace brace;
+using brace_ui_test::BraceWindowTest;
+
+class MemberPanelTest : public BraceWindowTest {
+  protected:
+    void SetUp() override {
+        BraceWindowTest::SetUp();
+        DefaultJoint();
+    }
+    static void Enter(int16_t box, const std::string& text) {
+        KesBrace().prop(box).SetText(text);
+        int16_t key = 13;
+        KesBrace_prop_KeyPress(box, key);
+        EXPECT_EQ(key, 0);
+    }
+};
+
+TEST_F(MemberPanelTest, SlopeOutsideFifteenToSeventyFiveDegreesIsClampedWithTheMessage) {
+    const std::string message = "Slope = Rise/Run should be between 0.268/1 and 3.732/1 (15 to "
+                                "75 degrees from the horizontal.)";
+    struct Case {
+        int16_t brace;
+        const char* typed;
+        float angle;
+        const char* shown;
+        bool said;
+    };
+    for (const Case& c :
+         {Case{3, "4/1", 75, "3.732/1", true}, Case{3, "1/5", 15, "0.2679/1", true},
+          Case{4, "4/1", 285, "3.732/1", true}, Case{5, "12/9", 126.8699f, "1.3333/1", false},
+          Case{6, "1/1", 225, "1/1", false}, Case{3, "0/1", 45, "1/1", false},
+          Case{4, "0/1", 315, "1/1", false}, Case{3, "1/0", 45, "1/1", false},
+          Case{3, "abc", 45, "1/1", false}, Case{3, "", 45, "1/1", false}}) {
+        prompts_.Clear();
+        CurrentMember = c.brace;
+        Enter(4, c.typed);
+        EXPECT_NEAR(member[c.brace].Angle, c.angle, 1e-3) << c.typed;
+        EXPECT_EQ(KesBrace().prop(4).Text(), c.shown) << c.typed;
+        EXPECT_EQ(member[c.brace].Slope.substr(0, std::string(c.shown).size()), c.shown);
+        EXPECT_EQ(Said(message), c.said) << c.typed;
+    }
+}
+
+TEST_F(MemberPanelTest, SlopeAppliesWhileItIsTyped) {
+    CurrentMember = 3;
+    KesBrace().prop(4).SetText("4/1");
+    EXPECT_FLOAT_EQ(member[3].Angle, 75);
+    EXPECT_EQ(KesBrace().prop(4).Text(), "3.732/1");
+}
+
+TEST_F(MemberPanelTest, ForcesAreTypedInKipsOrKilonewtons) {
+    struct Case {
+        const char* units;
+        const char* tension;
+        const char* compression;
+        float t, c;
+    };
+    for (const Case& c : {Case{"Metric", "50", "40", 50000, 40000}, Case{"US", "50", "40", 50, 40},
+                          Case{"US", "-5", "1e40", 0, 0}, Case{"US", "NaN", "abc", 0, 0},
+                          Case{"US", "", "12.5", 0, 12.5f}}) {
+        ::Units = c.units;
+        UnitConversions();
+        CurrentMember = 3;
+        member[3].Section = "W12X53";
+        KesBrace().prop(5).SetText(c.tension);
+        KesBrace().prop(9).SetText(c.compression);
+        KesBrace_prop_LostFocus(9);
+        EXPECT_FLOAT_EQ(MemberForces[3].Tension, c.t) << c.tension;
+        EXPECT_FLOAT_EQ(MemberForces[3].Compression, c.c) << c.compression;
+        EXPECT_FLOAT_EQ(MemberForces[3].GoverningForce, std::max(c.t, c.c));
+        EXPECT_FLOAT_EQ(member[3].GoverningForce, std::max(c.t, c.c));
+        EXPECT_FLOAT_EQ(member[3].AxialForce, c.t);
+    }
+}
+
+TEST_F(MemberPanelTest, BoxesOfTheWrongMemberGoBackToZero) {
+    CurrentMember = 0;
+    member[0].WorkPointX = 3;
+    Enter(2, "5");
+    EXPECT_EQ(KesBrace().prop(2).Text(), "0");
+    EXPECT_FLOAT_EQ(member[0].WorkPointX, 3);
+    CurrentMember = 1;
+    Enter(4, "3/1");
+    EXPECT_EQ(KesBrace().prop(4).Text(), "0/1");
+    CurrentMember = 4;
+    Enter(6, "9");
+    EXPECT_EQ(KesBrace().prop(6).Text(), "0");
+    CurrentMember = 2;
+    Enter(3, "1e40");
+    EXPECT_FLOAT_EQ(member[2].WorkPointY, 0);
+}
+
+class MaterialPickTest : public MemberPanelTest {
+  protected:
+    void SetUp() override {
+        MemberPanelTest::SetUp();
+        LoadTables();
+    }
+    static void Pick(const std::string& name) {
+        auto& list = KesBrace().Materials;
+        for (int16_t i = 0; i < list.ListCount(); ++i)
+            if (list.List(i) == name) list.SetListIndex(i);
+        KesBrace_Materials_Click();
+    }
+};
+
+TEST_F(MaterialPickTest, HssAndPipeGradesByShape) {
+    struct Case {
+        const char* section;
+        float d, bf;
+        const char* grade;
+        const char* refusal;
+        float fy, fu;
+    };
+    for (const Case& c :
+         {Case{"HSS6X4X1/4", 6, 4, "A53-B", "A53-B steel is for pipes only!", 0, 0},
+          Case{"PIPE4STD", 4.5f, 4.5f, "A500-B-46", "A500-B-46 steel is for HSS only!", 0, 0},
+          Case{"HSS6X4X1/4", 6, 4, "A500-B-42", nullptr, 46, 58},
+          Case{"HSS6.000X0.250", 6, 0, "A500-B-46", nullptr, 42, 58},
+          Case{"PIPE4STD", 4.5f, 4.5f, "A53-B", nullptr, 35, 60}}) {
+        prompts_.Clear();
+        CurrentMember = 3;
+        SectionType[3] = 4;
+        member[3].Section = c.section;
+        member[3].Fy = member[3].Fu = 0;
+        MemberSection[3].d = c.d;
+        MemberSection[3].BF = c.bf;
+        Pick(c.grade);
+        if (c.refusal) {
+            EXPECT_TRUE(Said(c.refusal)) << c.grade;
+            EXPECT_FLOAT_EQ(member[3].Fy, 0) << c.grade;
+        } else {
+            EXPECT_FLOAT_EQ(member[3].Fy, c.fy) << c.section << " " << c.grade;
+            EXPECT_FLOAT_EQ(member[3].Fu, c.fu) << c.section << " " << c.grade;
+        }
+    }
+}
+
+TEST_F(MaterialPickTest, OtherFamiliesTakeTheTableStrengthsAndSetTheFamilyDefault) {
+    CurrentMember = 3;
+    SectionType[3] = 2;
+    member[3].Section = "L4X4X1/2";
+    Pick("A572-50");
+    EXPECT_EQ(member[3].Material, "A572-50");
+    EXPECT_FLOAT_EQ(member[3].Fy, 50);
+    EXPECT_FLOAT_EQ(member[3].Fu, 65);
+    EXPECT_EQ(DefaultPlateMaterialName, "A572-50");
+    EXPECT_EQ(KesBrace().prop(1).Text(), "A572-50");
+}
+
+TEST_F(MaterialPickTest, TheLastEntryAddsAGradeThroughItsPrompts) {
+    CurrentMember = 3;
+    SectionType[3] = 0;
+    member[3].Section = "W12X53";
+    prompts_.AnswerInput("A588-55");
+    prompts_.AnswerInput("55");
+    prompts_.AnswerInput("70");
+    prompts_.AnswerMessage(platform::kAnswerOK);
+    Pick("Add Material");
+    EXPECT_EQ(member[3].Material, "A588-55");
+    EXPECT_FLOAT_EQ(member[3].Fy, 55);
+    EXPECT_EQ(KesBrace().Materials.List(16), "Add Material");
+    EXPECT_TRUE(Said("New Material: A588-55, Fy =55 ksi, Fu =70 ksi"));
+}
+
+} // namespace

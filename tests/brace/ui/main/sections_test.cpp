@@ -1,0 +1,117 @@
+// The section frame and the section assignment: how a brace's gusset
+// attaches when its side has no beam, the narrow-flange refusal, the beams'
+// work points, the order of "Next" and the base plate of a column base.
+#include "tests/brace/ui/main/main_window_fixture.h"
+
+#include "brace/records/connectors.h"
+#include "brace/records/members.h"
+#include "brace/ui/main/sections.h"
+#include "brace/ui/main/sketch.h"
+
+namespace {
+
+using namespace brace;
+using brace_ui_test::BraceWindowTest;
+
+class SectionsTest : public BraceWindowTest {
+  protected:
+    void SetUp() override {
+        BraceWindowTest::SetUp();
+        LoadTables();
+        DefaultJoint();
+    }
+    /// Assigns the W `name` to member m as Apply does.
+    void Assign(int16_t m, const std::string& name, int16_t family = 0) {
+        CurrentMember = m;
+        SectionType[m] = family;
+        const int16_t at = Position(family, name);
+        ASSERT_GE(at, 0) << name;
+        SectionListIndex[m] = at;
+        AssignSections();
+    }
+};
+
+TEST_F(SectionsTest, BraceWithoutItsBeamMeetsTheColumn_TwoShareOneGusset) {
+    Assign(0, "W14X90");
+    Assign(3, "W12X53");
+    EXPECT_EQ(member[3].Section, "W12X53");
+    EXPECT_EQ(GussetColumnOnly[3], -1);
+    EXPECT_EQ(SharedColumnGusset[3], 0);
+    EXPECT_EQ(WeldedToBasePlate[3], 0);
+    Assign(4, "W12X53");
+    EXPECT_EQ(SharedColumnGusset[3], -1);
+    EXPECT_EQ(SharedColumnGusset[4], -1);
+    EXPECT_EQ(GussetColumnOnly[4], 0);
+}
+
+TEST_F(SectionsTest, BeamSetToNoneTurnsItsBracesIntoOneColumnGusset) {
+    Assign(0, "W14X90");
+    Assign(1, "W18X50");
+    Assign(3, "W12X53");
+    Assign(4, "W12X53");
+    EXPECT_EQ(SharedColumnGusset[3], 0);
+    EXPECT_EQ(WeldedToBasePlate[3], -1);
+    Assign(1, "None");
+    EXPECT_TRUE(member[1].Section.empty());
+    for (int m : {3, 4}) {
+        EXPECT_EQ(SharedColumnGusset[m], -1) << m;
+        EXPECT_EQ(WeldedToColumn[m], -1) << m;
+        EXPECT_EQ(WeldedToBasePlate[m], 0) << m;
+    }
+}
+
+TEST_F(SectionsTest, MembersBeforeTheColumnAreRefused) {
+    Assign(3, "W12X53");
+    EXPECT_TRUE(member[3].Section.empty());
+    EXPECT_TRUE(Said("You must define the column First."));
+}
+
+TEST_F(SectionsTest, FlangeTooNarrowForTwoBoltsIsRefused) {
+    Assign(0, "W14X90");
+    const int16_t at = Position(0, "W12X53");
+    SectionsTable[at].Gage = 0;
+    Assign(3, "W12X53");
+    EXPECT_TRUE(Said("Flange of W12X53 is too narrow for two bolts."));
+    EXPECT_TRUE(member[3].Section.empty());
+}
+
+TEST_F(SectionsTest, LeftBeamTopFlangeLevelWithTheRightBeam) {
+    Assign(0, "W14X90");
+    Assign(1, "W18X50");
+    Assign(2, "W16X26");
+    EXPECT_NEAR(member[2].WorkPointY, 1.15f, 1e-3);
+    EXPECT_FLOAT_EQ(member[1].Fy, 50);
+    EXPECT_EQ(member[1].Material, "A992");
+}
+
+TEST_F(SectionsTest, NextVisitsTheMembersOfEachConfiguration) {
+    struct Case {
+        int16_t configuration;
+        std::vector<int16_t> order;
+    };
+    for (const Case& c :
+         {Case{0, {0, 1, 2, 3, 4, 5, 6, 0}}, Case{1, {1, 3, 5, 4, 6, 1}}, Case{2, {0, 3, 5, 0}}}) {
+        JointConfiguration = c.configuration;
+        for (std::size_t i = 0; i + 1 < c.order.size(); ++i)
+            EXPECT_EQ(NextSectionMember(c.order[i]), c.order[i + 1])
+                << "configuration " << c.configuration << " after " << c.order[i];
+    }
+}
+
+TEST_F(SectionsTest, ColumnBaseClosesIntoTheBasePlate) {
+    KesBrace_ConfigType_Click(2);
+    EXPECT_EQ(JointConfiguration, 2);
+    Assign(0, "W14X90");
+    CurrentMember = 0;
+    KesBrace_CloseSectionsFrame_Click(0);
+    EXPECT_FALSE(KesBrace().SectionsFrame.Visible());
+    for (int m : {1, 2}) {
+        EXPECT_EQ(member[m].Section, "Base Plate");
+        EXPECT_FLOAT_EQ(member[m].Fy, 36);
+        EXPECT_FLOAT_EQ(member[m].Fu, 58);
+        EXPECT_FLOAT_EQ(MemberSection[m].tf, 2);
+    }
+    EXPECT_EQ(GussetSupportName, "Base Plate");
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The joint sketch: the angle of a point, the pick of a member by a click,
+// the configurations' pick rules and the default joint.
+#include "tests/brace/ui/main/main_window_fixture.h"
+
+#include "brace/records/file_rows.h"
+#include "brace/records/members.h"
+#include "brace/ui/main/sketch.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace brace;
+using brace_ui_test::BraceWindowTest;
+
+class SketchTest : public BraceWindowTest {
+  protected:
+    void SetUp() override {
+        BraceWindowTest::SetUp();
+        DefaultJoint();
+    }
+    /// A click `r` units out at `degrees`.
+    static int16_t Click(float degrees, float r = 50) {
+        const float a = degrees * 3.14159265f / 180;
+        KesBrace_geometry_MouseDown(JointConfiguration, 1, 0, r * std::cos(a), r * std::sin(a));
+        return CurrentMember;
+    }
+};
+
+TEST_F(SketchTest, MemberAngleOfEachDirection) {
+    struct Case {
+        float x, y, angle;
+    };
+    for (const Case& c :
+         {Case{0, 1, 90}, Case{0, -1, 270}, Case{1, 0, 0}, Case{-1, 0, 180}, Case{0, 0, 0},
+          Case{1, 1, 45}, Case{-1, 1, 135}, Case{-1, -1, 225}, Case{1, -1, 315}})
+        EXPECT_NEAR(MemberAngle(c.x, c.y), c.angle, 1e-3) << c.x << ", " << c.y;
+}
+
+TEST_F(SketchTest, ClickPicksTheMemberWithinTenDegrees) {
+    struct Case {
+        int16_t configuration;
+        float degrees;
+        int16_t member;
+    };
+    // Below the joint the column goes on; the left beam is the beam in a V
+    // joint; the base has no lower braces.
+    for (const Case& c :
+         {Case{0, 265, 0}, Case{0, 95, 0}, Case{0, 355, 1}, Case{0, 5, 1}, Case{0, 183, 2},
+          Case{0, 40, 3}, Case{0, 320, 4}, Case{0, 140, 5}, Case{0, 230, 6}, Case{1, 178, 1},
+          Case{1, 2, 1}, Case{1, 50, 3}, Case{2, 88, 0}, Case{2, 135, 5}, Case{2, 315, -1},
+          Case{2, 225, -1}, Case{0, 70, -1}}) {
+        JointConfiguration = c.configuration;
+        CurrentMember = 3;
+        const int16_t kept = CurrentMember;
+        const int16_t picked = Click(c.degrees);
+        EXPECT_EQ(picked, c.member == -1 ? kept : c.member)
+            << "configuration " << c.configuration << " at " << c.degrees;
+    }
+}
+
+TEST_F(SketchTest, IndexBeyondItsListIsReportedAndReset) {
+    LoadTables();
+    SectionType[3] = 0;
+    SectionListIndex[3] = 30000;
+    CurrentMember = 0;
+    Click(45);
+    EXPECT_EQ(CurrentMember, 3);
+    EXPECT_TRUE(Said("Section is not available.Up. Right Brace "));
+    EXPECT_EQ(SectionListIndex[3], 0);
+}
+
+TEST_F(SketchTest, PickedBraceFillsThePanel) {
+    member[3].Section = "W12X53";
+    member[3].Material = "A992";
+    MemberForces[3].Tension = 250;
+    MemberForces[3].Compression = 200;
+    Click(45);
+    KesBraceForm& f = KesBrace();
+    EXPECT_EQ(f.Element.Caption(), "Upper Right Brace");
+    EXPECT_EQ(f.prop(4).Text(), "1/1");
+    EXPECT_EQ(f.prop(5).Text(), "250.0");
+    EXPECT_EQ(f.prop(9).Text(), "200.0");
+    EXPECT_FALSE(f.prop(6).Enabled());
+    EXPECT_NEAR(SketchMemberLine[2], 90 * std::cos(3.14159265f / 4), 1e-3);
+}
+
+TEST_F(SketchTest, DefaultJointOnlyOnTheFirstOpeningOfTheFileMenu) {
+    ::Units = "Metric";
+    UnitConversions();
+    DefaultJointPending = -1;
+    KesBrace_File_Click();
+    EXPECT_EQ(KesBrace().prop(5).Text(), "45");
+    EXPECT_FLOAT_EQ(member[3].GoverningForce, 200000);
+    EXPECT_EQ(DefaultJointPending, 0);
+    member[3].GoverningForce = 1;
+    KesBrace().prop(5).SetText("7");
+    KesBrace_File_Click();
+    EXPECT_FLOAT_EQ(member[3].GoverningForce, 1);
+    EXPECT_EQ(KesBrace().prop(5).Text(), "7");
+}
+
+TEST_F(SketchTest, ArrowHeadsOpenThirtyDegreesFromTheTip) {
+    KesBraceForm& f = KesBrace();
+    f.geometry(0).SetVisible(true);
+    f.geometry(0).SetDrawStyle(platform::kSolid);
+    f.geometry(0).Cls();
+    LoadArrows(100, 0, 200, 0, 5);
+    const auto& drawn =
+        dynamic_cast<const platform::RecordingCanvas&>(f.geometry(0).GetCanvas()).Primitives();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_FLOAT_EQ(drawn[1].x2, 120);
+    EXPECT_NEAR(drawn[1].y2, -20 * 0.26795f, 1e-4);
+    EXPECT_NEAR(drawn[2].y2, 20 * 0.26795f, 1e-4);
+    // A member without a section draws no arrow.
+    f.geometry(0).SetDrawStyle(platform::kDot);
+    LoadArrows(100, 0, 200, 0, 5);
+    EXPECT_EQ(drawn.size(), 3u);
+}
+
+} // namespace
