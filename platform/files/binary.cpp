@@ -186,9 +186,16 @@ Variant BinaryIn::GetVariant() {
     case Variant::Date:
         v.value = VariantDate{GetDouble()};
         break;
-    case Variant::Boolean:
-        v.value = VariantBoolean{GetInt16() != 0};
+    case Variant::Boolean: {
+        // A Boolean is written as -1 or 0 and nothing else: another value
+        // could not be written back as it was read, so the file is damaged.
+        const int16_t bits = GetInt16();
+        if (bits != 0 && bits != -1)
+            throw FileError(DeviceIOError,
+                            "Boolean value " + std::to_string(bits) + " in the file.");
+        v.value = VariantBoolean{bits != 0};
         break;
+    }
     default:
         throw FileError(DeviceIOError,
                         "Unknown value type " + std::to_string(code) + " in the file.");

@@ -27,8 +27,8 @@ struct VariantBoolean {
 
 /// A tagged value as the files hold it: a 16-bit type code, then the value.
 /// Type codes: 0 empty, 1 null, 2 Integer, 3 Long, 4 Single, 5 Double, 7 date
-/// (a Double), 8 text, 11 Boolean (2 bytes, -1 or 0). Any other code is a
-/// damaged file.
+/// (a Double), 8 text, 11 Boolean (2 bytes, -1 or 0). Any other code, or a
+/// Boolean of another value, is a damaged file.
 struct Variant {
     enum Code : int16_t {
         Empty = 0,

@@ -133,6 +133,12 @@ TEST(BinaryEncoding, CorruptCountsAndOverlongTextsAreErrorsNotCrashes) {
         MemoryIn badVariant(unknownType);
         EXPECT_THROW(badVariant.GetVariant(), FileError) << code;
     }
+    // A Boolean other than -1 or 0 could not be written back as it was read.
+    for (int bits : {1, 2, 0x7FFF}) {
+        const std::string oddBoolean = Bytes({11, 0, bits & 0xFF, bits >> 8});
+        MemoryIn badBoolean(oddBoolean);
+        EXPECT_THROW(badBoolean.GetVariant(), FileError) << bits;
+    }
     MemoryOut out;
     EXPECT_THROW(out.PutText(std::string(32768, 'a')), FileError);
     EXPECT_NO_THROW(out.PutText(std::string(32767, 'a')));
