@@ -4,8 +4,10 @@
 #include "brace/graphics/install.h"
 #include "brace/graphics/print_job.h"
 #include "brace/interfaces/install.h"
+#include "brace/ui/dialogs/bolt_selection.h"
 #include "brace/ui/dialogs/more_data_attach.h"
 #include "brace/ui/dialogs/report_viewer.h"
+#include "brace/ui/dialogs/seismic_forces.h"
 #include "brace/ui/main/kes_brace_attach.h"
 #include "brace/windows/kes_brace.h"
 
@@ -20,6 +22,9 @@ void AttachWindows() {
     brace::AttachBraceScaleForm();
     brace::AttachAnglesAndPlates();
     brace::AttachBraceReport();
+    brace::AttachBraceBoltSelection();
+    brace::AttachKesBraceSeismic();
+    brace::AttachSeismicForceCalculation();
 }
 
 } // namespace

@@ -1,6 +1,14 @@
-// The brace report viewer: one page of 60 report lines drawn on the
+// The brace dialogs: Bolt Selection's OK on a slip-critical bolt in long
+// slots, and the report viewer's page of 60 report lines drawn on the
 // recording surface (headings, failed lines, exponents and the overprint).
+#include "brace/ui/dialogs/bolt_selection.h"
 #include "brace/ui/dialogs/report_viewer.h"
+
+#include "brace/kernel/conversions.h"
+#include "brace/records/bolt_record.h"
+#include "kernel/bolt_globals.h"
+#include "kernel/globals.h"
+#include "windows/bolt_selection.h"
 
 #include "platform/shell/globals_reset.h"
 #include "windows/report.h"
@@ -11,6 +19,33 @@
 #include <vector>
 
 namespace {
+
+void BM_BraceBoltSelectionOk(benchmark::State& state) {
+    platform::ResetAllGlobals();
+    ::Spec = "LRFD";
+    ::Units = "US";
+    ::AiscEdition = "AISC13";
+    brace::UnitConversions();
+    brace::AttachBraceBoltSelection();
+    BoltSelectionForm& d = BoltSelection();
+    brace::CurrentBolt = brace::BoltRecord{};
+    brace::CurrentBolt.Diameter = 0.875f;
+    brace::CurrentBolt.Grade = "A325";
+    brace::CurrentBolt.ConnectionType = "SC";
+    brace::CurrentBolt.HoleType = "LSLP";
+    brace::CurrentBolt.SurfaceClass = "B";
+    ::BoltComponent = "Claw Angle";
+    brace::ShowBraceBoltSelection();
+    d.BoltSize.SetText("1 1/8");
+    d.MinSpacing.SetText("2 2/3d");
+    d.Slots(2).SetValue(1);
+    for (auto _ : state) {
+        brace::BoltSelection_CmdOK_Click();
+        benchmark::DoNotOptimize(brace::CurrentBolt.ShearStrength);
+    }
+    d.Unload();
+}
+BENCHMARK(BM_BraceBoltSelectionOk)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportPageOf60Lines(benchmark::State& state) {
     platform::ResetAllGlobals();

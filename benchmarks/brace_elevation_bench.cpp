@@ -1,7 +1,6 @@
 // The whole elevation of a beam-column joint with four W braces on the
 // recording drawing area: members, gussets, connectors, bolts, call-outs,
 // weld symbols, work points and dimensions, as one redraw without a design.
-#include "benchmarks/brace_elevation_joints.h"
 #include "brace/graphics/install.h"
 #include "brace/graphics/redesign.h"
 #include "brace/records/members.h"
@@ -9,6 +8,7 @@
 #include "brace/windows/kes_brace.h"
 #include "platform/shell/globals_reset.h"
 #include "platform/surface/surface.h"
+#include "tests/brace/graphics/elevation_joints.h"
 
 #include <benchmark/benchmark.h>
 

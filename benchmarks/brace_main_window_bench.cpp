@@ -51,7 +51,12 @@ void StartUp() {
     brace::AttachKesBrace();
     // Each start shows the start-up options anew, as a fresh program does.
     SpecAndUSorMetric().Unload();
-    brace::KesBrace().Unload();
+    // A fresh load, not the user closing the window (which ends the program).
+    brace::KesBraceForm& main = brace::KesBrace();
+    const auto queryUnload = main.onQueryUnload;
+    main.onQueryUnload = nullptr;
+    main.Unload();
+    main.onQueryUnload = queryUnload;
     WriteRestartFile();
     // The window's Load is the start-up.
     brace::KesBrace().Load();

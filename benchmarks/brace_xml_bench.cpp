@@ -1,7 +1,6 @@
 // Time of the brace XML result file of the four-brace joint: writing its body
 // on channel 14, and reading the whole file back into the stored connection
 // with the replays sent to spies (no design runs).
-#include "benchmarks/brace_xml_joint.h"
 #include "brace/model/connection_file.h"
 #include "brace/model/xml_elements.h"
 #include "brace/model/xml_read_back.h"
@@ -10,6 +9,7 @@
 #include "platform/prompts/scripted.h"
 #include "platform/shell/globals_reset.h"
 #include "records/main_selections.h"
+#include "tests/brace/model/xml_joint.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +28,12 @@ struct Session {
         platform::InstallPrompts(&prompts);
         brace::AnglesAndPlates().RunEventsInAnglesAndPlates.onChange = [this] { ++replays; };
         brace::KesBrace().RunEventsInKesBrace.onChange = [this] { ++replays; };
-        brace_bench::FourBraceJoint("US");
+        brace_test::FourBraceJoint("US");
         brace::InterfaceFolder = folder.string() + "/";
         brace::InterfaceConnectionId = "J1";
         ::CurrentFilePath = (folder / "J1.kbr").string();
         brace::WriteConnectionFile();
-        text = brace_bench::WriteResultFile((folder / "J1.XML").string());
+        text = brace_test::WriteResultFile((folder / "J1.XML").string());
     }
     ~Session() { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;

@@ -3,7 +3,6 @@
 // NaN or infinite.
 #include "fuzz/fuzz_support.h"
 
-#include "benchmarks/brace_xml_joint.h"
 #include "brace/model/connection_file.h"
 #include "brace/model/xml_elements.h"
 #include "brace/model/xml_read_back.h"
@@ -13,6 +12,7 @@
 #include "platform/prompts/scripted.h"
 #include "platform/shell/globals_reset.h"
 #include "records/main_selections.h"
+#include "tests/brace/model/xml_joint.h"
 #include "windows/spec_and_us_or_metric.h"
 
 #include <cmath>
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     brace::KesBrace().RunEventsInKesBrace.onChange = nullptr;
     SpecAndUSorMetric().Text1.onChange = nullptr;
     // The stored joint, the same for every input.
-    brace_bench::FourBraceJoint("US");
+    brace_test::FourBraceJoint("US");
     ::CurrentFilePath = fuzz::ScratchPath("J1.kbr");
     brace::WriteConnectionFile();
 

@@ -234,16 +234,7 @@ const std::string& HeldReportBytes() {
 }
 
 bool WriteHeldReport(const std::string& path) {
-    const std::string& bytes = Held().bytes;
-    const int n = platform::FreeFile();
-    try {
-        platform::ChannelCloser closer(n);
-        platform::Open(n, path, platform::OpenMode::Output).PutBytes(bytes.data(), bytes.size());
-        closer.Close();
-        return true;
-    } catch (const platform::FileError&) {
-        return false;
-    }
+    return platform::WriteFileBytes(path, Held().bytes);
 }
 
 void BeginReportHeading(const std::string& title) {

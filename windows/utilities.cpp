@@ -58,6 +58,8 @@ UtilitiesForm::UtilitiesForm() : Form("Utilities") {
     }
     DeleteShape.SetCaption("Delete");
     ConvertOldShapes.SetCaption("Convert My Old Shape File");
+    // Beside the list, where the brace program shows it.
+    ConvertOldShapes.Move(3660, 360, 2700, 420);
     ReadMe.SetCaption("Read Me");
     for (platform::CommandButton* hidden : {&DeleteShape, &ConvertOldShapes, &ReadMe})
         hidden->SetVisible(false);

@@ -12,6 +12,7 @@
 #include "brace/kernel/report.h"
 #include "brace/kernel/welds.h"
 #include "brace/records/bolt_record.h"
+#include "brace/records/brace_end_state.h"
 #include "brace/records/connectors.h"
 #include "brace/records/electrode.h"
 #include "brace/records/gusset.h"

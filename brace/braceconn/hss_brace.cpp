@@ -6,6 +6,7 @@
 #include "brace/braceconn/hss_brace_parts.h"
 #include "brace/geometry/brace_end.h"
 #include "brace/kernel/expected_strength.h"
+#include "brace/kernel/globals.h"
 #include "brace/kernel/welds.h"
 #include "brace/records/brace_end_state.h"
 #include "brace/records/connectors.h"

@@ -1,5 +1,6 @@
 // The bolt row dimensions of the support connections and W brace
 // connectors, the hole legend under a call-out, and a brace's line of action.
+#include "brace/graphics/dimensions.h"
 #include "brace/graphics/elevation.h"
 #include "brace/graphics/primitives.h"
 #include "brace/records/annotations.h"

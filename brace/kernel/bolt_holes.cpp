@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <vector>
 
 namespace brace {
@@ -32,9 +33,13 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
+// A number too large for a float ("1e39") is as unreadable as one that is
+// not finite: it would turn into an infinite size or spacing.
 float Number(const std::string& text) {
     const double v = ParseNumber(text);
-    return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(v)
+               : 0.0f;
 }
 
 // "a/b" as a number; a zero or unreadable denominator makes the text unreadable.

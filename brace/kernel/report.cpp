@@ -5,6 +5,7 @@
 #include "kernel/globals.h"
 #include "kernel/report.h"
 #include "platform/files/channels.h"
+#include "platform/files/codepage.h"
 #include "platform/files/file_error.h"
 #include "platform/prompts/prompts.h"
 #include "platform/shell/shell.h"
@@ -31,6 +32,25 @@ void ShowLineError(int number, const char* description) {
     platform::MsgBox("Error# " + std::to_string(number) + " - " + description);
 }
 
+/// The report text of a held run: `open` once OpenReportFile started one.
+struct HeldBraceReport {
+    bool held = false;
+    bool open = false;
+    std::string bytes;
+};
+
+HeldBraceReport& HeldBraceText() {
+    static HeldBraceReport held;
+    return held;
+}
+
+/// A line as the report file holds it: code page 1252, CRLF.
+void AppendHeldBraceLine(const std::string& text) {
+    std::string& bytes = HeldBraceText().bytes;
+    bytes.append(platform::Utf8ToCp1252(text));
+    bytes.append("\r\n");
+}
+
 } // namespace
 
 std::string ReportFilePath() {
@@ -39,7 +59,13 @@ std::string ReportFilePath() {
 
 void OpenReportFile() {
     platform::Close(kReportChannel);
-    platform::Open(kReportChannel, ReportFilePath(), platform::OpenMode::Output);
+    HeldBraceReport& held = HeldBraceText();
+    if (held.held) {
+        held.bytes.clear(); // its capacity serves the next run
+        held.open = true;
+    } else {
+        platform::Open(kReportChannel, ReportFilePath(), platform::OpenMode::Output);
+    }
     ReportLineCount = 0;
     ReportLinePos.assign(1, 0);
 }
@@ -63,7 +89,11 @@ void PrintReportLine(std::string& text) {
     }
     const std::size_t line = static_cast<std::size_t>(ReportLineCount);
     if (ReportLinePos.size() <= line) ReportLinePos.resize(line + 1, 0);
-    if (channel) {
+    HeldBraceReport& held = HeldBraceText();
+    if (held.held && held.open) {
+        ReportLinePos[line] = static_cast<int32_t>(held.bytes.size() + 1);
+        AppendHeldBraceLine(text);
+    } else if (channel) {
         ReportLinePos[line] = static_cast<int32_t>(channel->Seek());
         try {
             WriteReportText(*channel, text);
@@ -83,6 +113,29 @@ void PrintReportLine(std::string& text) {
 
 void PrintReportLine(std::string&& text) {
     PrintReportLine(text);
+}
+
+void HoldBraceReportText() {
+    HeldBraceReport& held = HeldBraceText();
+    held.held = true;
+    held.open = false;
+    held.bytes.clear();
+}
+
+bool ReleaseBraceReportText() {
+    HeldBraceReport& held = HeldBraceText();
+    const bool wasRun = held.held && held.open;
+    const bool written = !wasRun || platform::WriteFileBytes(ReportFilePath(), held.bytes);
+    held = HeldBraceReport{};
+    return written;
+}
+
+bool BraceReportTextHeld() {
+    return HeldBraceText().held;
+}
+
+const std::string& HeldBraceReportBytes() {
+    return HeldBraceText().bytes;
 }
 
 void AddReportHeading(const std::string& title) {

@@ -36,6 +36,24 @@ void PrintReportLine(std::string& text);
 /// PrintReportLine of a line the caller does not keep.
 void PrintReportLine(std::string&& text);
 
+/// From now on OpenReportFile starts an empty text in memory instead of
+/// truncating the report file, and PrintReportLine appends to it the bytes
+/// the file would hold (ReportLinePos the same positions). A batch run's
+/// reports so cost no file each; the last one reaches the file at the end.
+void HoldBraceReportText();
+
+/// Ends the holding: the last run's text (when a run was held) is written
+/// into the report file, and the runs write to the file again. False when
+/// that file could not be written; the holding ends all the same.
+bool ReleaseBraceReportText();
+
+/// True while the report runs are held in memory.
+bool BraceReportTextHeld();
+
+/// The held text of the last run as the report file would hold it; "" when
+/// nothing is held.
+const std::string& HeldBraceReportBytes();
+
 /// Records a section heading at the last line written: HeadingCount grows by
 /// one, HeadingLine[HeadingCount] takes ReportLineCount, and `title` is added
 /// to Report().HeadingList. The caller writes the heading line itself.

@@ -313,7 +313,7 @@ void RelinkSections() {
     }
 }
 
-void ReadConnectionFile() {
+bool ReadConnectionFile() {
     // Step 1
     platform::Close(6);
     const std::string path = ::CurrentFilePath;
@@ -355,7 +355,7 @@ void ReadConnectionFile() {
             ReadLegacyConnectionFile();
             MemberForcesFromRecords();
             platform::Close(6);
-            return;
+            return true;
         }
         // Steps 5 and 6, with the edition of step 8
         connection_rows::Reader reader(in, connection_rows::ReadWork::Full);
@@ -373,6 +373,7 @@ void ReadConnectionFile() {
         RelinkMaterials();
         if (CheckGussetBetweenBraces) KesBrace().PreferenceChecks(4).SetValue(platform::kChecked);
         ReplayUserActions();
+        return true;
     } catch (const std::exception& e) {
         platform::Close(6);
         Restore(snapshot, derived, specBefore, unitsBefore, path);
@@ -380,6 +381,7 @@ void ReadConnectionFile() {
             platform::MsgBox("The file " + path + " cannot be read: " + e.what() +
                                  " The connection in memory is kept as it was.",
                              platform::kOKOnly + platform::kExclamation);
+        return false;
     }
 }
 

@@ -17,8 +17,9 @@ namespace brace {
 /// (empty, an unknown header, a bad count or type code, a row cut short) is
 /// refused: every global goes back to its state before the read and, outside
 /// a batch run (InterfaceRun), a message names the file and the reason.
-/// Channel 6 is closed afterwards whatever happened.
-void ReadConnectionFile();
+/// Channel 6 is closed afterwards whatever happened. True when the file was
+/// read, false when it was refused.
+bool ReadConnectionFile();
 
 /// Reads row 79, the specification and unit constants, from `in`.
 void ReadUnitConstants(platform::MemoryIn& in);

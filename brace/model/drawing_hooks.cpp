@@ -6,5 +6,6 @@ std::function<void()> GrScaleHook;
 std::function<void()> RedesignAndDrawHook;
 std::function<void()> WriteDxfFileHook;
 std::function<void()> CalculationReportHook;
+std::function<void(int16_t m)> CalculateSeismicForcesHook;
 
 } // namespace brace

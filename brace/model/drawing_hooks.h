@@ -1,9 +1,11 @@
-// The drawing routines and the report run that the design driver and the
-// batch interface call from below the libraries that define them: one hook
-// each, installed by the brace graphics (drawing) and design (report) libraries
-// at program start.
+// The drawing routines, the report run and the seismic brace forces that the
+// design driver, the main window and the batch interface call from below the
+// libraries that define them: one hook each, installed by the brace graphics
+// (drawing), design (report) and dialog (seismic forces) libraries at program
+// start.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace brace {
@@ -22,5 +24,10 @@ extern std::function<void()> WriteDxfFileHook;
 /// XML result file's header and closing lines, the viewer). Empty until the
 /// brace design library is installed; callers write no report then.
 extern std::function<void()> CalculationReportHook;
+/// SeismicForceCalculation.CalculateSeismicForces: the required tension and
+/// compression of brace m (CurrentMember) into MemberForces and the member
+/// panel. Empty until the seismic force dialog's code is attached; callers
+/// compute no forces then.
+extern std::function<void(int16_t m)> CalculateSeismicForcesHook;
 
 } // namespace brace

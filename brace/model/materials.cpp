@@ -16,6 +16,7 @@
 #include "model/data_file_names.h"
 #include "platform/files/channels.h"
 #include "records/main_selections.h"
+#include "windows/bolt_selection.h"
 #include "windows/spec_and_us_or_metric.h"
 
 #include <exception>
@@ -69,11 +70,13 @@ void SetDefaultMaterials(bool us) {
     DefaultWMaterial = us ? "A992" : "A992M";
     DefaultWTMaterial = DefaultWMaterial;
     DefaultHSSMaterial = "A500-B-46";
+    DefaultMaterialRoundHSS = "A500-B-42";
     DefaultPipeMaterial = us ? "A53-B" : "A53M-B";
     DefaultPlateMaterialName = us ? "A36" : "A36M";
     DefaultWMaterialIndex = MaterialIndex(DefaultWMaterial);
     DefaultWTMaterialIndex = MaterialIndex(DefaultWTMaterial);
     DefaultHSSMaterialIndex = MaterialIndex(DefaultHSSMaterial);
+    DefaultMaterialRoundHSSIndex = MaterialIndex(DefaultMaterialRoundHSS);
     DefaultPipeMaterialIndex = MaterialIndex(DefaultPipeMaterial);
     DefaultPlateMaterialIndex = MaterialIndex(DefaultPlateMaterialName);
 }
@@ -210,6 +213,10 @@ void LoadWeldsandMaterials() {
     // 4-5: every member and component its default grade; the dialog hidden.
     Step(AssignDefaultMaterials);
     Step([] { SpecAndUSorMetric().Hide(); });
+    Step([] {
+        BoltSelection().Unload();
+        BoltSelection().Load();
+    });
     // 6: the non-ASTM bolts, in both unit systems.
     Step([] { ReadUserBoltFile(MetricBoltFile); });
     // 7-8: the unit constants and the clean state of a new connection.

@@ -58,7 +58,32 @@ void ApplyFont(Target& target, float size, const std::string& name, int32_t colo
     target.SetForeColor(color);
 }
 
-void ApplyBolt(const BoltRecord& stored) {
+bool MentionsHollowGrade(const std::string& name) {
+    return name.find("A500") != std::string::npos || name.find("A53") != std::string::npos;
+}
+
+void ApplyMaterial(UserDefaultsRecord& d) {
+    const int16_t listed = KesBrace().Materials.ListCount();
+    const bool inList = d.MaterialPosition >= 0 && d.MaterialPosition < listed &&
+                        d.MaterialPosition < static_cast<int16_t>(MaterialFy.size());
+    const bool replaced = MentionsHollowGrade(d.MaterialName) || d.MaterialFy == 0;
+    // A stored position the list does not hold is not taken on trust.
+    if (!replaced && !inList) return;
+    if (replaced) {
+        // HSS and pipe grades are no plate material, and Fy 0 is none at all.
+        d.MaterialName = DefaultsInUsUnits() ? "A992" : "A992M";
+        d.MaterialFy = DefaultsInUsUnits() ? 50.0f : 345.0f;
+        d.MaterialFu = DefaultsInUsUnits() ? 65.0f : 450.0f;
+    }
+    DefaultPlateMaterialName = d.MaterialName;
+    CurrentFy = d.MaterialFy;
+    CurrentFu = d.MaterialFu;
+    DefaultPlateMaterialIndex = replaced ? MaterialIndex(d.MaterialName) : d.MaterialPosition;
+}
+
+} // namespace
+
+void ApplyDefaultsBolt(const BoltRecord& stored) {
     CurrentBolt = stored;
     SetBoltShearStrength(CurrentBolt);
     for (int i = 1; i <= ConnectionBoltsLast; ++i) {
@@ -87,31 +112,6 @@ void ApplyBolt(const BoltRecord& stored) {
     }
 }
 
-bool MentionsHollowGrade(const std::string& name) {
-    return name.find("A500") != std::string::npos || name.find("A53") != std::string::npos;
-}
-
-void ApplyMaterial(UserDefaultsRecord& d) {
-    const int16_t listed = KesBrace().Materials.ListCount();
-    const bool inList = d.MaterialPosition >= 0 && d.MaterialPosition < listed &&
-                        d.MaterialPosition < static_cast<int16_t>(MaterialFy.size());
-    const bool replaced = MentionsHollowGrade(d.MaterialName) || d.MaterialFy == 0;
-    // A stored position the list does not hold is not taken on trust.
-    if (!replaced && !inList) return;
-    if (replaced) {
-        // HSS and pipe grades are no plate material, and Fy 0 is none at all.
-        d.MaterialName = DefaultsInUsUnits() ? "A992" : "A992M";
-        d.MaterialFy = DefaultsInUsUnits() ? 50.0f : 345.0f;
-        d.MaterialFu = DefaultsInUsUnits() ? 65.0f : 450.0f;
-    }
-    DefaultPlateMaterialName = d.MaterialName;
-    CurrentFy = d.MaterialFy;
-    CurrentFu = d.MaterialFu;
-    DefaultPlateMaterialIndex = replaced ? MaterialIndex(d.MaterialName) : d.MaterialPosition;
-}
-
-} // namespace
-
 std::string UserDefaultsFilePath() {
     return BraceUserFolder() + (DefaultsInUsUnits() ? "/defaults" : "/defaultsM");
 }
@@ -133,7 +133,7 @@ void ReadUserDefaults() {
         ApplyFont(::Report().CalcPage, d.ReportFontSize, d.ReportFontName, d.ReportFontColor);
     // A bolt cut short by the end of the file would give every bolt group a
     // diameter of 0, so only a whole one is taken.
-    if (DefaultsBoxTicked(1) && whole > Part::BoltPart) ApplyBolt(d.Bolt);
+    if (DefaultsBoxTicked(1) && whole > Part::BoltPart) ApplyDefaultsBolt(d.Bolt);
     if (DefaultsBoxTicked(4) && whole == Part::PartCount) ApplyMaterial(d);
 }
 

@@ -2,6 +2,8 @@
 // connection: the parts ticked in the main window's Defaults frame.
 #pragma once
 
+#include "brace/records/bolt_record.h"
+
 #include <string>
 
 namespace brace {
@@ -25,5 +27,10 @@ std::string UserDefaultsFilePath();
 /// stored position outside the material list leaves the material as it was).
 /// The trailing colours and member materials of the file are Recall's.
 void ReadUserDefaults();
+
+/// The bolt part of the defaults taken in: `stored` into CurrentBolt with
+/// its shear strength, every ConnectionBolts record, the last defined record
+/// of each kind, BraceBolts and every designation. Writes no file.
+void ApplyDefaultsBolt(const BoltRecord& stored);
 
 } // namespace brace

@@ -6,6 +6,7 @@
 #include "brace/model/connection_reader.h"
 #include "brace/model/xml_elements.h"
 #include "brace/records/batch_state.h"
+#include "brace/records/bolt_record.h"
 #include "brace/records/members.h"
 #include "brace/records/output_device.h"
 #include "brace/windows/angles_and_plates.h"
@@ -141,10 +142,16 @@ std::string ReadXmlBolts(XmlLineSource& lines, BoltRecord& bolt) {
         bolt.SurfaceClass = "A";
     bolt.HoleType = Fixed(group.HoleType, BoltRecord::HoleTypeWidth);
     // The Bolt Selection form completes the record (strengths, holes, edge
-    // distances) when it loads.
+    // distances): loaded afresh, shown the bolt and accepted through its
+    // command box, as a replayed OK. The bolt the user last confirmed is not
+    // this reader's to change.
     CurrentBolt = bolt;
+    const BoltRecord lastDefined = LastDefinedBolt;
     BoltSelection().Unload();
     BoltSelection().Load();
+    LoadBoltSelection();
+    SendRunEventsCommand(BoltSelection().RunEventsInBoltSelection, "CmdOK");
+    LastDefinedBolt = lastDefined;
     bolt = CurrentBolt;
     return BoltDesignationText();
 }

@@ -10,6 +10,26 @@ int16_t InterfaceInputFailed = 0;
 int16_t InterfaceXmlInput = 0;
 std::vector<std::string> InterfaceLines;
 int16_t InterfaceLineCount = 0;
+int16_t InterfaceBlockCount = 0;
+int16_t InterfacePause = 0;
+std::array<std::string, 7> BatchSections;
+std::array<int16_t, 7> BatchSectionTypes{};
+std::array<std::string, 7> BatchSlopes;
+std::array<float, 7> BatchAxialForces{};
+std::array<float, 3> BatchShearForces{};
+std::string BatchWMaterial;
+std::string BatchHssMaterial;
+std::string BatchAngleMaterial;
+std::string BatchPlateMaterial;
+int16_t BatchPullBack = 0;
+int16_t BatchColumnWebInPlane = 0;
+int16_t BatchHssColumnLongSideInPlane = 0;
+std::array<int16_t, 5> BatchHssBraceLongSideInPlane{};
+std::array<int16_t, 5> BatchAngleLongLegInPlane{};
+std::array<int16_t, 5> BatchAngleOslOnBeamSide{};
+std::array<float, 7> BatchWorkPointX{};
+std::array<float, 7> BatchWorkPointY{};
+std::array<float, 7> BatchUnbracedLengths{};
 
 void ResetBraceBatchState() {
     InterfaceRun = 0;
@@ -18,6 +38,26 @@ void ResetBraceBatchState() {
     InterfaceXmlInput = 0;
     InterfaceLines.clear();
     InterfaceLineCount = 0;
+    InterfaceBlockCount = 0;
+    InterfacePause = 0;
+    BatchSections.fill({});
+    BatchSectionTypes.fill(0);
+    BatchSlopes.fill({});
+    BatchAxialForces.fill(0);
+    BatchShearForces.fill(0);
+    BatchWMaterial.clear();
+    BatchHssMaterial.clear();
+    BatchAngleMaterial.clear();
+    BatchPlateMaterial.clear();
+    BatchPullBack = 0;
+    BatchColumnWebInPlane = 0;
+    BatchHssColumnLongSideInPlane = 0;
+    BatchHssBraceLongSideInPlane.fill(0);
+    BatchAngleLongLegInPlane.fill(0);
+    BatchAngleOslOnBeamSide.fill(0);
+    BatchWorkPointX.fill(0);
+    BatchWorkPointY.fill(0);
+    BatchUnbracedLengths.fill(0);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // run is under way. The batch run owns the rest of its state and its meaning.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,51 @@ extern int16_t InterfaceXmlInput;
 /// The keyword batch input's lines, upper-cased, from entry 1 (entry 0 unused).
 extern std::vector<std::string> InterfaceLines;
 extern int16_t InterfaceLineCount;
+/// Blocks begun in the current run (0 when a keyword run opens its input);
+/// non-zero at the start of a run means the template Interface.ini exists.
+extern int16_t InterfaceBlockCount;
+/// -1 while the block's "PAUSE" holds its outputs back until "Next".
+extern int16_t InterfacePause;
+
+// A keyword block staged before it is applied to the windows. Members are
+// numbered 0 column, 1 and 2 the beams, 3 upper right, 4 lower right, 5 upper
+// left, 6 lower left brace. Tables kept "by brace position" use the keys'
+// own numbers 1 upper right, 2 upper left, 3 lower left, 4 lower right.
+
+/// Section name per member, or "None".
+extern std::array<std::string, 7> BatchSections;
+/// Family of that name (0 W, 1 WT, 2 single angle, 3 double angle, 4 HSS, 5
+/// channel, 6 double channel; -1 none).
+extern std::array<int16_t, 7> BatchSectionTypes;
+/// Slope "rise/run" of members 1..6.
+extern std::array<std::string, 7> BatchSlopes;
+/// Axial forces of members 1..6 and shear forces of the beams 1, 2, in
+/// program force units (kips or N).
+extern std::array<float, 7> BatchAxialForces;
+extern std::array<float, 3> BatchShearForces;
+/// Materials of W and WT members, HSS members, angles and channels (also
+/// clip and claw angles), and plates.
+extern std::string BatchWMaterial;
+extern std::string BatchHssMaterial;
+extern std::string BatchAngleMaterial;
+extern std::string BatchPlateMaterial;
+/// Brace end pulled back for gusset bending.
+extern int16_t BatchPullBack;
+/// Orientation of a W or HSS column in the plane of the screen.
+extern int16_t BatchColumnWebInPlane;
+extern int16_t BatchHssColumnLongSideInPlane;
+/// By brace position 1..4: an HSS brace's long side, an angle brace's long
+/// leg in the plane of the screen, and its outstanding leg on the beam side.
+extern std::array<int16_t, 5> BatchHssBraceLongSideInPlane;
+extern std::array<int16_t, 5> BatchAngleLongLegInPlane;
+extern std::array<int16_t, 5> BatchAngleOslOnBeamSide;
+/// Work points of members 2..6, in program length units.
+extern std::array<float, 7> BatchWorkPointX;
+extern std::array<float, 7> BatchWorkPointY;
+/// Unbraced lengths of the braces 3..6 as the template holds them (ft or
+/// m), taken before the block's configuration starts a new joint: a batch
+/// run asks nobody for them.
+extern std::array<float, 7> BatchUnbracedLengths;
 
 /// Puts the batch state above back to its start (no batch run); registered
 /// with the program's one reset.

@@ -74,6 +74,7 @@ struct BoltState {
     std::vector<std::string> BoltGradeNames{};
     std::vector<float> BoltGradeFu{};
     int16_t BoltGradeIndex = 0;
+    int16_t BoltSelectionClosed = 0;
 };
 
 BoltState boltState;
@@ -89,6 +90,7 @@ const bool kBoltsResetRegistered = platform::RegisterGlobalsReset(&ResetBraceBol
 BoltRecord& CurrentBolt = boltState.CurrentBolt;
 BoltRecord& LastDefinedBolt = boltState.LastDefinedBolt;
 BoltRecord& HeldBolt = boltState.HeldBolt;
+int16_t& BoltSelectionClosed = boltState.BoltSelectionClosed;
 std::array<BoltRecord, ConnectionBoltsLast + 1>& ConnectionBolts = boltState.ConnectionBolts;
 std::array<BoltRecord, 7>& BraceBolts = boltState.BraceBolts;
 std::array<std::string, 7>& BraceBoltText = boltState.BraceBoltText;

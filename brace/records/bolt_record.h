@@ -99,6 +99,11 @@ extern BoltRecord& CurrentBolt;
 extern BoltRecord& LastDefinedBolt;
 /// Scratch copy of CurrentBolt that routines keep around a call.
 extern BoltRecord& HeldBolt;
+/// -1 once the Bolt Selection dialog has loaded, accepted or cancelled: the
+/// More Data form, reactivated after the dialog one of its pages opened,
+/// keeps its page; cleared by that form's load and activation and by the
+/// main window's configuration 0.
+extern int16_t& BoltSelectionClosed;
 /// 0..36, see ConnectionBoltsLast.
 extern std::array<BoltRecord, ConnectionBoltsLast + 1>& ConnectionBolts;
 /// Brace-to-gusset bolts, members 3..6 (0..2 unused).

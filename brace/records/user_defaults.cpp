@@ -54,6 +54,8 @@ struct UserDefaultsState {
     int16_t DefaultWTMaterialIndex = 0;
     std::string DefaultHSSMaterial;
     int16_t DefaultHSSMaterialIndex = 0;
+    std::string DefaultMaterialRoundHSS;
+    int16_t DefaultMaterialRoundHSSIndex = 0;
     std::string DefaultPipeMaterial;
     int16_t DefaultPipeMaterialIndex = 0;
     std::string DefaultPlateMaterialName;
@@ -74,6 +76,8 @@ std::string& DefaultWTMaterial = userDefaultsState.DefaultWTMaterial;
 int16_t& DefaultWTMaterialIndex = userDefaultsState.DefaultWTMaterialIndex;
 std::string& DefaultHSSMaterial = userDefaultsState.DefaultHSSMaterial;
 int16_t& DefaultHSSMaterialIndex = userDefaultsState.DefaultHSSMaterialIndex;
+std::string& DefaultMaterialRoundHSS = userDefaultsState.DefaultMaterialRoundHSS;
+int16_t& DefaultMaterialRoundHSSIndex = userDefaultsState.DefaultMaterialRoundHSSIndex;
 std::string& DefaultPipeMaterial = userDefaultsState.DefaultPipeMaterial;
 int16_t& DefaultPipeMaterialIndex = userDefaultsState.DefaultPipeMaterialIndex;
 std::string& DefaultPlateMaterialName = userDefaultsState.DefaultPlateMaterialName;

@@ -100,6 +100,10 @@ extern std::string& DefaultWTMaterial;
 extern int16_t& DefaultWTMaterialIndex;
 extern std::string& DefaultHSSMaterial;
 extern int16_t& DefaultHSSMaterialIndex;
+/// Round HSS: "A500-B-42" in both unit systems. Named as the start-up
+/// options name it (the others keep the connection file's names).
+extern std::string& DefaultMaterialRoundHSS;
+extern int16_t& DefaultMaterialRoundHSSIndex;
 extern std::string& DefaultPipeMaterial;
 extern int16_t& DefaultPipeMaterialIndex;
 /// Also the material of every connection component.

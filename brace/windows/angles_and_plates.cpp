@@ -16,14 +16,30 @@ template <class Array> void SetCaptions(Array& array, Captions captions) {
         array(index).SetCaption(text);
 }
 
-// Lays the labels of a page out in one column with their boxes beside them;
-// the exact placing is cosmetic, the page logic moves only the frames.
-template <class Labels, class Boxes> void Column(Labels& labels, Boxes& boxes, float labelWidth) {
-    for (int16_t i : labels.Indexes())
-        labels(i).Move(120, 300 + 330 * i, labelWidth, 255);
-    for (int16_t i : boxes.Indexes())
-        boxes(i).Move(180 + labelWidth, 270 + 330 * i, 1500, 285);
+// The pages are laid out in rows of 330 twips; the exact placing is
+// cosmetic, the page logic moves only the frames and the material lists.
+constexpr float RowTop(int row) {
+    return 300.0f + 330.0f * static_cast<float>(row);
 }
+
+// Every page is as wide as the widest, so that the form, which the page
+// layout sizes around the current page, always has room for its buttons.
+constexpr float kFrameWidth = 8400;
+
+// The frame is as tall as its rows.
+constexpr float FrameHeight(int rows) {
+    return RowTop(rows) + 120.0f;
+}
+
+// A label on the left of a row, its box (or list) beside it.
+struct Columns {
+    float labelLeft, labelWidth, boxWidth;
+    void Place(platform::Control* label, platform::Control* box, int row) const {
+        if (label) label->Move(labelLeft, RowTop(row) + 30, labelWidth, 255);
+        if (box) box->Move(BoxLeft(), RowTop(row), boxWidth, 285);
+    }
+    float BoxLeft() const { return labelLeft + labelWidth + 80; }
+};
 
 } // namespace
 
@@ -34,20 +50,20 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
     SetMinButton(false);
     SetMaxButton(false);
     SetFont(platform::Font{"Arial", 8.25f, true});
-    Move(0, 0, 9600, 8400);
+    Move(0, 0, 9100, 7900);
 
     ComponentLabel.SetCaption("Component:");
     ComponentLabel.Move(120, 150, 1100, 255);
-    ComponentList.Move(1260, 120, 2600, 315);
+    ComponentList.Move(1260, 120, 2500, 315);
     AnglePlateCmdCancel.SetCaption("Cancel");
     AnglePlateCmdCancel.SetCancel(true);
-    AnglePlateCmdCancel.Move(4000, 120, 1000, 375);
+    AnglePlateCmdCancel.Move(3900, 90, 1000, 375);
     AnglePlateCmdClose.SetCaption("Close");
-    AnglePlateCmdClose.Move(5100, 120, 1000, 375);
+    AnglePlateCmdClose.Move(4980, 90, 1000, 375);
     AnglePlateCmdApply(0).SetCaption("Apply");
-    AnglePlateCmdApply(0).Move(6200, 120, 1000, 375);
+    AnglePlateCmdApply(0).Move(6060, 90, 1000, 375);
     AnglePlateCmdApply(1).SetCaption("Apply and Refresh");
-    AnglePlateCmdApply(1).Move(7300, 120, 1800, 375);
+    AnglePlateCmdApply(1).Move(7140, 90, 1660, 375);
     RunEventsInAnglesAndPlates.SetVisible(false);
 
     SSTab1.SetTabs(6);
@@ -55,7 +71,7 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
     for (const char* text :
          {"Clip Angles", "Claw Angles", "Gusset Plate", "Splice Plates", "Beam", "Brace"})
         SSTab1.SetTabCaption(tab++, text);
-    SSTab1.Move(120, 600, 9200, 7400);
+    SSTab1.Move(120, 600, 8800, 6200);
 
     // Page 0.
     for (platform::Frame* f : {&ClipAngleFrame, &ShearPlateFrame, &FabTeeFrame, &EndPlateFrame})
@@ -75,7 +91,8 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                                   {7, "Material:"},
                                   {8, "Weld Size (1/16 in.) ="},
                                   {9, "Top of Beam-to-Bolt (in.) = "},
-                                  {10, "Bolts on Gusset (Beam) ="}});
+                                  {10, "Bolts on Gusset (Beam) ="},
+                                  {11, "Gusset (Beam) Side Gage (in.) ="}});
     ClipAngleProp(5).SetVisible(false);
     SetCaptions(AnglePosition, {{0, "Top"},
                                 {1, "Center"},
@@ -83,7 +100,23 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                                 {3, "Match Other Side Bolts"},
                                 {4, "No Conn. to Col."}});
     ClipAngleBoltedOrWelded.SetCaption("Bolted to Gusset (Beam)");
-    Column(ClipAngleLables, ClipAngleProp, 2800);
+    {
+        const Columns c{120, 2700, 2300};
+        c.Place(&ClipAngleLables(5), &ClipAngleList, 0);
+        for (int16_t i = 0; i <= 4; ++i)
+            c.Place(&ClipAngleLables(i), &ClipAngleProp(i), i + 1);
+        c.Place(&ClipAngleLables(7), &ClipAngleProp(5), 6);
+        MaterialSlots[2] = {&ClipAngleFrame, c.BoxLeft(), RowTop(6), 2300};
+        c.Place(&ClipAngleLables(8), &ClipAngleProp(6), 7);
+        c.Place(&ClipAngleLables(9), &ClipAngleProp(7), 8);
+        ClipAngleBoltedOrWelded.Move(120, RowTop(9), 3600, 255);
+        c.Place(&ClipAngleLables(10), &ClipAngleProp(8), 10);
+        c.Place(&ClipAngleLables(11), &ClipAngleProp(9), 11);
+        ClipAngleLables(6).Move(5400, RowTop(0) + 30, 2800, 255);
+        for (int16_t i = 0; i <= 4; ++i)
+            AnglePosition(i).Move(5400, RowTop(i + 1), 2800, 255);
+        ClipAngleFrame.Move(125, 900, kFrameWidth, FrameHeight(12));
+    }
 
     SetCaptions(SinglePlateLabels, {{0, "Length (in.) = "},
                                     {1, "Width (in.) = "},
@@ -99,7 +132,14 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                                     {11, "Bolt Dist. to Vert. Edge of Gusset/Beam (in.) = "}});
     SinglePlateProps(0).SetLocked(true);
     SinglePlateProps(1).SetLocked(true);
-    Column(SinglePlateLabels, SinglePlateProps, 4200);
+    {
+        const Columns c{120, 4000, 2300};
+        for (int16_t i = 0; i <= 11; ++i)
+            c.Place(&SinglePlateLabels(i), &SinglePlateProps(i), i);
+        c.Place(nullptr, &SinglePlateProps(12), 12);
+        MaterialSlots[5] = {&ShearPlateFrame, c.BoxLeft(), RowTop(13), 2300};
+        ShearPlateFrame.Move(125, 900, kFrameWidth, FrameHeight(14));
+    }
 
     SetCaptions(FabTeeLabels, {{0, "L (in.) = "},
                                {1, "H (in.) = "},
@@ -120,7 +160,22 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
     FabTeeProps(0).SetLocked(true);
     FabTeeProps(1).SetLocked(true);
     Define_ev2.SetCaption("Read");
-    Column(FabTeeLabels, FabTeeProps, 2000);
+    {
+        // Two columns: the tee's own sizes and welds, then the bolt layout.
+        const Columns sizes{120, 1400, 1200};
+        const Columns layout{3000, 1400, 1200};
+        int row = 0;
+        for (int16_t i : {0, 1, 2, 3, 4, 13, 14})
+            sizes.Place(&FabTeeLabels(i), &FabTeeProps(i), row++);
+        row = 0;
+        for (int16_t i = 5; i <= 12; ++i)
+            layout.Place(&FabTeeLabels(i), &FabTeeProps(i), row++);
+        const Columns bolts{120, 1400, 2300};
+        bolts.Place(&FabTeeLabels(15), &FabTeeProps(15), 8);
+        Define_ev2.Move(4480, RowTop(8) - 45, 1200, 375);
+        MaterialSlots[6] = {&FabTeeFrame, bolts.BoxLeft(), RowTop(9), 2300};
+        FabTeeFrame.Move(125, 900, kFrameWidth, FrameHeight(10));
+    }
 
     SetCaptions(EndPlateLabels, {{0, "Length (in.) = "},
                                  {1, "Width (in.) = "},
@@ -134,7 +189,15 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                                  {10, "TOB to First Bolt (in.) = "}});
     EndPlateProps(0).SetLocked(true);
     EndPlateProps(1).SetLocked(true);
-    Column(EndPlateLabels, EndPlateProps, 4200);
+    {
+        const Columns c{120, 4000, 2300};
+        int row = 0;
+        for (int16_t i : EndPlateLabels.Indexes())
+            c.Place(&EndPlateLabels(i), &EndPlateProps(i), row++);
+        c.Place(nullptr, &EndPlateProps(12), row++);
+        MaterialSlots[7] = {&EndPlateFrame, c.BoxLeft(), RowTop(row), 2300};
+        EndPlateFrame.Move(125, 900, kFrameWidth, FrameHeight(row + 1));
+    }
 
     // Page 1.
     ClawAngleFrame.SetTabPage(1);
@@ -148,7 +211,15 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                                   {5, "Angle Size:"},
                                   {6, "Material:"}});
     ClawAngleProp(5).SetVisible(false);
-    Column(ClawAngleLabels, ClawAngleProp, 2400);
+    {
+        const Columns c{120, 2200, 2300};
+        c.Place(&ClawAngleLabels(5), &AngleList, 0);
+        for (int16_t i = 0; i <= 4; ++i)
+            c.Place(&ClawAngleLabels(i), &ClawAngleProp(i), i + 1);
+        c.Place(&ClawAngleLabels(6), &ClawAngleProp(5), 6);
+        MaterialSlots[1] = {&ClawAngleFrame, c.BoxLeft(), RowTop(6), 2300};
+        ClawAngleFrame.Move(125, 900, kFrameWidth, FrameHeight(7));
+    }
 
     // Page 2.
     GussetPlateFrame.SetTabPage(2);
@@ -173,8 +244,33 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                                {18, "Beam Weld Size  1/16 in. = "},
                                {19, "Column Weld  1/16 in. = "}});
     GussetPlateProp(6).SetVisible(false);
-    Column(GussetLabels, GussetPlateProp, 2400);
     AdjustLoadPathCmd.SetCaption("Adjust Load Path");
+    {
+        // The outline and welds on the left, the edge forces on the right.
+        const Columns c{120, 2500, 1200};
+        int row = 0;
+        for (const auto& [label, box] :
+             std::initializer_list<std::pair<int16_t, int16_t>>{{0, 0},
+                                                                {1, 1},
+                                                                {2, 2},
+                                                                {8, 8},
+                                                                {7, 7},
+                                                                {9, 9},
+                                                                {3, 3},
+                                                                {4, 4},
+                                                                {5, 5},
+                                                                {18, 10},
+                                                                {19, 11}})
+            c.Place(&GussetLabels(label), &GussetPlateProp(box), row++);
+        c.Place(&GussetLabels(17), &GussetPlateProp(6), row);
+        MaterialSlots[0] = {&GussetPlateFrame, c.BoxLeft(), RowTop(row), 2300};
+        const Columns forces{4200, 1300, 1200};
+        forces.Place(&GussetLabels(16), nullptr, 0);
+        for (int16_t i = 0; i <= 5; ++i)
+            forces.Place(&GussetLabels(static_cast<int16_t>(10 + i)), &GussetPlateForces(i), i + 1);
+        AdjustLoadPathCmd.Move(4200, RowTop(8), 2500, 375);
+        GussetPlateFrame.Move(125, 900, kFrameWidth, FrameHeight(row + 1));
+    }
 
     LoadAdjustment.SetTabPage(2);
     LoadAdjustment.SetCaption("LOAD ADJUSTMENT");
@@ -187,6 +283,17 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
     SetCaptions(MomentOptions, {{0, "Gusset to Beam Connection"},
                                 {1, "Gusset to Column Connection"},
                                 {2, "Both Interfaces"}});
+    // The two titles sit over the top edge of their option frames.
+    LoadDist(0).Move(240, 330, 4000, 255);
+    LoadDist(1).Move(240, 1730, 4000, 255);
+    for (int16_t i = 0; i <= 2; ++i)
+        MomentOptions(i).Move(240, 420 + 280.0f * i, 4000, 255);
+    for (int16_t i = 0; i <= 1; ++i) {
+        VForceOptions(i).Move(240, 420 + 300.0f * i, 1800, 255);
+        // Box 0 is the column's, box 1 the beam's.
+        VforceLabels(i).Move(2200, 450 + 300.0f * i, 900, 255);
+        Vforce(i).Move(3100, 420 + 300.0f * i, 1200, 285);
+    }
     MomentOptions(2).SetValue(true);
     SetCaptions(VForceOptions, {{0, "Computed"}, {1, "Specified:"}});
     VForceOptions(0).SetValue(true);
@@ -209,12 +316,21 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                                  {5, "Longit. Bolt Spacing (in.) ="},
                                  {6, "Longitudinal Edge Dist. (in.) ="},
                                  {7, "No. of Longit. Bolt Lines ="},
+                                 {8, "Material:"},
                                  {9, "No. of Transv. Rows of Bolts ="},
                                  {10, "Transverse Edge Dist. (in.) ="}});
     WebPlateProp(0).SetLocked(true);
     WebPlateProp(1).SetLocked(true);
     WebPlateProp(8).SetVisible(false);
-    Column(WebPlateLabels, WebPlateProp, 3000);
+    {
+        const Columns c{120, 2800, 2300};
+        int row = 0;
+        for (int16_t i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10})
+            c.Place(&WebPlateLabels(i), &WebPlateProp(i), row++);
+        c.Place(&WebPlateLabels(8), &WebPlateProp(8), row);
+        MaterialSlots[3] = {&WebPlateFrame, c.BoxLeft(), RowTop(row), 2300};
+        WebPlateFrame.Move(125, 900, kFrameWidth, FrameHeight(row + 1));
+    }
 
     // Page 4.
     BeamFrame.SetTabPage(4);
@@ -224,8 +340,14 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                              {2, "Thickness (in.) ="},
                              {3, "Left Edge to Col. CL (in.) ="},
                              {4, "Right Edge to Col. CL (in.) ="}});
-    Column(BeamLabels, BeamProp, 3000);
-    BasePlateSketch.Move(4800, 300, 3000, 3000);
+    {
+        const Columns c{120, 3000, 1200};
+        for (int16_t i = 0; i <= 4; ++i)
+            c.Place(&BeamLabels(i), &BeamProp(i), i);
+        MaterialSlots[4] = {&BeamFrame, c.BoxLeft(), RowTop(5), 2300};
+        BeamFrame.Move(125, 900, kFrameWidth, FrameHeight(7));
+    }
+    BasePlateSketch.Move(4600, 300, 3000, 2000);
     BasePlateSketch.SetVisible(false);
 
     // Page 5.
@@ -244,14 +366,22 @@ AnglesAndPlatesForm::AnglesAndPlatesForm() : Form("AnglesAndPlates") {
                               {10, "Distance from WP to End of Brace (in.) ="},
                               {11, "Weld Length (in.) = "}});
     SetCaptions(FlangeandwebConn, {{0, "Do Not Connect Flanges"}, {1, "Do Not Connect Web"}});
-    Column(BraceLabels, BraceProp, 3600);
+    // The weld length is an HSS splice brace's only; its page shows it.
+    BraceProp(11).SetVisible(false);
+    BraceLabels(11).SetVisible(false);
+    {
+        const Columns c{120, 3600, 2300};
+        for (int16_t i = 0; i <= 11; ++i)
+            c.Place(&BraceLabels(i), &BraceProp(i), i);
+        FlangeandwebConn(0).Move(120, RowTop(12), 3600, 255);
+        FlangeandwebConn(1).Move(120, RowTop(13), 3600, 255);
+        BraceFrame.Move(125, 900, kFrameWidth, FrameHeight(14));
+    }
 
-    for (platform::Frame* f :
-         {&ClipAngleFrame, &ShearPlateFrame, &FabTeeFrame, &EndPlateFrame, &ClawAngleFrame,
-          &GussetPlateFrame, &WebPlateFrame, &BeamFrame, &BraceFrame})
-        f->Move(125, 900, 8600, 6000);
-    for (int16_t i : AtachmentMaterial.Indexes())
+    for (int16_t i : AtachmentMaterial.Indexes()) {
         AtachmentMaterial(i).SetStyle(platform::kDropDownList);
+        AtachmentMaterial(i).SetVisible(false);
+    }
     ComponentList.SetTabIndex(0);
 }
 

@@ -6,6 +6,8 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
+#include <array>
+
 namespace brace {
 
 /// The detail editor; each issue of its own work adds the controls it needs.
@@ -41,8 +43,9 @@ struct AnglesAndPlatesForm : platform::Form {
     platform::ComboBox ClipAngleList{&ClipAngleFrame, "ClipAngleList"};
     platform::ControlArray<platform::TextBox> ClipAngleProp{
         &ClipAngleFrame, "ClipAngleProp", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    /// 11 names box 9, the gusset (beam) side gage.
     platform::ControlArray<platform::Label> ClipAngleLables{
-        &ClipAngleFrame, "ClipAngleLables", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+        &ClipAngleFrame, "ClipAngleLables", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
     /// 0 "Top", 1 "Center", 2 "Bottom", 3 "Match Other Side Bolts", 4 "No Conn. to Col."
     platform::ControlArray<platform::OptionButton> AnglePosition{
         &ClipAngleFrame, "AnglePosition", {0, 1, 2, 3, 4}};
@@ -111,8 +114,9 @@ struct AnglesAndPlatesForm : platform::Form {
     platform::Frame WebPlateFrame{&SSTab1, "WebPlateFrame"};
     platform::ControlArray<platform::TextBox> WebPlateProp{
         &WebPlateFrame, "WebPlateProp", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+    /// 8 names the material list of the page.
     platform::ControlArray<platform::Label> WebPlateLabels{
-        &WebPlateFrame, "WebPlateLabels", {0, 1, 2, 3, 4, 5, 6, 7, 9, 10}};
+        &WebPlateFrame, "WebPlateLabels", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
 
     // Page 4: the beam end, or the base plate in the column base configuration.
     platform::Frame BeamFrame{&SSTab1, "BeamFrame"};
@@ -130,6 +134,15 @@ struct AnglesAndPlatesForm : platform::Form {
     /// 0 "Do Not Connect Flanges", 1 "Do Not Connect Web".
     platform::ControlArray<platform::CheckBox> FlangeandwebConn{
         &BraceFrame, "FlangeandwebConn", {0, 1}};
+
+    /// Where each material list of AtachmentMaterial sits on its page: the
+    /// lists belong to the form, so the page layout moves the current page's
+    /// list over its frame at these frame-relative twips.
+    struct MaterialSlot {
+        platform::Frame* frame = nullptr;
+        float left = 0, top = 0, width = 0;
+    };
+    std::array<MaterialSlot, 8> MaterialSlots{};
 };
 
 /// The brace program's one detail editor; the first touch loads it.

@@ -5,6 +5,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/framed_option_array.h"
 #include "platform/forms/picture_box.h"
 
 namespace brace {
@@ -15,10 +16,16 @@ struct KesBraceForm : platform::Form {
     KesBraceForm();
     /// The design-time captions of the menus.
     void SetMenuCaptions();
+    /// The design-time places of the controls (kes_brace_layout.cpp).
+    void LayOut();
+
+    /// The member panel at the left, under the joint sketch; its controls
+    /// move with its height when the window is resized.
+    platform::Frame Property{this, "Property"};
 
     /// The member panel's force frames, captioned with the force unit.
-    platform::Frame TransferForceFrame{this, "TransferForceFrame"};
-    platform::Frame AXialForceFrame{this, "AXialForceFrame"};
+    platform::Frame TransferForceFrame{&Property, "TransferForceFrame"};
+    platform::Frame AXialForceFrame{&Property, "AXialForceFrame"};
     /// The member panel's property labels: 4 "Y (in.):", 7 "Shear Force(kips):",
     /// 8 "X (in.):"; 4 to 10 size themselves to their captions.
     /// 2 the orientation caption of the section family ("Web Orientation:",
@@ -26,11 +33,11 @@ struct KesBraceForm : platform::Form {
     /// 0 section, 1 material, 3 "Slope:" or "Gage on", 11 "Rise/Run = " or
     /// the gage caption; the others label the boxes of `prop`.
     platform::ControlArray<platform::Label> proptyp{
-        this, "proptyp", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
-    /// "Laterally Unbraced Length (ft)=" beside the brace length.
-    platform::Label BraceLengthLabel{this, "BraceLengthLabel"};
+        &Property, "proptyp", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
     /// The section frame of the member panel.
     platform::Frame SectionsFrame{this, "SectionsFrame"};
+    /// "Laterally Unbraced Length (ft)=" beside the brace length.
+    platform::Label BraceLengthLabel{&SectionsFrame, "BraceLengthLabel"};
     /// One drop-down list per section family: 0 I-shapes, 1 tees, 2 single
     /// angles, 3 double angles, 4 HSS and pipes, 5 channels, 6 double channels;
     /// "None" first, so position p is entry p of the family's table.
@@ -46,23 +53,28 @@ struct KesBraceForm : platform::Form {
     platform::ComboBox BracePullBack{this, "BracePullBack"};
     /// "Undo G.Pl. Resizing": visible while the current brace's gusset is
     /// user-resized.
-    platform::CommandButton AutoGusset{this, "AutoGusset"};
+    platform::CommandButton AutoGusset{&Property, "AutoGusset"};
 
     /// The drawing area of the joint; its font and colours are saved with
     /// the connection.
     platform::PictureBox Resim{this, "Resim"};
-    /// The seismic frame and its options: 0 "Seismic Design"; 1 "R > 3";
-    /// 0 "OCBF", 1 "SCBF", 2 "EBF".
+    /// The seismic frame "Seismic Parameters" and its options: 0 "Seismic
+    /// Design", 1 "Non-Seismic Design"; the frames 0 "Bracing Types" (0
+    /// "OCBF", 1 "SCBF", 2 "EBF" hidden; SCBF preset) and 1 "Response
+    /// Modification Factor, R" (0 "R < = 3", 1 "R > 3"), each its own option
+    /// group; 0 "Close", 1 "Cancel".
     platform::Frame SeismicProperties{this, "SeismicProperties"};
     platform::ControlArray<platform::OptionButton> SeismicOrNonSeismic{
         &SeismicProperties, "SeismicOrNonSeismic", {0, 1}};
-    platform::ControlArray<platform::OptionButton> RMFOptions{
-        &SeismicProperties, "RMFOptions", {0, 1}};
-    platform::ControlArray<platform::OptionButton> BraceOptions{
-        &SeismicProperties, "BraceOptions", {0, 1, 2}};
+    platform::ControlArray<platform::Frame> BracingTypeFrame{
+        &SeismicProperties, "BracingTypeFrame", {0, 1}};
+    platform::FramedOptionArray RMFOptions{this, "RMFOptions"};
+    platform::FramedOptionArray BraceOptions{this, "BraceOptions"};
+    platform::ControlArray<platform::CommandButton> SeismicCommand1{
+        &SeismicProperties, "SeismicCommand1", {0, 1}};
     /// 0 "Input Beam Axial Force", 1 "Input Transfer Force".
     platform::ControlArray<platform::OptionButton> BeamFxorTransfer{
-        this, "BeamFxorTransfer", {0, 1}};
+        &Property, "BeamFxorTransfer", {0, 1}};
     /// The member panel's transfer force boxes: 7 right side, 8 left side
     /// (tension), 10 right, 11 left (compression); 5 and 9 the brace's
     /// tension and compression. 0 the member's section (locked), 4 the
@@ -70,9 +82,9 @@ struct KesBraceForm : platform::Form {
     /// 1 material, 2 and 3 the work point X and Y, 4 the brace's slope
     /// "Rise/Run" (beams "0/1", the column its gage), 6 the beam's shear.
     platform::ControlArray<platform::TextBox> prop{
-        this, "prop", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+        &Property, "prop", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
     /// The member panel's orientation options: 0 "In Plane", 1 "Out of Plane".
-    platform::ControlArray<platform::OptionButton> WebOrient{this, "WebOrient", {0, 1}};
+    platform::ControlArray<platform::OptionButton> WebOrient{&Property, "WebOrient", {0, 1}};
     /// The frames of the gusset's connection to the column and to the beam.
     platform::Frame GussetToColumnConnectionOptions{this, "GussetToColumnConnectionOptions"};
     platform::Frame GussetToBeamConnectionOptions{this, "GussetToBeamConnectionOptions"};
@@ -84,12 +96,27 @@ struct KesBraceForm : platform::Form {
     platform::Frame OptionsFrame{this, "OptionsFrame"};
     platform::ControlArray<platform::CheckBox> OptionChecks{
         &OptionsFrame, "OptionChecks", {0, 1, 2, 3, 4}};
-    /// Hidden preference check boxes; 4 checks the gusset between braces.
-    platform::ControlArray<platform::CheckBox> PreferenceChecks{this, "PreferenceChecks", {4}};
+    /// The Defaults frame's buttons: 0 "Cancel", 1 "Save", 2 "Recall".
+    platform::ControlArray<platform::CommandButton> OptionsComm{
+        &OptionsFrame, "OptionsComm", {0, 1, 2}};
+    /// The Preferences frame of the Options menu. Its check boxes: 0 continuous
+    /// clip angles, 1 brace force both ways (hidden), 2 beam Fx is input
+    /// (hidden), 3 stiffened gusset for chevron and K-braces, 4 the gusset
+    /// between braces (hidden), 5 the brace end pulled back.
+    platform::Frame Preferences{this, "Preferences"};
+    platform::ControlArray<platform::CheckBox> PreferenceChecks{
+        &Preferences, "PreferenceChecks", {0, 1, 2, 3, 4, 5}};
+    platform::CommandButton CLosePreferences{&Preferences, "CLosePreferences"};
+    /// "Read Me": what the pull-back distance means.
+    platform::CommandButton Command1{&Preferences, "Command1"};
     // Menus.
     platform::Menu FileMenu{this, "FileMenu"};
     platform::Menu NewFile{&FileMenu, "NewFile"};
     platform::Menu OpenFile{&FileMenu, "OpenFile"};
+    platform::Menu CloseFile{&FileMenu, "CloseFile"};
+    platform::Menu SaveFile{&FileMenu, "SaveFile"};
+    platform::Menu savefileAs{&FileMenu, "savefileAs"};
+    platform::Menu ExitProgram{&FileMenu, "ExitProgram"};
     platform::Menu WriteDxf{&FileMenu, "WriteDxf"};
     platform::Menu PrintDialog{&FileMenu, "PrintDialog"};
     /// Hidden "Program &Update"; the command line "UPDATER=FALSE" keeps it
@@ -102,8 +129,13 @@ struct KesBraceForm : platform::Form {
     platform::Menu SectionMenu{this, "SectionMenu"};
     platform::Menu Material{this, "Material"};
     platform::Menu Welds{this, "Welds"};
+    /// "SEISMIC": shows the Seismic Parameters frame.
+    platform::Menu SeismicDesign{this, "SeismicDesign"};
     platform::Menu DefineFonts{this, "DefineFonts"};
+    /// "&Report": the calculation report made afresh and shown.
+    platform::Menu PrintCalcs{this, "PrintCalcs"};
     platform::Menu EditDesign{this, "EditDesign"};
+    platform::Menu DefineProperties{this, "DefineProperties"};
     platform::Menu HelpMenu{this, "HelpMenu"};
     platform::Menu kbrhlp{&HelpMenu, "kbrhlp"};
     platform::Menu RefManual{&HelpMenu, "RefManual"};
@@ -114,6 +146,9 @@ struct KesBraceForm : platform::Form {
     platform::Menu about{&HelpMenu, "about"};
     /// "Next" of a batch run; hidden otherwise.
     platform::Menu NextConnection{this, "NextConnection"};
+    /// Hidden: 0 "Batch" starts a batch run, 1 "Interactive" does nothing.
+    platform::Menu BatchOrInteractive{this, "BatchOrInteractive"};
+    platform::ControlArray<platform::Menu> BatchRun{&BatchOrInteractive, "BatchRun", {0, 1}};
 
     /// The three joint configurations: 0 column or beam-column joint, 1 V
     /// braces to a beam, 2 column base.
@@ -122,8 +157,8 @@ struct KesBraceForm : platform::Form {
     /// (-240, 156) to (240, -156); only the one of JointConfiguration shows.
     platform::ControlArray<platform::PictureBox> geometry{this, "geometry", {0, 1, 2}};
     /// The member panel's title (the member's name) and the slope row's title.
-    platform::Label Element{this, "Element"};
-    platform::Label PropType{this, "PropType"};
+    platform::Label Element{&Property, "Element"};
+    platform::Label PropType{&Property, "PropType"};
 
     // The section frame.
     /// 0 "Wide Flange and More...", 1 "WT Section and More...", 2 "Single
@@ -146,15 +181,17 @@ struct KesBraceForm : platform::Form {
 
     // The member panel's connection choices.
     /// "Brace": 0 "Welded to Gusset", 1 "Bolted to Gusset".
-    platform::Frame Frame1{this, "Frame1"};
+    platform::Frame Frame1{&Property, "Frame1"};
     platform::ControlArray<platform::OptionButton> BracetoGussetOption{
         &Frame1, "BracetoGussetOption", {0, 1}};
     /// "OSL on Beam Side", for single and double angle braces.
-    platform::CheckBox BraceOsl{this, "BraceOsl"};
+    platform::CheckBox BraceOsl{&Property, "BraceOsl"};
     /// "Gusset" of the column base: 0 "Welded to Col.", 1 "Welded to B. PL.".
-    platform::Frame GussetWeldedOrBolted{this, "GussetWeldedOrBolted"};
+    platform::Frame GussetWeldedOrBolted{&Property, "GussetWeldedOrBolted"};
     platform::ControlArray<platform::CheckBox> Check1{&GussetWeldedOrBolted, "Check1", {0, 1}};
-    platform::CommandButton FontCmd{this, "FontCmd"};
+    platform::CommandButton FontCmd{&Property, "FontCmd"};
+    /// "More Data": the detail editor of the joint's members.
+    platform::CommandButton Achilar{&Property, "Achilar"};
 
     /// The drawing area's scroll bars.
     platform::HScrollBar HSResim{&Resim, "HSResim"};
@@ -165,12 +202,62 @@ struct KesBraceForm : platform::Form {
     platform::ControlArray<platform::CommandButton> CloseInstructions{
         &Instructions, "CloseInstructions", {0}};
     /// The batch run's lists of the connections designed.
+    /// "Designed Connections": the batch run's lists side by side, 0 the
+    /// connection ids ("Connection ID"), 1 their remarks ("Remarks", "OK" or
+    /// "NG"); row i of both is one connection.
+    platform::Frame ListOfDesignedConnections{this, "ListOfDesignedConnections"};
+    platform::ControlArray<platform::Label> DesignedConnectionsHeading{
+        &ListOfDesignedConnections, "DesignedConnectionsHeading", {0, 1}};
     platform::ControlArray<platform::ListBox> DesignedConnections{
-        this, "DesignedConnections", {0, 1}};
+        &ListOfDesignedConnections, "DesignedConnections", {0, 1}};
 
     /// Hidden command box: a command written into it runs in this window
     /// (cleared first, so that a repeated command is a change).
     platform::TextBox RunEventsInKesBrace{this, "RunEventsInKesBrace"};
+
+    // The drawing area's commands (SetDrawingAreaCaptions).
+    platform::Menu ViewMenu{this, "ViewMenu"};
+    /// "&Refresh" (named so that it does not hide Control::Refresh).
+    platform::Menu RefreshCommand{&ViewMenu, "Refresh"};
+    platform::Menu Calculate{&ViewMenu, "Calculate"};
+    platform::Menu ZoomIn{&ViewMenu, "ZoomIn"};
+    platform::Menu ZoomOut{&ViewMenu, "ZoomOut"};
+    platform::Menu NormalView{&ViewMenu, "NormalView"};
+    platform::Menu FitToWindow{&ViewMenu, "FitToWindow"};
+    /// "&Thinner" while the lines are thick, "Thicker" while they are thin.
+    platform::Menu Kalinlik{&ViewMenu, "Kalinlik"};
+    platform::Menu ShowView{&ViewMenu, "ShowView"};
+    /// 0 member, 1 attachment, 2 bolt, 3 dimension, 4 background, 5 weld,
+    /// 6 call-out colour.
+    platform::Menu ColorsMenu{this, "ColorsMenu"};
+    platform::ControlArray<platform::Menu> Renk{&ColorsMenu, "Renk", {0, 1, 2, 3, 4, 5, 6}};
+    platform::Menu EditMenu{this, "EditMenu"};
+    platform::Menu EditCopy{&EditMenu, "EditCopy"};
+    platform::Menu ToolsMenu{this, "ToolsMenu"};
+    platform::Menu SteelShapes{&ToolsMenu, "SteelShapes"};
+    platform::Menu ImportFromExcel{&ToolsMenu, "ImportFromExcel"};
+    /// The "Show" frame over the drawing: 0 "Dimensions", 1 "Callouts", 2
+    /// "Welds", 3 "Upper Left", 4 "Lower Left", 5 "Upper Right", 6 "Lower
+    /// Right", and its "OK".
+    platform::Frame ShowFrame{&Resim, "ShowFrame"};
+    platform::ControlArray<platform::CheckBox> ShowChecks{
+        &ShowFrame, "ShowChecks", {0, 1, 2, 3, 4, 5, 6}};
+    platform::CommandButton ShowOK{&ShowFrame, "ShowOK"};
+    /// Hidden coordinate box of a gusset corner drag ("H = ..., V = ...").
+    platform::TextBox gussetcorners{&Resim, "gussetcorners"};
+    /// Sets the captions and the scroll bars' ranges of the drawing area's
+    /// controls above.
+    void SetDrawingAreaCaptions();
+
+    // The user's defaults and preferences (after ToolsMenu, their container).
+    /// Tools, "Defaults": shows the Defaults frame; "Options": the Preferences.
+    platform::Menu OptionsSetup{&ToolsMenu, "OptionsSetup"};
+    platform::Menu UserOptions{this, "UserOptions"};
+    /// Captions and layout of the file menu items, the Defaults and
+    /// Preferences frames and the batch run's lists and menus.
+    void SetFileAndOptionsCaptions();
+    /// Captions and layout of the Seismic Parameters frame and its options.
+    void SetSeismicCaptions();
 };
 
 /// The brace program's one main window; the first touch loads it.

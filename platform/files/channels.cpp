@@ -475,6 +475,18 @@ std::string ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+    const int n = FreeFile();
+    try {
+        ChannelCloser closer(n);
+        Open(n, path, OpenMode::Output).PutBytes(bytes.data(), bytes.size());
+        closer.Close();
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 std::vector<std::string> ReadTextLines(const std::string& path) {
     MemoryListIn in = MemoryListIn::OfFile(path);
     std::vector<std::string> lines;

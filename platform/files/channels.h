@@ -177,6 +177,11 @@ void SaveReplacing(const std::string& path, OpenMode mode,
 /// closed again. Throws FileError 53 when the file does not exist.
 std::string ReadFileBytes(const std::string& path);
 
+/// Writes `bytes` as the whole file at `path` (made or truncated) through a
+/// free channel that is closed again, in one write. False when the file
+/// could not be written.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
 /// Reads a whole text file (code page 1252 on disk) as UTF-8 lines without
 /// their endings. Throws 53 when it does not exist.
 std::vector<std::string> ReadTextLines(const std::string& path);

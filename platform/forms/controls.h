@@ -300,8 +300,9 @@ class Menu : public Control {
 };
 
 /// A tabbed container: Tabs() pages with captions; each child sits on the page
-/// given by its TabPage. Setting a different Tab fires Click, with PreviousTab
-/// holding the page that was shown.
+/// given by its TabPage, placed in the strip's coordinates (the row of tabs
+/// included, as TabHeight measures it). Setting a different Tab fires Click,
+/// with PreviousTab holding the page that was shown.
 class TabStrip : public Control {
   public:
     TabStrip(Control* container, std::string name, int16_t index = -1);
@@ -315,6 +316,12 @@ class TabStrip : public Control {
     void SetTabCaption(int16_t tab, const std::string& caption);
     bool TabEnabled(int16_t tab) const;
     void SetTabEnabled(int16_t tab, bool enabled);
+    /// Height of the row of tabs, twips (375 unless set; a value not above 0
+    /// is refused). Pages are often laid out in tab heights.
+    float TabHeight() const { return tabHeight_; }
+    void SetTabHeight(float twips) {
+        if (twips > 0) tabHeight_ = twips;
+    }
     void CaptureDesign() override;
     void RestoreDesign() override;
 
@@ -322,6 +329,7 @@ class TabStrip : public Control {
     std::vector<std::string> captions_, designCaptions_;
     std::vector<bool> enabled_, designEnabled_;
     int16_t tab_ = 0, designTab_ = 0, previousTab_ = 0;
+    float tabHeight_ = 375;
 };
 
 /// A list of drives. On this system there is one: "/". Change fires when Drive changes.

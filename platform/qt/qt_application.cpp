@@ -4,9 +4,12 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/shell/shell.h"
+#include "platform/surface/surface.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QUrl>
 
@@ -32,6 +35,15 @@ bool Start(const std::string& program, const std::vector<std::string>& arguments
     return QProcess::startDetached(QString::fromStdString(program), list);
 }
 
+bool CopyPicture(const Surface& picture) {
+    const auto* canvas = dynamic_cast<const ScreenCanvas*>(&picture.GetCanvas());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!canvas || !clipboard) return false;
+    clipboard->clear();
+    clipboard->setImage(canvas->Image());
+    return true;
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) {
@@ -41,7 +53,7 @@ Application::Application(int& argc, char** argv) {
     previousHost_ = InstallFormHost(host_.get());
     prompts_ = std::make_unique<Prompts>();
     previousPrompts_ = InstallPrompts(prompts_.get());
-    InstallShellHost({OpenAddress, Start});
+    InstallShellHost({OpenAddress, Start, CopyPicture});
     UsePrinter({"", JoinPath(UserFolder(), "printout.pdf"), 1, 1});
 }
 

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -501,8 +502,17 @@ void Host::Apply(View& view, Control& control, Property what) {
             w->setParent(parent);
             w->setVisible(control.Visible());
         }
-        w->setGeometry(ToPixels(control.Left()), ToPixels(control.Top()), ToPixels(control.Width()),
-                       ToPixels(control.Height()));
+        // A control on a tab page is placed in the tab control's coordinates,
+        // the row of tabs included; the page itself begins below that row.
+        int pageTop = 0;
+        if (Control* up = control.Container(); up && up->Kind() == ControlKind::TabStrip) {
+            auto at = view.widgets.find(up);
+            if (at != view.widgets.end())
+                if (auto* tabs = qobject_cast<QTabWidget*>(at->second))
+                    pageTop = tabs->tabBar()->sizeHint().height();
+        }
+        w->setGeometry(ToPixels(control.Left()), ToPixels(control.Top()) - pageTop,
+                       ToPixels(control.Width()), ToPixels(control.Height()));
         break;
     }
     case Property::ForeColor:

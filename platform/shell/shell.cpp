@@ -133,6 +133,11 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     return host.startProgram ? host.startProgram(program, arguments) : false;
 }
 
+bool CopyPictureToClipboard(const Surface& picture) {
+    auto& host = Host();
+    return host.copyPicture ? host.copyPicture(picture) : false;
+}
+
 void InstallShellHost(ShellHost host) {
     Host() = std::move(host);
 }

@@ -1,5 +1,6 @@
 // The program's view of its process: command line, folders, version, and the
-// hooks through which the windowed host opens web addresses and starts programs.
+// hooks through which the windowed host opens web addresses, starts programs
+// and puts a drawing on the clipboard.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace platform {
+
+class Surface;
 
 /// Records the process arguments; call once at start-up before anything asks
 /// for the command line or the program folder.
@@ -50,10 +53,16 @@ bool OpenWebAddress(const std::string& address);
 /// no argument is ever interpreted. Returns false when it could not start.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
 
-/// What the windowed host installs to serve the two calls above.
+/// Clears the clipboard and puts on it the image the windowed host shows for
+/// `picture` (a picture box's drawing). Returns false when no host is
+/// installed (headless runs) or the host shows no image of it.
+bool CopyPictureToClipboard(const Surface& picture);
+
+/// What the windowed host installs to serve the three calls above.
 struct ShellHost {
     std::function<bool(const std::string&)> openWebAddress;
     std::function<bool(const std::string&, const std::vector<std::string>&)> startProgram;
+    std::function<bool(const Surface&)> copyPicture;
 };
 void InstallShellHost(ShellHost host);
 

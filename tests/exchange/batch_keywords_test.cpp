@@ -18,7 +18,7 @@
 #include "records/connection_globals.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
-#include "ui/dialogs/min_spacing.h"
+#include "ui/shared/min_spacing.h"
 #include "windows/attachments.h"
 #include "windows/bolt_selection.h"
 #include "windows/connection_options.h"

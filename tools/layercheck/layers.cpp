@@ -19,6 +19,10 @@ bool IsTest(const std::string& path) {
     return path.rfind("tests/", 0) == 0;
 }
 
+bool OnTop(const std::string& path) {
+    return path.rfind("benchmarks/", 0) == 0 || path.rfind("fuzz/", 0) == 0;
+}
+
 bool IsImplementation(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     const std::string ext = dot == std::string::npos ? "" : path.substr(dot);
@@ -212,7 +216,9 @@ std::vector<std::string> Check(const std::vector<SourceFile>& files,
                                    ": a folder with no place in the layer table");
                 continue;
             }
-            if (IsTest(header) && !test) {
+            // A benchmark or fuzz target may set up the same joint a test
+            // fixture does rather than keep a copy of it.
+            if (IsTest(header) && !test && !OnTop(file.path)) {
                 breaches.push_back(file.path + ": includes " + header + ": a test header");
                 continue;
             }

@@ -16,7 +16,7 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
-#include "ui/dialogs/min_spacing.h"
+#include "ui/shared/min_spacing.h"
 #include "windows/bolt_selection.h"
 #include "windows/window.h"
 
@@ -24,8 +24,6 @@
 #include <exception>
 #include <string_view>
 #include <vector>
-
-std::string BoltSizeText;
 
 namespace {
 
@@ -38,7 +36,6 @@ bool showing = false;
 bool listMovedByCode = false;
 
 void ResetBoltSelectionState() {
-    BoltSizeText.clear();
     shownBolt = BoltData{};
     showing = false;
     listMovedByCode = false;

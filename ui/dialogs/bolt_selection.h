@@ -3,11 +3,12 @@
 // Cancel, of which only OK hands the bolt to the component being edited.
 #pragma once
 
+// BoltSizeText, the size text shown when the dialog was last filled, is the
+// dialog's own state, which both programs share.
+#include "ui/shared/min_spacing.h"
+
 #include <cstdint>
 #include <string>
-
-/// The bolt size text shown when the dialog was last filled (" .875", "7/8").
-extern std::string BoltSizeText;
 
 /// Load: fills the controls from CurrentBolt, the size and spacing lists
 /// (metric: the grade list from MetricBoltFile, with a message naming a

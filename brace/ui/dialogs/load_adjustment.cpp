@@ -5,6 +5,7 @@
 #include "brace/model/member_panel.h"
 #include "brace/records/gusset.h"
 #include "brace/records/members.h"
+#include "brace/ui/dialogs/more_data_pages.h"
 #include "brace/windows/angles_and_plates.h"
 #include "platform/prompts/prompts.h"
 
@@ -56,6 +57,7 @@ void AnglesAndPlates_AdjustLoadPathCmd_Click() {
     if (m < 3 || m > 6) return;
     f.LoadAdjustment.SetVisible(true);
     f.LoadAdjustment.ZOrder(0);
+    PlaceMoreDataMaterialList();
     f.NoConnectionToBeam.SetValue(WeldedToBasePlate[m] == 0 ? platform::kChecked
                                                             : platform::kUnchecked);
     f.NoConnectionToColumn.SetValue(f.AnglePosition(4).Value() ? platform::kChecked
@@ -123,6 +125,7 @@ void AnglesAndPlates_AdjustmentCmdOK_Click() {
         }
     }
     f.LoadAdjustment.SetVisible(false);
+    PlaceMoreDataMaterialList();
     float hb = 0, vb = 0, hc = 0, vc = 0;
     GussetEdgeForces(m, hb, vb, hc, vc);
     const float shown[6] = {g.Hb, g.Vb, g.Mb, g.Hc, g.Vc, g.Mc};

@@ -1,6 +1,7 @@
 #include "brace/ui/dialogs/more_data_attach.h"
 
 #include "brace/ui/dialogs/load_adjustment.h"
+#include "brace/ui/dialogs/more_data_apply.h"
 #include "brace/ui/dialogs/more_data_form.h"
 #include "brace/ui/dialogs/more_data_pages.h"
 #include "brace/ui/dialogs/page_handlers.h"
@@ -17,6 +18,9 @@ void AttachAnglesAndPlates() {
         f.AnglePlateCmdClose.onClick = AnglesAndPlates_AnglePlateCmdClose_Click;
         f.AnglePlateCmdCancel.onClick = AnglesAndPlates_AnglePlateCmdCancel_Click;
         f.ComponentList.onClick = AnglesAndPlates_ComponentList_Click;
+        f.SSTab1.onClick = AnglesAndPlates_SSTab1_Click;
+        f.AnglePlateCmdApply.onClick = AnglesAndPlates_AnglePlateCmdApply_Click;
+        f.RunEventsInAnglesAndPlates.onChange = AnglesAndPlates_RunEventsInAnglesAndPlates_Change;
         f.ClipAngleProp.onClick = AnglesAndPlates_ClipAngleProp_Click;
         f.ClipAngleList.onChange = AnglesAndPlates_ClipAngleList_Change;
         f.ClipAngleBoltedOrWelded.onClick = AnglesAndPlates_ClipAngleBoltedOrWelded_Click;
@@ -24,10 +28,14 @@ void AttachAnglesAndPlates() {
         f.ClawAngleProp.onClick = AnglesAndPlates_ClawAngleProp_Click;
         f.GussetPlateProp.onClick = AnglesAndPlates_GussetPlateProp_Click;
         f.WebPlateProp.onClick = AnglesAndPlates_WebPlateProp_Click;
+        f.SinglePlateProps.onClick = AnglesAndPlates_SinglePlateProps_Click;
+        f.FabTeeProps.onClick = AnglesAndPlates_FabTeeProps_Click;
         f.FabTeeProps.onChange = AnglesAndPlates_FabTeeProps_Change;
-        f.EndPlateProps.onClick = AnglesAndPlates_EndPlateProps_Change;
+        f.EndPlateProps.onClick = AnglesAndPlates_EndPlateProps_Click;
         f.EndPlateProps.onChange = AnglesAndPlates_EndPlateProps_Change;
+        f.BraceProp.onClick = AnglesAndPlates_BraceProp_Click;
         f.BraceProp.onLostFocus = AnglesAndPlates_BraceProp_LostFocus;
+        f.AngleList.onClick = AnglesAndPlates_AngleList_Click;
         f.BraceProp.onKeyPress = AnglesAndPlates_BraceProp_KeyPress;
         f.FlangeandwebConn.onClick = AnglesAndPlates_FlangeandwebConn_Click;
         f.AtachmentMaterial.onClick = AnglesAndPlates_AtachmentMaterial_Click;

@@ -14,6 +14,7 @@
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "platform/shell/globals_reset.h"
+#include "windows/bolt_selection.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -23,8 +24,11 @@ namespace brace {
 
 int16_t KeptTab = -1;
 int16_t MoreDataJustLoaded = 0;
-int16_t BoltSelectionClosed = 0;
 PerMember<LoadPathValues> LoadPathBackup{};
+
+namespace more_data_form_detail {
+bool pagesFilling = false;
+} // namespace more_data_form_detail
 
 namespace {
 
@@ -194,6 +198,8 @@ void AnglesAndPlates_Form_Load() {
     FillComponentList(f);
     FillAngleLists(f);
     SetComponentDefaults();
+    // Loaded now, so that its controls keep what the pages hand it.
+    BoltSelection().Load();
     f.ComponentList.SetListIndex(-1);
     MoreDataJustLoaded = -1;
     BoltSelectionClosed = 0;
@@ -209,6 +215,8 @@ void AnglesAndPlates_Form_Activate() {
                                        &f.WebPlateFrame, &f.BeamFrame, &f.BraceFrame})
             frame->SetEnabled(false);
         f.ComponentList.SetFocus();
+        BoltSelection().Load();
+        BoltSelection().SetEnabled(true);
         MoreDataJustLoaded = 0;
     }
     if (BoltSelectionClosed != -1) {
@@ -247,7 +255,16 @@ void AnglesAndPlates_Form_QueryUnload(int16_t& cancel, int16_t unloadMode) {
     if (unloadMode == 0) cancel = -1;
 }
 
+bool MoreDataPagesFilling() {
+    return more_data_form_detail::pagesFilling;
+}
+
+void SetMoreDataPagesFilling(bool filling) {
+    more_data_form_detail::pagesFilling = filling;
+}
+
 void ResetMoreDataForm() {
+    more_data_form_detail::pagesFilling = false;
     KeptTab = -1;
     MoreDataJustLoaded = 0;
     BoltSelectionClosed = 0;

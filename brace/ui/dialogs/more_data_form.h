@@ -22,9 +22,6 @@ struct LoadPathValues {
 extern int16_t KeptTab;
 /// -1 from the end of loading until the next activation has finished it.
 extern int16_t MoreDataJustLoaded;
-/// -1 while the editor is reactivated after the Bolt Selection dialog one of
-/// its pages opened (that dialog sets it); cleared at load and activation.
-extern int16_t BoltSelectionClosed;
 /// Each member's load path as its pages were last filled; Cancel restores it.
 extern PerMember<LoadPathValues> LoadPathBackup;
 
@@ -41,6 +38,11 @@ void AnglesAndPlates_Form_Activate();
 void AnglesAndPlates_AnglePlateCmdClose_Click();
 void AnglesAndPlates_AnglePlateCmdCancel_Click();
 void AnglesAndPlates_Form_QueryUnload(int16_t& cancel, int16_t unloadMode);
+
+/// True while ComponentList_Click fills the pages from the records: the
+/// handlers that setting a control runs then leave the records alone.
+bool MoreDataPagesFilling();
+void SetMoreDataPagesFilling(bool filling);
 
 /// The member's load path copied out of, and back into, its gusset record.
 LoadPathValues TakeLoadPath(int16_t m);

@@ -16,4 +16,13 @@ TabAvailability AvailableTabs(int16_t m);
 /// selection, "Component Not Active" for a member without a section.
 void AnglesAndPlates_ComponentList_Click();
 
+/// Lays out the current tab's page: shows its frame (where the member has
+/// one), places it 125 twips in and 2.5 tab heights down, sizes the tab
+/// control and the form around it, and shows that page's material list.
+void AnglesAndPlates_SSTab1_Click();
+
+/// Shows the material list of the current page over its frame, and no other
+/// (none over the gusset page while the load adjustment panel covers it).
+void PlaceMoreDataMaterialList();
+
 } // namespace brace

@@ -1,6 +1,8 @@
 #include "brace/ui/dialogs/page_handlers.h"
 
+#include "brace/graphics/brace_end_view_frame.h"
 #include "brace/kernel/bolt_holes.h"
+#include "brace/kernel/bolts.h"
 #include "brace/kernel/globals.h"
 #include "brace/kernel/number_text.h"
 #include "brace/records/bolt_record.h"
@@ -8,17 +10,24 @@
 #include "brace/records/file_rows.h"
 #include "brace/records/gusset.h"
 #include "brace/records/members.h"
+#include "brace/ui/dialogs/bolt_selection.h"
 #include "brace/ui/dialogs/more_data_form.h"
 #include "brace/windows/angles_and_plates.h"
+#include "kernel/bolt_globals.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "platform/prompts/prompts.h"
+#include "ui/shared/min_spacing.h"
+#include "windows/bolt_selection.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace brace {
 
-namespace {
+namespace page_handlers_detail {
 
 int16_t Member() {
     return static_cast<int16_t>(AnglesAndPlates().ComponentList.ListIndex() + 1);
@@ -33,8 +42,12 @@ bool MetricUnits() {
 }
 
 float Read(const platform::TextBox& box) {
+    // Past the float range ("1e39") counts as nothing typed, as NaN does:
+    // an infinity would otherwise reach the bolt records.
     const double v = ParseNumber(box.Text());
-    return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(v)
+               : 0.0f;
 }
 
 // A derived box never shows what a typed overflow makes of it.
@@ -63,7 +76,156 @@ void PlateMaterial(std::string& material, float& fy, float& fu) {
     fu = MetricUnits() ? 400.0f : 58.0f;
 }
 
-} // namespace
+// The eight bolt groups whose boxes open Bolt Selection.
+enum class BoltGroup : int16_t {
+    ClipOnColumn,
+    ClipOnGusset,
+    SinglePlate,
+    Tee,
+    EndPlate,
+    Claw,
+    Splice,
+    Brace,
+};
+
+// What the dialog is told for each group: the component it edits and the
+// captions of its four slotted-ply boxes (empty: the box is not offered).
+struct BoltLauncher {
+    const char* component;
+    std::array<const char*, 4> slots;
+};
+
+constexpr BoltLauncher kBoltLaunchers[] = {
+    {"Clip Angle", {"Column", "Angles", "", ""}},
+    {"Clip Angle on Gusset", {"Gusset (Beam)", "Angles", "", ""}},
+    {"Single Plate", {"Gusset/Beam", "Single Plate", "", ""}},
+    {"FabTee", {"Gusset/Beam", "Tee Stem", "", ""}},
+    {"End Plate", {"Gusset/Beam", "End Plate", "", ""}},
+    {"Claw Angle", {"Gusset", "Angles on Gusset", "Brace", "Angles on Brace"}},
+    {"Web Plate", {"Gusset", "Plates on Gusset", "Brace", "Plates on Web"}},
+    {"Brace", {"Gusset", "Brace", "", ""}},
+};
+
+BoltRecord& SourceBolts(BoltGroup group, int16_t m) {
+    switch (group) {
+    case BoltGroup::ClipOnGusset:
+        return ConnectionBolts[static_cast<size_t>(m + 30)];
+    case BoltGroup::Claw:
+        return ConnectionBolts[static_cast<size_t>(9 + 6 * (m - 3))];
+    case BoltGroup::Splice:
+        return WebPlateBoltDefault;
+    case BoltGroup::Brace:
+        return BraceBoltDefault;
+    default:
+        return ConnectionBolts[static_cast<size_t>(m)];
+    }
+}
+
+BoltRecord& DefaultBolts(BoltGroup group) {
+    switch (group) {
+    case BoltGroup::ClipOnColumn:
+        return ClipBoltDefault;
+    case BoltGroup::ClipOnGusset:
+        return GussetClipBoltDefault;
+    case BoltGroup::SinglePlate:
+        return SinglePlateBoltDefault;
+    case BoltGroup::Tee:
+        return TeeBoltDefault;
+    case BoltGroup::EndPlate:
+        return EndPlateBoltDefault;
+    case BoltGroup::Claw:
+        return ClawBoltDefault;
+    case BoltGroup::Splice:
+        return WebPlateBoltDefault;
+    default:
+        return BraceBoltDefault;
+    }
+}
+
+platform::TextBox& BoltBox(AnglesAndPlatesForm& f, BoltGroup group) {
+    switch (group) {
+    case BoltGroup::ClipOnColumn:
+        return f.ClipAngleProp(2);
+    case BoltGroup::ClipOnGusset:
+        return f.ClipAngleProp(8);
+    case BoltGroup::SinglePlate:
+        return f.SinglePlateProps(12);
+    case BoltGroup::Tee:
+        return f.FabTeeProps(15);
+    case BoltGroup::EndPlate:
+        return f.EndPlateProps(12);
+    case BoltGroup::Claw:
+        return f.ClawAngleProp(2);
+    case BoltGroup::Splice:
+        return f.WebPlateProp(3);
+    default:
+        return f.BraceProp(3);
+    }
+}
+
+// The layout boxes that follow the accepted bolt's spacings and edges.
+void ShowBoltLayout(AnglesAndPlatesForm& f, BoltGroup group, const BoltRecord& b) {
+    switch (group) {
+    case BoltGroup::ClipOnColumn:
+    case BoltGroup::ClipOnGusset:
+        f.ClipAngleProp(3).SetText(end_view::StrNumber(b.SpacingLong));
+        f.ClipAngleProp(4).SetText(end_view::StrNumber(b.EdgeLongMember));
+        break;
+    case BoltGroup::Claw:
+        f.ClawAngleProp(3).SetText(end_view::StrNumber(b.SpacingLong));
+        break;
+    case BoltGroup::Splice:
+        f.WebPlateProp(4).SetText(end_view::StrNumber(b.SpacingTrans));
+        f.WebPlateProp(5).SetText(end_view::StrNumber(b.SpacingLong));
+        break;
+    case BoltGroup::Brace:
+        f.BraceProp(6).SetText(end_view::StrNumber(b.SpacingLong));
+        f.BraceProp(7).SetText(end_view::StrNumber(b.SpacingTrans));
+        break;
+    default:
+        break;
+    }
+}
+
+// One bolt box's trip through Bolt Selection: the group's bolts go in, the
+// accepted bolt becomes the group's default and its designation the box's
+// text. `across` marks the boxes of the transverse spacing.
+void LaunchBoltSelection(BoltGroup group, bool across = false) {
+    const int16_t m = Member();
+    if (!InRange(m)) return;
+    // The brace-end groups are a brace's only.
+    if ((group == BoltGroup::Claw || group == BoltGroup::Splice || group == BoltGroup::Brace) &&
+        (m < 3 || m > 6))
+        return;
+    AnglesAndPlatesForm& f = AnglesAndPlates();
+    const BoltLauncher& launcher = kBoltLaunchers[static_cast<size_t>(group)];
+    ::BoltComponent = std::string(launcher.component) + (across ? "Trans" : "");
+    BoltSelectionForm& dialog = BoltSelection();
+    for (int16_t k = 0; k < 4; ++k) {
+        const char* caption = launcher.slots[static_cast<size_t>(k)];
+        dialog.Slots(k).SetCaption(caption);
+        if (k >= 2) dialog.Slots(k).SetEnabled(*caption != '\0');
+    }
+    if (group == BoltGroup::Splice) MinSpacingByBraceAxis = -1;
+    CurrentBolt = SourceBolts(group, m);
+    ShowBraceBoltSelection();
+    // The gusset (beam) side bolts and the brace bolts need at least the
+    // minimum edge distance; the brace's holds on the gusset side too.
+    if (group == BoltGroup::ClipOnGusset || group == BoltGroup::Brace)
+        CurrentBolt.EdgeLongMember =
+            std::max(CurrentBolt.EdgeLongMember, MinimumEdgeDistance(CurrentBolt));
+    if (group == BoltGroup::Brace) CurrentBolt.EdgeLongGusset = CurrentBolt.EdgeLongMember;
+    DefaultBolts(group) = CurrentBolt;
+    BoltBox(f, group).SetText(BoltDesignationText());
+    ShowBoltLayout(f, group, CurrentBolt);
+    if (group == BoltGroup::ClipOnColumn && ContinuousClipAngles != 0)
+        platform::MsgBox("You must define the same bolt properties for the beam and brace(s) "
+                         "clip angle connections.");
+}
+
+} // namespace page_handlers_detail
+
+using namespace page_handlers_detail;
 
 std::string ToggledLeg(const std::string& text) {
     return text == "Short Leg" ? "Long Leg" : "Short Leg";
@@ -73,8 +235,12 @@ void AnglesAndPlates_ClipAngleProp_Click(int16_t index) {
     AnglesAndPlatesForm& f = AnglesAndPlates();
     if (index == 1)
         f.ClipAngleProp(1).SetText(ToggledLeg(f.ClipAngleProp(1).Text()));
+    else if (index == 2 || index == 3)
+        LaunchBoltSelection(BoltGroup::ClipOnColumn);
     else if (index == 5)
         MaterialListTarget = platform::Variant{int16_t{1}};
+    else if (index == 8)
+        LaunchBoltSelection(BoltGroup::ClipOnGusset);
 }
 
 void AnglesAndPlates_ClipAngleList_Change() {
@@ -107,6 +273,8 @@ void AnglesAndPlates_ClawAngleProp_Click(int16_t index) {
     AnglesAndPlatesForm& f = AnglesAndPlates();
     if (index == 1)
         f.ClawAngleProp(1).SetText(ToggledLeg(f.ClawAngleProp(1).Text()));
+    else if (index == 2 || index == 3)
+        LaunchBoltSelection(BoltGroup::Claw);
     else if (index == 5)
         MaterialListTarget = platform::Variant{int16_t{2}};
 }
@@ -116,8 +284,32 @@ void AnglesAndPlates_GussetPlateProp_Click(int16_t index) {
 }
 
 void AnglesAndPlates_WebPlateProp_Click(int16_t index) {
-    if (index == 8) MaterialListTarget = platform::Variant{int16_t{4}};
+    if (index >= 3 && index <= 5)
+        LaunchBoltSelection(BoltGroup::Splice, index == 4);
+    else if (index == 8)
+        MaterialListTarget = platform::Variant{int16_t{4}};
 }
+
+void AnglesAndPlates_SinglePlateProps_Click(int16_t index) {
+    if (index == 12) LaunchBoltSelection(BoltGroup::SinglePlate);
+}
+
+void AnglesAndPlates_FabTeeProps_Click(int16_t index) {
+    if (index == 15) LaunchBoltSelection(BoltGroup::Tee);
+}
+
+void AnglesAndPlates_EndPlateProps_Click(int16_t index) {
+    if (index == 12)
+        LaunchBoltSelection(BoltGroup::EndPlate);
+    else
+        AnglesAndPlates_EndPlateProps_Change(index);
+}
+
+void AnglesAndPlates_BraceProp_Click(int16_t index) {
+    if (index == 3 || index == 6 || index == 7) LaunchBoltSelection(BoltGroup::Brace, index == 7);
+}
+
+void AnglesAndPlates_AngleList_Click() {}
 
 void AnglesAndPlates_FabTeeProps_Change(int16_t index) {
     AnglesAndPlatesForm& f = AnglesAndPlates();
@@ -212,10 +404,16 @@ void AnglesAndPlates_FlangeandwebConn_Click(int16_t index) {
         if (on) ClawAnglesOn[m] = -1;
     }
     const bool negativeGap = GussetData[m].BraceGap < 0;
+    // Filling the pages sets these boxes to show the records: the flags
+    // follow, but the records and the bolt defaults stay as they are, where
+    // the starting values would put plain steel and the last bolt chosen
+    // anywhere into the brace's claw angles or splice plates.
+    const bool showingRecords = MoreDataPagesFilling();
     if (index == 1) {
         WebPlateRecord& w = WebPlateData[m];
         if (on || negativeGap) {
             WebPlatesOn[m] = 0;
+            if (showingRecords) return;
             w.Width = w.Length = w.Thickness = 0;
             w.TransverseSpacing = w.LongitudinalSpacing = w.LongitudinalEdgeDistance = 0;
             w.Lines = 0;
@@ -224,6 +422,7 @@ void AnglesAndPlates_FlangeandwebConn_Click(int16_t index) {
             return;
         }
         WebPlatesOn[m] = -1;
+        if (showingRecords) return;
         const std::string edge = MetricUnits() ? "38" : "1.5";
         f.WebPlateProp(2).SetText("0");
         f.WebPlateProp(4).SetText(StdSpacingText);
@@ -240,6 +439,7 @@ void AnglesAndPlates_FlangeandwebConn_Click(int16_t index) {
     ClawAngleRecord& c = ClawAngleData[m];
     if (on || negativeGap) {
         ClawAnglesOn[m] = 0;
+        if (showingRecords) return;
         c.OslLeg = c.ShortLeg = c.LongLeg = c.Thickness = 0;
         c.BoltSpacing = c.EdgeDistance = 0;
         c.Bolts = platform::Variant{std::string()};
@@ -247,6 +447,7 @@ void AnglesAndPlates_FlangeandwebConn_Click(int16_t index) {
         return;
     }
     ClawAnglesOn[m] = -1;
+    if (showingRecords) return;
     f.AngleList.SetListIndex(0);
     f.ClawAngleProp(1).SetText(MetricUnits() ? "100" : "4");
     f.ClawAngleProp(3).SetText(StdSpacingText);

@@ -9,6 +9,7 @@
 #include "brace/records/members.h"
 #include "brace/ui/main/commands.h"
 #include "brace/windows/angles_and_plates.h"
+#include "brace/windows/kes_brace.h"
 #include "kernel/report_markup.h"
 #include "model/default_folder.h"
 #include "platform/files/channels.h"
@@ -453,6 +454,8 @@ void AttachBraceReport() {
         f.ReportVScroll.onChange = Report_ReportVScroll_Change;
         f.ReportHScroll.onChange = Report_ReportHScroll_Change;
     });
+    windows::AttachCodeBehind<KesBraceForm>(
+        [](KesBraceForm& f) { f.PrintCalcs.onClick = PrintCalcs_Click; });
 }
 
 } // namespace brace

@@ -4,6 +4,7 @@
 #include "brace/graphics/dxf_output.h"
 #include "brace/kernel/bolts.h"
 #include "brace/kernel/conversions.h"
+#include "brace/kernel/globals.h"
 #include "brace/model/drawing_hooks.h"
 #include "brace/model/new_connection.h"
 #include "brace/records/bolt_record.h"
@@ -26,9 +27,12 @@
 #include "records/main_window_globals.h"
 #include "windows/dxf_colors_and_layers.h"
 #include "windows/print_setup.h"
+#include "windows/report.h"
 #include "windows/spec_and_us_or_metric.h"
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 
 namespace brace {
@@ -48,6 +52,13 @@ void ShowInstructions(int16_t text) {
     f.Text1(1).SetVisible(text == 1);
     f.Instructions.SetVisible(true);
     f.Instructions.ZOrder(0);
+}
+
+void OpenBraceHelpPage(const std::string& address) {
+    if (platform::OpenWebAddress(address)) return;
+    // The number the shell gives a call that fails.
+    platform::MsgBox("Error# 5 - The web page " + address + " could not be opened.",
+                     platform::kOKOnly);
 }
 
 } // namespace
@@ -78,7 +89,7 @@ void KesBrace_SwitchMethod_Click() {
                          platform::kYesNo) != platform::kAnswerYes)
         return;
     // 2-3: a new joint, and the method, units and shape sets chosen again.
-    NewBraceConnection();
+    KesBrace().NewFile.RaiseClick();
     SpecAndUSorMetricForm& dialog = SpecAndUSorMetric();
     for (int16_t i = 0; i < 4; ++i) {
         dialog.SelectModule(i).SetValue(false);
@@ -88,19 +99,23 @@ void KesBrace_SwitchMethod_Click() {
     dialog.Show(platform::kModal);
     // 4: the constants of the choice, and a new joint in them.
     UnitConversions();
-    NewBraceConnection();
+    KesBrace().NewFile.RaiseClick();
     SetBraceCaption();
 }
 
 void KesBrace_DefineFonts_Click() {
     KesBraceForm& f = KesBrace();
     const bool report = FontDialogTarget == "Report";
-    platform::PictureBox& target = f.Resim;
+    if (report) Report().ZOrder(0);
+    platform::PictureBox& target = report ? Report().CalcPage : f.Resim;
     const platform::FontChoice choice = platform::ShowFont(target.GetFont(), target.ForeColor());
     if (choice.cancelled) return;
     if (report) {
-        // The report page belongs to the report viewer; the printer follows it
-        // in black.
+        // The report page takes the font and its colour; the printer follows
+        // it in black, and the report is made again in the new font.
+        Report().CalcPage.SetFont(choice.font);
+        Report().CalcPage.SetForeColor(choice.color);
+        ReportStale = 0;
         platform::Font printed = choice.font;
         printed.size = 8;
         platform::Printer().SetFont(printed);
@@ -175,14 +190,16 @@ void KesBrace_WriteDxf_Click() {
 void KesBrace_PrintDialog_Click() {
     PrintSetup().Unload();
     PrintSetup().Show(platform::kModal);
+    FontDialogTarget = "Resim";
+    OutputDevice = "Ekran";
 }
 
 void KesBrace_kbrhlp_Click() {
-    platform::OpenWebAddress(kBraceSupportAddress);
+    OpenBraceHelpPage(kBraceSupportAddress);
 }
 
 void KesBrace_RefManual_Click() {
-    platform::OpenWebAddress(kBraceManualAddress);
+    OpenBraceHelpPage(kBraceManualAddress);
 }
 
 void KesBrace_DemoSlides_Click() {
@@ -197,13 +214,78 @@ void KesBrace_NewTips_Click() {
     ShowInstructions(1);
 }
 
+std::string BraceAboutText() {
+    const std::string word = "Version";
+    const std::size_t at = StartupText.find(word);
+    const std::string head =
+        at == std::string::npos ? StartupText : StartupText.substr(0, at + word.size());
+    return head + " " + ::VersionText + "\r\n\n" +
+           "This computer program is to be used by competent and licensed engineers only. "
+           "The user must verify the design and calculations produced by this program. "
+           "The indications (OK) and NG shown in the calculation report are for information "
+           "only and do not replace the need for user verification of the design." +
+           "\n\n";
+}
+
 void KesBrace_about_Click() {
-    platform::MsgBox("KESTRUM BRACE\rDesign of Braced Frame Connections\rVersion " + ::VersionText,
-                     platform::kOKOnly | platform::kInformation, "About");
+    platform::MsgBox(BraceAboutText(), platform::kOKOnly | platform::kExclamation, "Kestrum Brace");
 }
 
 void KesBrace_CloseInstructions_Click(int16_t) {
     KesBrace().Instructions.SetVisible(false);
+}
+
+void KesBrace_Form_Resize() {
+    KesBraceForm& f = KesBrace();
+    if (f.WindowState() == platform::kWindowMinimized) return;
+    const float insideWidth = f.ScaleWidth(), insideHeight = f.ScaleHeight();
+    // 1: the drawing area fills the rest of the window, its scroll bars at
+    // its edges.
+    platform::PictureBox& area = f.Resim;
+    area.SetHeight(std::max(0.0f, insideHeight - area.Top()));
+    area.SetWidth(std::max(0.0f, insideWidth - area.Left()));
+    f.HSResim.Move(0, area.Height() - f.HSResim.Height(), area.Width() - f.VSResim.Width(),
+                   f.HSResim.Height());
+    f.VSResim.Move(area.Width() - f.VSResim.Width(), 0, f.VSResim.Width(),
+                   area.Height() - f.HSResim.Height());
+    // 2: the member panel reaches the bottom.
+    platform::Frame& panel = f.Property;
+    const float before = panel.Height();
+    const float after = std::max(0.0f, insideHeight - panel.Top());
+    panel.SetHeight(after);
+    // 3: the sketches as wide as the panel, the configuration buttons above.
+    for (int16_t k = 0; k <= 2; ++k) {
+        platform::PictureBox& sketch = f.geometry(k);
+        sketch.SetWidth(panel.Width());
+        platform::OptionButton& button = f.ConfigType(k);
+        button.Move(panel.Width() / 3 * k, sketch.Top() - button.Height(), panel.Width() / 3,
+                    button.Height());
+    }
+    // 4: the panel's controls keep their places in proportion to its height.
+    if (before > 0) {
+        const float ratio = after / before;
+        auto move = [ratio](platform::Control& c) { c.SetTop(c.Top() * ratio); };
+        for (platform::Label* label : f.proptyp.Elements())
+            move(*label);
+        for (platform::TextBox* box : f.prop.Elements())
+            move(*box);
+        for (platform::OptionButton* option : f.WebOrient.Elements())
+            move(*option);
+        for (platform::OptionButton* option : f.BeamFxorTransfer.Elements())
+            move(*option);
+        // The panel's buttons move with the rows above them, so that a taller
+        // panel does not leave them under the options.
+        for (platform::Control* c : std::initializer_list<platform::Control*>{
+                 &f.AutoGusset, &f.PropType, &f.BraceOsl, &f.Frame1, &f.GussetWeldedOrBolted,
+                 &f.FontCmd, &f.Achilar})
+            move(*c);
+        for (platform::Frame* frame : {&f.TransferForceFrame, &f.AXialForceFrame}) {
+            move(*frame);
+            frame->SetHeight(frame->Height() * ratio);
+        }
+    }
+    // 5: the instructions at the right of the drawing area.
+    f.Instructions.SetLeft(area.Width() - f.Instructions.Width() - f.VSResim.Width());
 }
 
 } // namespace brace

@@ -37,8 +37,16 @@ void KesBrace_RefManual_Click();
 void KesBrace_DemoSlides_Click();
 void KesBrace_Practice_Click();
 void KesBrace_NewTips_Click();
+/// The About box's text: the start-up message up to "Version", the version
+/// text, then the disclaimer.
+std::string BraceAboutText();
 void KesBrace_about_Click();
 void KesBrace_CloseInstructions_Click(int16_t index);
+/// The layout of the window at its new size (nothing while minimised): the
+/// drawing area fills the window right of the panel, the panel reaches the
+/// bottom with its controls moved in proportion to its height, the sketches
+/// and configuration buttons take the panel's width.
+void KesBrace_Form_Resize();
 
 /// The support and manual web pages of the Help menu.
 inline constexpr const char* kBraceSupportAddress = "https://kestrum.example.org/brace/support";

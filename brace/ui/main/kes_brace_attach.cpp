@@ -1,11 +1,19 @@
 #include "brace/ui/main/kes_brace_attach.h"
 
+#include "brace/ui/main/batch_hooks.h"
 #include "brace/ui/main/commands.h"
+#include "brace/ui/main/drawing_area.h"
+#include "brace/ui/main/excel_import.h"
+#include "brace/ui/main/file_commands.h"
 #include "brace/ui/main/member_panel_handlers.h"
+#include "brace/ui/main/section_frame_drag.h"
 #include "brace/ui/main/sections.h"
 #include "brace/ui/main/sketch.h"
 #include "brace/ui/main/startup.h"
 #include "brace/ui/main/startup_options.h"
+#include "brace/ui/main/steel_shapes.h"
+#include "brace/ui/main/update.h"
+#include "brace/ui/main/user_defaults.h"
 #include "brace/windows/kes_brace.h"
 #include "model/command_guard.h"
 #include "windows/window.h"
@@ -66,6 +74,12 @@ void AttachPanel(KesBraceForm& f) {
     f.Welds.onClick = Guarded(KesBrace_Welds_Click);
     f.Electrodes.onDblClick = Guarded(KesBrace_Electrodes_DblClick);
     f.FontCmd.onClick = Guarded(KesBrace_FontCmd_Click);
+    f.prop.onGotFocus = GuardedIndexed(KesBrace_prop_GotFocus);
+    f.prop.onMouseDown = [](int16_t k, int16_t button, int16_t shift, float x, float y) {
+        RunGuarded([&] { KesBrace_prop_MouseDown(k, button, shift, x, y); });
+    };
+    f.Achilar.onClick = Guarded(KesBrace_Achilar_Click);
+    f.EditDesign.onClick = Guarded(KesBrace_EditDesign_Click);
 }
 
 void AttachSectionFrame(KesBraceForm& f) {
@@ -74,6 +88,15 @@ void AttachSectionFrame(KesBraceForm& f) {
     f.ListOfAllShapes.onClick = GuardedIndexed(KesBrace_ListOfAllShapes_Click);
     f.CloseSectionsFrame.onClick = GuardedIndexed(KesBrace_CloseSectionsFrame_Click);
     f.BraceLengthProp.onChange = Guarded(KesBrace_BraceLengthProp_Change);
+    f.BraceLengthProp.onClick = Guarded(KesBrace_BraceLengthProp_Change);
+    f.Sections.onDblClick = Guarded(KesBrace_Sections_DblClick);
+    f.SectionsFrame.onMouseDown = [](int16_t button, int16_t shift, float x, float y) {
+        RunGuarded([&] { KesBrace_SectionsFrame_MouseDown(button, shift, x, y); });
+    };
+    f.SectionsFrame.onMouseUp = [](int16_t button, int16_t shift, float x, float y) {
+        RunGuarded([&] { KesBrace_SectionsFrame_MouseUp(button, shift, x, y); });
+    };
+    f.DefineProperties.onClick = Guarded(KesBrace_DefineProperties_Click);
 }
 
 void AttachCommands(KesBraceForm& f) {
@@ -100,12 +123,20 @@ void AttachKesBrace() {
     windows::AttachCodeBehind<KesBraceForm>([](KesBraceForm& f) {
         f.onLoad = KesBrace_Form_Load;
         f.onActivate = KesBrace_Form_Activate;
+        f.onResize = Guarded(KesBrace_Form_Resize);
         f.Text1(0).SetText(kWalkThrough);
         f.Text1(1).SetText(kTips);
         AttachPanel(f);
         AttachSectionFrame(f);
         AttachCommands(f);
     });
+    AttachBraceFileCommands();
+    AttachBraceBatchHooks();
+    AttachBraceUserDefaults();
+    AttachBraceUpdate();
+    AttachDrawingArea();
+    AttachBraceSteelShapes();
+    AttachBraceExcelImport();
 }
 
 } // namespace brace

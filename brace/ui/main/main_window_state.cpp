@@ -12,6 +12,8 @@ std::array<float, 61> DimensionDrag{};
 bool ClipAngleNoteArmed = true;
 int32_t DrawingTextColor = 0;
 bool BraceMainWindowActivated = false;
+int16_t NewCancelled = 0;
+int16_t UnloadMode = 0;
 
 namespace {
 
@@ -24,6 +26,8 @@ void ResetBraceMainWindowState() {
     ClipAngleNoteArmed = true;
     DrawingTextColor = 0;
     BraceMainWindowActivated = false;
+    NewCancelled = 0;
+    UnloadMode = 0;
 }
 const bool kBraceMainWindowResetRegistered =
     platform::RegisterGlobalsReset(&ResetBraceMainWindowState);

@@ -27,6 +27,12 @@ extern bool ClipAngleNoteArmed;
 extern int32_t DrawingTextColor;
 /// True once the first activation has run its one-time steps.
 extern bool BraceMainWindowActivated;
+/// -1 when the last New was cancelled at its save question (read by the
+/// joint configuration buttons), else 0.
+extern int16_t NewCancelled;
+/// The unload mode of the last close request: 0 the close box, 1 the
+/// program closing itself (after a program update).
+extern int16_t UnloadMode;
 
 /// The start-up message for the program's version numbers.
 std::string StartupTextFor(int major, int minor);

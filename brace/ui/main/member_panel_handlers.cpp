@@ -18,6 +18,7 @@
 #include "brace/records/user_defaults.h"
 #include "brace/ui/main/refresh.h"
 #include "brace/ui/main/sketch.h"
+#include "brace/windows/angles_and_plates.h"
 #include "brace/windows/kes_brace.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
@@ -298,6 +299,10 @@ void KesBrace_prop_KeyPress(int16_t k, int16_t& key) {
 }
 
 void KesBrace_prop_Change(int16_t k) {
+    if (k == 5 || k == 9) {
+        DropSpecifiedVerticalForce(CurrentMember);
+        return;
+    }
     // The slope rewrites its own box; that change must not apply it again.
     static bool applying = false;
     if (k != 4 || !IsBrace(CurrentMember) || applying) return;
@@ -615,6 +620,42 @@ void KesBrace_Electrodes_DblClick() {
         strength = PanelNumber(ElectrodeName.size() > 1 ? ElectrodeName.substr(1) : "");
     ElectrodeStrength = ::Units == "Metric" ? strength * 10 : strength;
     list.SetVisible(false);
+}
+
+void KesBrace_prop_GotFocus(int16_t k) {
+    const int16_t m = CurrentMember;
+    if ((k != 5 && k != 9) || !IsBrace(m)) return;
+    // A user's split of the vertical force holds only for the force it was
+    // given with: the text on entry marks it.
+    if (GussetData[m].LoadPathCase == 2) GussetData[0].Material = KesBrace().prop(k).Text();
+}
+
+void KesBrace_prop_MouseDown(int16_t k, int16_t, int16_t, float, float) {
+    if (k != 6) return;
+    platform::TextBox& box = KesBrace().prop(6);
+    box.SetSelStart(0);
+    box.SetSelLength(static_cast<int32_t>(box.Text().size()));
+}
+
+void DropSpecifiedVerticalForce(int16_t m) {
+    if (!IsBrace(m) || GussetData[0].Material.empty()) return;
+    const float axial =
+        std::fabs(member[m].AxialForce * std::sin(DegreesToRadians(member[m].Angle)));
+    const float split = std::fabs(GussetData[m].Vc + GussetData[m].Vb);
+    if (std::fabs(axial - split) <= 0.01f * axial) return;
+    GussetData[0].Material.clear();
+    GussetData[m].LoadPathCase = 0;
+    AnglesAndPlates().VForceOptions(0).SetValue(true);
+}
+
+void KesBrace_Achilar_Click() {
+    AnglesAndPlates().Show(platform::kModal);
+}
+
+void KesBrace_EditDesign_Click() {
+    DesignEditMode = platform::Variant{platform::VariantBoolean{true}};
+    AnglesAndPlates().Show(platform::kModal);
+    DesignEditMode = platform::Variant{platform::VariantBoolean{false}};
 }
 
 } // namespace brace

@@ -28,6 +28,19 @@ void KesBrace_prop_Change(int16_t k);
 /// Leaving box k stores its value (forces in ForceFactor units: kips or kN
 /// typed, kips or N kept; the governing force Max(Tension, Compression)).
 void KesBrace_prop_LostFocus(int16_t k);
+/// Focus on box 5 or 9 of a brace whose gusset has the user's vertical
+/// force split (LoadPathCase 2) marks that split with the box's text.
+void KesBrace_prop_GotFocus(int16_t k);
+/// A press in box 6 selects its whole text.
+void KesBrace_prop_MouseDown(int16_t k, int16_t button, int16_t shift, float x, float y);
+/// A force typed into box 5 or 9 drops the user's vertical force split of
+/// brace m (back to the computed one) once the brace's vertical force
+/// |AxialForce sin a| differs from the split's Vc + Vb by more than 1 %.
+void DropSpecifiedVerticalForce(int16_t m);
+/// "More Data": the detail editor, modally.
+void KesBrace_Achilar_Click();
+/// "Design": the detail editor, modally, in the edit-design mode.
+void KesBrace_EditDesign_Click();
 /// 0 opens the section frame, 1 the material list.
 void KesBrace_prop_Click(int16_t k);
 

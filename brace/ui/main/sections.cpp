@@ -2,6 +2,7 @@
 
 #include "brace/kernel/messages.h"
 #include "brace/kernel/number_text.h"
+#include "brace/model/drawing_hooks.h"
 #include "brace/model/member_panel.h"
 #include "brace/model/new_connection.h"
 #include "brace/records/batch_state.h"
@@ -13,10 +14,11 @@
 #include "brace/records/units.h"
 #include "brace/records/user_defaults.h"
 #include "brace/ui/main/member_panel_handlers.h"
+#include "brace/ui/main/orientation.h"
 #include "brace/ui/main/refresh.h"
-#include "brace/ui/main/seismic_and_report.h"
 #include "brace/ui/main/sketch.h"
 #include "brace/windows/kes_brace.h"
+#include "brace/windows/seismic_force_calculation.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "platform/prompts/prompts.h"
@@ -43,23 +45,8 @@ const bool kSectionFrameResetRegistered = platform::RegisterGlobalsReset(&ResetS
 /// click does not run a second time.
 bool openingFrame = false;
 
-bool InPlane(int m) {
-    return !(member[m].WebOrientation == platform::Variant{std::string("Out of Plane")});
-}
-
 void SetOrientation(int m, const char* text) {
     member[m].WebOrientation.value = std::string(text);
-}
-
-int16_t Family(int m) {
-    return std::clamp<int16_t>(SectionType[m], 0, 6);
-}
-
-void LockOrientation(bool locked, int16_t selected) {
-    KesBraceForm& f = KesBrace();
-    f.WebOrient(selected).SetValue(true);
-    f.WebOrient(0).SetEnabled(!locked || selected == 0);
-    f.WebOrient(1).SetEnabled(!locked || selected == 1);
 }
 
 std::string BoltedOrWelded() {
@@ -120,7 +107,7 @@ bool AssignW(int16_t m) {
     if (m == 2 && !IsEmptySlot(1))
         member[2].WorkPointY = MemberSection[1].d / 2 - MemberSection[2].d / 2;
     BraceEndConnection[m] = "Bolted";
-    if (m == 0) f.prop(4).SetText(::DefaultNumberText(InPlane(0) ? entry.Gage : entry.g2));
+    if (m == 0) f.prop(4).SetText(::DefaultNumberText(MemberInPlane(0) ? entry.Gage : entry.g2));
     if (JointConfiguration == 1 && m == 1) {
         member[2].Section = name;
         MemberSection[2] = entry;
@@ -153,12 +140,12 @@ void AssignAngle(int16_t m, int16_t at, bool twin) {
     KesBrace().proptyp(2).SetCaption(twin ? "Long Legs:" : "Long Leg:");
     const AngleRecord& a = AngleTable[static_cast<std::size_t>(at)];
     SectionRecord& s = MemberSection[m];
-    s.d = InPlane(m) ? a.LongLeg : a.ShortLeg;
-    s.BF = InPlane(m) ? a.ShortLeg : a.LongLeg;
+    s.d = MemberInPlane(m) ? a.LongLeg : a.ShortLeg;
+    s.BF = MemberInPlane(m) ? a.ShortLeg : a.LongLeg;
     s.tf = a.t;
     s.A = a.t * (a.LongLeg + a.ShortLeg - a.t) * (twin ? 2.0f : 1.0f);
     s.Name = KesBrace().ListOfAllShapes(twin ? 3 : 2).List(at);
-    LockOrientation(false, InPlane(m) ? 0 : 1);
+    LockOrientation(false, MemberInPlane(m) ? 0 : 1);
 }
 
 void AssignHss(int16_t m, int16_t at) {
@@ -167,7 +154,7 @@ void AssignHss(int16_t m, int16_t at) {
     const float larger = std::max(h.WideFace, h.NarrowFace);
     const float smaller = std::min(h.WideFace, h.NarrowFace);
     SectionRecord& s = MemberSection[m];
-    const bool inPlane = m == 0 || InPlane(m);
+    const bool inPlane = m == 0 || MemberInPlane(m);
     s.d = inPlane ? larger : smaller;
     s.BF = inPlane ? smaller : larger;
     s.tf = h.t;
@@ -179,7 +166,7 @@ void AssignHss(int16_t m, int16_t at) {
         for (int i = 1; i <= 6; ++i)
             if (ColumnConnectionType[i] == "Clip Angles")
                 ColumnConnectionType[i] = "Fabricated Tee";
-    LockOrientation(false, InPlane(m) ? 0 : 1);
+    LockOrientation(false, MemberInPlane(m) ? 0 : 1);
 }
 
 void AssignChannel(int16_t m, int16_t at) {
@@ -216,7 +203,7 @@ int16_t TableCount(int16_t family) {
 /// Families 1..6; false when nothing was assigned.
 bool AssignOther(int16_t m) {
     ResetBraceComponents(m);
-    const int16_t family = Family(m);
+    const int16_t family = MemberFamily(m);
     platform::ComboBox& list = KesBrace().ListOfAllShapes(family);
     const int16_t at = SectionListIndex[m];
     if (at <= 0 || at > TableCount(family) || at >= list.ListCount()) {
@@ -338,7 +325,7 @@ void KesBrace_Section_Click() {
     const int16_t m = CurrentMember;
     if (m < 0 || m >= MemberCount) return;
     f.SectionsFrame.SetVisible(true);
-    const int16_t family = Family(m);
+    const int16_t family = MemberFamily(m);
     openingFrame = true;
     f.SectionOptions(family).SetValue(true);
     openingFrame = false;
@@ -407,6 +394,19 @@ void KesBrace_ListOfAllShapes_Click(int16_t k) {
         f.BracetoGussetOption(BraceEndConnection[m] == "Welded" ? 0 : 1).SetValue(true);
 }
 
+void KesBrace_Sections_DblClick() {
+    KesBrace().Sections.SetVisible(false);
+    KesBrace_File_Click();
+    RedrawFlag = true;
+    RefreshJoint();
+}
+
+void KesBrace_DefineProperties_Click() {
+    DesignEditMode = platform::Variant{platform::VariantBoolean{false}};
+    for (int m = 1; m <= 6; ++m)
+        DesignEditFlag[m] = platform::Variant{platform::VariantBoolean{false}};
+}
+
 void KesBrace_BraceLengthProp_Change() {
     KesBrace().CloseSectionsFrame(1).SetEnabled(ParseNumber(KesBrace().BraceLengthProp.Text()) > 0);
 }
@@ -441,12 +441,12 @@ void KesBrace_CloseSectionsFrame_Click(int16_t k) {
         }
         // 4-5: the chosen entry; "None" clears the member's forces.
         PendingSectionType[m] = SectionType[m];
-        const int16_t at = f.ListOfAllShapes(Family(m)).ListIndex();
+        const int16_t at = f.ListOfAllShapes(MemberFamily(m)).ListIndex();
         if (m == 0 && at <= 0 && JointConfiguration != 1) return;
         if (at <= 0) MemberForces[m] = MemberForcesRecord{};
         // 6: assign a new name.
         if (at >= 0) {
-            ChosenSectionName = f.ListOfAllShapes(Family(m)).List(at);
+            ChosenSectionName = f.ListOfAllShapes(MemberFamily(m)).List(at);
             SectionListIndex[m] = at;
         }
         if (ChosenSectionName != MemberSection[m].Name) AssignSections();
@@ -462,8 +462,9 @@ void KesBrace_CloseSectionsFrame_Click(int16_t k) {
         if (f.Frame1.Visible()) BraceEndConnection[m] = BoltedOrWelded();
         // 9: the brace forces of the seismic dialog, then the section again.
         if (IsBrace(m)) {
-            if (!SeismicDesign && !LoadingFile) CalculateSeismicForces();
-            ShowSeismicForces();
+            if (!SeismicDesign && !LoadingFile && CalculateSeismicForcesHook)
+                CalculateSeismicForcesHook(CurrentMember);
+            SeismicForceCalculation().Show(platform::kModal);
             AssignSections();
         }
         // 10: the member picked again and the joint refreshed.
@@ -474,7 +475,7 @@ void KesBrace_CloseSectionsFrame_Click(int16_t k) {
     // Close and Next drop a family clicked but not applied.
     SectionType[m] = PendingSectionType[m];
     if (k == 0) {
-        const int16_t at = f.ListOfAllShapes(Family(m)).ListIndex();
+        const int16_t at = f.ListOfAllShapes(MemberFamily(m)).ListIndex();
         SectionListIndex[m] = std::max<int16_t>(at, 0);
         if (JointConfiguration != 1 && m == 0 && IsEmptySlot(0)) return;
         f.SectionsFrame.SetVisible(false);
@@ -519,7 +520,7 @@ void AssignSections() {
     FileBraceWithoutBeam(m);
     const std::string previous = member[m].Section;
     // 4, 6: the section by its family.
-    const bool assigned = Family(m) == 0 ? AssignW(m) : AssignOther(m);
+    const bool assigned = MemberFamily(m) == 0 ? AssignW(m) : AssignOther(m);
     if (!assigned) return;
     // 5: a beam decides how the braces of its side attach.
     if (IsBeam(m) && JointConfiguration != 2) BeamSideFlags(m, previous);
@@ -530,11 +531,11 @@ void AssignSections() {
     // 7: a column-only gusset is welded to the column.
     if (SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0) WeldedToColumn[m] = -1;
     // 8: the brace-to-gusset connection.
-    if (IsBrace(m) && Family(m) != 0) {
+    if (IsBrace(m) && MemberFamily(m) != 0) {
         BraceEndConnection[m] = BoltedOrWelded();
-        HSSSplicePlateOn[m] = Family(m) == 4 && BraceEndConnection[m] == "Bolted" ? -1 : 0;
+        HSSSplicePlateOn[m] = MemberFamily(m) == 4 && BraceEndConnection[m] == "Bolted" ? -1 : 0;
     }
-    if (Family(m) == 0) BraceEndConnection[m] = "Bolted";
+    if (MemberFamily(m) == 0) BraceEndConnection[m] = "Bolted";
     // 9: the family default material.
     if (!IsEmptySlot(m)) PickMaterialForMember(m, FamilyDefaultMaterial(m));
     // 10-11: the forces shown; a member gone leaves the panel.

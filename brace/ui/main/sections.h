@@ -25,6 +25,10 @@ void KesBrace_SectionOptions_Click(int16_t k);
 void KesBrace_ListOfAllShapes_Click(int16_t k);
 /// 0 Close, 1 Apply, 2 Next.
 void KesBrace_CloseSectionsFrame_Click(int16_t k);
+/// Hides the W list, redraws the sketch and redesigns the joint.
+void KesBrace_Sections_DblClick();
+/// "Define Data": DesignEditMode and DesignEditFlag of members 1..6 False.
+void KesBrace_DefineProperties_Click();
 /// Apply is enabled while the typed unbraced length parses above 0.
 void KesBrace_BraceLengthProp_Change();
 

@@ -5,10 +5,6 @@
 
 namespace brace {
 
-void ShowSeismicForces() {}
-
-void CalculateSeismicForces() {}
-
 void RegenerateReport() {
     FontDialogTarget = "Report";
     if (CalculationReportHook) CalculationReportHook();

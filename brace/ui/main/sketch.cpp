@@ -13,6 +13,10 @@
 #include "brace/records/output_device.h"
 #include "brace/records/units.h"
 #include "brace/records/user_defaults.h"
+#include "brace/ui/main/change_test.h"
+#include "brace/ui/main/drawing_area.h"
+#include "brace/ui/main/main_window_state.h"
+#include "brace/ui/main/orientation.h"
 #include "brace/ui/main/refresh.h"
 #include "brace/windows/angles_and_plates.h"
 #include "brace/windows/kes_brace.h"
@@ -159,6 +163,12 @@ std::string BoxNumber(float value) {
     return FixedNumberText(ForceFactor != 0 ? value / ForceFactor : value, 5, 1);
 }
 
+/// A transfer force in the box's unit, cut to one decimal.
+std::string TransferBoxText(float value) {
+    const float shown = ForceFactor != 0 ? value / ForceFactor : value;
+    return ::DefaultNumberText(std::trunc(shown * 10) / 10);
+}
+
 /// Step 6 of the pick: member m into the panel and the section frame.
 void LoadPickedMember(int16_t m) {
     KesBraceForm& f = KesBrace();
@@ -180,11 +190,20 @@ void LoadPickedMember(int16_t m) {
     f.BraceLengthProp.SetVisible(IsBrace(m));
     f.BraceLengthLabel.SetVisible(IsBrace(m));
 
-    // A member without a section starts from fresh bolt designations.
+    // A member without a section starts from fresh bolt designations, each
+    // from its own bolt group.
     if (IsEmptySlot(m) && m > 0) {
         const BoltRecord saved = CurrentBolt;
+        CurrentBolt = ConnectionBolts[static_cast<std::size_t>(m)];
         SetBoltDesignation(m, "Clip");
         SetBoltDesignation(m, "Brace");
+        if (IsBrace(m)) {
+            const int first = 6 * m - 11;
+            for (int group = first; group <= first + 5; ++group) {
+                CurrentBolt = ConnectionBolts[static_cast<std::size_t>(group)];
+                SetBoltDesignation(m, group < first + 2 ? "Web" : "Claw");
+            }
+        }
         CurrentBolt = saved;
     }
 
@@ -227,11 +246,23 @@ void LoadPickedMember(int16_t m) {
         member[m].Angle = m == 1 ? 0.0f : 180.0f;
         f.prop(4).SetText("0/1");
     }
+    ShowOrientationOptions(m);
     f.BraceOsl.SetVisible(brace && (SectionType[m] == 2 || SectionType[m] == 3));
     f.BraceOsl.SetValue(static_cast<int16_t>(BraceOslOnBeamSide[m] != 0 ? 1 : 0));
     f.Frame1.SetVisible(brace && SectionType[m] != 0);
     f.BracetoGussetOption(BraceEndConnection[m] == "Welded" ? 0 : 1).SetValue(true);
-    if (JointConfiguration == 2 && m > 0) f.GussetWeldedOrBolted.SetVisible(true);
+    if (JointConfiguration == 2 && m > 0) {
+        // The column base gusset: the boxes and the brace's welds agree.
+        f.GussetWeldedOrBolted.SetVisible(true);
+        if (ColumnConnectionType[m] == "Direct Welding") f.Check1(0).SetValue(platform::kChecked);
+        const bool welded = f.Check1(0).Value() == platform::kChecked;
+        WeldedToColumn[m] = welded ? -1 : 0;
+        if (welded)
+            ColumnConnectionType[m] = "Direct Welding";
+        else if (ColumnConnectionType[m] != "Single Plate")
+            ColumnConnectionType[m] = SectionType[0] == 4 ? "Fabricated Tee" : "Clip Angles";
+        WeldedToBasePlate[m] = f.Check1(1).Value() == platform::kChecked ? -1 : 0;
+    }
 
     f.prop(0).SetText(member[m].Section);
     f.prop(1).SetText(member[m].Material);
@@ -240,6 +271,10 @@ void LoadPickedMember(int16_t m) {
     f.prop(5).SetText(f.prop(5).Enabled() ? BoxNumber(MemberForces[m].Tension) : " ");
     f.prop(9).SetText(f.prop(9).Enabled() ? BoxNumber(MemberForces[m].Compression) : " ");
     f.prop(6).SetText(f.prop(6).Enabled() ? BoxNumber(member[m].ShearForce) : " ");
+    if (JointConfiguration == 0) {
+        f.prop(7).SetText(TransferBoxText(TransferForceRightTension));
+        f.prop(8).SetText(TransferBoxText(TransferForceLeftTension));
+    }
     f.AutoGusset.SetVisible(ManualGussetSize[m] != 0);
     if (IsEmptySlot(m)) KesBrace().SectionMenu.RaiseClick();
 }
@@ -344,9 +379,16 @@ void KesBrace_ConfigType_Click(int16_t k) {
     int16_t previous = 0;
     for (int16_t i = 0; i <= 2; ++i)
         if (f.geometry(i).Visible()) previous = i;
-    // 1: a new joint from the clean state.
+    // 1: a new joint from the clean state; a batch run does not stop at the
+    // save question of a changed joint.
+    bool changed = false;
+    CheckIfSaved(2, changed);
     if (k != previous) {
-        NewBraceConnection();
+        if (!(changed && !LoadingFile && InterfaceRun)) {
+            NewCancelled = 0;
+            KesBrace().NewFile.RaiseClick();
+            if (NewCancelled) return;
+        }
         const std::string kept = ::CurrentFilePath;
         ::CurrentFilePath = BraceSnapshotPath(kInitSnapshotName);
         try {
@@ -361,6 +403,7 @@ void KesBrace_ConfigType_Click(int16_t k) {
     f.geometry(k).Cls();
     JointConfiguration = k;
     SetComponentNames(k);
+    if (k == 0) BoltSelectionClosed = 0;
     // 4: the sketch; no beam gussets shared yet.
     Try(DrawGeometry);
     for (int m = 3; m <= 6; ++m)
@@ -458,13 +501,15 @@ void KesBrace_geometry_MouseUp(int16_t k, int16_t, int16_t, float x, float y) {
     if (!pick.picked || (x == pick.x && y == pick.y) || !angleChanged) RedrawFlag = false;
     if (k >= 0 && k <= 2) f.geometry(k).Cls();
     KesBrace_File_Click();
+    KesBrace_NormalView_Click();
     if (angleChanged) RefreshJoint();
 }
 
 void KesBrace_geometry_Click(int16_t k) {
     const int16_t m = CurrentMember;
     if (m < 0 || m >= MemberCount) return;
-    (void)k;
+    // A gage typed on the column's sketch holds before the click goes on.
+    if (k == 0) KesBrace().prop(4).RaiseLostFocus();
     if (!IsEmptySlot(m)) return;
     ColumnConnectionType[m].clear();
     KesBraceForm& f = KesBrace();

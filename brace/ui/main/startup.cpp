@@ -1,4 +1,5 @@
 #include "brace/ui/main/startup.h"
+#include "brace/ui/main/change_test.h"
 
 #include "brace/kernel/bolts.h"
 #include "brace/kernel/globals.h"
@@ -12,8 +13,13 @@
 #include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
 #include "brace/records/output_device.h"
+#include "brace/records/section_tables.h"
 #include "brace/records/seismic.h"
 #include "brace/records/user_folder.h"
+#include "brace/ui/main/batch_hooks.h"
+#include "brace/ui/main/commands.h"
+#include "brace/ui/main/drawing_area.h"
+#include "brace/ui/main/file_commands.h"
 #include "brace/ui/main/main_window_state.h"
 #include "brace/ui/main/refresh.h"
 #include "brace/ui/main/sketch.h"
@@ -26,6 +32,7 @@
 #include "model/shut_down.h"
 #include "model/startup_inputs.h"
 #include "platform/files/channels.h"
+#include "platform/forms/screen.h"
 #include "platform/prompts/prompts.h"
 #include "platform/shell/shell.h"
 #include "platform/surface/surface.h"
@@ -33,8 +40,10 @@
 #include "records/dxf_setup.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
+#include "windows/bolt_selection.h"
 #include "windows/spec_and_us_or_metric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -152,7 +161,8 @@ void ChooseBatchOrInteractive() {
         dialog.Text1.SetText("");
 }
 
-/// Step 19: every bolt group starts as the current bolt, with its designation.
+} // namespace
+
 void SetBoltDefaults() {
     for (int i = 1; i <= ConnectionBoltsLast; ++i) {
         ConnectionBolts[static_cast<std::size_t>(i)] = CurrentBolt;
@@ -170,6 +180,30 @@ void SetBoltDefaults() {
             SetBoltDesignation(i, "ClipBoltsonGusset");
             GussetClipBoltDefault = CurrentBolt;
         }
+    }
+}
+
+namespace {
+
+/// Step 14: the member panel in the detail editor's font size, at most
+/// 8.25 points, bold.
+void SetPanelFonts() {
+    const std::vector<platform::Control*>& controls = AnglesAndPlates().Controls();
+    if (controls.size() < 2) return;
+    const float size = std::min(controls[1]->GetFont().size, 8.25f);
+    KesBraceForm& f = KesBrace();
+    std::vector<platform::Control*> panel;
+    for (platform::Label* label : f.proptyp.Elements())
+        if (label->Index() <= 9) panel.push_back(label);
+    for (platform::TextBox* box : f.prop.Elements())
+        if (box->Index() <= 8) panel.push_back(box);
+    for (platform::OptionButton* option : f.WebOrient.Elements())
+        panel.push_back(option);
+    panel.push_back(&f.Element);
+    panel.push_back(&f.PropType);
+    for (platform::Control* c : panel) {
+        c->SetFontSize(size);
+        c->SetFontBold(true);
     }
 }
 
@@ -245,11 +279,26 @@ void KesBrace_Form_Load() {
     for (int m = 1; m <= 6; ++m)
         ClawAnglesOn[m] = WebPlatesOn[m] = BraceOslOnBeamSide[m] = -1;
     // 12-16: the window, the DXF layers, the panel fonts.
-    Step([&] { f.SetWindowState(platform::kWindowMaximized); });
+    Step([&] {
+        f.SetLeft(0);
+        f.SetTop(0);
+        f.SetWindowState(platform::kWindowMaximized);
+    });
+    Step([] {
+        AnglesAndPlatesForm& editor = AnglesAndPlates();
+        editor.SetTop(0.05f * platform::ScreenHeight());
+        editor.SetLeft(0.04f * platform::ScreenWidth());
+    });
     DxfSetup.Layer = {"K0", "K1", "K2", "K3", "K4"};
+    Step(SetPanelFonts);
     NGCloseFactor = 1.02f;
-    // 17-19: a new connection and the bolt defaults.
-    Step(NewBraceConnection);
+    // 17-19: a new connection (no member yet, so no question), the Bolt
+    // Selection form afresh and the bolt defaults.
+    Step(KesBrace_NewFile_Click);
+    Step([] {
+        BoltSelection().Unload();
+        BoltSelection().Load();
+    });
     Step(SetBoltDefaults);
     // 20-21: drawing defaults, colours and fonts.
     AskColumnOnlyConnection = -1;
@@ -274,7 +323,11 @@ void KesBrace_Form_Load() {
     f.geometry(1).SetVisible(false);
     f.geometry(2).SetVisible(false);
     f.SectionsFrame.SetEnabled(true);
-    // 27-28: the clean-state snapshot.
+    // 27-28: the change test's snapshot and the clean-state snapshot.
+    Step([] {
+        bool ask = false;
+        CheckIfSaved(1, ask);
+    });
     Step([] {
         const std::string kept = ::CurrentFilePath;
         ::CurrentFilePath = BraceSnapshotPath(kInitSnapshotName);
@@ -291,6 +344,9 @@ void KesBrace_Form_Load() {
 
 void KesBrace_Form_Activate() {
     KesBraceForm& f = KesBrace();
+    // 1: a batch run starts while nothing is designed yet.
+    if (::CommandLineFile.empty() && InterfaceRun && f.DesignedConnections(0).ListCount() == 0)
+        Step([] { KesBrace_BatchRun_Click(0); });
     // 2: the restart after a program update.
     Step([] { platform::Close(1); });
     Step([&] {
@@ -306,21 +362,33 @@ void KesBrace_Form_Activate() {
         platform::KillIfExists(saved);
         for (int16_t i = 0; i <= 2; ++i)
             f.geometry(i).SetVisible(i == JointConfiguration);
+        if (JointConfiguration >= 0 && JointConfiguration <= 2)
+            f.ConfigType(JointConfiguration).SetValue(true);
         LoadingFile = 0;
-        for (int16_t m = 0; m < MemberCount; ++m)
-            if (!member[m].Section.empty()) RepickMember(m, 5);
+        for (int16_t m = 0; m < MemberCount; ++m) {
+            if (member[m].Section.empty()) continue;
+            RepickMember(m, 5);
+            if (FlangeGage[m] != 0) continue;
+            // Files of older versions carry no gage: the I-shape table has it.
+            for (int16_t i = 1; i <= IShapeCount; ++i)
+                if (IShapeTable[static_cast<std::size_t>(i)].Name == member[m].Section) {
+                    FlangeGage[m] = IShapeTable[static_cast<std::size_t>(i)].Gage;
+                    break;
+                }
+        }
+        SetBraceCaption();
         f.SectionsFrame.SetVisible(false);
     });
     // 3: the command line's connection file, once.
     if (!::CommandLineFile.empty()) {
         ::CurrentFilePath = ::CommandLineFile;
         ::OpenDirectly = -1;
-        Step(ReadConnectionFile);
+        Step(KesBrace_OpenFile_Click);
         ::CommandLineFile.clear();
         ::OpenDirectly = 0;
     }
     // 4: the joint drawn.
-    Step(RefreshJoint);
+    Step(KesBrace_Refresh_Click);
 }
 
 } // namespace brace

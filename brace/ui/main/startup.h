@@ -20,6 +20,13 @@ std::string InstanceLockPath();
 /// Init.000. A step that fails is passed over.
 void KesBrace_Form_Load();
 
+/// The start-up's bolt defaults: ConnectionBolts 1..36 and
+/// GussetClipBoltDefault become copies of CurrentBolt, and every component's
+/// designation text (SetBoltDesignation) is made from it: members 1..6 their
+/// clip angles, single plates, end plates, tees and brace bolts; groups 7..30
+/// the web splice plates and claw angles of braces 3..6.
+void SetBoltDefaults();
+
 /// Every activation: a pending batch run; the restart after a program
 /// update (scratch.tmp); the command line's connection file, once; a refresh.
 void KesBrace_Form_Activate();

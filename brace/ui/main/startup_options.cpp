@@ -9,6 +9,7 @@
 #include "kernel/globals.h"
 #include "model/startup_options.h"
 #include "records/main_selections.h"
+#include "windows/bolt_selection.h"
 #include "windows/spec_and_us_or_metric.h"
 #include "windows/window.h"
 
@@ -104,6 +105,11 @@ void BraceSpecAndUSorMetric_GenerateShapes_Click(int16_t index) {
     }
     f.StartUpPage.SetVisible(false);
     f.Hide();
+    try {
+        BoltSelection().Unload();
+        BoltSelection().Load();
+    } catch (const std::exception&) {
+    }
     // The title, then the caption with the file.
     ::ProgramTitle = BraceTitleFor(::Spec, ::Units, ::AiscEdition);
     BraceProgramTitle = ::ProgramTitle;

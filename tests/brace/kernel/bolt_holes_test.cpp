@@ -85,7 +85,8 @@ TEST_F(BoltHoles, SizeAndSpacingTexts) {
         float size;
     } sizes[] = {{false, "1 1/8", 1.125f}, {false, "7/8", 0.875f}, {false, " 1 ", 1},
                  {false, "1/0", 0},        {false, "abc", 0},      {false, "1 1/0", 0},
-                 {true, "M22", 22},        {true, "22", 22},       {true, "M", 0}};
+                 {true, "M22", 22},        {true, "22", 22},       {true, "M", 0},
+                 {false, "1e39", 0},       {true, "M1e39", 0}};
     for (const Case& c : sizes) {
         Units = c.metric ? "Metric" : "US";
         EXPECT_FLOAT_EQ(brace::BoltSizeFromText(c.text), c.size) << c.text;

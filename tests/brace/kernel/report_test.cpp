@@ -196,4 +196,34 @@ TEST_F(BraceReportWriter, TheReportFileIsScratchInTheBraceFolder) {
     EXPECT_EQ(path.substr(path.size() - 14), "/brace/scratch");
 }
 
+TEST_F(BraceReportWriter, AHeldRunKeepsTheFilesBytesInMemoryUntilTheRelease) {
+    const std::vector<std::string> lines = {"Gusset t = 0.5 in. (OK)", "Ø 3/4 in. bolts",
+                                            "Weld << 3 in. (NG)"};
+    Write(lines);
+    platform::Close(brace::kReportChannel);
+    const std::string fileBytes = ReadBytes(brace::ReportFilePath());
+    const std::vector<int32_t> filePositions = brace::ReportLinePos;
+    std::filesystem::remove(brace::ReportFilePath());
+
+    brace::HoldBraceReportText();
+    EXPECT_TRUE(brace::BraceReportTextHeld());
+    // Two runs: the second's text replaces the first's.
+    brace::OpenReportFile();
+    Write({"an earlier connection"});
+    brace::OpenReportFile();
+    Write(lines);
+    EXPECT_FALSE(platform::IsOpen(brace::kReportChannel));
+    EXPECT_FALSE(std::filesystem::exists(brace::ReportFilePath()));
+    EXPECT_EQ(brace::HeldBraceReportBytes(), fileBytes);
+    EXPECT_EQ(brace::ReportLinePos, filePositions);
+    EXPECT_EQ(brace::NGCount, 2);
+    EXPECT_TRUE(brace::ReleaseBraceReportText());
+    EXPECT_FALSE(brace::BraceReportTextHeld());
+    EXPECT_EQ(ReadBytes(brace::ReportFilePath()), fileBytes);
+    // A hold without a run leaves the file as it is.
+    brace::HoldBraceReportText();
+    EXPECT_TRUE(brace::ReleaseBraceReportText());
+    EXPECT_EQ(ReadBytes(brace::ReportFilePath()), fileBytes);
+}
+
 } // namespace

@@ -83,6 +83,31 @@ TEST_F(BraceMaterialsTest, MetricFileGradesTakePositions15On_InEveryComponentLis
     }
 }
 
+TEST_F(BraceMaterialsTest, EachFamilyDefaultNamesItsGradeAndItsListPosition) {
+    struct Case {
+        const char* units;
+        const char* w;
+        const char* pipe;
+        const char* plate;
+        int16_t pipeAt, plateAt;
+    };
+    for (const Case& c : {Case{"US", "A992", "A53-B", "A36", 3, 4},
+                          Case{"Metric", "A992M", "A53M-B", "A36M", 3, 4}}) {
+        ::Units = c.units;
+        brace::LoadWeldsandMaterials();
+        EXPECT_EQ(brace::DefaultWMaterial, c.w) << c.units;
+        EXPECT_EQ(brace::DefaultWTMaterial, c.w) << c.units;
+        EXPECT_EQ(brace::DefaultHSSMaterial, "A500-B-46") << c.units;
+        EXPECT_EQ(brace::DefaultHSSMaterialIndex, 2) << c.units;
+        EXPECT_EQ(brace::DefaultMaterialRoundHSS, "A500-B-42") << c.units;
+        EXPECT_EQ(brace::DefaultMaterialRoundHSSIndex, 1) << c.units;
+        EXPECT_EQ(brace::DefaultPipeMaterial, c.pipe) << c.units;
+        EXPECT_EQ(brace::DefaultPipeMaterialIndex, c.pipeAt) << c.units;
+        EXPECT_EQ(brace::DefaultPlateMaterialName, c.plate) << c.units;
+        EXPECT_EQ(brace::DefaultPlateMaterialIndex, c.plateAt) << c.units;
+    }
+}
+
 TEST_F(BraceMaterialsTest, MissingFilesLeaveTheBuiltInGradesAndTheCommand) {
     ::MetricMaterialFile = brace::BraceUserFolder() + "/none.txt";
     ::MetricBoltFile = brace::BraceUserFolder() + "/none either.txt";

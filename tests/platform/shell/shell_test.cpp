@@ -43,11 +43,12 @@ TEST(HostHooks, WithoutAHostNothingOpens) {
     platform::InstallShellHost({});
     EXPECT_FALSE(platform::OpenWebAddress("https://example.org"));
     bool started = false;
-    platform::InstallShellHost(
-        {nullptr, [&](const std::string& p, const std::vector<std::string>& a) {
-             started = p == "upd" && a.size() == 1;
-             return true;
-         }});
+    platform::InstallShellHost({nullptr,
+                                [&](const std::string& p, const std::vector<std::string>& a) {
+                                    started = p == "upd" && a.size() == 1;
+                                    return true;
+                                },
+                                nullptr});
     EXPECT_TRUE(platform::StartProgram("upd", {"x y"}));
     EXPECT_TRUE(started);
     platform::InstallShellHost({});

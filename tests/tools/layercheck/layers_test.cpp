@@ -80,6 +80,8 @@ TEST(LayerRules, OneIncludeAgainstTheLayerOrder) {
         {"tests/kernel/a.cpp", "tests/model/fixture.h", "wrong layer direction"},
         {"tests/windows/a.cpp", "kernel/b.h", "windows/ includes only"},
         {"kernel/a.cpp", "tests/kernel/b.h", "a test header"},
+        {"benchmarks/a.cpp", "tests/brace/model/joint.h", ""},
+        {"fuzz/a.cpp", "tests/model/joint.h", ""},
         // The brace program on the shared lower layers.
         {"brace/kernel/a.cpp", "platform/files/b.h", ""},
         {"brace/kernel/a.cpp", "kernel/b.h", ""},

@@ -5,7 +5,7 @@
 #include "model/data_file_names.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
-#include "ui/dialogs/min_spacing.h"
+#include "ui/shared/min_spacing.h"
 #include "windows/bolt_selection.h"
 
 #include <functional>

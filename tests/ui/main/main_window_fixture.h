@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,9 +48,11 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Parameterised names hold "/": one folder level per test all the same.
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         const auto scratch = std::filesystem::temp_directory_path() /
-                             ("kestrum-ui-main-" + std::to_string(::getpid())) /
-                             (std::string(info->test_suite_name()) + "." + info->name());
+                             ("kestrum-ui-main-" + std::to_string(::getpid())) / name;
         folder_ = scratch / "home";
         workingFolder_ = scratch / "cwd";
         std::filesystem::remove_all(scratch);
@@ -83,6 +86,9 @@ class MainWindowTest : public ::testing::Test {
         for (const auto& entry : std::filesystem::directory_iterator(workingFolder_))
             ADD_FAILURE() << "written to the current folder: " << entry.path().filename();
         std::filesystem::remove_all(folder_.parent_path());
+        // The process's folder goes with its last test (it is empty then).
+        std::error_code empty;
+        std::filesystem::remove(folder_.parent_path().parent_path(), empty);
     }
 
     /// Every window at its design and every global at its start, without

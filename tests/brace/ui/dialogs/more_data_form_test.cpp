@@ -167,7 +167,8 @@ TEST_F(MoreDataTest, ActivationPicksTheFirstDefinedMemberBracesFirst) {
         EXPECT_EQ(f.ComponentList.ListIndex(), c.position);
         // The first activation disables the pages; picking a member fills them.
         EXPECT_EQ(f.GussetPlateFrame.Enabled(), c.position >= 2) << "gusset page";
-        EXPECT_EQ(f.ClawAngleFrame.Enabled(), false);
+        // Every member here is a W section: a W brace has its claw angle page.
+        EXPECT_EQ(f.ClawAngleFrame.Enabled(), c.position >= 2) << "claw angle page";
         EXPECT_EQ(MoreDataJustLoaded, 0);
         EXPECT_EQ(BoltSelectionClosed, 0);
     }

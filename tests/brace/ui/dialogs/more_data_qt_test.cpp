@@ -51,6 +51,8 @@ TEST_F(MoreDataQt, EveryPageAsShown) {
         JointConfiguration = c.configuration;
         Define(c.m, c.m <= 2 ? "W16X26" : "W14X90", c.type);
         ColumnConnectionType[c.m] = "Clip Angles";
+        // A W brace with both its flange and web connectors.
+        ClawAnglesOn[c.m] = WebPlatesOn[c.m] = c.type == 0 ? -1 : 0;
         AnglesAndPlates().Unload();
         AnglesAndPlatesForm& f = Loaded();
         f.Show();

@@ -1,14 +1,22 @@
 #include "brace/ui/dialogs/page_handlers.h"
 
+#include "brace/kernel/bolt_holes.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
 #include "brace/records/file_rows.h"
 #include "brace/records/gusset.h"
 #include "brace/ui/dialogs/more_data_form.h"
+#include "kernel/bolt_globals.h"
+#include "kernel/number_text.h"
 #include "more_data_fixture.h"
+#include "platform/forms/driver.h"
+#include "ui/shared/min_spacing.h"
+#include "windows/bolt_selection.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 
 namespace brace_dialogs_test {
@@ -263,6 +271,239 @@ TEST_F(PageHandlersTest, TheTeeExplanationIsOneBoxOfSevenLines) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 6);
     EXPECT_EQ(text.rfind("Ef is the effective throat thickness."),
               text.size() - std::string("Ef is the effective throat thickness.").size());
+}
+
+// ------------------------------------------------------- bolt launchers
+
+/// The bolt a person accepts in Bolt Selection: slip-critical, class A, an
+/// edge distance below the minimum.
+BoltRecord AcceptedBolt() {
+    BoltRecord b;
+    b.Diameter = 0.875f;
+    b.Grade = "A325";
+    b.ConnectionType = "SC";
+    b.HoleType = "STD ";
+    b.SurfaceClass = "A";
+    b.SpacingLong = 3;
+    b.SpacingTrans = 2.5f;
+    b.EdgeLongMember = 0.5f;
+    return b;
+}
+
+class BoltLaunchersTest : public PageHandlersTest {
+  protected:
+    void SetUp() override {
+        PageHandlersTest::SetUp();
+        platform::Headless().Reset();
+    }
+    void TearDown() override {
+        platform::Headless().Reset();
+        PageHandlersTest::TearDown();
+    }
+
+    /// What the dialog was handed when it showed.
+    struct Handed {
+        std::string component;
+        std::array<std::string, 4> captions;
+        std::array<bool, 4> enabled{};
+        float diameter = 0;
+    };
+
+    /// Queues a person who looks at the dialog and accepts `accepted`.
+    Handed& Accepting(const BoltRecord& accepted) {
+        handed_ = {};
+        platform::Headless().QueueModal("BoltSelection", [this, accepted](platform::Form&) {
+            handed_.component = ::BoltComponent;
+            for (int16_t k = 0; k < 4; ++k) {
+                handed_.captions[static_cast<size_t>(k)] = BoltSelection().Slots(k).Caption();
+                handed_.enabled[static_cast<size_t>(k)] = BoltSelection().Slots(k).Enabled();
+            }
+            handed_.diameter = CurrentBolt.Diameter;
+            CurrentBolt = accepted;
+            BoltSelection().Hide();
+        });
+        return handed_;
+    }
+
+    Handed handed_;
+};
+
+TEST_F(BoltLaunchersTest, EachBoltBoxOpensBoltSelectionOnItsGroupsBolts) {
+    const std::string designation = "7/8\"\u00D8 A325-SC-STD -Class A";
+    const float minimum = [] {
+        BoltRecord b = AcceptedBolt();
+        return MinimumEdgeDistance(b);
+    }();
+    ASSERT_GT(minimum, 0.5f);
+    using Box = std::function<platform::TextBox&(AnglesAndPlatesForm&)>;
+    struct Case {
+        const char* name;
+        int16_t m, type;
+        std::function<void(AnglesAndPlatesForm&)> click;
+        BoltRecord* source;
+        const char* component;
+        std::array<const char*, 4> captions;
+        BoltRecord* defaults;
+        Box box;
+        std::vector<std::pair<Box, std::string>> layout;
+    };
+    auto clip = [](int16_t i) {
+        return Box(
+            [i](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.ClipAngleProp(i); });
+    };
+    const std::string raised = " " + PlainNumberText(minimum);
+    const Case cases[] = {
+        {"clip angles on the column",
+         1,
+         0,
+         [](AnglesAndPlatesForm& f) { f.ClipAngleProp.onClick(3); },
+         &ConnectionBolts[1],
+         "Clip Angle",
+         {"Column", "Angles", "", ""},
+         &ClipBoltDefault,
+         clip(2),
+         {{clip(3), " 3"}, {clip(4), " .5"}}},
+        {"clip angles on the gusset",
+         4,
+         0,
+         [](AnglesAndPlatesForm& f) { f.ClipAngleProp.onClick(8); },
+         &ConnectionBolts[34],
+         "Clip Angle on Gusset",
+         {"Gusset (Beam)", "Angles", "", ""},
+         &GussetClipBoltDefault,
+         clip(8),
+         {{clip(3), " 3"}, {clip(4), raised}}},
+        {"single plate",
+         2,
+         0,
+         [](AnglesAndPlatesForm& f) { f.SinglePlateProps.onClick(12); },
+         &ConnectionBolts[2],
+         "Single Plate",
+         {"Gusset/Beam", "Single Plate", "", ""},
+         &SinglePlateBoltDefault,
+         [](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.SinglePlateProps(12); },
+         {}},
+        {"fabricated tee",
+         1,
+         0,
+         [](AnglesAndPlatesForm& f) { f.FabTeeProps.onClick(15); },
+         &ConnectionBolts[1],
+         "FabTee",
+         {"Gusset/Beam", "Tee Stem", "", ""},
+         &TeeBoltDefault,
+         [](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.FabTeeProps(15); },
+         {}},
+        {"end plate",
+         1,
+         0,
+         [](AnglesAndPlatesForm& f) { f.EndPlateProps.onClick(12); },
+         &ConnectionBolts[1],
+         "End Plate",
+         {"Gusset/Beam", "End Plate", "", ""},
+         &EndPlateBoltDefault,
+         [](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.EndPlateProps(12); },
+         {}},
+        {"claw angles",
+         5,
+         0,
+         [](AnglesAndPlatesForm& f) { f.ClawAngleProp.onClick(2); },
+         &ConnectionBolts[21],
+         "Claw Angle",
+         {"Gusset", "Angles on Gusset", "Brace", "Angles on Brace"},
+         &ClawBoltDefault,
+         [](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.ClawAngleProp(2); },
+         {{[](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.ClawAngleProp(3); }, " 3"}}},
+        {"splice plates across",
+         3,
+         0,
+         [](AnglesAndPlatesForm& f) { f.WebPlateProp.onClick(4); },
+         &WebPlateBoltDefault,
+         "Web PlateTrans",
+         {"Gusset", "Plates on Gusset", "Brace", "Plates on Web"},
+         &WebPlateBoltDefault,
+         [](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.WebPlateProp(3); },
+         {{[](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.WebPlateProp(4); }, " 2.5"},
+          {[](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.WebPlateProp(5); }, " 3"}}},
+        {"brace bolts across",
+         6,
+         2,
+         [](AnglesAndPlatesForm& f) { f.BraceProp.onClick(7); },
+         &BraceBoltDefault,
+         "BraceTrans",
+         {"Gusset", "Brace", "", ""},
+         &BraceBoltDefault,
+         [](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.BraceProp(3); },
+         {{[](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.BraceProp(6); }, " 3"},
+          {[](AnglesAndPlatesForm& f) -> platform::TextBox& { return f.BraceProp(7); }, " 2.5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnglesAndPlates().Unload();
+        AnglesAndPlatesForm& f = On(c.m, c.type);
+        // The group's own bolts go in, whatever the page copied before.
+        c.source->Diameter = 0.625f;
+        Handed& handed = Accepting(AcceptedBolt());
+        c.click(f);
+        ASSERT_EQ(platform::Headless().Pending("BoltSelection"), 0u) << "the dialog did not show";
+        EXPECT_EQ(handed.component, c.component);
+        EXPECT_FLOAT_EQ(handed.diameter, 0.625f);
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(handed.captions[k], c.captions[k]) << "slot " << k;
+            if (k >= 2) EXPECT_EQ(handed.enabled[k], *c.captions[k] != '\0') << "slot " << k;
+        }
+        EXPECT_EQ(c.box(f).Text(), designation);
+        for (const auto& [box, text] : c.layout)
+            EXPECT_EQ(box(f).Text(), text);
+        EXPECT_FLOAT_EQ(c.defaults->Diameter, 0.875f);
+        EXPECT_EQ(c.defaults->ConnectionType, "SC");
+        EXPECT_TRUE(prompts_.Messages().empty());
+    }
+    // The gusset side and the brace get at least the minimum edge; the
+    // brace's holds on the gusset too. The column side keeps what was typed.
+    EXPECT_FLOAT_EQ(ClipBoltDefault.EdgeLongMember, 0.5f);
+    EXPECT_FLOAT_EQ(GussetClipBoltDefault.EdgeLongMember, minimum);
+    EXPECT_FLOAT_EQ(BraceBoltDefault.EdgeLongMember, minimum);
+    EXPECT_FLOAT_EQ(BraceBoltDefault.EdgeLongGusset, minimum);
+    EXPECT_EQ(MinSpacingByBraceAxis, -1) << "splice bolts offer the spacing's direction";
+}
+
+TEST_F(BoltLaunchersTest, BoxesOutsideTheirMembersOrWithoutOneOpenNothing) {
+    const std::function<void(AnglesAndPlatesForm&)> clicks[] = {
+        [](AnglesAndPlatesForm& f) { f.ClawAngleProp.onClick(3); },
+        [](AnglesAndPlatesForm& f) { f.WebPlateProp.onClick(5); },
+        [](AnglesAndPlatesForm& f) { f.BraceProp.onClick(3); },
+    };
+    // The brace-end groups on a beam.
+    AnglesAndPlatesForm& f = On(1);
+    for (const auto& click : clicks) {
+        Accepting(AcceptedBolt());
+        click(f);
+        EXPECT_EQ(platform::Headless().Pending("BoltSelection"), 1u);
+        platform::Headless().Reset();
+    }
+    // Nothing picked.
+    f.ComponentList.SetListIndex(-1);
+    Accepting(AcceptedBolt());
+    f.ClipAngleProp.onClick(2);
+    EXPECT_EQ(platform::Headless().Pending("BoltSelection"), 1u);
+    // Boxes that are not bolt boxes.
+    for (int16_t i : {0, 4, 9}) {
+        f.ComponentList.SetListIndex(0);
+        f.ClipAngleProp.onClick(i);
+        f.BraceProp.onClick(i);
+    }
+    EXPECT_EQ(platform::Headless().Pending("BoltSelection"), 1u);
+}
+
+TEST_F(BoltLaunchersTest, ContinuousClipAnglesAskForTheSameBoltsEverywhere) {
+    ContinuousClipAngles = -1;
+    AnglesAndPlatesForm& f = On(3);
+    Accepting(AcceptedBolt());
+    f.ClipAngleProp.onClick(2);
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages()[0], "You must define the same bolt properties for the beam and "
+                                      "brace(s) clip angle connections.");
+    EXPECT_EQ(f.ClipAngleProp(2).Text(), "7/8\"\u00D8 A325-SC-STD -Class A");
 }
 
 } // namespace

@@ -1,12 +1,21 @@
 // The edition, method, DXF and help commands, and the configuration switch.
 #include "tests/brace/ui/main/main_window_fixture.h"
 
+#include "brace/kernel/globals.h"
+#include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
+#include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
+#include "brace/records/output_device.h"
+#include "brace/ui/main/change_test.h"
 #include "brace/ui/main/commands.h"
+#include "brace/ui/main/file_commands.h"
+#include "brace/ui/main/main_window_state.h"
 #include "brace/ui/main/sketch.h"
 #include "brace/windows/angles_and_plates.h"
+#include "platform/surface/surface.h"
 #include "records/main_selections.h"
+#include "windows/report.h"
 
 namespace {
 
@@ -102,7 +111,10 @@ TEST_F(CommandsTest, ConfigurationsNameTheirComponentsAndShareBeamGussets) {
     for (const Case& c : {Case{1, "Beam", "----------", -1, "Beam"},
                           Case{2, "Base Plate", "----------", 0, "Base Plate"},
                           Case{0, "Right Side Beam", "Left Side Beam", 0, "Beam"}}) {
+        // Only configuration 0 forgets that the Bolt Selection dialog closed.
+        BoltSelectionClosed = -1;
         KesBrace_ConfigType_Click(c.k);
+        EXPECT_EQ(BoltSelectionClosed, c.k == 0 ? 0 : -1) << c.k;
         EXPECT_EQ(JointConfiguration, c.k);
         for (int16_t i = 0; i <= 2; ++i)
             EXPECT_EQ(KesBrace().geometry(i).Visible(), i == c.k) << c.k;
@@ -113,6 +125,90 @@ TEST_F(CommandsTest, ConfigurationsNameTheirComponentsAndShareBeamGussets) {
         EXPECT_EQ(SharedBeamGusset[3], c.shared) << c.k;
         EXPECT_EQ(GussetSupportName, c.support);
     }
+}
+
+TEST_F(CommandsTest, AboutBoxGivesTheVersionThenTheDisclaimer) {
+    StartupText = StartupTextFor(7, 1);
+    ::VersionText = "7.1.05 ";
+    KesBrace_about_Click();
+    ASSERT_FALSE(prompts_.Shown().empty());
+    const platform::PromptRecord& box = prompts_.Shown().back();
+    EXPECT_EQ(box.title, "Kestrum Brace");
+    EXPECT_EQ(box.style & platform::kExclamation, platform::kExclamation);
+    EXPECT_EQ(box.prompt,
+              "KESTRUM BRACE\rDesign of Braced Frame Connections\rVersion 7.1.05 \r\n\n"
+              "This computer program is to be used by competent and licensed engineers only. "
+              "The user must verify the design and calculations produced by this program. "
+              "The indications (OK) and NG shown in the calculation report are for information "
+              "only and do not replace the need for user verification of the design.\n\n");
+}
+
+TEST_F(CommandsTest, PrintingLeavesTheScreenAsTheOutput) {
+    FontDialogTarget = "Report";
+    OutputDevice = "dxf";
+    KesBrace_PrintDialog_Click();
+    EXPECT_EQ(FontDialogTarget, "Resim");
+    EXPECT_EQ(OutputDevice, "Ekran");
+}
+
+TEST_F(CommandsTest, WebPageThatCannotOpenIsReported) {
+    // Headless runs have no browser to open the page with.
+    for (auto command : {&KesBrace_kbrhlp_Click, &KesBrace_RefManual_Click})
+        command();
+    EXPECT_TRUE(Said(std::string("Error# 5 - The web page ") + kBraceSupportAddress));
+    EXPECT_TRUE(Said(std::string("Error# 5 - The web page ") + kBraceManualAddress));
+}
+
+TEST_F(CommandsTest, FontsGoToTheReportPageOrTheDrawingByTheTarget) {
+    platform::Font chosen;
+    chosen.name = "Courier New";
+    chosen.size = 11;
+    chosen.bold = true;
+    const int32_t blue = platform::RGB(0, 0, 128);
+    // The report page takes the font and colour; the printer the font at 8
+    // points in black; the drawing keeps its own.
+    const platform::Font drawing = KesBrace().Resim.GetFont();
+    FontDialogTarget = "Report";
+    ReportStale = -1;
+    prompts_.AnswerFont(chosen, blue);
+    KesBrace_DefineFonts_Click();
+    EXPECT_EQ(Report().CalcPage.GetFont(), chosen);
+    EXPECT_EQ(Report().CalcPage.ForeColor(), blue);
+    EXPECT_EQ(platform::Printer().GetFont().name, "Courier New");
+    EXPECT_FLOAT_EQ(platform::Printer().GetFont().size, 8);
+    EXPECT_EQ(platform::Printer().ForeColor(), platform::QBColor(0));
+    EXPECT_EQ(ReportStale, 0);
+    EXPECT_EQ(KesBrace().Resim.GetFont(), drawing);
+    // Any other target is the drawing, which keeps its colour for the file.
+    FontDialogTarget = "";
+    prompts_.AnswerFont(chosen, blue);
+    KesBrace_DefineFonts_Click();
+    EXPECT_EQ(FontDialogTarget, "Resim");
+    EXPECT_EQ(KesBrace().Resim.GetFont(), chosen);
+    EXPECT_EQ(DrawingTextColor, blue);
+}
+
+TEST_F(CommandsTest, ConfigurationChangeKeepsAChangedJointWhenNewIsCancelled) {
+    LoadTables();
+    DefaultJoint();
+    member[0].Section = "W14X90";
+    bool ask = false;
+    CheckIfSaved(1, ask);
+    // A change since the snapshot.
+    member[3].Section = "W12X53";
+    prompts_.AnswerMessage(platform::kAnswerCancel);
+    KesBrace_ConfigType_Click(1);
+    EXPECT_TRUE(Said("Save Current File ?"));
+    EXPECT_EQ(JointConfiguration, 0);
+    EXPECT_EQ(member[3].Section, "W12X53");
+    // A batch run does not stop at the question: the new configuration
+    // starts from the clean state.
+    prompts_.Clear();
+    InterfaceRun = -1;
+    KesBrace_ConfigType_Click(1);
+    EXPECT_FALSE(Said("Save Current File ?"));
+    EXPECT_EQ(JointConfiguration, 1);
+    EXPECT_EQ(member[3].Section, "");
 }
 
 } // namespace

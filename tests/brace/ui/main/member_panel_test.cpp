@@ -2,11 +2,17 @@
 // box refuses, and the material list's pick.
 #include "tests/brace/ui/main/main_window_fixture.h"
 
+#include "brace/records/connectors.h"
 #include "brace/records/file_rows.h"
+#include "brace/records/gusset.h"
 #include "brace/records/members.h"
 #include "brace/records/user_defaults.h"
 #include "brace/ui/main/member_panel_handlers.h"
 #include "brace/ui/main/sketch.h"
+#include "brace/windows/angles_and_plates.h"
+#include "platform/forms/driver.h"
+
+#include <vector>
 
 namespace {
 
@@ -100,6 +106,47 @@ TEST_F(MemberPanelTest, BoxesOfTheWrongMemberGoBackToZero) {
     CurrentMember = 2;
     Enter(3, "1e40");
     EXPECT_FLOAT_EQ(member[2].WorkPointY, 0);
+}
+
+TEST_F(MemberPanelTest, MoreDataAndDesignOpenTheDetailEditorModally) {
+    const platform::Variant on{platform::VariantBoolean{true}};
+    const platform::Variant off{platform::VariantBoolean{false}};
+    std::vector<bool> editModeWhileOpen;
+    for (int i = 0; i < 2; ++i)
+        platform::Headless().QueueModal("AnglesAndPlates", [&](platform::Form&) {
+            editModeWhileOpen.push_back(DesignEditMode == on);
+        });
+    KesBrace_Achilar_Click();
+    KesBrace_EditDesign_Click();
+    EXPECT_EQ(editModeWhileOpen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(DesignEditMode, off);
+    EXPECT_EQ(platform::Headless().Pending("AnglesAndPlates"), 0u);
+}
+
+TEST_F(MemberPanelTest, TypedForceDropsTheUsersVerticalSplitOnceItNoLongerAddsUp) {
+    // Brace 3 at 45 degrees with 100 kips: 70.71 kips vertical, split 40 + 30.71.
+    CurrentMember = 3;
+    member[3].Section = "W12X53";
+    member[3].Angle = 45;
+    member[3].AxialForce = 100;
+    GussetData[3].LoadPathCase = 2;
+    GussetData[3].Vc = 40;
+    GussetData[3].Vb = 30.71f;
+    AnglesAndPlates().VForceOptions(1).SetValue(true);
+    KesBrace().prop(5).SetText("100");
+    KesBrace_prop_GotFocus(5);
+    EXPECT_EQ(GussetData[0].Material, "100");
+    // Within 1 % the split holds.
+    KesBrace_prop_Change(5);
+    EXPECT_EQ(GussetData[3].LoadPathCase, 2);
+    member[3].AxialForce = 120;
+    KesBrace_prop_Change(5);
+    EXPECT_EQ(GussetData[3].LoadPathCase, 0);
+    EXPECT_EQ(GussetData[0].Material, "");
+    EXPECT_TRUE(AnglesAndPlates().VForceOptions(0).Value());
+    // A computed split leaves no mark.
+    KesBrace_prop_GotFocus(9);
+    EXPECT_EQ(GussetData[0].Material, "");
 }
 
 class MaterialPickTest : public MemberPanelTest {

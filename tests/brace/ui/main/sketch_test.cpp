@@ -2,6 +2,9 @@
 // the configurations' pick rules and the default joint.
 #include "tests/brace/ui/main/main_window_fixture.h"
 
+#include "brace/kernel/bolts.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
 #include "brace/records/file_rows.h"
 #include "brace/records/members.h"
 #include "brace/ui/main/sketch.h"
@@ -83,6 +86,102 @@ TEST_F(SketchTest, PickedBraceFillsThePanel) {
     EXPECT_EQ(f.prop(9).Text(), "200.0");
     EXPECT_FALSE(f.prop(6).Enabled());
     EXPECT_NEAR(SketchMemberLine[2], 90 * std::cos(3.14159265f / 4), 1e-3);
+}
+
+TEST_F(SketchTest, BraceWithoutSectionTakesEachDesignationFromItsOwnBoltGroup) {
+    // Lower right brace (4): its gusset group is 4, its web plates 13 and 14,
+    // its claw angles 15 to 18.
+    for (std::size_t i = 1; i <= 36; ++i) {
+        ConnectionBolts[i] = CurrentBolt;
+        ConnectionBolts[i].Diameter = 0.25f + 0.0625f * static_cast<float>(i);
+    }
+    const BoltRecord working = CurrentBolt;
+    auto textOf = [](std::size_t group) {
+        const BoltRecord kept = CurrentBolt;
+        CurrentBolt = ConnectionBolts[group];
+        const std::string text = BoltDesignationText();
+        CurrentBolt = kept;
+        return text;
+    };
+    Click(315);
+    ASSERT_EQ(CurrentMember, 4);
+    EXPECT_EQ(ClipAngles[4].ColumnBolts, platform::Variant{textOf(4)});
+    EXPECT_EQ(BraceBoltText[4], textOf(4));
+    EXPECT_EQ(WebPlateData[4].Bolts, platform::Variant{textOf(14)});
+    EXPECT_EQ(ClawAngleData[4].Bolts, platform::Variant{textOf(18)});
+    EXPECT_NE(textOf(14), textOf(18));
+    EXPECT_FLOAT_EQ(CurrentBolt.Diameter, working.Diameter);
+}
+
+TEST_F(SketchTest, PickedMemberShowsTheOrientationOptionsOfItsFamily) {
+    struct Case {
+        int16_t m;
+        int16_t family;
+        const char* stored;
+        const char* caption;
+        bool inPlaneOn, outOfPlaneOn;
+        int16_t selected;
+    };
+    for (const Case& c : {Case{0, 0, "Out of Plane", "Web Orientation:", true, true, 1},
+                          Case{1, 0, "In Plane", "Web Orientation:", true, false, 0},
+                          Case{3, 1, "Out of Plane", "Web Orientation:", false, true, 1},
+                          Case{5, 2, "In Plane", "Long Leg:", true, true, 0},
+                          Case{6, 3, "Out of Plane", "Long Legs:", true, true, 1},
+                          Case{4, 5, "Out of Plane", "Back of Channel:", false, true, 1}}) {
+        member[c.m].Section = "X";
+        SectionType[c.m] = c.family;
+        member[c.m].WebOrientation.value = std::string(c.stored);
+        CurrentMember = -1;
+        Click(member[c.m].Angle);
+        ASSERT_EQ(CurrentMember, c.m);
+        KesBraceForm& f = KesBrace();
+        EXPECT_EQ(f.proptyp(2).Caption(), c.caption) << c.m;
+        EXPECT_EQ(f.WebOrient(0).Enabled(), c.inPlaneOn) << c.m;
+        EXPECT_EQ(f.WebOrient(1).Enabled(), c.outOfPlaneOn) << c.m;
+        EXPECT_TRUE(f.WebOrient(c.selected).Value()) << c.m;
+    }
+}
+
+TEST_F(SketchTest, BeamPickShowsTheTransferForcesCutToOneDecimal) {
+    ::Units = "Metric";
+    UnitConversions();
+    member[1].Section = "W18X50";
+    TransferForceRightTension = 12345;
+    TransferForceLeftTension = -6789;
+    Click(0);
+    ASSERT_EQ(CurrentMember, 1);
+    EXPECT_EQ(KesBrace().prop(7).Text(), "12.3");
+    EXPECT_EQ(KesBrace().prop(8).Text(), "-6.7");
+}
+
+TEST_F(SketchTest, ColumnBaseBracePickMatchesItsWeldsToTheGussetBoxes) {
+    JointConfiguration = 2;
+    member[3].Section = "W12X53";
+    struct Case {
+        const char* type;
+        int16_t weldedToColumn, weldedToBasePlate;
+        const char* typeAfter;
+        int16_t columnBox, weldedAfter;
+    };
+    // The brace's weld to the column decides: a welded type without it
+    // becomes bolted, a single plate stays.
+    for (const Case& c : {Case{"Direct Welding", -1, -1, "Direct Welding", 1, -1},
+                          Case{"Direct Welding", 0, -1, "Clip Angles", 0, 0},
+                          Case{"Single Plate", 0, 0, "Single Plate", 0, 0},
+                          Case{"End Plate", 0, -1, "Clip Angles", 0, 0}}) {
+        ColumnConnectionType[3] = c.type;
+        WeldedToColumn[3] = c.weldedToColumn;
+        WeldedToBasePlate[3] = c.weldedToBasePlate;
+        CurrentMember = 0;
+        Click(45);
+        ASSERT_EQ(CurrentMember, 3);
+        KesBraceForm& f = KesBrace();
+        EXPECT_TRUE(f.GussetWeldedOrBolted.Visible()) << c.type;
+        EXPECT_EQ(f.Check1(0).Value(), c.columnBox) << c.type;
+        EXPECT_EQ(ColumnConnectionType[3], c.typeAfter) << c.type;
+        EXPECT_EQ(WeldedToColumn[3], c.weldedAfter) << c.type;
+        EXPECT_EQ(WeldedToBasePlate[3], c.weldedToBasePlate) << c.type;
+    }
 }
 
 TEST_F(SketchTest, DefaultJointOnlyOnTheFirstOpeningOfTheFileMenu) {

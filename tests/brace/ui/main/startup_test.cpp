@@ -3,12 +3,14 @@
 // start-up options dialog's captions, choices, title and restore.
 #include "tests/brace/ui/main/main_window_fixture.h"
 
+#include "brace/model/connection_file.h"
 #include "brace/records/batch_state.h"
 #include "brace/records/file_rows.h"
 #include "brace/records/user_defaults.h"
 #include "brace/ui/main/main_window_state.h"
 #include "brace/ui/main/startup.h"
 #include "brace/ui/main/startup_options.h"
+#include "brace/windows/angles_and_plates.h"
 #include "model/data_file_names.h"
 #include "model/shut_down.h"
 #include "model/startup_inputs.h"
@@ -18,6 +20,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -42,7 +46,12 @@ class StartupTest : public BraceWindowTest {
     void Start(const std::string& line = "") {
         platform::SetCommandLineText(line);
         KesBraceForm& f = KesBrace();
+        // A fresh load, not the user closing the window (which ends the
+        // program).
+        const auto queryUnload = f.onQueryUnload;
+        f.onQueryUnload = nullptr;
         f.Unload();
+        f.onQueryUnload = queryUnload;
         f.onLoad = KesBrace_Form_Load;
         f.Load();
         f.onLoad = nullptr;
@@ -76,6 +85,23 @@ TEST_F(StartupTest, StartsWithTheEditionsFlagsAndVersion) {
     EXPECT_TRUE(platform::FileExists(UserFile("Init.000")));
 }
 
+TEST_F(StartupTest, PanelTakesTheDetailEditorsFontSizeUpTo825PointsInBold) {
+    for (const auto& [editorSize, panelSize] : {std::pair{9.75f, 8.25f}, std::pair{7.5f, 7.5f}}) {
+        AnglesAndPlates().Controls().at(1)->SetFontSize(editorSize);
+        Start();
+        KesBraceForm& f = KesBrace();
+        for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+                 &f.proptyp(0), &f.proptyp(9), &f.prop(0), &f.prop(8), &f.WebOrient(1), &f.Element,
+                 &f.PropType}) {
+            EXPECT_FLOAT_EQ(c->GetFont().size, panelSize) << c->Name() << c->Index();
+            EXPECT_TRUE(c->GetFont().bold) << c->Name() << c->Index();
+        }
+        // The transfer boxes and their captions keep their own font.
+        EXPECT_FALSE(f.prop(9).GetFont().bold);
+        EXPECT_FALSE(f.proptyp(10).GetFont().bold);
+    }
+}
+
 TEST_F(StartupTest, RestartFileChoosesForTheUserAndTheTablesLoad) {
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
@@ -98,8 +124,18 @@ TEST_F(StartupTest, CommandLineKbrFileIsOpenedAtTheFirstActivationAsTyped) {
     Start("\"/home/u/Bay 1.kbr\"");
     EXPECT_EQ(::CommandLineFile, "/home/u/Bay 1.kbr");
     EXPECT_EQ(InterfaceRun, 0);
+    // A connection saved where the command line names it, in mixed case.
+    const std::string path = (folder_ / "Bay 1.kbr").string();
+    LoadTables();
+    member[0].Section = "W14X90";
+    ::CurrentFilePath = path;
+    WriteConnectionFile();
+    Start("\"" + path + "\"");
+    EXPECT_EQ(::CommandLineFile, path);
+    EXPECT_TRUE(member[0].Section.empty());
     KesBrace_Form_Activate();
-    EXPECT_EQ(::CurrentFilePath, "/home/u/Bay 1.kbr");
+    EXPECT_EQ(::CurrentFilePath, path);
+    EXPECT_EQ(member[0].Section, "W14X90");
     EXPECT_TRUE(::CommandLineFile.empty());
     // A later activation opens nothing.
     ::CurrentFilePath = "x";

@@ -1,13 +1,15 @@
-#include "ui/dialogs/min_spacing.h"
+#include "ui/shared/min_spacing.h"
 
 #include "platform/shell/globals_reset.h"
 #include "windows/bolt_selection.h"
 
+std::string BoltSizeText;
 std::string MinSpacingText;
 std::string MinSpacingNormalText;
 int16_t MinSpacingByBraceAxis = 0;
 
 void ResetMinSpacingGlobals() {
+    BoltSizeText.clear();
     MinSpacingText.clear();
     MinSpacingNormalText.clear();
     MinSpacingByBraceAxis = 0;

@@ -1,0 +1,815 @@
+#include "brace/model/batch_run.h"
+
+#include "brace/kernel/globals.h"
+#include "brace/kernel/number_text.h"
+#include "brace/kernel/report.h"
+#include "brace/model/connection_file.h"
+#include "brace/model/connection_reader.h"
+#include "brace/model/drawing_hooks.h"
+#include "brace/model/run_events.h"
+#include "brace/model/xml_read_back.h"
+#include "brace/records/annotations.h"
+#include "brace/records/batch_state.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
+#include "brace/records/electrode.h"
+#include "brace/records/file_rows.h"
+#include "brace/records/geometry_points.h"
+#include "brace/records/members.h"
+#include "brace/records/output_device.h"
+#include "brace/records/seismic.h"
+#include "brace/records/units.h"
+#include "brace/records/user_folder.h"
+#include "brace/windows/kes_brace.h"
+#include "kernel/bolt_selection.h"
+#include "kernel/globals.h"
+#include "kernel/keyword_lookup.h"
+#include "kernel/xml_lines.h"
+#include "model/table_text.h"
+#include "platform/files/channels.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_in_folder.h"
+#include "platform/files/list_input.h"
+#include "platform/forms/host.h"
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/scripted.h"
+#include "records/dxf_setup.h"
+#include "records/main_selections.h"
+#include "windows/bolt_selection.h"
+#include "windows/dxf_colors_and_layers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace brace {
+// Named, not anonymous: the library is built in unity batches.
+namespace batch_run_detail {
+
+namespace fs = std::filesystem;
+
+constexpr int16_t kNoConfiguration = 100;
+/// The drawing-record file's channel, the one the brace graphics write to
+/// while OutputDevice is "Interface".
+constexpr int kDrawingRecordChannel = 12;
+/// The DXF file's channel, opened here and closed by WriteDxfFileHook.
+constexpr int kDxfFileChannel = 2;
+constexpr const char* kTemplateName = "Interface.ini";
+constexpr const char* kFallbackInput = "kblrfdinpM.txt";
+/// A block longer than this is no connection block but a file gone wrong;
+/// it is read on to its "END" and fails.
+constexpr int kMaxBlockLines = 1000;
+/// The result lists count in 16 bits: the run stops before they would wrap.
+constexpr int16_t kMaxBlocks = std::numeric_limits<int16_t>::max();
+
+/// The four braces in the order their keys are read, with their key words.
+struct BraceKeys {
+    int member;
+    const char* words;
+};
+constexpr BraceKeys kBraces[] = {
+    {3, "UPPER_RIGHT"}, {4, "LOWER_RIGHT"}, {5, "UPPER_LEFT"}, {6, "LOWER_LEFT"}};
+
+bool Found(const std::string& key, std::string& value, int16_t* line = nullptr) {
+    int16_t lineIndex = 0;
+    std::string keyword;
+    const bool found = FindKeywordAndValue(InterfaceLines, InterfaceLineCount, key, value,
+                                           lineIndex, keyword) != 0;
+    if (line) *line = lineIndex;
+    return found;
+}
+
+std::string ValueOf(const std::string& key) {
+    std::string value;
+    Found(key, value);
+    return value;
+}
+
+/// A decimal number as the block writes it ("50", "-12.5", "1E3"), read
+/// the same in every locale; nothing for any other text.
+std::optional<double> BlockNumber(const std::string& text) {
+    std::string_view t = text;
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty()) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (error != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+[[noreturn]] void Refuse(const std::string& key, const std::string& value, const char* what) {
+    throw BatchBlockFailed(key + " " + value + " is not " + what + ".");
+}
+
+/// A number key: absent or empty gives 0.
+float NumberKey(const std::string& key, float factor) {
+    const std::string value = ValueOf(key);
+    if (value.empty()) return 0;
+    const std::optional<double> number = BlockNumber(value);
+    // A number beyond single precision would stage an infinite force.
+    const double scaled = number ? *number * factor : 0;
+    if (!number || !(std::fabs(scaled) <= std::numeric_limits<float>::max()))
+        Refuse(key, value, "a number");
+    return static_cast<float>(scaled);
+}
+
+float ForceKey(const std::string& key) {
+    return NumberKey(key, ForceFactor);
+}
+
+/// A truth key: TRUE or FALSE in any case, or a number (0 false); absent
+/// or empty gives `absent`.
+int16_t TruthKey(const std::string& key, int16_t absent) {
+    const std::string value = Upper(ChangeCase(ValueOf(key)));
+    if (value.empty()) return absent;
+    if (value == "TRUE") return -1;
+    if (value == "FALSE") return 0;
+    const std::optional<double> number = BlockNumber(value);
+    if (!number) Refuse(key, value, "true, false or a number");
+    return *number != 0 ? -1 : 0;
+}
+
+/// A section found in the main window's lists: its family and its entry as
+/// the list spells it.
+struct FoundSection {
+    int16_t family = -1;
+    std::string entry;
+};
+
+FoundSection FindSection(const std::string& name) {
+    const std::string sought = Upper(TrimText(name));
+    if (sought.empty()) return {};
+    KesBraceForm& f = KesBrace();
+    for (int16_t family = 0; family <= 6; ++family) {
+        const platform::ComboBox& list = f.ListOfAllShapes(family);
+        // The first entry ("None" in every list) is never a section.
+        for (int16_t at = 1; at < list.ListCount(); ++at) {
+            const std::string entry = TrimText(list.List(at));
+            if (Upper(entry) == sought) return {family, entry};
+        }
+    }
+    return {};
+}
+
+/// Stages member m's section from `key`: kept when its family is allowed.
+void StageSection(int m, const std::string& key, std::initializer_list<int16_t> allowed) {
+    const FoundSection found = FindSection(ValueOf(key));
+    const bool fits = found.family >= 0 &&
+                      (allowed.size() == 0 ||
+                       std::find(allowed.begin(), allowed.end(), found.family) != allowed.end());
+    BatchSections[m] = fits ? found.entry : "None";
+    BatchSectionTypes[m] = fits ? found.family : -1;
+}
+
+std::string MaterialKey(const std::string& key, const char* us, const char* metric) {
+    const std::string value = ValueOf(key);
+    if (!value.empty()) return value;
+    return ::Units == "US" ? us : metric;
+}
+
+std::string ChoiceKey(const std::string& key, const char* absent) {
+    const std::string value = ChangeCase(ValueOf(key));
+    return value.empty() ? absent : value;
+}
+
+/// Codes of a bolt record keep their widths.
+std::string Padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+/// The size at the head of a bolt text: its first word, with a fraction
+/// that follows as its own word ("1 1/8").
+std::size_t BoltSizeEnd(const std::string& text) {
+    std::size_t end = text.find(' ');
+    if (end == std::string::npos) return text.size();
+    const std::size_t next = text.find_first_not_of(' ', end);
+    if (next == std::string::npos) return end;
+    const std::size_t after = std::min(text.find(' ', next), text.size());
+    const std::string word = text.substr(next, after - next);
+    const bool fraction = word.find('/') != std::string::npos &&
+                          word.find_first_not_of("0123456789/") == std::string::npos;
+    return fraction ? after : end;
+}
+
+/// The non-ASTM grade `name` in the Bolt Selection form's list ("Add Bolt",
+/// the last item, is no grade); -1 when the list does not hold it.
+int16_t NonAstmListPosition(const std::string& name) {
+    const platform::ListBox& list = BoltSelection().NonASTMBoltList;
+    for (int16_t at = 0; at + 1 < list.ListCount(); ++at)
+        if (Upper(TrimText(list.List(at))) == name) return at;
+    return -1;
+}
+
+bool EndsWithXml(const std::string& path) {
+    return path.size() >= 4 && Upper(path.substr(path.size() - 4)) == ".XML";
+}
+
+/// A folder as the outputs are named in it: a "\" of the input is a
+/// separator too, and the folder ends in "/".
+std::string FolderText(std::string folder) {
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+/// Keeps CurrentFilePath across a read or save of another file.
+class KeptFilePath {
+  public:
+    KeptFilePath() : kept_(::CurrentFilePath) {}
+    ~KeptFilePath() { ::CurrentFilePath = kept_; }
+    KeptFilePath(const KeptFilePath&) = delete;
+    KeptFilePath& operator=(const KeptFilePath&) = delete;
+
+  private:
+    std::string kept_;
+};
+
+bool SaveTemplate(std::string& failure) {
+    KeptFilePath kept;
+    ::CurrentFilePath = InterfaceTemplatePath();
+    try {
+        WriteConnectionFile();
+        return true;
+    } catch (const std::exception& e) {
+        failure = std::string("the template cannot be saved: ") + e.what();
+        return false;
+    }
+}
+
+/// A block's failure and its reason: the reason goes to the silent prompts,
+/// where a batch run keeps what it would have asked or said.
+void TellWhy(const std::string& id, const std::string& reason) {
+    platform::Silent().Message("Connection " + id + ": " + reason, platform::kOKOnly,
+                               "KestrumBrace");
+}
+
+void ListConnection(const std::string& id, bool ok) {
+    KesBraceForm& f = KesBrace();
+    f.DesignedConnections(0).AddItem(id);
+    f.DesignedConnections(1).AddItem(ok ? "OK" : "NG");
+}
+
+void SetBatchCaption() {
+    KesBrace().SetCaption(::ProgramTitle + " (" + ::CurrentFilePath + ")");
+}
+
+/// What reading a block gave.
+enum class BlockRead { Read, EndOfRun, CutShort, TooLong };
+
+/// The next block into InterfaceLines (from entry 1, "END" included) and
+/// `typed` (the same lines trimmed as they were typed, from entry 0).
+BlockRead ReadBlock(platform::ListIn& in, std::vector<std::string>& typed) {
+    InterfaceLines.assign(1, std::string());
+    InterfaceLineCount = 0;
+    typed.clear();
+    bool tooLong = false;
+    // Every turn takes a line, so the input's end ends the loop.
+    while (in.MoreItems()) {
+        const std::string raw = TrimText(in.LineInput());
+        if (raw.empty()) continue;
+        const std::string line = Upper(raw);
+        if (InterfaceLineCount >= kMaxBlockLines && line != "END") {
+            tooLong = true;
+            continue;
+        }
+        InterfaceLines.push_back(line);
+        typed.push_back(raw);
+        ++InterfaceLineCount;
+        if (line != "END") continue;
+        if (tooLong) return BlockRead::TooLong;
+        return InterfaceLineCount == 1 ? BlockRead::EndOfRun : BlockRead::Read;
+    }
+    return InterfaceLineCount == 0 ? BlockRead::EndOfRun : BlockRead::CutShort;
+}
+
+/// "WORKING_DIRECTORY" of the first block as it was typed (a path's case
+/// matters), or the input's own folder; every folder along it made. False,
+/// with the reason, when it cannot be made.
+bool SetUpFolder(const std::vector<std::string>& typed, const std::string& inputPath,
+                 std::string& failure) {
+    std::string value;
+    int16_t line = 0;
+    std::string folder;
+    if (Found("WORKING_DIRECTORY", value, &line) && !value.empty() && line >= 1 &&
+        static_cast<std::size_t>(line) <= typed.size()) {
+        const std::string& raw = typed[static_cast<std::size_t>(line) - 1];
+        folder = TrimText(raw.substr(raw.find(' ')));
+    } else {
+        // Never the drive's root: the input's folder is where its outputs
+        // are looked for.
+        std::error_code ignored;
+        folder = fs::absolute(fs::path(inputPath), ignored).parent_path().string();
+    }
+    InterfaceFolder = FolderText(folder);
+    std::error_code error;
+    fs::create_directories(fs::path(InterfaceFolder), error);
+    InterfaceInputFailed = 0;
+    if (!error && fs::is_directory(fs::path(InterfaceFolder), error)) return true;
+    failure = "the working folder " + InterfaceFolder + " cannot be made" +
+              (error ? ": " + error.message() : "") + ".";
+    return false;
+}
+
+void WaitWhilePaused() {
+    // "Next" clears the pause; the windows stay live meanwhile.
+    if (InterfacePause == -1)
+        platform::WaitUntil([] { return InterfacePause != -1; },
+                            std::numeric_limits<int32_t>::max());
+}
+
+/// Outputs and status of a connection that is set up.
+void WriteAndList(const std::string& id) {
+    WaitWhilePaused();
+    const InterfaceOutputs outputs = WriteInterfaceOutputs();
+    if (!outputs.written) TellWhy(id, outputs.failure);
+    ListConnection(id, outputs.written && outputs.failedLines == 0);
+}
+
+/// What the blocks of a keyword run hand on to the next.
+struct RunState {
+    std::string inputPath;
+    bool firstBlock = true;
+    bool folderReady = false;
+    std::string folderFailure;
+    /// False when the template is unusable: every block after one that
+    /// changed the state would start from what that block left.
+    bool templateReady = true;
+    bool stateReady = true;
+    std::string stateFailure;
+};
+
+/// One keyword block, from its reading to its status line. False when the
+/// run ends here.
+bool RunKeywordBlock(platform::ListIn& in, RunState& run) {
+    ++InterfaceBlockCount;
+    std::vector<std::string> typed;
+    const BlockRead read = ReadBlock(in, typed);
+    if (read == BlockRead::EndOfRun) return false;
+    const std::string id = ValueOf("CONNECTION_ID");
+    InterfaceConnectionId = id;
+    SetBatchCaption();
+    if (run.firstBlock) {
+        run.firstBlock = false;
+        run.folderReady = SetUpFolder(typed, run.inputPath, run.folderFailure);
+    }
+    std::string failure;
+    if (read == BlockRead::CutShort)
+        failure = "the input ends before the block's END.";
+    else if (read == BlockRead::TooLong)
+        failure = "the block is longer than " + std::to_string(kMaxBlockLines) + " lines.";
+    else if (!platform::NameStaysInFolder(id, "grp"))
+        failure = "the connection id \"" + id + "\" names no file of the working folder.";
+    else if (!run.folderReady)
+        failure = run.folderFailure;
+    else if (!run.stateReady)
+        failure = run.stateFailure;
+    if (!failure.empty()) {
+        TellWhy(id, failure);
+        ListConnection(id, false);
+        return read != BlockRead::CutShort;
+    }
+    std::string value;
+    InterfacePause = Found("PAUSE", value) ? -1 : 0;
+    try {
+        StageBatchBlock();
+        ApplyBatchConnection();
+        WriteAndList(id);
+    } catch (const std::exception& e) {
+        InterfacePause = 0;
+        TellWhy(id, e.what());
+        ListConnection(id, false);
+    }
+    run.stateReady = run.templateReady && ReloadInterfaceTemplate();
+    if (!run.stateReady && run.templateReady)
+        run.stateFailure = "the template " + InterfaceTemplatePath() + " cannot be read.";
+    KesBrace().Resim.Cls();
+    return true;
+}
+
+void RunKeywordInput(RunState& run) {
+    KesBraceForm& f = KesBrace();
+    InterfaceBlockCount = 0;
+    f.ListOfDesignedConnections.SetVisible(false);
+    f.DesignedConnections(0).Clear();
+    f.DesignedConnections(1).Clear();
+    std::optional<platform::MemoryListIn> in;
+    try {
+        in.emplace(platform::MemoryListIn::OfFile(run.inputPath));
+    } catch (const platform::FileError&) {
+        InterfaceInputFailed = -1;
+        return;
+    }
+    // Each turn reads at least the block's lines, so the input's end ends it.
+    while (InterfaceBlockCount < kMaxBlocks)
+        if (!RunKeywordBlock(*in, run)) break;
+}
+
+void RunXmlInput(const std::string& path) {
+    InterfaceXmlInput = -1;
+    InterfaceRun = -1;
+    InterfaceInputFailed = 0;
+    bool read = false;
+    try {
+        platform::Close(kXmlChannel);
+        platform::Open(kXmlChannel, path, platform::OpenMode::Input);
+        read = ReadXmlConnection();
+    } catch (const std::exception& e) {
+        TellWhy(InterfaceConnectionId, e.what());
+    }
+    platform::Close(kXmlChannel);
+    if (!read) {
+        ListConnection(InterfaceConnectionId, false);
+        return;
+    }
+    WriteAndList(InterfaceConnectionId);
+}
+
+/// The result list over the drawing area, the section frame out of its way.
+void ShowResults() {
+    KesBraceForm& f = KesBrace();
+    f.SetCaption(::ProgramTitle + " (" + ::CurrentFilePath + ")");
+    platform::Frame& frame = f.ListOfDesignedConnections;
+    frame.Move((ViewLeft + ViewRight) / 2 - frame.Width() / 2, 0.8f * ViewTop, frame.Width(),
+               frame.Height());
+    frame.SetVisible(true);
+    frame.ZOrder(0);
+    f.SectionsFrame.SetVisible(false);
+}
+
+/// The input to read: InterfaceInputPath, or the user folder's default
+/// input; "" when neither exists.
+std::string BatchInputPath() {
+    const std::string named = TrimText(InterfaceInputPath);
+    if (!named.empty() && platform::FileExists(named)) return named;
+    InterfaceInputFailed = 0;
+    const std::string fallback = BraceUserFolder() + "/" + kFallbackInput;
+    if (platform::FileExists(fallback)) return fallback;
+    return {};
+}
+
+std::size_t CountFailedLines(const std::string& report) {
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        if (std::string_view(report).substr(start, end - start).find("(NG)") !=
+            std::string_view::npos)
+            ++count;
+        start = end + 1;
+    }
+    return count;
+}
+
+} // namespace batch_run_detail
+
+std::string InterfaceTemplatePath() {
+    return BraceSnapshotPath(batch_run_detail::kTemplateName);
+}
+
+int16_t GetJointConfiguration() {
+    const std::string value = batch_run_detail::ValueOf("JOINT_CONFIGURATION");
+    if (value == "COLUMN") return 0;
+    if (value == "BEAM") return 1;
+    if (value == "COLUMN_BASE") return 2;
+    const std::string message = "Missing data: Joint type is incorrect or not specified!";
+    if (InterfaceRun != 0)
+        platform::Silent().Message(message, platform::kOKOnly, "");
+    else
+        platform::MsgBox(message);
+    return batch_run_detail::kNoConfiguration;
+}
+
+int16_t FindSectionFamily(const std::string& name) {
+    return batch_run_detail::FindSection(name).family;
+}
+
+bool ParseBatchBolts(const std::string& text) {
+    using namespace batch_run_detail;
+    const std::string t = TrimText(text);
+    if (t.empty()) return true;
+    BoltRecord bolt = CurrentBolt;
+    const std::size_t sizeEnd = BoltSizeEnd(t);
+    // The size reads as the Bolt Selection form's size box reads it: "3/4"
+    // is three quarters, not three.
+    const float diameter = DiameterText(TrimText(t.substr(0, sizeEnd)));
+    if (!(diameter > 0) || !std::isfinite(diameter)) return false;
+    bolt.Diameter = diameter;
+    const std::string rest = TrimText(t.substr(sizeEnd));
+    if (rest.find("A325") == std::string::npos && rest.find("A490") == std::string::npos) {
+        const std::string name = Upper(TrimText(rest.substr(0, rest.find('-'))));
+        const int16_t at = NonAstmListPosition(name);
+        // A grade the list does not know has no strength to design with.
+        if (at < 0) return false;
+        BoltGradeIndex = at;
+        SetNonAstmEntry(bolt, at);
+        bolt.Grade = Padded("", BoltRecord::GradeWidth);
+    } else {
+        bolt.Grade =
+            Padded(rest.substr(rest.find('A'), BoltRecord::GradeWidth), BoltRecord::GradeWidth);
+    }
+    const std::size_t d1 = t.find('-');
+    const std::size_t d2 = d1 == std::string::npos ? d1 : t.find('-', d1 + 1);
+    const std::size_t d3 = d2 == std::string::npos ? d2 : t.find('-', d2 + 1);
+    if (d1 != std::string::npos) {
+        const std::size_t end = d2 == std::string::npos ? t.size() : d2;
+        bolt.ConnectionType =
+            Padded(TrimText(t.substr(d1 + 1, end - d1 - 1)), BoltRecord::ConnectionTypeWidth);
+    }
+    if (d2 != std::string::npos) {
+        const std::size_t end = d3 == std::string::npos ? t.size() : d3;
+        bolt.HoleType = Padded(TrimText(t.substr(d2 + 1, end - d2 - 1)), BoltRecord::HoleTypeWidth);
+    }
+    if (bolt.ConnectionType == "SC" && d3 != std::string::npos)
+        bolt.SurfaceClass =
+            Padded(TrimText(t.substr(d3 + 1)).substr(0, 1), BoltRecord::SurfaceClassWidth);
+    CurrentBolt = bolt;
+    return true;
+}
+
+void ReadBatchElectrode() {
+    std::string value;
+    if (!batch_run_detail::Found("WELDS", value)) return;
+    ElectrodeName = value;
+    if (::Units == "US") {
+        static const char* const kNames[] = {"E60XX", "E80XX", "E90XX", "E100XX", "E110XX"};
+        static const float kStrengths[] = {60, 80, 90, 100, 110};
+        for (int k = 0; k < 5; ++k) {
+            if (value != kNames[k]) continue;
+            ElectrodeStrength = kStrengths[k];
+            return;
+        }
+        ElectrodeName = "E70XX";
+        ElectrodeStrength = 70;
+        return;
+    }
+    static const char* const kMetric[] = {"E43XX", "E48XX", "E55XX", "E62XX", "E69XX", "E76XX"};
+    static const float kMetricStrengths[] = {430, 480, 550, 620, 690, 760};
+    platform::ListBox& list = KesBrace().Electrodes;
+    for (const char* name : kMetric) {
+        bool listed = false;
+        for (int16_t at = 0; at < list.ListCount() && !listed; ++at)
+            listed = list.List(at) == name;
+        if (!listed) list.AddItem(name);
+    }
+    for (int k = 0; k < 6; ++k) {
+        if (value != kMetric[k]) continue;
+        ElectrodeStrength = kMetricStrengths[k];
+        return;
+    }
+    ElectrodeName = "E48XX";
+    ElectrodeStrength = 480;
+}
+
+void StageBatchBlock() {
+    using namespace batch_run_detail;
+    // The new joint of the configuration below clears the forces; the
+    // braces' lengths are the template's.
+    for (int k = 3; k <= 6; ++k)
+        BatchUnbracedLengths[k] = MemberForces[k].UnbracedLength;
+    const int16_t configuration = GetJointConfiguration();
+    if (configuration == kNoConfiguration)
+        throw BatchBlockFailed("the joint configuration is missing or wrong.");
+    JointConfiguration = configuration;
+    KesBraceForm& f = KesBrace();
+    f.Resim.SetFontSize(7);
+    // Pressed even when it is the template's: it starts the new joint.
+    f.ConfigType(configuration).SetValue(false);
+    f.ConfigType(configuration).SetValue(true);
+
+    StageSection(0, "COLUMN_SECTION", {0, 4});
+    StageSection(1, "R_BEAM_SECTION", {0});
+    StageSection(2, "L_BEAM_SECTION", {0});
+    std::string value;
+    if (Found("BASE_PLATE_LENGTH_ON_LEFT_SIDE_OF_COLUMN_CENTERLINE", value))
+        BasePlate.LengthLeft = static_cast<float>(ParseNumber(value));
+    if (Found("BASE_PLATE_LENGTH_ON_RIGHT_SIDE_OF_COLUMN_CENTERLINE", value))
+        BasePlate.LengthRight = static_cast<float>(ParseNumber(value));
+    BasePlateLengthSpecified = BasePlate.LengthLeft + BasePlate.LengthRight > 0 ? -1 : 0;
+    if (Found("BASE_PLATE_THICKNESS", value))
+        BasePlate.Thickness = static_cast<float>(ParseNumber(value));
+    BatchWMaterial = MaterialKey("W_SECTIONS_MATERIAL", "A992", "A992M");
+    BatchHssMaterial = MaterialKey("HSS_MATERIAL", "A500-B-46", "A500-B-46");
+    BatchAngleMaterial = MaterialKey("ANGLES_AND_CHANNELS_MATERIAL", "A36", "A36M");
+    BatchPlateMaterial = MaterialKey("PLATE_MATERIAL", "A36", "A36M");
+
+    for (int m = 1; m <= 6; ++m)
+        ClipBoltsOnBeamSide[m] = 0;
+    for (int m = 1; m <= 2; ++m) {
+        const std::string beam = m == 1 ? "R_BEAM" : "L_BEAM";
+        ColumnConnectionType[m] = ChoiceKey(beam + "_TO_COLUMN_CONNECTION", "Clip Angles");
+        BatchAxialForces[m] = ForceKey(beam + "_AXIAL_FORCE");
+        BatchShearForces[m] = ForceKey(beam + "_SHEAR_FORCE");
+    }
+    for (const BraceKeys& brace : kBraces) {
+        const int k = brace.member;
+        const std::string key = std::string(brace.words) + "_BRACE";
+        StageSection(k, key + "_SECTION", {});
+        const std::string slope = ValueOf(key + "_SLOPE");
+        BatchSlopes[k] = slope.empty() ? "1/1" : slope;
+        BraceEndConnection[k] = ChoiceKey(key + "_TO_GUSSET_CONNECTION", "Bolted");
+        const std::string support = ChangeCase(ValueOf(key + "_GUSSET_TO_COLUMN_CONNECTION"));
+        if (support.empty()) {
+            ColumnConnectionType[k] = "Clip Angles";
+        } else {
+            ColumnConnectionType[k] = support;
+            WeldedToColumn[k] = support == "Direct Welding" ? -1 : 0;
+        }
+        BatchAxialForces[k] = ForceKey(key + "_AXIAL_FORCE");
+    }
+
+    if (Found("BOLTS", value) && !ParseBatchBolts(value))
+        throw BatchBlockFailed("the bolt " + value + " is not known.");
+    ReadBatchElectrode();
+    BatchPullBack = TruthKey("PULL_BACK_END_OF_BRACE", 0);
+    // A pulled-back brace end is a seismic detail: the key has always
+    // turned the seismic design on with it, and inputs rely on that.
+    SeismicDesign = BatchPullBack;
+    BatchColumnWebInPlane = TruthKey("W_COLUMN_WEB_IN_PLANE_OF_SCREEN", -1);
+    BatchHssColumnLongSideInPlane = TruthKey("HSS_COLUMN_LONG_SIDE_IN_PLANE_OF_SCREEN", -1);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string number = std::to_string(n);
+        BatchHssBraceLongSideInPlane[n] =
+            TruthKey("HSS_BRACE_LONG_SIDE_IN_PLANE_OF_SCREEN_" + number, -1);
+        BatchAngleLongLegInPlane[n] =
+            TruthKey("ANGLE_BRACE_LONG_LEG_IN_PLANE_OF_SCREEN_" + number, -1);
+        BatchAngleOslOnBeamSide[n] = TruthKey("ANGLE_BRACE_OSL_ON_BEAM_SIDE_" + number, -1);
+    }
+    BatchWorkPointX[2] = NumberKey("LEFT_SIDE_BEAM_WORK_POINT_X", 1);
+    BatchWorkPointY[2] = NumberKey("LEFT_SIDE_BEAM_WORK_POINT_Y", 1);
+    for (const BraceKeys& brace : kBraces) {
+        const std::string key = std::string(brace.words) + "_BRACE_WORK_POINT_";
+        BatchWorkPointX[brace.member] = NumberKey(key + "X", 1);
+        BatchWorkPointY[brace.member] = NumberKey(key + "Y", 1);
+    }
+    // A member left out keeps the family of the new joint: no list or option
+    // of family -1 exists for the windows to show.
+    for (int m = 0; m <= 6; ++m)
+        if (BatchSectionTypes[m] >= 0) SectionType[m] = BatchSectionTypes[m];
+}
+
+InterfaceOutputs WriteInterfaceOutputs() {
+    using namespace batch_run_detail;
+    InterfaceOutputs result;
+    const auto fail = [&result](const std::string& why) {
+        if (result.failure.empty()) result.failure = why;
+    };
+    const auto path = [](const char* ext) {
+        return platform::FileInFolder(InterfaceFolder, InterfaceConnectionId, ext);
+    };
+    const auto grp = path("grp"), xml = path("XML"), rpt = path("rpt"), kbr = path("kbr"),
+               dxf = path("dxf");
+    if (!grp || !xml || !rpt || !kbr || !dxf) {
+        result.failure = "the connection id names no file of the working folder.";
+        return result;
+    }
+    // A file left by an earlier run must not pass for this one's.
+    for (const std::string* stale : {&*xml, &*dxf})
+        platform::KillIfExists(*stale);
+
+    // 1-4: the report run, its drawing into the drawing records. A held
+    // report starts empty, so that a run that writes none leaves none.
+    const bool reportHeld = BraceReportTextHeld();
+    if (reportHeld) HoldBraceReportText();
+    OutputDevice = "Interface";
+    ReportStale = -1;
+    NGCount = 0;
+    platform::Close(kDrawingRecordChannel);
+    try {
+        platform::Open(kDrawingRecordChannel, *grp, platform::OpenMode::Output);
+        if (!CalculationReportHook) throw BatchBlockFailed("no report run is installed.");
+        CalculationReportHook();
+    } catch (const std::exception& e) {
+        fail(std::string("the report run failed: ") + e.what());
+    }
+    platform::Close(kDrawingRecordChannel);
+    OutputDevice = "Ekran";
+    if (!platform::FileExists(*xml)) fail("the result file " + *xml + " was not written.");
+
+    // 5: the report as the viewer would show it.
+    // The run's report: the text held in memory during a run, else the file.
+    platform::Close(kReportChannel);
+    try {
+        const std::string report =
+            reportHeld ? HeldBraceReportBytes() : platform::ReadFileBytes(ReportFilePath());
+        if (reportHeld && report.empty()) throw platform::FileError(53, "no report was written");
+        result.failedLines = static_cast<int32_t>(CountFailedLines(report));
+        if (!platform::WriteFileBytes(*rpt, report))
+            fail("the report " + *rpt + " cannot be written.");
+    } catch (const platform::FileError&) {
+        fail("the report file was not written.");
+    }
+
+    // 6: the connection file.
+    ::CurrentFilePath = *kbr;
+    try {
+        WriteConnectionFile();
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+    platform::Close(kDxfFileChannel);
+
+    // 7: the DXF drawing, in the layers of the DXF set-up form.
+    ::CurrentFilePath = *dxf;
+    DxfColorsandLayersForm& layers = DxfColorsandLayers();
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string layer = layers.dxflayers(static_cast<int16_t>(i)).Text();
+        if (!layer.empty()) DxfSetup.Layer[i] = layer;
+    }
+    try {
+        if (!GrScaleHook || !WriteDxfFileHook) throw BatchBlockFailed("no drawing is installed.");
+        platform::Open(kDxfFileChannel, *dxf, platform::OpenMode::Output);
+        OutputDevice = "dxf";
+        GrScaleHook();
+        WriteDxfFileHook();
+    } catch (const std::exception& e) {
+        fail(std::string("the DXF file cannot be written: ") + e.what());
+    }
+    platform::Close(kDxfFileChannel);
+    OutputDevice = "Ekran";
+    if (!platform::FileExists(*dxf)) fail("the DXF file " + *dxf + " was not written.");
+
+    // 8
+    ::CurrentFilePath = *kbr;
+    result.written = result.failure.empty();
+    return result;
+}
+
+bool ReloadInterfaceTemplate() {
+    for (int m = 0; m < MemberCount; ++m) {
+        member[m].Section.clear();
+        MemberSection[m].Name.clear();
+    }
+    bool read = false;
+    {
+        batch_run_detail::KeptFilePath kept;
+        ::CurrentFilePath = InterfaceTemplatePath();
+        read = ReadConnectionFile();
+    }
+    GeomPointX.fill(0);
+    GeomPointY.fill(0);
+    for (CalloutEntry& entry : CalloutTable)
+        entry.Point.fill({});
+    for (WeldSymbolEntry& entry : WeldSymbolTable) {
+        entry.Value = 0;
+        entry.Point.fill({});
+    }
+    DimensionTable.fill({});
+    return read;
+}
+
+void RunBatchInterface() {
+    using namespace batch_run_detail;
+    if (InterfaceRun != -1) return;
+    RunState run;
+    if (InterfaceBlockCount != 0) {
+        run.templateReady = ReloadInterfaceTemplate();
+        run.stateReady = run.templateReady;
+        if (!run.templateReady)
+            run.stateFailure = "the template " + InterfaceTemplatePath() + " cannot be read.";
+    } else {
+        // The first block starts from the state as it is, whatever the save.
+        run.templateReady = SaveTemplate(run.stateFailure);
+    }
+    run.inputPath = BatchInputPath();
+    if (run.inputPath.empty()) {
+        InterfaceRun = 0;
+        return;
+    }
+    // The reports of the run stay in memory; the last one becomes the report
+    // file when the run ends, however it ends. The folders' new file entries
+    // reach the disk together at the end, not one output at a time.
+    struct HeldForTheRun {
+        HeldForTheRun() {
+            HoldBraceReportText();
+            platform::HoldFolderSyncs();
+        }
+        ~HeldForTheRun() {
+            ReleaseBraceReportText();
+            try {
+                platform::ReleaseFolderSyncs();
+            } catch (const platform::FileError&) {
+                // The files are written and named; only their entries' trip
+                // to the disk failed, which nothing here can mend.
+            }
+        }
+        HeldForTheRun(const HeldForTheRun&) = delete;
+        HeldForTheRun& operator=(const HeldForTheRun&) = delete;
+    } held;
+    InterfaceXmlInput = 0;
+    if (EndsWithXml(run.inputPath))
+        RunXmlInput(run.inputPath);
+    else
+        RunKeywordInput(run);
+    ShowResults();
+}
+
+} // namespace brace

@@ -1,0 +1,533 @@
+// The brace batch run: a block's keys staged with their defaults, bolt texts
+// and electrodes, the joint configuration, and whole runs over keyword and
+// XML inputs with their folders, outputs, statuses, pauses and bad input.
+
+#include "batch_fixture.h"
+#include "brace/model/batch_run.h"
+#include "brace/model/connection_file.h"
+#include "brace/model/run_events.h"
+#include "brace/records/batch_state.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
+#include "brace/records/electrode.h"
+#include "brace/records/file_rows.h"
+#include "brace/records/members.h"
+#include "brace/records/output_device.h"
+#include "brace/records/seismic.h"
+#include "brace/records/units.h"
+#include "brace/records/user_folder.h"
+#include "brace/windows/kes_brace.h"
+#include "platform/forms/driver.h"
+#include "records/main_selections.h"
+#include "windows/bolt_selection.h"
+#include "xml_joint.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace batch_run_test {
+
+using namespace brace;
+namespace fs = std::filesystem;
+
+class BatchStaging : public brace_test::BraceBatchTest {};
+
+TEST_F(BatchStaging, KeysAreStagedWithTheirDefaults) {
+    struct Case {
+        const char* what;
+        const char* units;
+        std::vector<std::string> lines;
+        std::function<void()> check;
+    };
+    const std::vector<std::string> joint = {"JOINT_CONFIGURATION COLUMN"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), joint.begin(), joint.end());
+        return more;
+    };
+    const std::vector<Case> cases = {
+        {"US defaults", "US", joint,
+         [] {
+             EXPECT_EQ(BatchWMaterial, "A992");
+             EXPECT_EQ(BatchHssMaterial, "A500-B-46");
+             EXPECT_EQ(BatchAngleMaterial, "A36");
+             EXPECT_EQ(BatchPlateMaterial, "A36");
+             EXPECT_EQ(BatchSlopes[3], "1/1");
+             EXPECT_EQ(BatchSlopes[6], "1/1");
+             EXPECT_EQ(BatchSections[0], "None");
+             EXPECT_EQ(BatchSections[4], "None");
+             EXPECT_EQ(ColumnConnectionType[1], "Clip Angles");
+             EXPECT_EQ(ColumnConnectionType[5], "Clip Angles");
+             EXPECT_EQ(BraceEndConnection[4], "Bolted");
+             EXPECT_EQ(BatchPullBack, 0);
+             EXPECT_EQ(BatchColumnWebInPlane, -1);
+             EXPECT_EQ(BatchAngleOslOnBeamSide[3], -1);
+             EXPECT_EQ(BatchAxialForces[3], 0.0f);
+             EXPECT_EQ(JointConfiguration, 0);
+         }},
+        {"metric defaults", "Metric", joint,
+         [] {
+             EXPECT_EQ(BatchWMaterial, "A992M");
+             EXPECT_EQ(BatchHssMaterial, "A500-B-46");
+             EXPECT_EQ(BatchAngleMaterial, "A36M");
+             EXPECT_EQ(BatchPlateMaterial, "A36M");
+         }},
+        {"metric forces in kN", "Metric",
+         with({"R_BEAM_AXIAL_FORCE 50", "L_BEAM_SHEAR_FORCE -2.5",
+               "UPPER_LEFT_BRACE_AXIAL_FORCE 1E2"}),
+         [] {
+             EXPECT_EQ(BatchAxialForces[1], 50000.0f);
+             EXPECT_EQ(BatchShearForces[2], -2500.0f);
+             EXPECT_EQ(BatchAxialForces[5], 100000.0f);
+         }},
+        {"sections by family", "US",
+         with({"COLUMN_SECTION C12X30", "R_BEAM_SECTION HSS6X6X1/2", "L_BEAM_SECTION w12x50",
+               "UPPER_RIGHT_BRACE_SECTION 2C12X30", "LOWER_LEFT_BRACE_SECTION L5X3X3/8",
+               "LOWER_RIGHT_BRACE_SECTION W99X1"}),
+         [] {
+             EXPECT_EQ(BatchSections[0], "None");
+             EXPECT_EQ(BatchSections[1], "None");
+             // The list's own spelling of the entry, trimmed.
+             EXPECT_EQ(BatchSections[2], "W12X50");
+             EXPECT_EQ(BatchSectionTypes[2], 0);
+             EXPECT_EQ(BatchSections[3], "2C12X30");
+             EXPECT_EQ(BatchSectionTypes[3], 6);
+             EXPECT_EQ(SectionType[3], 6);
+             EXPECT_EQ(BatchSections[6], "L5X3X3/8");
+             EXPECT_EQ(BatchSections[4], "None");
+         }},
+        {"an HSS column", "US", with({"COLUMN_SECTION HSS6X6X1/2"}),
+         [] {
+             EXPECT_EQ(BatchSections[0], "HSS6X6X1/2");
+             EXPECT_EQ(SectionType[0], 4);
+         }},
+        {"choices pass through the case rule", "US",
+         with({"R_BEAM_TO_COLUMN_CONNECTION single   plate",
+               "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED",
+               "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION DIRECT WELDING",
+               "LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION END PLATE",
+               "UPPER_RIGHT_BRACE_SLOPE 12/9.5"}),
+         [] {
+             EXPECT_EQ(ColumnConnectionType[1], "Single Plate");
+             EXPECT_EQ(BraceEndConnection[3], "Welded");
+             EXPECT_EQ(ColumnConnectionType[5], "Direct Welding");
+             EXPECT_EQ(WeldedToColumn[5], -1);
+             EXPECT_EQ(ColumnConnectionType[6], "End Plate");
+             EXPECT_EQ(WeldedToColumn[6], 0);
+             EXPECT_EQ(BatchSlopes[3], "12/9.5");
+         }},
+        {"a lower-case key is found, one with a blank inside is not", "US",
+         with({"upper_right_brace_axial_force 40", "LOWER RIGHT_BRACE_AXIAL_FORCE 30"}),
+         [] {
+             EXPECT_EQ(BatchAxialForces[3], 40.0f);
+             EXPECT_EQ(BatchAxialForces[4], 0.0f);
+         }},
+        {"truth values and work points", "US",
+         with({"PULL_BACK_END_OF_BRACE true", "W_COLUMN_WEB_IN_PLANE_OF_SCREEN 0",
+               "HSS_BRACE_LONG_SIDE_IN_PLANE_OF_SCREEN_2 FALSE",
+               "ANGLE_BRACE_OSL_ON_BEAM_SIDE_4 -2", "LEFT_SIDE_BEAM_WORK_POINT_X 3.5",
+               "LOWER_LEFT_BRACE_WORK_POINT_Y -4"}),
+         [] {
+             EXPECT_EQ(BatchPullBack, -1);
+             // The pull-back has always turned the seismic design on.
+             EXPECT_EQ(SeismicDesign, -1);
+             EXPECT_EQ(BatchColumnWebInPlane, 0);
+             EXPECT_EQ(BatchHssBraceLongSideInPlane[2], 0);
+             EXPECT_EQ(BatchHssBraceLongSideInPlane[1], -1);
+             EXPECT_EQ(BatchAngleOslOnBeamSide[4], -1);
+             EXPECT_EQ(BatchWorkPointX[2], 3.5f);
+             EXPECT_EQ(BatchWorkPointY[6], -4.0f);
+         }},
+        {"a base plate", "US",
+         with({"BASE_PLATE_LENGTH_ON_LEFT_SIDE_OF_COLUMN_CENTERLINE 12",
+               "BASE_PLATE_LENGTH_ON_RIGHT_SIDE_OF_COLUMN_CENTERLINE 14",
+               "BASE_PLATE_THICKNESS 1.25"}),
+         [] {
+             EXPECT_EQ(BasePlate.LengthLeft, 12.0f);
+             EXPECT_EQ(BasePlate.LengthRight, 14.0f);
+             EXPECT_EQ(BasePlate.Thickness, 1.25f);
+             EXPECT_EQ(BasePlateLengthSpecified, -1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        SetUnits(c.units);
+        Prepare();
+        StageLines(c.lines);
+        ASSERT_NO_THROW(StageBatchBlock());
+        c.check();
+    }
+}
+
+TEST_F(BatchStaging, TheTemplatesLengthsAreKeptBeforeTheNewJoint) {
+    MemberForces[3].UnbracedLength = 14.5f;
+    KesBrace().ConfigType(0).onClick = [] { MemberForces[3] = {}; };
+    KesBrace().ConfigType(0).SetValue(true);
+    MemberForces[3].UnbracedLength = 14.5f;
+    StageLines({"JOINT_CONFIGURATION COLUMN"});
+    StageBatchBlock();
+    // The button was pressed again although it was the template's.
+    EXPECT_EQ(MemberForces[3].UnbracedLength, 0.0f);
+    EXPECT_EQ(BatchUnbracedLengths[3], 14.5f);
+    KesBrace().ConfigType(0).onClick = nullptr;
+}
+
+TEST_F(BatchStaging, ValuesThatAreNoNumberOrWordFailTheBlock) {
+    for (const char* line :
+         {"R_BEAM_AXIAL_FORCE 5O", "UPPER_RIGHT_BRACE_AXIAL_FORCE 1,5", "L_BEAM_SHEAR_FORCE 1E39",
+          "PULL_BACK_END_OF_BRACE MAYBE", "ANGLE_BRACE_LONG_LEG_IN_PLANE_OF_SCREEN_1 YES",
+          "LOWER_LEFT_BRACE_WORK_POINT_X NAN", "BOLTS 0.75 F10T-N-STD"}) {
+        Fresh();
+        Prepare();
+        StageLines({"JOINT_CONFIGURATION COLUMN", line});
+        EXPECT_THROW(StageBatchBlock(), BatchBlockFailed) << line;
+    }
+}
+
+TEST_F(BatchStaging, TheJointConfigurationIsOneOfThreeWords) {
+    InterfaceRun = -1;
+    const std::pair<const char*, int16_t> cases[] = {
+        {"JOINT_CONFIGURATION COLUMN", 0},      {"JOINT_CONFIGURATION BEAM", 1},
+        {"JOINT_CONFIGURATION COLUMN_BASE", 2}, {"JOINT_CONFIGURATION TRUSS", 100},
+        {"JOINT_CONFIGURATION", 100},           {"CONNECTION_ID J1", 100}};
+    for (const auto& [line, expected] : cases) {
+        platform::Silent().Clear();
+        prompts_.Clear();
+        StageLines({line});
+        EXPECT_EQ(GetJointConfiguration(), expected) << line;
+        const std::vector<std::string> said = platform::Silent().Messages();
+        EXPECT_EQ(said.size(), expected == 100 ? 1u : 0u) << line;
+        if (expected == 100 && !said.empty()) {
+            EXPECT_EQ(said[0], "Missing data: Joint type is incorrect or not specified!");
+        }
+        // A batch run stops at no box.
+        EXPECT_TRUE(prompts_.Shown().empty()) << line;
+    }
+}
+
+TEST_F(BatchStaging, BoltTextsFillTheBoltAsTheBoltFormWould) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        float diameter;
+        const char* grade;
+        const char* type;
+        const char* hole;
+        const char* surface;
+    };
+    const Case cases[] = {
+        {"0.875 A490-SC-OVS-B", true, 0.875f, "A490", "SC", "OVS ", "B"},
+        // Three quarters, not three inches.
+        {"3/4 A325-N-STD", true, 0.75f, "A325", "N ", "STD ", "A"},
+        {"1 1/8 A325-X-SSLN", true, 1.125f, "A325", "X ", "SSLN", "A"},
+        // A surface class is read for slip-critical bolts only.
+        {"7/8 A490-N-LSLP-C", true, 0.875f, "A490", "N ", "LSLP", "A"},
+        {"", true, 1.0f, "A307", "X ", "STD ", "A"},
+        {"ABC A325-N-STD", false, 1.0f, "A307", "X ", "STD ", "A"},
+        {"0.75 F10T-N-STD", false, 1.0f, "A307", "X ", "STD ", "A"},
+    };
+    for (const Case& c : cases) {
+        CurrentBolt = {};
+        CurrentBolt.Diameter = 1;
+        CurrentBolt.Grade = "A307";
+        CurrentBolt.ConnectionType = "X ";
+        CurrentBolt.HoleType = "STD ";
+        CurrentBolt.SurfaceClass = "A";
+        EXPECT_EQ(ParseBatchBolts(c.text), c.accepted) << c.text;
+        EXPECT_EQ(CurrentBolt.Diameter, c.diameter) << c.text;
+        EXPECT_EQ(CurrentBolt.Grade, c.grade) << c.text;
+        EXPECT_EQ(CurrentBolt.ConnectionType, c.type) << c.text;
+        EXPECT_EQ(CurrentBolt.HoleType, c.hole) << c.text;
+        EXPECT_EQ(CurrentBolt.SurfaceClass, c.surface) << c.text;
+    }
+}
+
+TEST_F(BatchStaging, ANonAstmBoltIsOneTheBoltFormLists) {
+    SetUnits("Metric");
+    platform::ListBox& list = BoltSelection().NonASTMBoltList;
+    list.Clear();
+    list.AddItem("F8T");
+    list.AddItem("F10T");
+    list.AddItem("Add Bolt");
+    EXPECT_TRUE(ParseBatchBolts("M22 F10T-SC-STD-B"));
+    EXPECT_EQ(CurrentBolt.Diameter, 22.0f);
+    EXPECT_EQ(CurrentBolt.Grade, "    ");
+    EXPECT_EQ(BoltGradeIndex, 1);
+    EXPECT_EQ(NonAstmEntry(CurrentBolt), 1);
+    EXPECT_EQ(CurrentBolt.SurfaceClass, "B");
+    // "Add Bolt" is the list's command, not a grade.
+    EXPECT_FALSE(ParseBatchBolts("22 ADD BOLT-N-STD"));
+}
+
+TEST_F(BatchStaging, ElectrodesOfEachUnitSystem) {
+    struct Case {
+        const char* units;
+        const char* welds;
+        const char* name;
+        float strength;
+    };
+    const Case cases[] = {
+        {"US", "E80XX", "E80XX", 80},      {"US", "E110XX", "E110XX", 110},
+        {"US", "E75XX", "E70XX", 70},      {"Metric", "E55XX", "E55XX", 550},
+        {"Metric", "E90XX", "E48XX", 480}, {"Metric", "E43XX", "E43XX", 430},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        SetUnits(c.units);
+        StageLines({std::string("WELDS ") + c.welds});
+        ReadBatchElectrode();
+        EXPECT_EQ(ElectrodeName, c.name) << c.welds;
+        EXPECT_EQ(ElectrodeStrength, c.strength) << c.welds;
+    }
+    // Metric names join the list once, however many blocks name them.
+    ReadBatchElectrode();
+    int e76 = 0;
+    for (int16_t i = 0; i < KesBrace().Electrodes.ListCount(); ++i)
+        e76 += KesBrace().Electrodes.List(i) == "E76XX";
+    EXPECT_EQ(e76, 1);
+    // No key, no change.
+    ElectrodeName = "E70XX";
+    StageLines({"JOINT_CONFIGURATION COLUMN"});
+    ReadBatchElectrode();
+    EXPECT_EQ(ElectrodeName, "E70XX");
+}
+
+class BatchRun : public brace_test::BraceBatchTest {
+  protected:
+    /// A small column joint block writing into `folder` (none: no key).
+    static std::string Block(const std::string& id, const std::string& folder = "",
+                             const std::string& extra = "") {
+        std::string text = "CONNECTION_ID " + id + "\n";
+        if (!folder.empty()) text += "WORKING_DIRECTORY " + folder + "\n";
+        text += "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                "R_BEAM_SECTION W12X50\nR_BEAM_SHEAR_FORCE 40\n" +
+                extra + "END\n";
+        return text;
+    }
+
+    void SetUp() override {
+        BraceBatchTest::SetUp();
+        out_ = work_ / "Out";
+    }
+
+    fs::path out_;
+    const std::vector<bool> all_ = {true, true, true, true, true};
+    const std::vector<bool> none_ = {false, false, false, false, false};
+};
+
+TEST_F(BatchRun, EndAloneWritesNothingAndShowsTheEmptyList) {
+    WriteInput("\n  end  \n" + Block("J1", out_.string()));
+    RunBatchInterface();
+    EXPECT_TRUE(Listed(0).empty());
+    EXPECT_FALSE(fs::exists(out_));
+    EXPECT_TRUE(KesBrace().ListOfDesignedConnections.Visible());
+    EXPECT_FALSE(KesBrace().SectionsFrame.Visible());
+    EXPECT_EQ(reportRuns, 0);
+    // The state of before the run is the template.
+    EXPECT_TRUE(fs::exists(InterfaceTemplatePath()));
+}
+
+TEST_F(BatchRun, EveryBlockWritesItsFiveOutputsIntoTheFirstBlocksFolder) {
+    WriteInput(Block("J1", out_.string()) + "\n\n" + Block("J2") + "END\n");
+    RunBatchInterface();
+    EXPECT_EQ(Listed(0), (std::vector<std::string>{"J1", "J2"}));
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"OK", "OK"}));
+    EXPECT_EQ(Outputs(out_, "J1"), all_);
+    EXPECT_EQ(Outputs(out_, "J2"), all_);
+    EXPECT_EQ(reportRuns, 2);
+    // The report copy is the report the connection wrote.
+    EXPECT_NE(brace_test::FileText((out_ / "J2.rpt").string()).find("(OK)"), std::string::npos);
+    // The connection file is the connection's, and the program points at it.
+    EXPECT_EQ(::CurrentFilePath, (out_ / "J2.kbr").string());
+    EXPECT_EQ(InterfaceBlockCount, 3);
+}
+
+TEST_F(BatchRun, AFolderTypedWithBackslashesIsMadeFolderByFolder) {
+    const std::string typed = work_.string() + "\\A\\B";
+    WriteInput(Block("J1", typed) + "END\n");
+    RunBatchInterface();
+    EXPECT_TRUE(fs::is_directory(work_ / "A"));
+    EXPECT_EQ(Outputs(work_ / "A" / "B", "J1"), all_);
+    EXPECT_EQ(InterfaceFolder, work_.string() + "/A/B/");
+    // An existing folder is no error.
+    WriteInput(Block("J2", typed) + "END\n");
+    RunBatchInterface();
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"OK"}));
+}
+
+TEST_F(BatchRun, WithoutAFolderTheInputsOwnFolderTakesTheOutputs) {
+    WriteInput(Block("J1") + "END\n");
+    RunBatchInterface();
+    EXPECT_EQ(Outputs(work_, "J1"), all_);
+}
+
+TEST_F(BatchRun, OnlyLinesMarkedNgFailAConnection) {
+    reportLines["J1"] = {"Gusset block shear = 80 kips << 90 kips (NG)"};
+    reportLines["J2"] = {"BRACING MEMBER", "Weld = 3 in. (OK)"};
+    WriteInput(Block("J1", out_.string()) + Block("J2") + "END\n");
+    RunBatchInterface();
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG", "OK"}));
+    // A connection that fails its checks still has its outputs to look at.
+    EXPECT_EQ(Outputs(out_, "J1"), all_);
+}
+
+TEST_F(BatchRun, AnIdThatNamesNoFileOfTheFolderWritesNothing) {
+    WriteInput(Block("", out_.string()) + Block("..") + Block("A/B") + Block("A\\B") + Block("J5") +
+               "END\n");
+    RunBatchInterface();
+    EXPECT_EQ(Listed(0), (std::vector<std::string>{"", "..", "A/B", "A\\B", "J5"}));
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG", "NG", "NG", "NG", "OK"}));
+    EXPECT_EQ(Outputs(out_, ""), none_);
+    EXPECT_EQ(Outputs(work_, "B"), none_);
+    EXPECT_EQ(reportRuns, 1);
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out_)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 5u);
+}
+
+TEST_F(BatchRun, ABadBlockFailsAloneAndTheRunGoesOn) {
+    struct Case {
+        const char* what;
+        std::string block;
+    };
+    const std::vector<Case> cases = {
+        {"no joint configuration", "CONNECTION_ID J1\nCOLUMN_SECTION W14X90\nEND\n"},
+        {"a wrong joint configuration", "CONNECTION_ID J1\nJOINT_CONFIGURATION ROOF\nEND\n"},
+        {"a channel column", "CONNECTION_ID J1\nJOINT_CONFIGURATION COLUMN\n"
+                             "COLUMN_SECTION C12X30\nEND\n"},
+        {"a force that is no number", Block("J1", "", "R_BEAM_AXIAL_FORCE TEN\n")},
+        {"a truth value that is no word", Block("J1", "", "PULL_BACK_END_OF_BRACE YES\n")},
+        {"a brace without a length", Block("J1", "", "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Prepare();
+        fs::remove_all(out_);
+        WriteInput("WORKING_DIRECTORY " + out_.string() + "\n" + c.block + Block("J2") + "END\n");
+        RunBatchInterface();
+        EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG", "OK"}));
+        EXPECT_EQ(Outputs(out_, "J1"), none_);
+        EXPECT_EQ(Outputs(out_, "J2"), all_);
+        EXPECT_TRUE(prompts_.Shown().empty());
+    }
+}
+
+TEST_F(BatchRun, AnOutputThatCannotBeWrittenFailsTheBlock) {
+    const std::vector<std::pair<const char*, std::function<void()>>> faults = {
+        {"the report run throws",
+         [] { CalculationReportHook = [] { throw std::runtime_error("x"); }; }},
+        {"no drawing", [] { WriteDxfFileHook = nullptr; }},
+        {"the DXF not written",
+         [] {
+             WriteDxfFileHook = [] {
+                 platform::Close(2);
+                 fs::remove(CurrentFilePath);
+             };
+         }},
+        {"no result file",
+         [this] {
+             CalculationReportHook = [this] {
+                 ++reportRuns;
+                 brace::OpenReportFile();
+             };
+         }},
+    };
+    for (const auto& [what, fault] : faults) {
+        SCOPED_TRACE(what);
+        Fresh();
+        Prepare();
+        fs::remove_all(out_);
+        fault();
+        WriteInput(Block("J1", out_.string()) + "END\n");
+        RunBatchInterface();
+        EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG"}));
+    }
+}
+
+TEST_F(BatchRun, TheInputsEndWithoutAFinalEndEndsTheRunWithTheListShown) {
+    WriteInput(Block("J1", out_.string()) + "CONNECTION_ID J2\nJOINT_CONFIGURATION COLUMN\n");
+    RunBatchInterface();
+    EXPECT_EQ(Listed(0), (std::vector<std::string>{"J1", "J2"}));
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"OK", "NG"}));
+    EXPECT_EQ(Outputs(out_, "J2"), none_);
+    EXPECT_TRUE(KesBrace().ListOfDesignedConnections.Visible());
+    // Nothing after the last block at all.
+    WriteInput(Block("J3", out_.string()));
+    RunBatchInterface();
+    EXPECT_EQ(Listed(0), (std::vector<std::string>{"J3"}));
+}
+
+TEST_F(BatchRun, APausedBlockWritesOnlyAfterNext) {
+    int waits = 0;
+    bool writtenBeforeNext = true;
+    platform::Headless().onDoEvents = [&] {
+        ++waits;
+        writtenBeforeNext = fs::exists(out_ / "J1.rpt");
+        InterfacePause = 0;
+    };
+    WriteInput(Block("J1", out_.string(), "PAUSE\n") + "END\n");
+    RunBatchInterface();
+    platform::Headless().onDoEvents = [] {};
+    EXPECT_EQ(waits, 1);
+    EXPECT_FALSE(writtenBeforeNext);
+    EXPECT_EQ(Outputs(out_, "J1"), all_);
+}
+
+TEST_F(BatchRun, NoInputTurnsBatchModeOffQuietly) {
+    InterfaceRun = -1;
+    InterfaceInputPath = WorkPath("missing.txt");
+    RunBatchInterface();
+    EXPECT_EQ(InterfaceRun, 0);
+    EXPECT_TRUE(Listed(0).empty());
+    // The user folder's default input stands in for a missing one.
+    std::ofstream(BraceUserFolder() + "/kblrfdinpM.txt") << Block("J1", out_.string()) << "END\n";
+    InterfaceRun = -1;
+    RunBatchInterface();
+    EXPECT_EQ(Listed(0), (std::vector<std::string>{"J1"}));
+}
+
+TEST_F(BatchRun, ASecondRunStartsFromTheFirstRunsTemplate) {
+    WriteInput(Block("J1", out_.string()) + "END\n");
+    RunBatchInterface();
+    const std::string template1 = brace_test::FileText(InterfaceTemplatePath());
+    WriteInput(Block("J2", out_.string()) + "END\n");
+    RunBatchInterface();
+    EXPECT_EQ(brace_test::FileText(InterfaceTemplatePath()), template1);
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"OK"}));
+    // A template gone: the blocks cannot start clean and fail.
+    fs::remove(InterfaceTemplatePath());
+    WriteInput(Block("J3", out_.string()) + "END\n");
+    RunBatchInterface();
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG"}));
+    EXPECT_EQ(Outputs(out_, "J3"), none_);
+}
+
+TEST_F(BatchRun, ALowerCaseXmlInputIsReadBackAndDesignedOnce) {
+    brace_test::FourBraceJoint("US");
+    InterfaceFolder = out_.string() + "/";
+    InterfaceConnectionId = "J1";
+    fs::create_directories(out_);
+    ::CurrentFilePath = (out_ / "J1.kbr").string();
+    WriteConnectionFile();
+    brace_test::WriteResultFile((out_ / "j1.xml").string());
+    fs::remove(out_ / "J1.XML");
+    InterfaceRun = -1;
+    InterfaceInputPath = (out_ / "j1.xml").string();
+    RunBatchInterface();
+    EXPECT_EQ(InterfaceXmlInput, -1);
+    EXPECT_EQ(Listed(0), (std::vector<std::string>{"J1"}));
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(reportRuns, 1);
+    EXPECT_EQ(Outputs(out_, "J1"), all_);
+}
+
+} // namespace batch_run_test

@@ -1,0 +1,221 @@
+// The Defaults frame's Save and Recall of the user's defaults file, and the
+// Preferences frame's flags and Close.
+#include "tests/brace/ui/main/main_window_fixture.h"
+
+#include "brace/model/drawing_hooks.h"
+#include "brace/model/user_defaults.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
+#include "brace/records/file_rows.h"
+#include "brace/records/members.h"
+#include "brace/records/seismic.h"
+#include "brace/records/user_defaults.h"
+#include "brace/ui/main/user_defaults.h"
+#include "platform/files/binary.h"
+
+namespace {
+
+using namespace brace;
+using brace_ui_test::BraceWindowTest;
+
+class UserDefaultsTest : public BraceWindowTest {
+  protected:
+    void SetUp() override {
+        BraceWindowTest::SetUp();
+        RedesignAndDrawHook = [this] { ++redraws_; };
+        // The window outlives a test: every box ticked, as at start-up.
+        TickOnly({0, 1, 2, 3, 4});
+    }
+
+    static void TickOnly(std::initializer_list<int16_t> boxes) {
+        for (int16_t box = 0; box < 5; ++box)
+            KesBrace().OptionChecks(box).SetValue(platform::kUnchecked);
+        for (int16_t box : boxes)
+            KesBrace().OptionChecks(box).SetValue(platform::kChecked);
+    }
+
+    static UserDefaultsRecord StoredRecord(const std::string& path) {
+        const std::string bytes = platform::ReadFileBytes(path);
+        platform::MemoryIn in(bytes);
+        UserDefaultsRecord r;
+        GetPartial(in, r);
+        return r;
+    }
+
+    int redraws_ = 0;
+};
+
+TEST_F(UserDefaultsTest, SaveWritesTheFileOfTheUnitsOnly) {
+    ::Units = "Metric";
+    KesBrace().OptionsFrame.SetVisible(true);
+    KesBrace_OptionsComm_Click(1);
+    EXPECT_TRUE(std::filesystem::exists(UserFile("defaultsM")));
+    EXPECT_FALSE(std::filesystem::exists(UserFile("defaults")));
+    EXPECT_FALSE(KesBrace().OptionsFrame.Visible());
+}
+
+TEST_F(UserDefaultsTest, SavedBoltWithoutALastDefinedOneIsTheCurrentBolt) {
+    TickOnly({1});
+    CurrentBolt.Diameter = 0.875f;
+    CurrentBolt.Grade = "A325";
+    MemberColor = 0x112233;
+    KesBrace_OptionsComm_Click(1);
+    const UserDefaultsRecord stored = StoredRecord(UserFile("defaults"));
+    EXPECT_FLOAT_EQ(stored.Bolt.Diameter, 0.875f);
+    EXPECT_EQ(stored.Bolt.Grade.rfind("A325", 0), 0u);
+    EXPECT_EQ(LastDefinedBolt, CurrentBolt);
+    // Box 0 was not ticked: the colours are those in memory, not the window's.
+    EXPECT_EQ(stored.Color1, 0);
+}
+
+TEST_F(UserDefaultsTest, SaveAndRecallGiveTheColoursAndMaterialsBack) {
+    MemberColor = 0x0000FF;
+    WeldColor = 0x00FF00;
+    CalloutColor = 0xFF0000;
+    DefaultWMaterial = "A572-50";
+    CurrentFy = 50;
+    CurrentFu = 65;
+    DefaultPlateMaterialName = "A572-50";
+    KesBrace_OptionsComm_Click(1);
+    MemberColor = WeldColor = CalloutColor = 0;
+    DefaultWMaterial = DefaultPlateMaterialName = "";
+    KesBrace_OptionsComm_Click(2);
+    EXPECT_EQ(MemberColor, 0x0000FF);
+    EXPECT_EQ(WeldColor, 0x00FF00);
+    EXPECT_EQ(CalloutColor, 0xFF0000);
+    EXPECT_EQ(DefaultWMaterial, "A572-50");
+    EXPECT_EQ(DefaultPlateMaterialName, "A572-50");
+    EXPECT_EQ(redraws_, 1);
+}
+
+TEST_F(UserDefaultsTest, RecallOfAFileWithoutMaterialGivesTheBuiltInOnesOfTheUnits) {
+    ::Units = "Metric";
+    CurrentFy = 0;
+    KesBrace_OptionsComm_Click(1);
+    DefaultPlateMaterialName = DefaultWMaterial = DefaultWTMaterial = "x";
+    DefaultHSSMaterial = DefaultPipeMaterial = "x";
+    KesBrace_OptionsComm_Click(2);
+    EXPECT_EQ(DefaultPlateMaterialName, "A36M");
+    EXPECT_EQ(DefaultWMaterial, "A992M");
+    EXPECT_EQ(DefaultWTMaterial, "A992M");
+    EXPECT_EQ(DefaultHSSMaterial, "A500-B-46");
+    EXPECT_EQ(DefaultPipeMaterial, "A53M-B");
+}
+
+TEST_F(UserDefaultsTest, RecallTakesOnlyWholeFieldsOfAShortFile) {
+    UserDefaultsRecord r;
+    r.Color1 = 0x010203;
+    r.BackgroundColor = 0xFFFFFF;
+    r.MaterialName = "A36";
+    r.MaterialFy = 36;
+    r.MaterialFu = 58;
+    platform::MemoryOut record;
+    Put(record, r);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool colours;      // the record's colours applied
+        bool trailColours; // the weld and call-out colours taken
+    };
+    const Case cases[] = {
+        {"record alone", record.bytes(), true, false},
+        {"half a colour after it", record.bytes() + std::string("\x05\x00", 2), true, false},
+        {"colours, then a text cut", record.bytes() + std::string(8, '\x07') + "\x09\x00A9", true,
+         true},
+        {"a record cut short", record.bytes().substr(0, 10), false, false},
+        {"garbage", std::string("\xFF\xFF\xFF\x7F", 4), false, false},
+    };
+    for (const Case& c : cases) {
+        MemberColor = 0;
+        WeldColor = CalloutColor = 0x55;
+        DefaultWMaterial = "kept";
+        WriteText(UserFile("defaults"), c.bytes);
+        KesBrace_OptionsComm_Click(2);
+        EXPECT_EQ(MemberColor, c.colours ? 0x010203 : 0) << c.what;
+        EXPECT_EQ(WeldColor, c.trailColours ? 0x07070707 : 0x55) << c.what;
+        EXPECT_EQ(CalloutColor, c.trailColours ? 0x07070707 : 0x55) << c.what;
+        EXPECT_EQ(DefaultWMaterial, "kept") << c.what;
+    }
+}
+
+TEST_F(UserDefaultsTest, RecallWithoutAFileOnlyHidesTheFrame) {
+    KesBrace().OptionsFrame.SetVisible(true);
+    MemberColor = 0x42;
+    KesBrace_OptionsComm_Click(2);
+    EXPECT_FALSE(KesBrace().OptionsFrame.Visible());
+    EXPECT_EQ(MemberColor, 0x42);
+    EXPECT_EQ(redraws_, 0);
+    EXPECT_FALSE(std::filesystem::exists(UserFile("defaults")));
+}
+
+TEST_F(UserDefaultsTest, PreferenceBoxesSetTheirFlags) {
+    struct Case {
+        int16_t box;
+        const char* edition;
+        int16_t* flag;
+    };
+    const Case cases[] = {
+        {0, "AISC13", &ContinuousClipAngles},   {1, "AISC13", &BraceForceBothWays},
+        {3, "AISC13", &StiffenedGussetSeismic}, {4, "AISC14", &CheckGussetBetweenBraces},
+        {5, "AISC14", &SeismicDesign},
+    };
+    for (const Case& c : cases) {
+        ::AiscEdition = c.edition;
+        KesBrace().PreferenceChecks(c.box).SetValue(platform::kChecked);
+        EXPECT_EQ(*c.flag, -1) << c.box;
+        KesBrace().PreferenceChecks(c.box).SetValue(platform::kUnchecked);
+        EXPECT_EQ(*c.flag, 0) << c.box;
+    }
+    // The stiffened gusset is for the 13th edition only.
+    ::AiscEdition = "AISC14";
+    KesBrace().PreferenceChecks(3).SetValue(platform::kChecked);
+    EXPECT_EQ(StiffenedGussetSeismic, 0);
+}
+
+TEST_F(UserDefaultsTest, OptionsShowTheFlagsAndEnableContinuousClipsForABeamOnly) {
+    JointConfiguration = 0;
+    CheckGussetBetweenBraces = -1;
+    KesBrace_UserOptions_Click();
+    EXPECT_FALSE(KesBrace().PreferenceChecks(0).Enabled());
+    EXPECT_EQ(KesBrace().PreferenceChecks(4).Value(), platform::kChecked);
+    EXPECT_TRUE(KesBrace().Preferences.Visible());
+    member[2].Section = "W18X35";
+    KesBrace_UserOptions_Click();
+    EXPECT_TRUE(KesBrace().PreferenceChecks(0).Enabled());
+}
+
+TEST_F(UserDefaultsTest, CloseRefreshesUntilEachSideCarriesOneClipAngle) {
+    ContinuousClipAngles = -1;
+    member[1].Section = "W18X35";
+    // A beam alone: the refresh and the last one.
+    KesBrace_CLosePreferences_Click();
+    EXPECT_EQ(redraws_, 2);
+    // A beam and a brace whose clip angles never agree: four more, no more.
+    member[3].Section = "W8X31";
+    ClipAngles[1].AngleIndex = 20;
+    ClipAngles[3].AngleIndex = 25;
+    redraws_ = 0;
+    KesBrace_CLosePreferences_Click();
+    EXPECT_EQ(redraws_, 6);
+    // Agreeing after the first of them.
+    RedesignAndDrawHook = [this] {
+        ++redraws_;
+        ClipAngles[3].AngleIndex = ClipAngles[1].AngleIndex;
+    };
+    ClipAngles[3].AngleIndex = 25;
+    redraws_ = 0;
+    KesBrace_CLosePreferences_Click();
+    EXPECT_EQ(redraws_, 2);
+}
+
+TEST_F(UserDefaultsTest, ReadMeSaysWhatThePullBackIs) {
+    KesBrace_Command1_Click();
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages()[0].rfind("Here you can specify the distance parallel to the "
+                                           "brace axis\rfrom the end of the brace",
+                                           0),
+              0u);
+    EXPECT_EQ(prompts_.Shown()[0].style, platform::kOKOnly);
+}
+
+} // namespace
