@@ -28,6 +28,10 @@ class QtEnvironment : public ::testing::Environment {
     explicit QtEnvironment(std::string program = "test_platform_qt")
         : program_(std::move(program)) {}
     void SetUp() override {
+        // Several files of one program may each register an environment:
+        // the first makes the one application, the others use it.
+        if (App()) return;
+        owner_ = true;
         // Qt keeps the arguments for the application's life: they live here.
         argv_[0] = program_.data();
         // These tests never need a display, whoever starts them.
@@ -35,12 +39,15 @@ class QtEnvironment : public ::testing::Environment {
         App() = new platform::qt::Application(argc_, argv_);
     }
     void TearDown() override {
+        if (!owner_) return;
         delete App();
         App() = nullptr;
+        owner_ = false;
     }
 
   private:
     std::string program_;
+    bool owner_ = false;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
 };
