@@ -333,12 +333,18 @@ bool SetBlockFromKeywords() {
     return BatchError == 0;
 }
 
+/// The block before ended with the clean state read back, and nothing has
+/// changed the model since. A block that stopped early or threw did not,
+/// and the next one reads the clean state back first.
+bool cleanAfterBlock = false;
+
 /// One block read from `in`: set, designed, written and listed. False when
 /// the run ends here (the block "END" alone, or nothing left).
 bool RunKeywordBlock(platform::ListIn& in, bool& firstBlock, const std::string& inputPath,
                      bool& folderReady) {
     BatchLineIndex = 0;
-    if (BatchBlockCount > 0) HafizayiTemizle();
+    if (BatchBlockCount > 0 && !cleanAfterBlock) HafizayiTemizle();
+    cleanAfterBlock = false;
     ++BatchBlockCount;
     BatchError = 0;
     BeginBlock();
@@ -381,6 +387,7 @@ bool RunKeywordBlock(platform::ListIn& in, bool& firstBlock, const std::string& 
     }
     HafizayiTemizle();
     KestrumWin().resim.Cls();
+    cleanAfterBlock = true;
     return true;
 }
 
@@ -399,6 +406,7 @@ void RunKeywordInput(const std::string& inputPath) {
     KestrumWinForm& f = KestrumWin();
     platform::MemoryListIn in = platform::MemoryListIn::OfFile(inputPath);
     BatchBlockCount = 0;
+    cleanAfterBlock = false;
     f.ListOfDesignedConnections.SetVisible(false);
     f.DesignedConnections(0).Clear();
     f.DesignedConnections(1).Clear();
