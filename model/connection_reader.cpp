@@ -79,8 +79,35 @@ connection_rows::Reader WalkCurrentLayout(platform::MemoryIn& in, bool commit) {
     return reader;
 }
 
+/// The bytes last found whole in the current layout, and what they held. A
+/// batch run reads the same clean state back after every block, and a check
+/// of the same bytes comes out the same: the walk depends on nothing else but
+/// whether the name in memory is a snapshot's, which decides the file-name row.
+struct ExaminedWhole {
+    std::string bytes;
+    bool snapshotName = false;
+    FileKind kind;
+};
+
+std::optional<ExaminedWhole>& LastExaminedWhole() {
+    static std::optional<ExaminedWhole> last;
+    return last;
+}
+
+std::variant<FileKind, Refusal> ExamineUncached(const std::string& bytes);
+
 /// The file's kind when its bytes can be read whole, else why not.
 std::variant<FileKind, Refusal> Examine(const std::string& bytes) {
+    const bool snapshotName = connection_rows::IsSnapshotName(CurrentFileName);
+    std::optional<ExaminedWhole>& last = LastExaminedWhole();
+    if (last && last->snapshotName == snapshotName && last->bytes == bytes) return last->kind;
+    std::variant<FileKind, Refusal> found = ExamineUncached(bytes);
+    if (const auto* kind = std::get_if<FileKind>(&found); kind && kind->layout == Layout::Current)
+        last = ExaminedWhole{bytes, snapshotName, *kind};
+    return found;
+}
+
+std::variant<FileKind, Refusal> ExamineUncached(const std::string& bytes) {
     if (bytes.empty()) return Refusal{"the file is empty."};
     std::optional<FileKind> kind;
     try {

@@ -421,3 +421,27 @@ TEST_F(ReaderTest, DataFilesOfAnotherComputerKeepTheOnesInUse) {
     ASSERT_EQ(prompts_.Messages().size(), 1u);
     EXPECT_NE(prompts_.Messages()[0].find("\r/elsewhere/bolts.txt"), std::string::npos);
 }
+
+// The check of a file before it is read is kept for bytes it found whole,
+// and the same bytes are checked again where the name in memory decides
+// the layout: a snapshot's name is not in the file, any other name is.
+TEST_F(ReaderTest, TheSameBytesAreCheckedForTheNameTheyAreReadUnder) {
+    CurrentFileName = "job.ksm";
+    const std::string path = SaveAs("named.ksm");
+    const std::string named = Bytes(path);
+    const auto problemUnder = [&path](const std::string& name) {
+        CurrentFileName = name;
+        CurrentFilePath = path;
+        return ConnectionFileProblem();
+    };
+    const std::optional<std::string> asSnapshot = problemUnder("Temp1.123");
+    ASSERT_NE(asSnapshot, std::nullopt) << "the name row read as the rows after it";
+    EXPECT_EQ(problemUnder("job.ksm"), std::nullopt);
+    EXPECT_EQ(problemUnder("Temp1.123"), asSnapshot);
+    EXPECT_EQ(problemUnder("job.ksm"), std::nullopt);
+    // A file cut after it was found whole is found cut.
+    WriteBytes(path, named.substr(0, named.size() / 2));
+    EXPECT_EQ(problemUnder("job.ksm"), "the file ends before the connection is complete.");
+    WriteBytes(path, named);
+    EXPECT_EQ(problemUnder("job.ksm"), std::nullopt);
+}
