@@ -3,6 +3,7 @@
 #include "platform/files/codepage.h"
 #include "platform/files/file_error.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -18,12 +19,12 @@ template <typename T> void PutLittleEndian(BinaryOut& out, T value) {
     if constexpr (std::endian::native == std::endian::big)
         for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
             std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
-    out.PutBytes(bytes, sizeof(T));
+    out.WriteBytes(bytes, sizeof(T));
 }
 
 template <typename T> T GetLittleEndian(BinaryIn& in) {
     unsigned char bytes[sizeof(T)];
-    in.GetBytes(bytes, sizeof(T));
+    in.ReadBytes(bytes, sizeof(T));
     if constexpr (std::endian::native == std::endian::big)
         for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
             std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
@@ -213,13 +214,23 @@ void BinaryIn::Skip(std::size_t n) {
 }
 
 void MemoryOut::PutBytes(const void* data, std::size_t size) {
-    bytes_.append(static_cast<const char*>(data), size);
+    if (size == 0) return;
+    const std::size_t used = this->size();
+    const std::size_t need = used + size;
+    // Grown by doubling; the bytes past those written are only room.
+    if (need > bytes_.size())
+        bytes_.resize(std::max({need, 2 * bytes_.size(), static_cast<std::size_t>(256)}));
+    std::memcpy(bytes_.data() + used, data, size);
+    room_ = bytes_.data() + need;
+    roomEnd_ = bytes_.data() + bytes_.size();
 }
 
 void MemoryIn::GetBytes(void* data, std::size_t size) {
-    if (size > bytes_.size() - pos_) throw FileError(InputPastEndOfFile, "Input past end of file");
-    std::memcpy(data, bytes_.data() + pos_, size);
-    pos_ += size;
+    if (size > static_cast<std::size_t>(end_ - next_))
+        throw FileError(InputPastEndOfFile, "Input past end of file");
+    if (size == 0) return;
+    std::memcpy(data, next_, size);
+    next_ += size;
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,6 +55,17 @@ class BinaryOut {
   public:
     virtual ~BinaryOut() = default;
     virtual void PutBytes(const void* data, std::size_t size) = 0;
+    /// PutBytes, or for a writer into memory with room left a copy straight
+    /// into its buffer: a connection file is tens of thousands of items of a
+    /// few bytes each.
+    void WriteBytes(const void* data, std::size_t size) {
+        if (static_cast<std::size_t>(roomEnd_ - room_) >= size) {
+            std::memcpy(room_, data, size);
+            room_ += size;
+        } else {
+            PutBytes(data, size);
+        }
+    }
 
     void PutInt16(int16_t v);
     void PutInt32(int32_t v);
@@ -69,6 +81,11 @@ class BinaryOut {
     void PutVariant(const Variant& v);
     /// n zero bytes (spares).
     void PutZeros(std::size_t n);
+
+  protected:
+    /// The free room of a writer into memory, null for any other writer.
+    mutable char* room_ = nullptr;
+    mutable char* roomEnd_ = nullptr;
 };
 
 /// Where binary items are read from. Every Get throws FileError 62 ("Input
@@ -78,6 +95,16 @@ class BinaryIn {
   public:
     virtual ~BinaryIn() = default;
     virtual void GetBytes(void* data, std::size_t size) = 0;
+    /// GetBytes, or for a reader of memory with enough left the bytes taken
+    /// in place.
+    void ReadBytes(void* data, std::size_t size) {
+        if (static_cast<std::size_t>(end_ - next_) >= size) {
+            std::memcpy(data, next_, size);
+            next_ += size;
+        } else {
+            GetBytes(data, size);
+        }
+    }
     /// True when nothing is left to read.
     virtual bool AtEnd() const = 0;
 
@@ -92,34 +119,62 @@ class BinaryIn {
     std::string GetFixedText(std::size_t n);
     Variant GetVariant();
     void Skip(std::size_t n);
+
+  protected:
+    /// What a reader of memory has left, null for any other reader.
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
 };
 
 /// Binary items into a growing byte buffer.
 class MemoryOut : public BinaryOut {
   public:
+    MemoryOut() = default;
+    MemoryOut(const MemoryOut& other) : BinaryOut(), bytes_(other.bytes()) {}
+    MemoryOut& operator=(const MemoryOut& other) {
+        if (this != &other) {
+            bytes_ = other.bytes();
+            room_ = roomEnd_ = nullptr;
+        }
+        return *this;
+    }
+    ~MemoryOut() override = default;
+
     void PutBytes(const void* data, std::size_t size) override;
-    const std::string& bytes() const { return bytes_; }
-    std::size_t size() const { return bytes_.size(); }
+    /// The bytes written so far, exactly.
+    const std::string& bytes() const {
+        if (room_) {
+            bytes_.resize(static_cast<std::size_t>(room_ - bytes_.data()));
+            room_ = roomEnd_ = nullptr;
+        }
+        return bytes_;
+    }
+    std::size_t size() const {
+        return room_ ? static_cast<std::size_t>(room_ - bytes_.data()) : bytes_.size();
+    }
 
   private:
-    std::string bytes_;
+    /// While there is room, the buffer runs past the bytes written, to roomEnd_.
+    mutable std::string bytes_;
 };
 
 /// Binary items out of a byte buffer that outlives the reader.
 class MemoryIn : public BinaryIn {
   public:
-    explicit MemoryIn(std::string_view bytes) : bytes_(bytes) {}
+    explicit MemoryIn(std::string_view bytes) : bytes_(bytes) {
+        next_ = bytes_.data();
+        end_ = bytes_.data() + bytes_.size();
+    }
     /// A temporary buffer would end before the reader: refused at compile time.
     explicit MemoryIn(std::string&&) = delete;
     void GetBytes(void* data, std::size_t size) override;
-    bool AtEnd() const override { return pos_ >= bytes_.size(); }
-    std::size_t position() const { return pos_; }
+    bool AtEnd() const override { return next_ >= end_; }
+    std::size_t position() const { return static_cast<std::size_t>(next_ - bytes_.data()); }
     /// Bytes in the buffer, read or not.
     std::size_t size() const { return bytes_.size(); }
 
   private:
     std::string_view bytes_;
-    std::size_t pos_ = 0;
 };
 
 } // namespace platform

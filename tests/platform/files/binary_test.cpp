@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,6 +119,85 @@ TEST(BinaryEncoding, TruncatedInputStopsWithInputPastEnd) {
             EXPECT_STREQ(e.what(), "Input past end of file");
         }
     }
+}
+
+// A buffer in memory is written in place while it has room and grown when
+// it has none. What it holds, asked for at any point, is exactly what was
+// written, and a copy taken midway goes on as its own buffer.
+TEST(BinaryEncoding, AMemoryBufferHoldsExactlyWhatWasWrittenWheneverAsked) {
+    MemoryOut out;
+    std::string expected;
+    std::vector<std::pair<MemoryOut, std::string>> copies;
+    for (int i = 0; i < 3000; ++i) {
+        // Items of every width, and now and then a long text that outgrows
+        // the room left.
+        switch (i % 5) {
+        case 0:
+            out.PutInt16(static_cast<int16_t>(i));
+            expected += Bytes({i & 0xFF, (i >> 8) & 0xFF});
+            break;
+        case 1:
+            out.PutSingle(1.5f);
+            expected += Bytes({0x00, 0x00, 0xC0, 0x3F});
+            break;
+        case 2:
+            out.PutDouble(-2.0);
+            expected += Bytes({0, 0, 0, 0, 0, 0, 0x00, 0xC0});
+            break;
+        case 3:
+            out.PutInt32(-1);
+            expected += Bytes({0xFF, 0xFF, 0xFF, 0xFF});
+            break;
+        default: {
+            const std::string text(static_cast<std::size_t>(i % 700), 'k');
+            out.PutRawText(text);
+            expected += text;
+        }
+        }
+        ASSERT_EQ(out.size(), expected.size()) << "after item " << i;
+        if (i % 97 == 0) {
+            ASSERT_EQ(out.bytes(), expected) << "after item " << i;
+            copies.emplace_back(out, expected);
+        }
+    }
+    EXPECT_EQ(out.bytes(), expected);
+    for (auto& [copy, held] : copies) {
+        copy.PutInt16(7);
+        EXPECT_EQ(copy.bytes(), held + Bytes({7, 0}));
+    }
+    MemoryOut assigned;
+    assigned.PutInt16(1);
+    assigned = copies.front().first;
+    assigned.PutInt16(9);
+    EXPECT_EQ(assigned.bytes(), copies.front().second + Bytes({7, 0, 9, 0}));
+    EXPECT_EQ(out.bytes(), expected) << "the copies wrote nothing into the original";
+}
+
+// A copy of a reader reads on from where the reader stood, each on its own;
+// an item cut short moves neither.
+TEST(BinaryEncoding, ACopiedReaderReadsOnByItself) {
+    MemoryOut out;
+    out.PutInt16(5);
+    out.PutSingle(2.5f);
+    out.PutText("W14X90");
+    const std::string bytes = out.bytes();
+    MemoryIn in(bytes);
+    EXPECT_EQ(in.GetInt16(), 5);
+    MemoryIn probe = in;
+    EXPECT_EQ(probe.GetSingle(), 2.5f);
+    EXPECT_EQ(probe.GetText(), "W14X90");
+    EXPECT_TRUE(probe.AtEnd());
+    EXPECT_EQ(in.position(), 2u);
+    EXPECT_EQ(in.GetSingle(), 2.5f);
+    EXPECT_EQ(in.GetText(), "W14X90");
+    EXPECT_THROW(in.GetInt32(), FileError);
+    EXPECT_EQ(in.position(), bytes.size());
+
+    MemoryIn cut(std::string_view(bytes).substr(0, 5));
+    EXPECT_EQ(cut.GetInt16(), 5);
+    EXPECT_THROW(cut.GetSingle(), FileError);
+    EXPECT_EQ(cut.position(), 2u);
+    EXPECT_EQ(cut.GetInt16(), 0x0000) << "the two bytes left are still there to read";
 }
 
 // A reader of a temporary buffer would read freed memory on its first Get.
