@@ -127,7 +127,10 @@ void RemoveAbandonedSavesOnce(const std::string& folder) {
 
 // Numbers are written the way the files have always held them: no exponent,
 // and a Single written back exactly as short as it reads.
-std::string ShortestNumberText(double value) {
+namespace {
+
+/// The text of ShortestNumberText, added to the end of `line`.
+void AppendShortestNumberText(std::string& line, double value) {
     char buffer[512];
     std::to_chars_result result;
     const float asFloat = static_cast<float>(value);
@@ -135,9 +138,18 @@ std::string ShortestNumberText(double value) {
         result = std::to_chars(buffer, buffer + sizeof buffer, asFloat, std::chars_format::fixed);
     else
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (result.ec != std::errc()) return "0";
-    std::string text(buffer, result.ptr);
-    if (text == "-0") text = "0";
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (result.ec != std::errc() || text == "-0")
+        line += '0';
+    else
+        line += text;
+}
+
+} // namespace
+
+std::string ShortestNumberText(double value) {
+    std::string text;
+    AppendShortestNumberText(text, value);
     return text;
 }
 
@@ -171,16 +183,22 @@ void Channel::Print(std::string_view text, bool newline) {
 }
 
 void Channel::Write(const std::vector<WriteItem>& items) {
-    std::string line;
+    // One buffer for every line the channel writes: a drawing record is
+    // thousands of short lines.
+    std::string& line = writeLine_;
+    line.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) line += ',';
         const auto& item = items[i];
-        if (const auto* text = std::get_if<std::string>(&item))
-            line += '"' + *text + '"';
-        else if (const auto* flag = std::get_if<bool>(&item))
+        if (const auto* text = std::get_if<std::string>(&item)) {
+            line += '"';
+            line += *text;
+            line += '"';
+        } else if (const auto* flag = std::get_if<bool>(&item)) {
             line += *flag ? "#TRUE#" : "#FALSE#";
-        else
-            line += ShortestNumberText(std::get<double>(item));
+        } else {
+            AppendShortestNumberText(line, std::get<double>(item));
+        }
     }
     Print(line, true);
 }
@@ -215,7 +233,9 @@ void Channel::PutBytes(const void* data, std::size_t size) {
         return;
     }
     TurnTo(LastAccess::Write);
-    if (std::fwrite(data, 1, size, file_) != size) {
+    // A channel's stream is only ever used by the thread that holds the
+    // channel, so the stream's own lock is not taken for every piece.
+    if (fwrite_unlocked(data, 1, size, file_) != size) {
         writtenBytes_ = -1;
         Fail(DeviceIOError, "Device I/O error");
     }

@@ -110,6 +110,8 @@ class Channel : public BinaryOut, public BinaryIn, public ListIn {
     int64_t writtenBytes_;
     /// The bytes of the line Print is writing, kept for the next line.
     std::string line_;
+    /// The line Write builds, kept for its capacity.
+    std::string writeLine_;
     /// Since Rewrite(): the file's new bytes, not yet written.
     bool rewriting_ = false;
     std::string rewritten_;
