@@ -367,6 +367,8 @@ std::unique_ptr<Channel>& OpenableSlot(int n, const std::string& path) {
     return slot;
 }
 
+constexpr std::size_t kWriteBufferBytes = 64 * 1024;
+
 } // namespace
 
 Channel& OpenRewriting(int n, const std::string& path) {
@@ -408,6 +410,10 @@ Channel& Open(int n, const std::string& path, OpenMode mode, std::size_t recordL
                                                      : "Path/File access error";
         throw FileError(number, std::string(words) + " (" + path + ")");
     }
+    // A file written in order reaches the system in large pieces: a drawing
+    // or a report is tens of thousands of short items.
+    if (mode == OpenMode::Output || mode == OpenMode::Append)
+        std::setvbuf(file, nullptr, _IOFBF, kWriteBufferBytes);
     if (mode == OpenMode::Random && recordLength == 0) recordLength = 128;
     slot = std::make_unique<Channel>(file, path, mode, recordLength);
     return *slot;
