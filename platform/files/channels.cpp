@@ -313,6 +313,12 @@ bool Channel::CloseFile() {
     return written && ok;
 }
 
+void Channel::UseBuffer(std::size_t bytes) {
+    // The library takes a buffer's size only with the buffer itself.
+    auto buffer = std::make_unique<char[]>(bytes);
+    if (std::setvbuf(file_, buffer.get(), _IOFBF, bytes) == 0) buffer_ = std::move(buffer);
+}
+
 void Channel::Flush() {
     if (rewriting_ && !WriteRewritten()) Fail(DeviceIOError, "Device I/O error");
     if (std::fflush(file_) != 0) Fail(DeviceIOError, "Device I/O error");
@@ -410,12 +416,11 @@ Channel& Open(int n, const std::string& path, OpenMode mode, std::size_t recordL
                                                      : "Path/File access error";
         throw FileError(number, std::string(words) + " (" + path + ")");
     }
-    // A file written in order reaches the system in large pieces: a drawing
-    // or a report is tens of thousands of short items.
-    if (mode == OpenMode::Output || mode == OpenMode::Append)
-        std::setvbuf(file, nullptr, _IOFBF, kWriteBufferBytes);
     if (mode == OpenMode::Random && recordLength == 0) recordLength = 128;
     slot = std::make_unique<Channel>(file, path, mode, recordLength);
+    // A file written in order reaches the system in large pieces: a drawing
+    // or a report is tens of thousands of short items.
+    if (mode == OpenMode::Output || mode == OpenMode::Append) slot->UseBuffer(kWriteBufferBytes);
     return *slot;
 }
 

@@ -73,6 +73,9 @@ class Channel : public BinaryOut, public BinaryIn, public ListIn {
     void Flush();
     /// Closes the file now; false when its last bytes could not be written.
     bool CloseFile();
+    /// Gives the stream a buffer of `bytes` of its own. Only right after the
+    /// file is opened, before anything is read or written.
+    void UseBuffer(std::size_t bytes);
 
     /// Starts an Output file over, as opening it again would, without
     /// truncating it now: what the channel writes from here is held in memory
@@ -101,6 +104,8 @@ class Channel : public BinaryOut, public BinaryIn, public ListIn {
     void TurnTo(LastAccess access) const;
 
     std::FILE* file_;
+    /// The stream's own buffer, when UseBuffer gave it one; it outlives the stream.
+    std::unique_ptr<char[]> buffer_;
     mutable LastAccess last_ = LastAccess::None;
     std::string path_;
     OpenMode mode_;
