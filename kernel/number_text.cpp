@@ -304,11 +304,70 @@ std::string StrStyle(char* begin, char* end) {
     return std::string(begin, end);
 }
 
+/// The text of a Single to seven significant digits in the fixed style, as
+/// the general format writes it, worked out in a double when that is exact:
+/// the scaled value is the exact one to within 2^-53 of itself, so its
+/// rounding to a whole number can only differ from the exact one near a
+/// half, which is left to the library, as are numbers of the exponent style.
+/// Drawings write thousands of coordinates, and the library's rounding to a
+/// precision takes several times as long. Gives the end of the text, or
+/// nullptr when the library must write it.
+char* SevenDigitsFixed(float value, char* out) {
+    static constexpr double kPowers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
+                                         1e4,  1e5,  1e6,  1e7,  1e8, 1e9, 1e10};
+    const double a = std::fabs(static_cast<double>(value));
+    if (!(a >= 1e-4 && a < 1e7)) return nullptr;
+    // The decimal exponent, to be checked by the scaled value: a power below
+    // one is not exact, and a value next to it may land in the wrong decade.
+    int exponent = 6;
+    while (exponent > -4 && a < kPowers[exponent + 4])
+        --exponent;
+    const double scaled = a * kPowers[6 - exponent + 4];
+    if (scaled < 1e6) return nullptr;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-8) return nullptr;
+    auto digits = static_cast<uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    if (digits > 10000000u) return nullptr;
+    if (digits == 10000000u) {
+        // Rounded up into the next decade, where it is a power of ten.
+        digits = 1000000u;
+        if (++exponent >= 7) return nullptr;
+    }
+    char seven[7];
+    for (int i = 6; i >= 0; --i) {
+        seven[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    int last = 6;
+    while (last > 0 && seven[last] == '0')
+        --last;
+    if (value < 0) *out++ = '-';
+    if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i)
+            *out++ = seven[i];
+        if (last > exponent) {
+            *out++ = '.';
+            for (int i = exponent + 1; i <= last; ++i)
+                *out++ = seven[i];
+        }
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > exponent; --i)
+            *out++ = '0';
+        for (int i = 0; i <= last; ++i)
+            *out++ = seven[i];
+    }
+    return out;
+}
+
 } // namespace
 
 std::string PlainNumberText(float value) {
     if (!std::isfinite(value)) return NoNumberText(value);
     char buffer[64];
+    if (char* end = SevenDigitsFixed(value, buffer)) return StrStyle(buffer, end);
     const auto r =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
     return StrStyle(buffer, r.ptr);

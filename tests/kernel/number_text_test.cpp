@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include <clocale>
 #include <cmath>
@@ -248,6 +252,56 @@ TEST_F(NumberText, PlainNumberTextWritesLikeStr) {
     EXPECT_EQ(DefaultNumberText(-0.25f), "-0.25");
     EXPECT_EQ(DefaultNumberText(36.0f), "36");
     EXPECT_EQ(DefaultNumberText(1.0f / 3.0f), "0.3333333");
+}
+
+// A Single's text is its value to seven significant digits, ties to the even
+// digit, as the general format gives it: at the halves, the decade edges,
+// the roundings into the next decade, and for values spread over every
+// magnitude the drawings and reports write.
+TEST_F(NumberText, PlainNumberTextOfASingleRoundsAsTheGeneralFormat) {
+    const auto general = [](float value) {
+        char buffer[64];
+        const auto r =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+        std::string text(buffer, r.ptr);
+        for (char& c : text)
+            if (c == 'e') c = 'E';
+        const std::size_t digits = text[0] == '-' ? 1 : 0;
+        if (text.compare(digits, 2, "0.") == 0) text.erase(digits, 1);
+        return text;
+    };
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1234567.5f, "1234568"},
+        {1234568.5f, "1234568"},
+        {-2345678.5f, "-2345678"},
+        {0.5f, ".5"},
+        {9999999.0f, "9999999"},
+        {999999.96875f, "1000000"},
+        {1e-4f, ".0001"},
+        {1e7f, "1E+07"},
+        {9999999.5f, "1E+07"},
+        {0.000123456789f, ".0001234568"},
+        {-0.00099999f, "-.00099999"},
+        {12.345678f, "12.34568"},
+        {100.0f, "100"},
+        {-150.25f, "-150.25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlainNumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(PlainNumberText(c.value), general(c.value)) << c.value;
+    }
+    // Every 4099th bit pattern: each magnitude and sign, in and out of the
+    // fixed style.
+    for (uint64_t bits = 0; bits < (uint64_t{1} << 32); bits += 4099) {
+        const auto pattern = static_cast<uint32_t>(bits);
+        float value;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (!std::isfinite(value)) continue;
+        ASSERT_EQ(PlainNumberText(value), general(value)) << std::hex << pattern;
+    }
 }
 
 } // namespace
