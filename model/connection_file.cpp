@@ -11,10 +11,12 @@ std::string ConnectionFileBytes() {
     if (FemaMode) ConnectionTypeCode = kFema350;
     if (ConnectionTypeCode == kFema350) FemaMode = -1;
     platform::MemoryOut out;
+    // A connection file is some tens of kilobytes.
+    out.Reserve(64 * 1024);
     Putv(out, Spec + " " + Units);
     connection_rows::Writer writer(out);
     connection_rows::CurrentLayout(writer);
-    return out.bytes();
+    return out.TakeBytes();
 }
 
 void Save_File() {

@@ -15,11 +15,13 @@ std::string BraceSnapshotPath(const std::string& name) {
 
 std::string ConnectionFileBytes(std::vector<std::size_t>* boundaries) {
     platform::MemoryOut out;
+    // A connection file is some tens of kilobytes.
+    out.Reserve(128 * 1024);
     ::Putv(out, ::Spec + " " + ::Units);
     connection_rows::Writer writer(out);
     connection_rows::CurrentLayout(writer);
     if (boundaries) *boundaries = writer.Boundaries();
-    return out.bytes();
+    return out.TakeBytes();
 }
 
 void WriteConnectionFile() {

@@ -225,6 +225,14 @@ void MemoryOut::PutBytes(const void* data, std::size_t size) {
     roomEnd_ = bytes_.data() + bytes_.size();
 }
 
+void MemoryOut::Reserve(std::size_t bytes) {
+    if (bytes <= bytes_.size()) return;
+    const std::size_t used = size();
+    bytes_.resize(bytes);
+    room_ = bytes_.data() + used;
+    roomEnd_ = bytes_.data() + bytes_.size();
+}
+
 void MemoryIn::GetBytes(void* data, std::size_t size) {
     if (size > static_cast<std::size_t>(end_ - next_))
         throw FileError(InputPastEndOfFile, "Input past end of file");

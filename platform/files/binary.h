@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace platform {
@@ -151,6 +152,16 @@ class MemoryOut : public BinaryOut {
     }
     std::size_t size() const {
         return room_ ? static_cast<std::size_t>(room_ - bytes_.data()) : bytes_.size();
+    }
+    /// Room for `bytes` in all, made at once: a writer that knows about how
+    /// much it writes grows its buffer once instead of a dozen times.
+    void Reserve(std::size_t bytes);
+    /// The bytes written, moved out; the writer is left empty.
+    std::string TakeBytes() {
+        bytes();
+        std::string taken = std::move(bytes_);
+        bytes_.clear();
+        return taken;
     }
 
   private:

@@ -171,6 +171,18 @@ TEST(BinaryEncoding, AMemoryBufferHoldsExactlyWhatWasWrittenWheneverAsked) {
     assigned.PutInt16(9);
     EXPECT_EQ(assigned.bytes(), copies.front().second + Bytes({7, 0, 9, 0}));
     EXPECT_EQ(out.bytes(), expected) << "the copies wrote nothing into the original";
+
+    // Room made ahead, and the bytes moved out: exactly what was written,
+    // and the writer starts again empty.
+    MemoryOut reserved;
+    reserved.PutInt16(3);
+    reserved.Reserve(100000);
+    EXPECT_EQ(reserved.size(), 2u);
+    reserved.PutRawText(expected);
+    EXPECT_EQ(reserved.TakeBytes(), Bytes({3, 0}) + expected);
+    EXPECT_EQ(reserved.size(), 0u);
+    reserved.PutInt16(4);
+    EXPECT_EQ(reserved.bytes(), Bytes({4, 0}));
 }
 
 // A copy of a reader reads on from where the reader stood, each on its own;
