@@ -19,9 +19,28 @@ platform::Channel& Out() {
     return platform::Ch(kDxfChannel);
 }
 
+/// The pairs of the entity being written, which go to the file together.
+std::string& PendingPairs() {
+    static std::string pending;
+    return pending;
+}
+
 void Pair(const char* code, const std::string& value) {
-    Out().Print(code);
-    Out().Print(value);
+    std::string& pending = PendingPairs();
+    pending += code;
+    pending += "\r\n";
+    pending += value;
+    pending += "\r\n";
+}
+
+/// Writes the pending pairs; they are gone whether or not the file takes them.
+void WritePairs() {
+    std::string& pending = PendingPairs();
+    struct Cleared {
+        std::string& text;
+        ~Cleared() { text.clear(); }
+    } cleared{pending};
+    if (!pending.empty()) Out().Print(pending, false);
 }
 
 // The item whose colour a drawing colour is; -1 for none.
@@ -191,6 +210,7 @@ void DXFLINE(float x1, float y1, float x2, float y2, int32_t colour, const std::
         Pair("  23", DxfNumber(y2));
         Pair("  62", ColourNumber(colour));
     }
+    WritePairs();
 }
 
 void DXFCIRCLE(float x, float y, float r, int32_t colour, float start, float end) {
@@ -204,6 +224,7 @@ void DXFCIRCLE(float x, float y, float r, int32_t colour, float start, float end
         Pair("20", DxfNumber(y));
         Pair("40", DxfNumber(r));
         Pair("  62", ColourNumber(colour));
+        WritePairs();
         return;
     }
     // An arc that ends at 0 ends where it closes, at 360; cutting it at 359
@@ -217,6 +238,7 @@ void DXFCIRCLE(float x, float y, float r, int32_t colour, float start, float end
     Pair("50", DxfNumber(start));
     Pair("51", DxfNumber(end));
     Pair("  62", ColourNumber(colour));
+    WritePairs();
 }
 
 void DxfText(float& x, float y, const std::string& text, int32_t) {
@@ -238,6 +260,7 @@ void DxfText(float& x, float y, const std::string& text, int32_t) {
         Pair("11", DxfNumber(x + DxfTextWidth));
         Pair("21", DxfNumber(baseline));
     }
+    WritePairs();
 }
 
 void DXFWRITE() {
@@ -249,8 +272,10 @@ void DXFWRITE() {
     BoltWeldColor = DxfSetup.Color[3];
     const float dash = OKTextWidth("-");
     // The head.
+    PendingPairs().clear();
     Header();
     Tables(dash);
+    WritePairs();
     // Out of the zoom modes.
     ZoomInMode = 0;
     ZoomOutMode = 0;
@@ -261,6 +286,7 @@ void DXFWRITE() {
     // The end; a file whose last bytes never reached the disk fails.
     Pair("0", "ENDSEC");
     Pair(" 0", "EOF");
+    WritePairs();
     const std::string path = Out().path();
     if (!Out().CloseFile()) {
         platform::Close(kDxfChannel);

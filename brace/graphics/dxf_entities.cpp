@@ -49,9 +49,14 @@ std::string AngleText(float angle) {
 
 void WriteDxfLines(std::initializer_list<std::string> items) {
     if (!platform::IsOpen(kDxfChannel)) return;
-    platform::Channel& ch = platform::Ch(kDxfChannel);
-    for (const std::string& item : items)
-        ch.Print(item);
+    // An entity's lines go to the file in one piece.
+    static std::string lines;
+    lines.clear();
+    for (const std::string& item : items) {
+        lines += item;
+        lines += "\r\n";
+    }
+    platform::Ch(kDxfChannel).Print(lines, false);
 }
 
 std::string DxfNumber(double value) {
