@@ -33,6 +33,21 @@ void Pair(const char* code, const std::string& value) {
     pending += "\r\n";
 }
 
+/// A pair whose value is a number, as DxfNumber writes it, built in place:
+/// a drawing's entities are mostly coordinates.
+void PairNumber(const char* code, float value) {
+    std::string& pending = PendingPairs();
+    pending += code;
+    pending += "\r\n";
+    if (!(value < 0)) pending += ' ';
+    AppendPlainNumberText(pending, value);
+    pending += " \r\n";
+}
+
+void PairNumber(const char* code, double value) {
+    Pair(code, DxfNumber(value));
+}
+
 /// Writes the pending pairs; they are gone whether or not the file takes them.
 void WritePairs() {
     std::string& pending = PendingPairs();
@@ -59,11 +74,11 @@ std::string LayerOf(int32_t colour) {
     return item < 0 ? "0" : DxfSetup.Layer[item];
 }
 
-// The colour line of an entity: a colour that is no DXF colour number (a
-// screen colour that reached the writer) takes its layer's colour, which
-// readers would otherwise drop or refuse.
-std::string ColourNumber(int32_t colour) {
-    return DxfNumber(static_cast<float>(colour >= 0 && colour <= 256 ? colour : 256));
+// The colour of an entity: a colour that is no DXF colour number (a screen
+// colour that reached the writer) takes its layer's colour, which readers
+// would otherwise drop or refuse.
+float ColourValue(int32_t colour) {
+    return static_cast<float>(colour >= 0 && colour <= 256 ? colour : 256);
 }
 
 void Header() {
@@ -71,17 +86,17 @@ void Header() {
     Pair("0", "SECTION");
     Pair("2", "HEADER");
     Pair("  9", "$EXTMIN");
-    Pair(" 10", DxfNumber(x1));
-    Pair(" 20", DxfNumber(y1));
+    PairNumber(" 10", x1);
+    PairNumber(" 20", y1);
     Pair("  9", "$EXTMAX");
-    Pair(" 10", DxfNumber(x2));
-    Pair(" 20", DxfNumber(y2));
+    PairNumber(" 10", x2);
+    PairNumber(" 20", y2);
     Pair("9", "$LIMMIN");
-    Pair("10", DxfNumber(x1));
-    Pair("20", DxfNumber(y1));
+    PairNumber("10", x1);
+    PairNumber("20", y1);
     Pair("9", "$LIMMAX");
-    Pair("10", DxfNumber(x2));
-    Pair("20", DxfNumber(y2));
+    PairNumber("10", x2);
+    PairNumber("20", y2);
     Pair("9", "$CELTYPE");
     Pair("6", "BYLAYER");
     Pair("9", "$CECOLOR");
@@ -108,9 +123,9 @@ void Tables(float dash) {
     Pair("  3", "- - - - - -");
     Pair(" 72", "   65");
     Pair(" 73", "2");
-    Pair(" 40", DxfNumber(2 * dash));
-    Pair(" 49", DxfNumber(dash));
-    Pair(" 49", DxfNumber(-dash));
+    PairNumber(" 40", 2 * dash);
+    PairNumber(" 49", dash);
+    PairNumber(" 49", -dash);
     Pair("  0", "ENDTAB");
     // The layer table is fixed; entities name the set-up's layers.
     Pair("  0", "TABLE");
@@ -152,11 +167,11 @@ void Line(const std::string& layer, float x1, float y1, float x2, float y2, int3
     Pair("  0", "LINE");
     Pair("  8", layer);
     if (dashed) Pair("  6", "HIDDEN");
-    Pair("  10", DxfNumber(x1));
-    Pair("  20", DxfNumber(y1));
-    Pair("  11", DxfNumber(x2));
-    Pair("  21", DxfNumber(y2));
-    Pair("  62", ColourNumber(colour));
+    PairNumber("  10", x1);
+    PairNumber("  20", y1);
+    PairNumber("  11", x2);
+    PairNumber("  21", y2);
+    PairNumber("  62", ColourValue(colour));
 }
 
 // The screen colours and OutputTarget, put back however the export ends.
@@ -200,15 +215,15 @@ void DXFLINE(float x1, float y1, float x2, float y2, int32_t colour, const std::
     } else {
         Pair("  0", "SOLID");
         Pair("  8", layer);
-        Pair("  10", DxfNumber(x1));
-        Pair("  20", DxfNumber(y1));
-        Pair("  11", DxfNumber(x2));
-        Pair("  21", DxfNumber(y1));
-        Pair("  12", DxfNumber(x1));
-        Pair("  22", DxfNumber(y2));
-        Pair("  13", DxfNumber(x2));
-        Pair("  23", DxfNumber(y2));
-        Pair("  62", ColourNumber(colour));
+        PairNumber("  10", x1);
+        PairNumber("  20", y1);
+        PairNumber("  11", x2);
+        PairNumber("  21", y1);
+        PairNumber("  12", x1);
+        PairNumber("  22", y2);
+        PairNumber("  13", x2);
+        PairNumber("  23", y2);
+        PairNumber("  62", ColourValue(colour));
     }
     WritePairs();
 }
@@ -220,10 +235,10 @@ void DXFCIRCLE(float x, float y, float r, int32_t colour, float start, float end
     if (start == 0 && (end == 360 || end == 0)) {
         Pair("0", "CIRCLE");
         Pair("8", layer);
-        Pair("10", DxfNumber(x));
-        Pair("20", DxfNumber(y));
-        Pair("40", DxfNumber(r));
-        Pair("  62", ColourNumber(colour));
+        PairNumber("10", x);
+        PairNumber("20", y);
+        PairNumber("40", r);
+        PairNumber("  62", ColourValue(colour));
         WritePairs();
         return;
     }
@@ -232,12 +247,12 @@ void DXFCIRCLE(float x, float y, float r, int32_t colour, float start, float end
     if (end == 0) end = 360;
     Pair("0", "ARC");
     Pair("8", layer);
-    Pair("10", DxfNumber(x));
-    Pair("20", DxfNumber(y));
-    Pair("40", DxfNumber(r));
-    Pair("50", DxfNumber(start));
-    Pair("51", DxfNumber(end));
-    Pair("  62", ColourNumber(colour));
+    PairNumber("10", x);
+    PairNumber("20", y);
+    PairNumber("40", r);
+    PairNumber("50", start);
+    PairNumber("51", end);
+    PairNumber("  62", ColourValue(colour));
     WritePairs();
 }
 
@@ -247,18 +262,18 @@ void DxfText(float& x, float y, const std::string& text, int32_t) {
     const double baseline = static_cast<double>(y) - 1.5 * h;
     Pair("0", "TEXT");
     Pair("8", DxfSetup.Layer[4]);
-    Pair("10", DxfNumber(x));
-    Pair("20", DxfNumber(baseline));
-    Pair("  62", ColourNumber(DxfSetup.Color[4]));
-    Pair("40", DxfNumber(static_cast<float>(2 * h)));
+    PairNumber("10", x);
+    PairNumber("20", baseline);
+    PairNumber("  62", ColourValue(DxfSetup.Color[4]));
+    PairNumber("40", static_cast<float>(2 * h));
     Pair("1", text);
-    Pair(" 50", DxfNumber(0.0f));
+    PairNumber(" 50", 0.0f);
     Pair("7", "NORMAL");
     const int16_t justification = DxfTextJustification;
     if (justification == 1 || justification == 2 || justification == 5) {
-        Pair("72", DxfNumber(static_cast<float>(justification)));
-        Pair("11", DxfNumber(x + DxfTextWidth));
-        Pair("21", DxfNumber(baseline));
+        PairNumber("72", static_cast<float>(justification));
+        PairNumber("11", x + DxfTextWidth);
+        PairNumber("21", baseline);
     }
     WritePairs();
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -148,11 +149,23 @@ void WriteDrawingRecord(const std::vector<platform::WriteItem>& items) {
 }
 
 DrawingTarget CurrentTarget() {
-    if (OutputTarget.empty() || OutputTarget == "Ekran") return DrawingTarget::Screen;
-    if (OutputTarget == "Interface") return DrawingTarget::Interface;
-    if (OutputTarget == "hardcopy") return DrawingTarget::Printer;
-    if (OutputTarget == "dxf") return DrawingTarget::Dxf;
-    return DrawingTarget::None;
+    // Asked by every primitive of every drawing: the words differ in length,
+    // so one comparison tells each.
+    const std::string_view target = OutputTarget;
+    switch (target.size()) {
+    case 0:
+        return DrawingTarget::Screen;
+    case 5:
+        return target == "Ekran" ? DrawingTarget::Screen : DrawingTarget::None;
+    case 9:
+        return target == "Interface" ? DrawingTarget::Interface : DrawingTarget::None;
+    case 8:
+        return target == "hardcopy" ? DrawingTarget::Printer : DrawingTarget::None;
+    case 3:
+        return target == "dxf" ? DrawingTarget::Dxf : DrawingTarget::None;
+    default:
+        return DrawingTarget::None;
+    }
 }
 
 platform::PictureBox& DrawingArea() {

@@ -39,7 +39,13 @@ namespace {
 
 /// The bare unit-word labels beside the boxes ("in.", "mm ", "in.X" ...).
 void RewriteUnitWordLabel(Control& c, bool moreAttachments) {
-    if (c.Caption() == " " + LengthUnit) c.SetCaption(LengthUnit);
+    // The words are a few characters long: a longer caption is none of them
+    // (this runs for every control of both windows at each read).
+    const std::string& was = c.Caption();
+    if (was.size() > 5 && was.size() != LengthUnit.size() + 1) return;
+    if (was.size() == LengthUnit.size() + 1 && was[0] == ' ' &&
+        was.compare(1, std::string::npos, LengthUnit) == 0)
+        c.SetCaption(LengthUnit);
     const std::string caption = c.Caption();
     if (Units != "US") {
         if (caption == "in.X")
@@ -82,9 +88,8 @@ std::string CaptionKey(const Control& c, bool moreAttachments) {
            std::to_string(c.Index()) + ")";
 }
 
-/// One control of Attachments or MoreAttachments.
-void RewriteAttachmentCaption(Control& c, bool moreAttachments) {
-    if (!c.HasCaption()) return;
+/// The unit in brackets of one caption of Attachments or MoreAttachments.
+void RewriteUnitInBrackets(Control& c, bool moreAttachments) {
     const std::string caption = c.Caption();
     const std::size_t inch = caption.find("(in.)");
     const std::size_t sixteenths = caption.find("(1/16 in.)");
@@ -103,6 +108,13 @@ void RewriteAttachmentCaption(Control& c, bool moreAttachments) {
     } else if (inch != npos || mm != npos) {
         SetCaptionKeepingRightEdge(c, UnitCaption(caption, inch != npos ? inch : mm, LengthUnit));
     }
+}
+
+/// One control of Attachments or MoreAttachments.
+void RewriteAttachmentCaption(Control& c, bool moreAttachments) {
+    if (!c.HasCaption()) return;
+    // Every unit rewritten in a caption is in brackets.
+    if (c.Caption().find('(') != npos) RewriteUnitInBrackets(c, moreAttachments);
     // Both windows carry bare unit-word labels; each must turn back as well as
     // forth, or a box typed in inches would stay labelled in millimetres.
     RewriteUnitWordLabel(c, moreAttachments);
@@ -116,7 +128,7 @@ std::size_t FindEither(const std::string& caption, std::string_view a, std::stri
 
 /// One control of Utilities (the steel shapes table).
 void RewriteUtilitiesCaption(Control& c) {
-    if (!c.HasCaption()) return;
+    if (!c.HasCaption() || c.Caption().find('(') == npos) return;
     const std::string caption = c.Caption();
     const std::size_t length = FindEither(caption, "(in.", "(mm ");
     const std::size_t area = FindEither(caption, "(in^2", "(mm^2");

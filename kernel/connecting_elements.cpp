@@ -105,6 +105,12 @@ float BlockShearNew(float Fu, float Lnv, float& Ubs, float Lnt, float Lgv, float
     float result =
         FiOmega0_75N * Min(0.6f * Fu * Lnv + Ubs * Fu * Lnt, 0.6f * Fy * Lgv + Ubs * Fu * Lnt);
     if (t != 0) result *= t;
+    // The size searches call this for every candidate with the report off:
+    // no text is built for them.
+    if (!ReportOn) {
+        Ubs = 1;
+        return result;
+    }
 
     // The formula in its length or its area form.
     const std::string numbers = "= " + FiOmega0_75 + "* Min((0.6 * " + f_(Fu, 2, 2) + " * " +
@@ -269,6 +275,7 @@ float BucklingStress(float kLr, float Fy) {
     const float pi = 3.1415926f;
     const float Fe = pi * pi * ElasticModulus / (kLr * kLr);
     const float limit = 0.44f * Fy;
+    if (!ReportOn) return Fe >= limit ? std::pow(0.658f, Fy / Fe) * Fy : 0.877f * Fe;
     ReportOut("Fe = pi^2 *E / (kL/r)^2 = 3.14^2 *" + f_(ElasticModulus, 2, 1) + " / " +
               f_(kLr, 3, 2) + "^2");
     ReportOut("= " + f_(Fe, 3, 1) + (Fe >= limit ? " >_ 0.44*Fy = 0.44*" : " << 0.44*Fy = 0.44*") +

@@ -291,7 +291,9 @@ std::string Fractionofinch(int16_t n) {
 
 namespace {
 
-std::string StrStyle(char* begin, char* end) {
+/// The toolkit's style of a number the library wrote at `begin`, in place;
+/// gives the new end.
+char* InStrStyle(char* begin, char* end) {
     // The toolkit writes exponents in capitals and drops the zero before the point.
     for (char* p = begin; p != end; ++p) {
         if (*p == 'e') *p = 'E';
@@ -301,7 +303,11 @@ std::string StrStyle(char* begin, char* end) {
         std::memmove(digits, digits + 1, static_cast<std::size_t>(end - digits - 1));
         --end;
     }
-    return std::string(begin, end);
+    return end;
+}
+
+std::string StrStyle(char* begin, char* end) {
+    return std::string(begin, InStrStyle(begin, end));
 }
 
 /// The text of a Single to seven significant digits in the fixed style, as
@@ -365,12 +371,22 @@ char* SevenDigitsFixed(float value, char* out) {
 } // namespace
 
 std::string PlainNumberText(float value) {
-    if (!std::isfinite(value)) return NoNumberText(value);
+    std::string text;
+    AppendPlainNumberText(text, value);
+    return text;
+}
+
+void AppendPlainNumberText(std::string& text, float value) {
+    if (!std::isfinite(value)) {
+        text += NoNumberText(value);
+        return;
+    }
     char buffer[64];
-    if (char* end = SevenDigitsFixed(value, buffer)) return StrStyle(buffer, end);
-    const auto r =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    return StrStyle(buffer, r.ptr);
+    char* end = SevenDigitsFixed(value, buffer);
+    if (end == nullptr)
+        end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
+    text.append(buffer, InStrStyle(buffer, end));
 }
 
 std::string PlainNumberText(double value) {

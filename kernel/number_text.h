@@ -113,6 +113,9 @@ std::string Fractionofinch(int16_t n);
 /// A value that is not finite gives NoNumberText.
 std::string PlainNumberText(float value);
 std::string PlainNumberText(double value);
+/// PlainNumberText(value) added to the end of `text`, for writers that build
+/// many numbers into one buffer.
+void AppendPlainNumberText(std::string& text, float value);
 
 /// A number as the toolkit writes it where a number is joined to text: as
 /// PlainNumberText, with a "0" before the point ("0.9375", "-0.25").

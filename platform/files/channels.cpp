@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -129,12 +130,33 @@ void RemoveAbandonedSavesOnce(const std::string& folder) {
 // and a Single written back exactly as short as it reads.
 namespace {
 
+/// The text of a whole float below 2^24, where every whole number is a
+/// float and so is its own shortest text: a third of a drawing record's
+/// numbers, which the library takes over twice as long to write. Anything
+/// else is left to the library (false).
+bool AppendWholeFloatText(std::string& line, float value) {
+    const float magnitude = std::fabs(value);
+    if (!(magnitude < 16777216.0f) || magnitude != std::trunc(magnitude)) return false;
+    if (magnitude == 0) {
+        line += '0';
+        return true;
+    }
+    char buffer[16];
+    char* p = buffer;
+    if (value < 0) *p++ = '-';
+    p = std::to_chars(p, buffer + sizeof buffer, static_cast<uint32_t>(magnitude)).ptr;
+    line.append(buffer, p);
+    return true;
+}
+
 /// The text of ShortestNumberText, added to the end of `line`.
 void AppendShortestNumberText(std::string& line, double value) {
     char buffer[512];
     std::to_chars_result result;
     const float asFloat = static_cast<float>(value);
-    if (std::isfinite(value) && static_cast<double>(asFloat) == value)
+    const bool single = std::isfinite(value) && static_cast<double>(asFloat) == value;
+    if (single && AppendWholeFloatText(line, asFloat)) return;
+    if (single)
         result = std::to_chars(buffer, buffer + sizeof buffer, asFloat, std::chars_format::fixed);
     else
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);

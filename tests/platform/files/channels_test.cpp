@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +34,44 @@ TEST_F(Channels, PrintAndWriteGiveCrlfLinesInTheCodePage) {
     Close(5);
     EXPECT_EQ(ReadBytes(Path("scratch.123")),
               "1Bolt Shear \xD8\r\npart two\r\n\"A36\",36,58,0.1,-2.5,#TRUE#\r\n");
+}
+
+TEST(RecordNumberText, AFloatTakesTheFewestDigitsThatReadBackAsIt) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.1f, "0.1"},
+        {-2.5f, "-2.5"},
+        {2.0f / 3.0f, "0.6666667"},
+        {3.14159265f, "3.1415927"},
+        {123456.79f, "123456.79"},
+        {0.001f, "0.001"},
+        {0.000999f, "0.000999"},
+        {999999.94f, "999999.94"},
+        {16777215.0f, "16777215"},
+        {16777216.0f, "16777216"},
+        {1e10f, "10000000000"},
+        {-7.0f, "-7"},
+        {0.3, "0.3"}, // a double that is no float keeps its own digits
+        {1.0 / 3.0, "0.3333333333333333"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortestNumberText(c.value), c.text) << c.value;
+    // Every 4099th float, against the library's shortest fixed text.
+    char buffer[512];
+    for (uint64_t bits = 0; bits < (uint64_t{1} << 32); bits += 4099) {
+        const auto pattern = static_cast<uint32_t>(bits);
+        float f;
+        std::memcpy(&f, &pattern, sizeof f);
+        if (!std::isfinite(f)) continue;
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::fixed);
+        std::string expected(buffer, end.ptr);
+        if (expected == "-0") expected = "0";
+        ASSERT_EQ(ShortestNumberText(f), expected) << std::hex << pattern;
+    }
 }
 
 TEST_F(Channels, OutputPositionFollowsEveryWriteAndAReposition) {
