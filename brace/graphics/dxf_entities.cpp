@@ -35,9 +35,38 @@ std::string LayerOf(int32_t colour) {
     return "0";
 }
 
+/// The lines of the entity being written, which go to the file in one piece.
+std::string& EntityLines() {
+    static std::string lines;
+    return lines;
+}
+
+/// DxfNumber(value) and its line end, added to the entity's lines.
+void AddNumberLine(std::string& lines, double value) {
+    const std::size_t at = lines.size();
+    lines += ' ';
+    platform::AppendShortestNumberText(lines, value);
+    if (lines[at + 1] == '-') lines.erase(at, 1);
+    lines += "\r\n";
+}
+
 void OneLine(const std::string& layer, float x1, float y1, float x2, float y2, int32_t colour) {
-    WriteDxfLines({"  0", "LINE", "  8", layer, "  10", N(x1), "  20", N(y1), "  11", N(x2), "  21",
-                   N(y2), "  62", N(colour)});
+    if (!platform::IsOpen(kDxfChannel)) return;
+    // The drawings' commonest entity, built without a text for each number.
+    std::string& lines = EntityLines();
+    lines.assign("  0\r\nLINE\r\n  8\r\n");
+    lines += layer;
+    lines += "\r\n  10\r\n";
+    AddNumberLine(lines, x1);
+    lines += "  20\r\n";
+    AddNumberLine(lines, y1);
+    lines += "  11\r\n";
+    AddNumberLine(lines, x2);
+    lines += "  21\r\n";
+    AddNumberLine(lines, y2);
+    lines += "  62\r\n";
+    AddNumberLine(lines, colour);
+    platform::Ch(kDxfChannel).Print(lines, false);
 }
 
 /// The angle as the file spells a rotation: no surrounding blanks.
@@ -49,8 +78,7 @@ std::string AngleText(float angle) {
 
 void WriteDxfLines(std::initializer_list<std::string> items) {
     if (!platform::IsOpen(kDxfChannel)) return;
-    // An entity's lines go to the file in one piece.
-    static std::string lines;
+    std::string& lines = EntityLines();
     lines.clear();
     for (const std::string& item : items) {
         lines += item;
@@ -60,8 +88,10 @@ void WriteDxfLines(std::initializer_list<std::string> items) {
 }
 
 std::string DxfNumber(double value) {
-    const std::string text = platform::ShortestNumberText(value);
-    return text.front() == '-' ? text : " " + text;
+    std::string text;
+    AddNumberLine(text, value);
+    text.resize(text.size() - 2);
+    return text;
 }
 
 void WriteDxfLine(float x1, float y1, float x2, float y2, int32_t colour, const std::string& mode) {

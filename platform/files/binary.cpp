@@ -9,32 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-template <typename T> void PutLittleEndian(BinaryOut& out, T value) {
-    static_assert(std::endian::native == std::endian::little ||
-                  std::endian::native == std::endian::big);
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    if constexpr (std::endian::native == std::endian::big)
-        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
-            std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
-    out.WriteBytes(bytes, sizeof(T));
-}
-
-template <typename T> T GetLittleEndian(BinaryIn& in) {
-    unsigned char bytes[sizeof(T)];
-    in.ReadBytes(bytes, sizeof(T));
-    if constexpr (std::endian::native == std::endian::big)
-        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
-            std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
-    T value;
-    std::memcpy(&value, bytes, sizeof(T));
-    return value;
-}
-
-} // namespace
-
 Variant::Code Variant::code() const {
     switch (value.index()) {
     case 1:
@@ -58,19 +32,6 @@ Variant::Code Variant::code() const {
     }
 }
 
-void BinaryOut::PutInt16(int16_t v) {
-    PutLittleEndian(*this, v);
-}
-void BinaryOut::PutInt32(int32_t v) {
-    PutLittleEndian(*this, v);
-}
-void BinaryOut::PutSingle(float v) {
-    PutLittleEndian(*this, v);
-}
-void BinaryOut::PutDouble(double v) {
-    PutLittleEndian(*this, v);
-}
-
 void BinaryOut::PutText(std::string_view utf8) {
     const std::string bytes = Utf8ToCp1252(utf8);
     if (bytes.size() > 32767)
@@ -78,13 +39,13 @@ void BinaryOut::PutText(std::string_view utf8) {
                         "A text of " + std::to_string(bytes.size()) +
                             " characters is too long to be written (at most 32767).");
     PutInt16(static_cast<int16_t>(bytes.size()));
-    PutBytes(bytes.data(), bytes.size());
+    WriteBytes(bytes.data(), bytes.size());
 }
 
 void BinaryOut::PutFixedText(std::string_view utf8, std::size_t n) {
     std::string bytes = Utf8ToCp1252(utf8);
     bytes.resize(n, ' ');
-    PutBytes(bytes.data(), n);
+    WriteBytes(bytes.data(), n);
 }
 
 void BinaryOut::PutRawText(std::string_view utf8) {
@@ -127,22 +88,9 @@ void BinaryOut::PutZeros(std::size_t n) {
     static const char zeros[64] = {};
     while (n > 0) {
         const std::size_t k = n < sizeof zeros ? n : sizeof zeros;
-        PutBytes(zeros, k);
+        WriteBytes(zeros, k);
         n -= k;
     }
-}
-
-int16_t BinaryIn::GetInt16() {
-    return GetLittleEndian<int16_t>(*this);
-}
-int32_t BinaryIn::GetInt32() {
-    return GetLittleEndian<int32_t>(*this);
-}
-float BinaryIn::GetSingle() {
-    return GetLittleEndian<float>(*this);
-}
-double BinaryIn::GetDouble() {
-    return GetLittleEndian<double>(*this);
 }
 
 std::string BinaryIn::GetText() {
@@ -150,13 +98,13 @@ std::string BinaryIn::GetText() {
     if (n < 0)
         throw FileError(DeviceIOError, "Corrupt text count " + std::to_string(n) + " in the file.");
     std::string bytes(static_cast<std::size_t>(n), '\0');
-    if (n > 0) GetBytes(bytes.data(), bytes.size());
+    if (n > 0) ReadBytes(bytes.data(), bytes.size());
     return Cp1252ToUtf8(bytes);
 }
 
 std::string BinaryIn::GetFixedText(std::size_t n) {
     std::string bytes(n, '\0');
-    if (n > 0) GetBytes(bytes.data(), n);
+    if (n > 0) ReadBytes(bytes.data(), n);
     return Cp1252ToUtf8(bytes);
 }
 

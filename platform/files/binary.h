@@ -2,6 +2,7 @@
 // singles, doubles, counted and fixed-length texts, and tagged values.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -68,10 +69,11 @@ class BinaryOut {
         }
     }
 
-    void PutInt16(int16_t v);
-    void PutInt32(int32_t v);
-    void PutSingle(float v);
-    void PutDouble(double v);
+    // Inline: a connection file is mostly these, tens of thousands a file.
+    void PutInt16(int16_t v) { PutLittleEndian(v); }
+    void PutInt32(int32_t v) { PutLittleEndian(v); }
+    void PutSingle(float v) { PutLittleEndian(v); }
+    void PutDouble(double v) { PutLittleEndian(v); }
     /// A 16-bit character count, then the characters in code page 1252.
     /// Throws FileError when the text is longer than 32,767 characters.
     void PutText(std::string_view utf8);
@@ -84,6 +86,17 @@ class BinaryOut {
     void PutZeros(std::size_t n);
 
   protected:
+    template <typename T> void PutLittleEndian(T value) {
+        static_assert(std::endian::native == std::endian::little ||
+                      std::endian::native == std::endian::big);
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+                std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
+        WriteBytes(bytes, sizeof(T));
+    }
+
     /// The free room of a writer into memory, null for any other writer.
     mutable char* room_ = nullptr;
     mutable char* roomEnd_ = nullptr;
@@ -109,10 +122,10 @@ class BinaryIn {
     /// True when nothing is left to read.
     virtual bool AtEnd() const = 0;
 
-    int16_t GetInt16();
-    int32_t GetInt32();
-    float GetSingle();
-    double GetDouble();
+    int16_t GetInt16() { return GetLittleEndian<int16_t>(); }
+    int32_t GetInt32() { return GetLittleEndian<int32_t>(); }
+    float GetSingle() { return GetLittleEndian<float>(); }
+    double GetDouble() { return GetLittleEndian<double>(); }
     /// A 16-bit count, then that many code page 1252 characters, as UTF-8.
     /// A negative count is a corrupt file and throws FileError.
     std::string GetText();
@@ -122,6 +135,17 @@ class BinaryIn {
     void Skip(std::size_t n);
 
   protected:
+    template <typename T> T GetLittleEndian() {
+        unsigned char bytes[sizeof(T)];
+        ReadBytes(bytes, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+                std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
+        T value;
+        std::memcpy(&value, bytes, sizeof(T));
+        return value;
+    }
+
     /// What a reader of memory has left, null for any other reader.
     const char* next_ = nullptr;
     const char* end_ = nullptr;

@@ -149,7 +149,8 @@ bool AppendWholeFloatText(std::string& line, float value) {
     return true;
 }
 
-/// The text of ShortestNumberText, added to the end of `line`.
+} // namespace
+
 void AppendShortestNumberText(std::string& line, double value) {
     char buffer[512];
     std::to_chars_result result;
@@ -166,8 +167,6 @@ void AppendShortestNumberText(std::string& line, double value) {
     else
         line += text;
 }
-
-} // namespace
 
 std::string ShortestNumberText(double value) {
     std::string text;

@@ -26,6 +26,8 @@ using WriteItem = std::variant<std::string, double, bool>;
 /// same: a value that is exactly a Single as short as that Single reads back
 /// (304.8f -> "304.8", 12 -> "12", -0 -> "0").
 std::string ShortestNumberText(double value);
+/// ShortestNumberText(value) added to the end of `text`.
+void AppendShortestNumberText(std::string& text, double value);
 
 /// One open file. Text is code page 1252 on disk and UTF-8 here; lines are
 /// written with CRLF and read with either ending.
