@@ -335,8 +335,9 @@ bool Channel::CloseFile() {
 }
 
 void Channel::UseBuffer(std::size_t bytes) {
-    // The library takes a buffer's size only with the buffer itself.
-    auto buffer = std::make_unique<char[]>(bytes);
+    // The library takes a buffer's size only with the buffer itself; the
+    // buffer is not cleared, as the library writes before it reads.
+    auto buffer = std::make_unique_for_overwrite<char[]>(bytes);
     if (std::setvbuf(file_, buffer.get(), _IOFBF, bytes) == 0) buffer_ = std::move(buffer);
 }
 

@@ -25,7 +25,7 @@ int16_t ControlArrayBase::UBound() const {
     return elements_.empty() ? int16_t{-1} : elements_.rbegin()->first;
 }
 
-Control* ControlArrayBase::At(int16_t index) const {
+Control* ControlArrayBase::Lookup(int16_t index) const {
     auto it = elements_.find(index);
     return it == elements_.end() ? nullptr : it->second.get();
 }
@@ -49,6 +49,11 @@ Control& ControlArrayBase::Adopt(std::unique_ptr<Control> element, bool runTime)
     Control& made = *element;
     elements_[index] = std::move(element);
     runTime_[index] = runTime;
+    if (index >= 0 && index < kDirectIndexes) {
+        const auto at = static_cast<std::size_t>(index);
+        if (at >= byIndex_.size()) byIndex_.resize(at + 1, nullptr);
+        byIndex_[at] = &made;
+    }
     if (runTime) CurrentFormHost().ControlAdded(made);
     return made;
 }
@@ -58,6 +63,8 @@ bool ControlArrayBase::Unload(int16_t index) {
     CurrentFormHost().ControlRemoved(*At(index));
     elements_.erase(index);
     runTime_.erase(index);
+    if (index >= 0 && static_cast<std::size_t>(index) < byIndex_.size())
+        byIndex_[static_cast<std::size_t>(index)] = nullptr;
     return true;
 }
 

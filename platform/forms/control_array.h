@@ -32,8 +32,15 @@ class ControlArrayBase {
     /// Lowest and highest index; both -1 when the array is empty.
     int16_t LBound() const;
     int16_t UBound() const;
-    /// The element at `index`, null when there is none.
-    Control* At(int16_t index) const;
+    /// The element at `index`, null when there is none. Asked for thousands
+    /// of times a redraw: the usual small indexes are looked up directly.
+    Control* At(int16_t index) const {
+        if (index >= 0 && index < kDirectIndexes) {
+            const auto at = static_cast<std::size_t>(index);
+            return at < byIndex_.size() ? byIndex_[at] : nullptr;
+        }
+        return Lookup(index);
+    }
     /// The indexes in order.
     std::vector<int16_t> Indexes() const;
     /// Whether the element was loaded at run time (not declared with the form).
@@ -65,10 +72,16 @@ class ControlArrayBase {
     std::map<int16_t, std::unique_ptr<Control>> elements_;
 
   private:
+    static constexpr int16_t kDirectIndexes = 1024;
+    Control* Lookup(int16_t index) const;
+
     std::string name_;
     Form* form_;
     Control* container_;
     std::map<int16_t, bool> runTime_;
+    /// The elements of indexes below kDirectIndexes, null for a gap; the
+    /// elements themselves are owned by elements_.
+    std::vector<Control*> byIndex_;
 };
 
 /// A control array of one control type:

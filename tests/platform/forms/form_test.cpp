@@ -116,6 +116,30 @@ TEST_F(Forms, RunTimeElementsCopyTheFirstAndGoOnUnload) {
     EXPECT_TRUE(panel.MemProp.Exists(1));
 }
 
+TEST_F(Forms, EveryIndexFindsItsOwnElementAndAGapOrAnUnloadedOneNone) {
+    PanelForm panel;
+    panel.Load();
+    // Small indexes, the far end of the index range and below zero.
+    const int16_t loaded[] = {7, 1023, 1024, 2000, 32767, -5};
+    for (int16_t index : loaded)
+        panel.MemProp.Load(index).SetText("at " + std::to_string(index));
+    for (int16_t index : loaded) {
+        ASSERT_NE(panel.MemProp.At(index), nullptr) << index;
+        EXPECT_EQ(panel.MemProp(index).Text(), "at " + std::to_string(index));
+    }
+    for (int16_t gap : {2, 8, 1022, 1025, 1999, 32766, -1, -32768})
+        EXPECT_EQ(panel.MemProp.At(gap), nullptr) << gap;
+    for (int16_t index : loaded) {
+        EXPECT_TRUE(panel.MemProp.Unload(index)) << index;
+        EXPECT_EQ(panel.MemProp.At(index), nullptr) << index;
+        EXPECT_THROW(panel.MemProp(index), std::out_of_range) << index;
+    }
+    // A new element under an index that was unloaded is the one found.
+    panel.MemProp.Load(7).SetText("again");
+    EXPECT_EQ(panel.MemProp(7).Text(), "again");
+    EXPECT_EQ(panel.MemProp(3).Text(), "W14X90");
+}
+
 TEST_F(Forms, UnloadRestoresTheDesignAndLoadFiresAgain) {
     PanelForm panel;
     int loads = 0;
