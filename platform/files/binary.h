@@ -61,7 +61,7 @@ class BinaryOut {
     /// into its buffer: a connection file is tens of thousands of items of a
     /// few bytes each.
     void WriteBytes(const void* data, std::size_t size) {
-        if (static_cast<std::size_t>(roomEnd_ - room_) >= size) {
+        if (room_ != nullptr && static_cast<std::size_t>(roomEnd_ - room_) >= size) {
             std::memcpy(room_, data, size);
             room_ += size;
         } else {
@@ -112,7 +112,7 @@ class BinaryIn {
     /// GetBytes, or for a reader of memory with enough left the bytes taken
     /// in place.
     void ReadBytes(void* data, std::size_t size) {
-        if (static_cast<std::size_t>(end_ - next_) >= size) {
+        if (next_ != nullptr && static_cast<std::size_t>(end_ - next_) >= size) {
             std::memcpy(data, next_, size);
             next_ += size;
         } else {
