@@ -33,15 +33,21 @@ void Pair(const char* code, const std::string& value) {
     pending += "\r\n";
 }
 
-/// A pair whose value is a number, as DxfNumber writes it, built in place:
-/// a drawing's entities are mostly coordinates.
+/// DxfNumber(value) added to the end of `text`.
+void AppendDxfNumber(std::string& text, float value) {
+    if (!(value < 0)) text += ' ';
+    AppendPlainNumberText(text, value);
+    text += ' ';
+}
+
+/// A pair whose value is a number, built in place: a drawing's entities are
+/// mostly coordinates.
 void PairNumber(const char* code, float value) {
     std::string& pending = PendingPairs();
     pending += code;
     pending += "\r\n";
-    if (!(value < 0)) pending += ' ';
-    AppendPlainNumberText(pending, value);
-    pending += " \r\n";
+    AppendDxfNumber(pending, value);
+    pending += "\r\n";
 }
 
 void PairNumber(const char* code, double value) {
@@ -195,7 +201,9 @@ class ScreenColours {
 } // namespace
 
 std::string DxfNumber(float value) {
-    return (value < 0 ? "" : " ") + PlainNumberText(value) + " ";
+    std::string text;
+    AppendDxfNumber(text, value);
+    return text;
 }
 
 std::string DxfNumber(double value) {

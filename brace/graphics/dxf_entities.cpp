@@ -41,12 +41,17 @@ std::string& EntityLines() {
     return lines;
 }
 
+/// DxfNumber(value) added to the end of `text`.
+void AppendDxfNumber(std::string& text, double value) {
+    const std::size_t at = text.size();
+    text += ' ';
+    platform::AppendShortestNumberText(text, value);
+    if (text[at + 1] == '-') text.erase(at, 1);
+}
+
 /// DxfNumber(value) and its line end, added to the entity's lines.
 void AddNumberLine(std::string& lines, double value) {
-    const std::size_t at = lines.size();
-    lines += ' ';
-    platform::AppendShortestNumberText(lines, value);
-    if (lines[at + 1] == '-') lines.erase(at, 1);
+    AppendDxfNumber(lines, value);
     lines += "\r\n";
 }
 
@@ -89,8 +94,7 @@ void WriteDxfLines(std::initializer_list<std::string> items) {
 
 std::string DxfNumber(double value) {
     std::string text;
-    AddNumberLine(text, value);
-    text.resize(text.size() - 2);
+    AppendDxfNumber(text, value);
     return text;
 }
 
