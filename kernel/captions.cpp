@@ -37,6 +37,21 @@ std::string UnitCaption(const std::string& caption, std::size_t open, std::strin
 
 namespace {
 
+/// True when the caption already is UnitCaption(caption, open, unit) and
+/// putting it back would change nothing: a label that sizes itself already,
+/// wrapping if tall, or any other control. Most captions are so at every
+/// read of a file after the first.
+bool AlreadySaysUnit(const Control& c, std::size_t open, std::string_view unit) {
+    const std::string& caption = c.Caption();
+    if (caption.size() != open + 1 + unit.size() + 2 ||
+        caption.compare(open + 1, unit.size(), unit) != 0 ||
+        caption.compare(open + 1 + unit.size(), 2, "):") != 0)
+        return false;
+    if (c.Kind() != platform::ControlKind::Label) return true;
+    const auto& label = static_cast<const platform::Label&>(c);
+    return label.AutoSize() && (c.Height() <= 400 || label.WordWrap());
+}
+
 /// The bare unit-word labels beside the boxes ("in.", "mm ", "in.X" ...).
 void RewriteUnitWordLabel(Control& c, bool moreAttachments) {
     // The words are a few characters long: a longer caption is none of them
@@ -90,7 +105,8 @@ std::string CaptionKey(const Control& c, bool moreAttachments) {
 
 /// The unit in brackets of one caption of Attachments or MoreAttachments.
 void RewriteUnitInBrackets(Control& c, bool moreAttachments) {
-    const std::string caption = c.Caption();
+    // Read in place: each branch builds its new caption before setting it.
+    const std::string& caption = c.Caption();
     const std::size_t inch = caption.find("(in.)");
     const std::size_t sixteenths = caption.find("(1/16 in.)");
     const std::size_t mm = caption.find("(mm )");
@@ -106,7 +122,9 @@ void RewriteUnitInBrackets(Control& c, bool moreAttachments) {
         const std::size_t open = caption.find('(');
         if (open != npos) c.SetCaption(caption.substr(0, open + 1) + "1/16 in.)");
     } else if (inch != npos || mm != npos) {
-        SetCaptionKeepingRightEdge(c, UnitCaption(caption, inch != npos ? inch : mm, LengthUnit));
+        const std::size_t open = inch != npos ? inch : mm;
+        if (!AlreadySaysUnit(c, open, LengthUnit))
+            SetCaptionKeepingRightEdge(c, UnitCaption(caption, open, LengthUnit));
     }
 }
 
@@ -129,14 +147,16 @@ std::size_t FindEither(const std::string& caption, std::string_view a, std::stri
 /// One control of Utilities (the steel shapes table).
 void RewriteUtilitiesCaption(Control& c) {
     if (!c.HasCaption() || c.Caption().find('(') == npos) return;
-    const std::string caption = c.Caption();
+    const std::string& caption = c.Caption();
     const std::size_t length = FindEither(caption, "(in.", "(mm ");
     const std::size_t area = FindEither(caption, "(in^2", "(mm^2");
     const std::size_t modulus = FindEither(caption, "(in^3", "(cm^3");
     if (length != npos) {
-        SetCaptionKeepingRightEdge(c, UnitCaption(caption, length, LengthUnit));
+        if (!AlreadySaysUnit(c, length, LengthUnit))
+            SetCaptionKeepingRightEdge(c, UnitCaption(caption, length, LengthUnit));
     } else if (area != npos) {
-        SetCaptionKeepingRightEdge(c, UnitCaption(caption, area, AreaUnit));
+        if (!AlreadySaysUnit(c, area, AreaUnit))
+            SetCaptionKeepingRightEdge(c, UnitCaption(caption, area, AreaUnit));
     } else if (modulus != npos && (Units == "Metric" || Units == "US")) {
         // The table shows section moduli in cm^3 in metric units (mm^3 / 1000);
         // back in US units the caption must say in^3 again. The words are

@@ -137,13 +137,20 @@ void ScalePrinter(float W, float H, float cx, float cy) {
 
 /// Step 6.3: a new drawing-record file headed by the view window.
 void StartDrawingRecordFile() {
-    platform::Close(kDrawingRecordChannel);
     const std::optional<std::string> path =
         platform::FileInFolder(InterfaceFolder, InterfaceConnectionId, "grp");
+    // The elevation and each end view start the file again: the one already
+    // open on it is started over in memory rather than closed, truncated
+    // and opened anew three times a connection.
+    platform::Channel* kept =
+        path ? platform::OpenForOutputOn(kDrawingRecordChannel, *path) : nullptr;
+    if (!kept) platform::Close(kDrawingRecordChannel);
     if (!path) return;
     try {
-        platform::Open(kDrawingRecordChannel, *path, platform::OpenMode::Output)
-            .Write({double(ViewLeft), double(ViewTop), double(ViewRight), double(ViewBottom)});
+        platform::Channel& records =
+            kept ? *kept : platform::Open(kDrawingRecordChannel, *path, platform::OpenMode::Output);
+        if (kept) kept->Rewrite();
+        records.Write({double(ViewLeft), double(ViewTop), double(ViewRight), double(ViewBottom)});
     } catch (...) {
         // A batch folder that cannot be written leaves the connection without
         // drawing records; its design goes on.

@@ -67,10 +67,7 @@ void OpenReportFile() {
         // Opening and truncating the file took more time than writing the
         // report into it: a run after a run starts the same file over.
         const std::string path = ReportFilePath();
-        platform::Channel* kept =
-            platform::IsOpen(kReportChannel) ? &platform::Ch(kReportChannel) : nullptr;
-        if (kept && kept->mode() == platform::OpenMode::Output && kept->path() == path &&
-            kept->PathNamesOpenFile()) {
+        if (platform::Channel* kept = platform::OpenForOutputOn(kReportChannel, path)) {
             kept->Rewrite();
         } else {
             platform::Close(kReportChannel);

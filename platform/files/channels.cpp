@@ -491,6 +491,14 @@ bool IsOpen(int n) {
     return n >= 1 && n <= kMaxChannel && Table()[n] != nullptr;
 }
 
+Channel* OpenForOutputOn(int n, const std::string& path) {
+    Channel* channel = IsOpen(n) ? Table()[n].get() : nullptr;
+    if (channel && channel->mode() == OpenMode::Output && channel->path() == path &&
+        channel->PathNamesOpenFile())
+        return channel;
+    return nullptr;
+}
+
 int FreeFile() {
     for (int n = 1; n <= kMaxChannel; ++n)
         if (!Table()[n]) return n;

@@ -120,6 +120,29 @@ TEST_F(Captions, RewrittenCaptionKeepsTheRightEdge) {
     EXPECT_FLOAT_EQ(u.Sx.Left() + u.Sx.Width(), 3800);
 }
 
+// A caption that already names the unit is still a label sized to its words,
+// wrapping when tall, with its right edge kept; one so already stays as it is.
+TEST_F(Captions, ACaptionAlreadyInTheUnitIsStillSizedToItsWords) {
+    AttachmentsForm a;
+    platform::Label wide{&a, "Wide"};
+    wide.SetCaption("Gap (in.):");
+    wide.Move(1000, 200, 2000, 300);
+    platform::Label tall{&a, "Tall"};
+    tall.SetCaption("Gap between the two plates (in.):");
+    tall.Move(1000, 800, 600, 500);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Switch("US");
+        EXPECT_EQ(wide.Caption(), "Gap (in.):");
+        EXPECT_TRUE(wide.AutoSize());
+        EXPECT_LT(wide.Width(), 2000);
+        EXPECT_FLOAT_EQ(wide.Left() + wide.Width(), 3000);
+        EXPECT_TRUE(tall.AutoSize());
+        EXPECT_TRUE(tall.WordWrap());
+        EXPECT_FLOAT_EQ(tall.Left() + tall.Width(), 1600);
+    }
+}
+
 TEST_F(Captions, MoreAttachmentsUnitWordsTurnBackToInches) {
     MoreAttachmentsForm m;
     Switch("Metric");

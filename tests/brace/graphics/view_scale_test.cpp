@@ -177,6 +177,37 @@ TEST_F(BraceGraphicsTest, BatchDrawingRecordFileStaysInItsFolder) {
     EXPECT_FALSE(std::filesystem::exists(folder_.parent_path() / "escape.grp"));
 }
 
+// Each view of a batch drawing starts its record file again: only the last
+// view's records are left, also when the file open on the name was removed
+// or replaced meanwhile, and a shorter start leaves none of a longer one.
+TEST_F(BraceGraphicsTest, EachBatchViewStartsTheRecordFileAgain) {
+    OutputDevice = "Interface";
+    InterfaceFolder = folder_.string();
+    InterfaceConnectionId = "C2";
+    const std::string grp = Path("C2.grp");
+    platform::Open(kDrawingRecordChannel, grp, platform::OpenMode::Output)
+        .Print("a stale line of a run before, longer than the start of any view");
+    SetView(0, 20, 30, 0);
+    GrScale();
+    platform::Ch(kDrawingRecordChannel).Print("elevation line");
+    SetView(-60, 40, 0, 0);
+    GrScale();
+    platform::Close(kDrawingRecordChannel);
+    EXPECT_EQ(FileLines(grp), std::vector<std::string>{"-60,40,0,0"});
+
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced);
+        SetView(-60, 40, 0, 0);
+        GrScale();
+        std::filesystem::remove(grp);
+        if (replaced) std::ofstream(grp) << "someone else's file\n";
+        SetView(0, 20, 30, 0);
+        GrScale();
+        platform::Close(kDrawingRecordChannel);
+        EXPECT_EQ(FileLines(grp), std::vector<std::string>{"0,20,30,0"});
+    }
+}
+
 // DXF takes the window as its extents and keeps what the area shows.
 TEST_F(BraceGraphicsTest, DxfTakesTheWindowAsItsExtents) {
     OutputDevice = "Ekran";
