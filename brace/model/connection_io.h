@@ -10,6 +10,7 @@
 #include "platform/files/file_error.h"
 #include "records/record_codec.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -69,6 +70,16 @@ class Writer {
             model_detail::PutFields(out_, r);
     }
     void Bolt(const BoltRecord& b) { Put(out_, b); }
+    /// The positions of a bolt group's 60 bolts, x then y of each: these are
+    /// most of a file's numbers, so they go in one piece.
+    void BoltPositions(int k) {
+        std::array<float, 2 * BoltNumberLast> xy;
+        for (int j = 1; j <= BoltNumberLast; ++j) {
+            xy[2 * (j - 1)] = BoltX[j][k];
+            xy[2 * (j - 1) + 1] = BoltY[j][k];
+        }
+        out_.PutSingles(xy.data(), xy.size());
+    }
     void Tagged(const float& v) { out_.PutVariant(platform::Variant{v}); }
     void Tagged(const bool& v) { out_.PutVariant(platform::Variant{platform::VariantBoolean{v}}); }
     /// A tagged item the program holds as a plain number or flag: empty while
@@ -169,6 +180,10 @@ class Reader {
     void Bolt(BoltRecord& b) {
         Get(*in_, b);
         if (work_ == ReadWork::Full) boltsRead_.push_back(&b);
+    }
+    void BoltPositions(int k) {
+        for (int j = 1; j <= BoltNumberLast; ++j)
+            (*this)(BoltX[j][k]), (*this)(BoltY[j][k]);
     }
     /// The shear strength of every bolt record read, under the edition in
     /// use now, in the order they were read.

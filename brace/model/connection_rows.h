@@ -62,8 +62,7 @@ template <class V> void GeomPoints(V& v, int first, int last) {
 template <class V> void BoltGroups(V& v, int values) {
     for (int k = 1; k <= 30; ++k) {
         v.Bolt(ConnectionBolts[k]);
-        for (int j = 1; j <= 60; ++j)
-            v(BoltX[j][k]), v(BoltY[j][k]);
+        v.BoltPositions(k); // bolts 1 to 60: BoltX[j][k], then BoltY[j][k]
         for (int j = 1; j <= values; ++j)
             v.CountUnlessZero(RowBoltCount[j][k]);
     }

@@ -74,6 +74,14 @@ class BinaryOut {
     void PutInt32(int32_t v) { PutLittleEndian(v); }
     void PutSingle(float v) { PutLittleEndian(v); }
     void PutDouble(double v) { PutLittleEndian(v); }
+    /// n Singles in a row, as n PutSingle calls write them.
+    void PutSingles(const float* values, std::size_t n) {
+        if constexpr (std::endian::native == std::endian::little)
+            WriteBytes(values, n * sizeof(float));
+        else
+            for (std::size_t i = 0; i < n; ++i)
+                PutSingle(values[i]);
+    }
     /// A 16-bit character count, then the characters in code page 1252.
     /// Throws FileError when the text is longer than 32,767 characters.
     void PutText(std::string_view utf8);

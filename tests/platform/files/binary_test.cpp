@@ -139,6 +139,12 @@ TEST(BinaryEncoding, AMemoryBufferHoldsExactlyWhatWasWrittenWheneverAsked) {
         case 1:
             out.PutSingle(1.5f);
             expected += Bytes({0x00, 0x00, 0xC0, 0x3F});
+            if (i % 10 == 6) {
+                const float run[3] = {1.5f, -2.0f, 1.5f};
+                out.PutSingles(run, 3);
+                expected += Bytes({0x00, 0x00, 0xC0, 0x3F, 0x00, 0x00, 0x00, 0xC0});
+                expected += Bytes({0x00, 0x00, 0xC0, 0x3F});
+            }
             break;
         case 2:
             out.PutDouble(-2.0);
