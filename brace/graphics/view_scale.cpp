@@ -143,13 +143,12 @@ void StartDrawingRecordFile() {
     // open on it is started over in memory rather than closed, truncated
     // and opened anew three times a connection.
     platform::Channel* kept =
-        path ? platform::OpenForOutputOn(kDrawingRecordChannel, *path) : nullptr;
+        path ? platform::StartOverIfOpenOn(kDrawingRecordChannel, *path) : nullptr;
     if (!kept) platform::Close(kDrawingRecordChannel);
     if (!path) return;
     try {
         platform::Channel& records =
             kept ? *kept : platform::Open(kDrawingRecordChannel, *path, platform::OpenMode::Output);
-        if (kept) kept->Rewrite();
         records.Write({double(ViewLeft), double(ViewTop), double(ViewRight), double(ViewBottom)});
     } catch (...) {
         // A batch folder that cannot be written leaves the connection without

@@ -67,9 +67,7 @@ void OpenReportFile() {
         // Opening and truncating the file took more time than writing the
         // report into it: a run after a run starts the same file over.
         const std::string path = ReportFilePath();
-        if (platform::Channel* kept = platform::OpenForOutputOn(kReportChannel, path)) {
-            kept->Rewrite();
-        } else {
+        if (!platform::StartOverIfOpenOn(kReportChannel, path)) {
             platform::Close(kReportChannel);
             platform::OpenRewriting(kReportChannel, path);
         }

@@ -491,12 +491,13 @@ bool IsOpen(int n) {
     return n >= 1 && n <= kMaxChannel && Table()[n] != nullptr;
 }
 
-Channel* OpenForOutputOn(int n, const std::string& path) {
+Channel* StartOverIfOpenOn(int n, const std::string& path) {
     Channel* channel = IsOpen(n) ? Table()[n].get() : nullptr;
-    if (channel && channel->mode() == OpenMode::Output && channel->path() == path &&
-        channel->PathNamesOpenFile())
-        return channel;
-    return nullptr;
+    if (!channel || channel->mode() != OpenMode::Output || channel->path() != path ||
+        !channel->PathNamesOpenFile())
+        return nullptr;
+    channel->Rewrite();
+    return channel;
 }
 
 int FreeFile() {

@@ -169,9 +169,10 @@ class ChannelCloser {
 /// The open channel n. Throws FileError 52 when it is not open.
 Channel& Ch(int n);
 bool IsOpen(int n);
-/// Channel n when it is open for Output on path and path still names the
-/// file it has open, so that Rewrite() can start that file over; else null.
-Channel* OpenForOutputOn(int n, const std::string& path);
+/// When channel n is open for Output on path and path still names the file
+/// it has open: that file started over with Rewrite(), and the channel.
+/// Else null, and the channel is left as it is.
+Channel* StartOverIfOpenOn(int n, const std::string& path);
 /// The lowest channel number that is not open.
 int FreeFile();
 

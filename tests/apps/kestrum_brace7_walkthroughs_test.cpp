@@ -450,6 +450,18 @@ void KeywordBatchOfEveryConfiguration(Walkthrough& w) {
             EXPECT_EQ(remarks[i], Has(report, "NG") ? "NG" : "OK");
             const std::string xml = Walkthrough::ReadFile(out + "/" + b.id + ".XML");
             EXPECT_FALSE(Has(xml, "SIZE value = \"2\"")) << xml.substr(0, 3000);
+            // Each view starts the drawing records again: the file holds the
+            // last view's window, first and once, then that view's records.
+            const std::string records = Walkthrough::ReadFile(out + "/" + b.id + ".grp");
+            ASSERT_FALSE(records.empty());
+            std::size_t windows = 0;
+            for (std::size_t at = 0; at < records.size();) {
+                const std::size_t end = records.find('\n', at);
+                if (records[at] != '"') ++windows;
+                at = end == std::string::npos ? records.size() : end + 1;
+            }
+            EXPECT_EQ(windows, 1u) << records.substr(0, 500);
+            EXPECT_NE(records.front(), '"') << records.substr(0, 500);
         }
     });
 }
