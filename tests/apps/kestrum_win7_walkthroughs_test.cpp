@@ -602,6 +602,12 @@ void ImportFromExcel(Walkthrough& w) {
         w.Menu(kMain, {"File", "Open"});
         EXPECT_EQ(w.Find(kMain, "ShapeTable", 0)->Text(), "W14X90");
         EXPECT_EQ(w.Find(kMain, "ShapeTable", 2)->Text(), "W18X50");
+        // The read put the units into the captions again: a length label of
+        // the beam page still says inches, sized to its words beside its box.
+        auto* length = static_cast<platform::Label*>(w.Find("Attachments", "BeamLabels", 0));
+        EXPECT_EQ(length->Caption(), "LT (in.):");
+        EXPECT_TRUE(length->AutoSize());
+        EXPECT_FLOAT_EQ(length->Left() + length->Width(), 2880);
     });
 }
 
