@@ -324,11 +324,9 @@ bool WebTeeCarrier(const AttachmentSide& s) {
     ConnectionOptionsForm& options = ConnectionOptions();
     const std::string p = s.prefix;
     s.webTee.Material = WebTee.Material = MoreAttachments().AttachmentMaterial(1).Text();
-    // The left tee keeps the position it has.
-    if (s.right) {
-        Select(MoreAttachments().WebTeePosition, 0, 1);
-        s.webTee.Position = WebTee.Position = "Top";
-    }
+    // Either side's tee keeps the position of a new joint's tee, which its
+    // page shows and stores: no keyword names one, and the block designs
+    // the joint the window designs when the same joint is typed in.
     if (!IsItem("BEAMSIDEBOLTED")) {
         Select(options.BeamSideWB, 0, 1);
         s.webTee.BeamSide = "Welded";

@@ -732,7 +732,10 @@ TEST_F(BatchKeywordsTest, ClipAngleAndFlangePlateItemsBoltOrWeldTheirSides) {
     }
 }
 
-TEST_F(BatchKeywordsTest, TheLeftSideKeepsItsTeePositionAndReadsItsOwnStemHoleKey) {
+// No keyword places a shear tee: a new joint's tee goes where its page puts
+// it, at the centre of the web, as in the window, and a tee already placed
+// stays put, on either side.
+TEST_F(BatchKeywordsTest, EachSideKeepsItsTeePositionAndReadsItsOwnStemHoleKey) {
     StartBatch();
     LWebTee.Position = "Bottom";
     Begin("JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nLBEAM W18X50\r\n"
@@ -744,7 +747,7 @@ TEST_F(BatchKeywordsTest, TheLeftSideKeepsItsTeePositionAndReadsItsOwnStemHoleKe
     ASSERT_TRUE(SetUpMemberData());
     SetConnectionOptions();
     ASSERT_TRUE(SetAttachmentParameters());
-    EXPECT_EQ(RWebTee.Position, "Top");
+    EXPECT_EQ(RWebTee.Position, "Center");
     EXPECT_EQ(LWebTee.Position, "Bottom");
     EXPECT_EQ(RTeeStemBolts.SlotFlag0, 1);
     EXPECT_EQ(RTeeStemBolts.SlotFlag1, 0);
