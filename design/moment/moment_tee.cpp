@@ -356,8 +356,10 @@ void SearchTees(const Requirements& r, Sizing& s) {
     if (taken) {
         TakeRow(r, taken, s);
     } else {
-        // None serves.
+        // None serves. The record still holds the name of a tee an earlier
+        // design took, which this search has just rejected: it names none.
         T.TeeIndex = 0;
+        T.Name.clear();
         DesignMessage("Cannot find a suitable Tee section!");
         Beam.EndOffset = keptEndOffset;
     }

@@ -10,8 +10,9 @@
 /// cut to the clearance gets " (Cut Flange to Fit)" behind its name), copies
 /// the working record into TopTee and BotTee, raises Beam.EndOffset and
 /// Beam.ef as the tee needs and sets Beam.tpTop, tpBot and Tclear. No tee:
-/// "Cannot find a suitable Tee section!" (never in batch), TeeIndex 0 and the
-/// report says so with an (NG) line; more than 12 flange bolts: "Bolts on Tee
+/// "Cannot find a suitable Tee section!" (never in batch), TeeIndex 0, an
+/// empty Name, and the report says so with an (NG) line; more than 12 flange
+/// bolts: "Bolts on Tee
 /// flange are too small.", an empty Name and a report of that (NG) alone.
 /// Check mode reports the tee of row TeeIndex for both flanges. In FEMA-350
 /// mode nothing is sized and the report holds the FEMA-350 part, bearing and

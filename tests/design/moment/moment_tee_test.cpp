@@ -175,6 +175,28 @@ TEST_F(MomentTeeTest, AShearConnectionNotYetPlacedIsTakenAtMidDepth) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// One design takes WT10.5X36.5 (A_max 8, as above); the next finds the shear
+// connection moved up to 1 1/2 in. inside the flange: A_max = 2 x 1.5 - 1 =
+// 2, narrower than any flange and than the bolts of a cut one (B_req = 2 x
+// (1.79 + 1.5) = 6.58). That search takes no tee, and its report names none
+// under its NG.
+TEST_F(MomentTeeTest, AFailedSearchNamesNoTeeAnEarlierDesignTook) {
+    DesignOverFourRows(4.5f);
+    RunRight(false);
+    ASSERT_EQ(TopTee.Name, "WT10.5X36.5");
+    RTopTee = TopTee;
+    RBotTee = BotTee;
+    DrawnLevels(RBeam, RBeam.d, 1.5f);
+    const std::vector<std::string> lines = LinesOf(RunRight());
+    EXPECT_EQ(TopTee.TeeIndex, 0);
+    EXPECT_EQ(TopTee.Name, "");
+    EXPECT_EQ(BotTee.Name, "");
+    EXPECT_EQ(LineStarting(lines, "Tee on Top Flange:"), "Tee on Top Flange:  ");
+    EXPECT_EQ(LineAfter(lines, "Tee on Bottom Flange:"),
+              "Cannot find a suitable Tee section! (NG) ");
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNoTee});
+}
+
 TEST_F(MomentTeeTest, CutAttemptKeepsANarrowFlangeItsOwnWidth) {
     // WT8X28.5 has no room for the bolts beside its stem (7.12 < 0.43 + 2 x
     // (2 + 1.5)). Cut to 0.43 + A_max it would have shown a = 2 and passed;
