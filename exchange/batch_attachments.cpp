@@ -214,8 +214,8 @@ bool ClipAngles(const AttachmentSide& s) {
     const std::string p = s.prefix;
     const std::string material = ListMaterial(0);
     s.clip.Material = ClipAngle.Material = material;
-    Select(Attachments().AnglePosition, 0, 1);
-    s.clip.Position = ClipAngle.Position = "Top";
+    // The angles keep the position of a new joint's angles, which their page
+    // shows and stores, as a shear tee does.
     if (!IsItem("BEAMSIDEBOLTED")) {
         Select(options.BeamSideWB, 0, 1);
         s.clip.BeamSide = "Welded";

@@ -1493,52 +1493,64 @@ std::string WithoutTheGoverningCombination(std::string report) {
     return report.erase(at, end == std::string::npos ? std::string::npos : end + 2 - at);
 }
 
-// A W18X50 on a W14X90 flange, 60 kips and 150 kip-ft, on a bolted shear
-// tee and bolted tee stubs: the joint typed in the window and the same joint
-// in a keyword batch are one joint, and their reports say the same.
-TEST(KestrumWin7Batches, ATeeJointInABatchIsTheJointTypedInTheWindow) {
-    std::string typed, batched;
-    {
-        Walkthrough w(KestrumWin7());
-        w.Step("the joint typed in the window, Calculate", [&] {
-            StartNonSeismic(w);
-            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
-            w.Choose(w.Find(kMain, "ShapeTable", 2), "W18X50");
-            TypeRightShear(w, "60");
-            w.Type(w.Find(kMain, "MemProp", 11), "150");
-            w.Press(w.Find(kMain, "MemProp", 11), kestrum_test::Key::Tab);
-            w.WhenForm("ConnectionOptions", [&w] {
-                w.Click(w.ByCaption("ConnectionOptions", "Tee"));
-                w.Click(w.ByCaption("ConnectionOptions", "Tee's"));
+// A W18X50 on a W14X90 flange, 60 kips and 150 kip-ft, on tee stubs and a
+// web connection bolted both sides: the joint typed in the window and the
+// same joint in a keyword block are one joint, whose web connection stands
+// where the window puts it, and their reports say the same.
+TEST(KestrumWin7Batches, ATeeStubJointInABatchIsTheJointTypedInTheWindow) {
+    const struct {
+        const char* caption; ///< the web connection in the connection options
+        const char* keyword; ///< and as RSHEARCON gives it
+    } joints[] = {
+        {"Tee", "TEE, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED"},
+        {"Clip Angles", "CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED"},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.caption);
+        std::string typed, batched;
+        {
+            Walkthrough w(KestrumWin7());
+            w.Step("the joint typed in the window, Calculate", [&] {
+                StartNonSeismic(w);
+                w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
+                w.Choose(w.Find(kMain, "ShapeTable", 2), "W18X50");
+                TypeRightShear(w, "60");
+                w.Type(w.Find(kMain, "MemProp", 11), "150");
+                w.Press(w.Find(kMain, "MemProp", 11), kestrum_test::Key::Tab);
+                w.WhenForm("ConnectionOptions", [&w, &j] {
+                    w.Click(w.ByCaption("ConnectionOptions", j.caption));
+                    w.Click(w.ByCaption("ConnectionOptions", "Tee's"));
+                    w.MaybeMessage("Cannot find a suitable Tee section!");
+                    w.MaybeMessage("Scan Report for NG's.");
+                    w.Click(w.ByCaption("ConnectionOptions", "OK"));
+                });
+                w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
                 w.MaybeMessage("Cannot find a suitable Tee section!");
                 w.MaybeMessage("Scan Report for NG's.");
-                w.Click(w.ByCaption("ConnectionOptions", "OK"));
+                w.Menu(kMain, {"Calculate"});
+                typed = ReportShown(w);
+                ExitAfterTheRun(w);
             });
-            w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
-            w.MaybeMessage("Cannot find a suitable Tee section!");
-            w.MaybeMessage("Scan Report for NG's.");
-            w.Menu(kMain, {"Calculate"});
-            typed = ReportShown(w);
+        }
+        Walkthrough w(KestrumWin7());
+        w.Step("the same joint in a keyword batch", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            WriteText(w.Path("jobs.txt"),
+                      "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID T1\r\nWORKING_DIRECTORY " +
+                          out +
+                          "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV "
+                          "60\r\nRBEAMM 150\r\nRSHEARCON " +
+                          j.keyword + "\r\nRMOMENTCON TEE\r\nEND\r\nEND\r\n");
+            w.Start({w.Path("jobs.txt")});
+            batched = Walkthrough::ReadFile(out + "/T1.rpt");
             ExitAfterTheRun(w);
+            EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"T1\",\"OK\"\r\n");
         });
+        ASSERT_TRUE(Has(typed, "Moment Connection Using Tee Stubs")) << typed.substr(0, 600);
+        EXPECT_FALSE(Has(typed, "(NG)")) << typed;
+        EXPECT_EQ(WithoutTheGoverningCombination(batched), typed);
     }
-    Walkthrough w(KestrumWin7());
-    w.Step("the same joint in a keyword batch", [&] {
-        const std::string out = w.Path("out");
-        std::filesystem::create_directories(out);
-        WriteText(w.Path("jobs.txt"),
-                  "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID T1\r\nWORKING_DIRECTORY " + out +
-                      "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV "
-                      "60\r\nRBEAMM 150\r\nRSHEARCON TEE, BEAMSIDEBOLTED, "
-                      "SUPPORTSIDEBOLTED\r\nRMOMENTCON TEE\r\nEND\r\nEND\r\n");
-        w.Start({w.Path("jobs.txt")});
-        batched = Walkthrough::ReadFile(out + "/T1.rpt");
-        ExitAfterTheRun(w);
-        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"T1\",\"OK\"\r\n");
-    });
-    ASSERT_TRUE(Has(typed, "Moment Connection Using Tee Stubs")) << typed.substr(0, 600);
-    EXPECT_FALSE(Has(typed, "(NG)")) << typed;
-    EXPECT_EQ(WithoutTheGoverningCombination(batched), typed);
 }
 
 } // namespace
