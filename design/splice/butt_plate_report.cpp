@@ -268,6 +268,20 @@ ButtWeldForces ButtWeldForcesOf(const MemberData& c, float Fft, float Ffc,
     return w;
 }
 
+/// Why a weld that falls short of the flange tension per unit width Fwt
+/// cannot be mended: the column's flange itself cannot carry Fwt, so no
+/// weld, of any kind or size, and no plate passes it on. True when it is
+/// so, with the line that says it.
+bool ButtFlangeYieldsFirst(const MemberData& c, float Fwt, const std::string& sfx) {
+    const float flange = FiOmega0_9N * c.tf * c.Fy;
+    if (!(Fwt > 0) || Meets(flange, Fwt)) return false;
+    ReportOut("No weld or plate carries it: the flange itself yields at");
+    ReportOut("tf * " + FiOmega0_9 + " * Fy_" + sfx + " = " + f_(c.tf) + " * " + FiOmega0_9 +
+              " * " + f_(c.Fy) + " = " + f_(flange) + " << " + f_(Fwt) + " " + ForcePerLengthUnit +
+              " (NG)");
+    return true;
+}
+
 void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const std::string& kind,
               float w, const ButtWeldForces& Fw) {
     const std::string& LU = LengthUnit;
@@ -284,7 +298,9 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
                   ButtSizeVerdict(m <= w));
         ReportOut("Weld Capacity = " + FiOmega0_75 + " *0.4242" + "* w * Fexx = " + FiOmega0_75 +
                   " *0.4242" + " * " + f_(w) + " * " + f_(Fexx));
-        ReportOut(ButtVerdict(FiOmega0_75N * 0.4242f * w * Fexx, Fw.t, FL));
+        const float strength = FiOmega0_75N * 0.4242f * w * Fexx;
+        ReportOut(ButtVerdict(strength, Fw.t, FL));
+        if (!Meets(strength, Fw.t)) ButtFlangeYieldsFirst(c, Fw.t, sfx);
         return;
     }
     if (kind == "PJP") {
@@ -301,7 +317,14 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
                       FiOmega0_9 + " *Min(Fy_pl; Fy_" + sfx + ")]");
             ReportOut("= " + f_(w) + " * Min[(" + k + "* " + f_(Fexx) + "); " + FiOmega0_9 +
                       " *Min(" + Fys + "]");
-            ReportOut(ButtVerdict(w * Min(PJPTensionStress(), FiOmega0_9N * FyMin), Fw.t, FL));
+            const float strength = w * Min(PJPTensionStress(), FiOmega0_9N * FyMin);
+            ReportOut(ButtVerdict(strength, Fw.t, FL));
+            // The largest PJP the flange takes is the sizing's last size.
+            const float most = largest * Min(PJPTensionStress(), FiOmega0_9N * FyMin);
+            if (!Meets(strength, Fw.t) && !ButtFlangeYieldsFirst(c, Fw.t, sfx) && largest > 0 &&
+                !Meets(most, Fw.t))
+                ReportOut("No PJP size carries it: the largest, " + f_(largest) + " " +
+                          TrimRight(LU) + ", gives " + f_(most) + " " + FL + " (NG)");
         }
         return;
     }
@@ -309,6 +332,7 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
     ReportOut(ButtPhi() + "Rn = tf * " + FiOmega0_9 + "  * Min(Fy_pl; Fy_" + sfx + ")");
     ReportOut("= " + f_(c.tf) + " * " + FiOmega0_9 + "  * Min(" + Fys);
     ReportOut(ButtVerdict(FiOmega0_9N * c.tf * FyMin, Fw.t, FL));
+    if (!Meets(FiOmega0_9N * c.tf * FyMin, Fw.t)) ButtFlangeYieldsFirst(c, Fw.t, sfx);
 }
 
 } // namespace

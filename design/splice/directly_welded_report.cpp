@@ -150,11 +150,19 @@ struct DWPJPTexts {
     const char* tensionHead; ///< "Check Flange Welds for Tension:"
     const char* compressionHead;
     const char* compressionName; ///< "Ffc" or "Fwc"
+    const char* part;            ///< "flange" or "web"
     std::string tensionFormula;
     std::string tensionNumbers;
     std::string compressionFormula;
     std::string compressionNumbers;
 };
+
+/// The tension F that the spliced part (its yield strength Fy) cannot
+/// carry itself: no weld of any kind or size passes it on.
+void DWPartYieldsFirst(const char* part, float Fy, float F) {
+    ReportOut(std::string("No weld carries it: the ") + part + " itself yields at " + f_(Fy) +
+              " << " + DWForce(F) + " (NG)");
+}
 
 /// The compression of a weld whose parts bear on each other: the finished
 /// column ends carry it, and the welds only hold the parts in place.
@@ -199,6 +207,17 @@ void DWPJPWeld(const DWPJPTexts& t, float w, float wmin, float thinner, float L,
     const float demand = seismic ? 2 * tensionDemand : tensionDemand;
     ReportOut(StrengthResultLine(tension, demand) +
               (seismic ? " (Force doubled per seismic provisions) " : ""));
+    // Where the largest size falls short, no PJP weld carries the tension;
+    // where the part itself does, no weld at all.
+    const float yield = thinner * L * FiOmega0_9N * FyMin;
+    const float most = wmax * L * Min(PJPTensionStress(), FiOmega0_9N * FyMin);
+    if (!Meets(yield, demand)) {
+        DWPartYieldsFirst(t.part, yield, demand);
+    } else if (wmax > 0 && !Meets(most, demand)) {
+        ReportOut("No PJP size carries it: the largest, " + f_(wmax) + " " + TrimRight(LU) +
+                  ", gives " + DWForce(most) + " (NG)");
+        ReportOut(t.note);
+    }
     ReportOut("");
     ReportOut(t.compressionHead);
     ReportOut("");
@@ -217,10 +236,10 @@ void DWPJPWeld(const DWPJPTexts& t, float w, float wmin, float thinner, float L,
 /// A CJP weld of the thickness t over the length L in tension and, unless
 /// the columns bear fully on each other, in compression, never against a
 /// doubled force.
-void DWCJPWeld(const char* title, const char* tensionHead, const char* compressionHead,
-               const char* compressionName, const std::string& tensionFormula,
-               const std::string& compressionFormula, const std::string& numbers, float t, float L,
-               float Ft, float Fc, bool bearing) {
+void DWCJPWeld(const char* title, const char* part, const char* tensionHead,
+               const char* compressionHead, const char* compressionName,
+               const std::string& tensionFormula, const std::string& compressionFormula,
+               const std::string& numbers, float t, float L, float Ft, float Fc, bool bearing) {
     const float strength = t * L * FiOmega0_9N * Min(TColumn.Fy, BColumn.Fy);
     ReportOut("");
     ReportOut(title);
@@ -230,6 +249,8 @@ void DWCJPWeld(const char* title, const char* tensionHead, const char* compressi
     ReportOut(tensionFormula);
     ReportOut(numbers);
     ReportOut(StrengthResultLine(strength, Ft));
+    // A CJP weld is as strong as the part: nothing welded carries more.
+    if (!Meets(strength, Ft)) DWPartYieldsFirst(part, strength, Ft);
     ReportOut("");
     ReportOut(compressionHead);
     ReportOut("");
@@ -262,6 +283,7 @@ void DWFlangeWelds(const DWSection& g, const DWForces& f, bool bearing) {
             "Check Flange Welds for Tension:",
             "Check Flange Welds for Compression:",
             "Ffc",
+            "flange",
             "Weld Capacity = w * bf * Min[(" + k + "* Fexx), " + FiOmega0_9 +
                 " *Min(Fy_uc; Fy_lc)]",
             "= " + f_(w) + " * " + f_(g.bf) + " * Min[(" + k + "* " + f_(Fexx) + "); " +
@@ -275,7 +297,7 @@ void DWFlangeWelds(const DWSection& g, const DWForces& f, bool bearing) {
     if (s.DWFlangeWeldType == "CJP") {
         const std::string formula =
             "Weld Capacity = tf * bf * " + FiOmega0_9 + " *Min(Fy_uc; Fy_lc)";
-        DWCJPWeld("Flange Welds: CJP",
+        DWCJPWeld("Flange Welds: CJP", "flange",
                   "Check Flange Welds for Tension:", "Check Flange Welds for Compression:", "Ffc",
                   formula, formula,
                   "= " + f_(g.tf) + " * " + f_(g.bf) + " * " + FiOmega0_9 + " *Min(" + Fys, g.tf,
@@ -302,6 +324,7 @@ void DWWebWelds(const DWSection& g, const DWForces& f, bool bearing) {
             "Check Web Welds for Tension:",
             "Check Web Welds for Compression:",
             "Fwc",
+            "web",
             "Weld Capacity = w * (d-2*tf) * Min[(" + k + "* Fexx); " + FiOmega0_9 +
                 " *Min(Fy_uc; Fy_lc)]",
             "= " + f_(w) + " * " + depth + " * Min[(" + k + "* " + f_(Fexx) + "); " + FiOmega0_9 +
@@ -311,7 +334,7 @@ void DWWebWelds(const DWSection& g, const DWForces& f, bool bearing) {
         };
         DWPJPWeld(texts, w, MinimumPJPSize(TColumn.tw, BColumn.tw), g.tw, h, f.Fwt, f.Fwc, bearing);
     } else if (s.DWWebWeldType == "CJP") {
-        DWCJPWeld("Web Welds: CJP",
+        DWCJPWeld("Web Welds: CJP", "web",
                   "Check Web Welds for Tension:", "Check Web Welds for Compression:", "Fwc",
                   "Weld Capacity = tw * (d-2*tf) * " + FiOmega0_9 + " *Min(Fy_uc; Fy_lc)",
                   "Weld Capacity = tw *  (d - 2 * tf) * " + FiOmega0_9 + " *Min(Fy_uc; Fy_lc)",

@@ -118,4 +118,155 @@ TEST_F(SpliceDesignLimitsTest, ColumnsThatDoNotBearFullyKeepTheWeldsCompressionC
     EXPECT_NE(LineStarting(lines, "= 168.8 "), "");
 }
 
+// The joints no size the designer may choose makes pass: the report's NG
+// lines are the shortfall and the line that names the limit no size meets.
+// - Flange plates welded to the W14X90, bolted to the W14X145, T 200, C
+//   1600, Ms 6000: FSpliceT = 200 / 2 + 6000 / 14.8 = 505.4 through the 1/4
+//   filler above. Its fillet is at most 1/4 - 1/16 = 3/16 and a line counts
+//   at most 180 sizes: 2 x 180 x 0.1875 x 0.1875 x 0.75 x 0.4242 x 70 =
+//   281.9 << 505.4, the most any filler weld gives.
+// - The same welded to both in a special moment frame: Min(50 x 157 /
+//   13.29, 50 x 260 / 13.71) = 590.7 through the 5/16 filler: at most
+//   2 x 180 x 0.25 x 0.25 x 22.27 = 501 << 590.7.
+// - A butt plate of CJP welds in a special moment frame, C 400: 590.7 /
+//   14.5 = 40.736 kips/in. on the W14X90's flange, which yields at 0.71 x
+//   0.9 x 50 = 31.95: no weld or plate carries it (the CJP to the A36
+//   plate, 0.71 x 0.9 x 36 = 23.004). Below, 590.7 / 15.5 = 38.108 falls
+//   short of the CJP to the A36 plate, 1.09 x 0.9 x 36 = 35.316, but not of
+//   the flange, 1.09 x 0.9 x 50 = 49.05: only the verdict.
+// - Directly welded W14X90s with CJP flanges, same frame: the flange itself,
+//   0.71 x 14.5 x 0.9 x 50 = 463.3 << 590.7.
+// - Directly welded W14X90s with PJP flanges, T 600: 600 / 26.5 x 10.295 =
+//   233.1 a flange asks CI(233.1 / (14.5 x 33.6), 16) = 1/2, held to the
+//   largest, Int(16 x 0.46) / 16 = 7/16: 0.4375 x 14.5 x 33.6 = 213.2; the
+//   web's 600 - 2 x 233.1 = 133.8 against its only size, 3/16: 0.1875 x
+//   (14 - 1.42) x 33.6 = 79.25.
+TEST_F(SpliceDesignLimitsTest, WhereNoSizePassesTheReportNamesTheLimit) {
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* lower;
+        const char* upperSide;
+        const char* lowerSide;
+        const char* weld;
+        bool smf;
+        float T, C, Ms;
+        std::vector<std::string> ng;
+    };
+    const Case cases[] = {
+        {"flange plates welded above, bolted below",
+         "Flange Plates",
+         "W14X145",
+         "Welded",
+         "Bolted",
+         "",
+         false,
+         200,
+         1600,
+         6000,
+         {"= 281.9 << Fsplice + Ffiller = 505.4 kips (NG) ",
+          "t_fill - 0.0625 = 0.1875 in. and develops at most 281.9 kips (NG) "}},
+        {"flange plates welded to both, special moment frame",
+         "Flange Plates",
+         "W14X145",
+         "Welded",
+         "Welded",
+         "",
+         true,
+         0,
+         1600,
+         6000,
+         {"= 501 << Fsplice + Ffiller = 590.7 kips (NG) ",
+          "t_fill - 0.0625 = 0.25 in. and develops at most 501 kips (NG) "}},
+        {"butt plate, special moment frame",
+         "Butt Plate",
+         "W14X145",
+         "Bolted",
+         "Bolted",
+         "CJP",
+         true,
+         0,
+         400,
+         0,
+         {"= 23.004 << 40.736  kips/in. (NG) ",
+          "tf * 0.9 * Fy_uc = 0.71 * 0.9 * 50 = 31.95 << 40.736  kips/in. (NG) ",
+          "= 35.316 << 38.108  kips/in. (NG) "}},
+        {"directly welded CJP, special moment frame",
+         "Directly Welded",
+         "W14X90",
+         "Bolted",
+         "Bolted",
+         "CJP",
+         true,
+         0,
+         400,
+         0,
+         {"= 463.3 << 590.7 kips (NG) ",
+          "No weld carries it: the flange itself yields at 463.3 << 590.7 kips (NG) "}},
+        {"directly welded PJP, tension",
+         "Directly Welded",
+         "W14X90",
+         "Bolted",
+         "Bolted",
+         "PJP",
+         false,
+         600,
+         0,
+         0,
+         {"= 213.2 << 233 kips (NG) ",
+          "No PJP size carries it: the largest, 0.4375 in., gives 213.2 kips (NG) ",
+          "= 79.254 << 133.8 kips (NG) ",
+          "No PJP size carries it: the largest, 0.1875 in., gives 79.254 kips (NG) "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint(c.kind, c.lower, c.C, c.Ms);
+        ColSpliceData& s = ColSplice;
+        s.UpperBoltedWelded = c.upperSide;
+        s.LowerBoltedWelded = c.lowerSide;
+        s.UCButtWeldType = s.LCButtWeldType = c.weld;
+        if (*c.weld) s.DWFlangeWeldType = c.weld;
+        s.Tension = c.T;
+        s.Cmin = c.T > 0 ? 0 : 400;
+        s.UseSeismic = s.SMFraming = c.smf ? -1 : 0;
+        s.VReq = 0;
+        const std::vector<std::string> lines = Run();
+        EXPECT_EQ(NGLines(lines), c.ng);
+    }
+}
+
+// The heavy flange plate splice in metric units: W360X134 (A992) welded
+// above, W360X216 bolted below, A36M plates, E48, T 889.6 kN, C 7117 kN, Ms
+// 677.9 kN-m. FSpliceT = 889600 / 2 + 677.9x10^6 / 376 = 224.8x10^4 N
+// through the 7 mm filler above, whose fillet is at most 7 - 2 = 5 mm: 2 x
+// 180 x 5 x 5 x 0.75 x 0.4242 x 480 = 137.4x10^4 N at most.
+TEST_F(SpliceDesignLimitsTest, WhereNoSizePassesTheMetricReportNamesTheLimit) {
+    Restart("LRFD", "Metric");
+    AiscEdition = "AISC13";
+    DesignMode = "Design";
+    Section(TColumn, "W360X134", "A992", 345, 450);
+    Section(BColumn, "W360X216", "A992", 345, 450);
+    ColSpliceBolts = Bolts(22, "N ", 75, 38, 38);
+    UpperSpliceBolts = LowerSpliceBolts = ColSpliceBolts;
+    ColSpliceData& s = ColSplice;
+    s.SpliceType = "Flange Plates";
+    s.UpperBoltedWelded = "Welded";
+    s.LowerBoltedWelded = "Bolted";
+    s.Material = "A36M";
+    s.Fy = 250;
+    s.Fu = 400;
+    s.Tension = 889600;
+    s.Cmin = 0;
+    s.WebShearIsVs = 0;
+    Column.p = 7117000;
+    Column.M = 677.9e6f;
+    Column.V = 0;
+    const std::vector<std::string> lines = Run();
+    EXPECT_FLOAT_EQ(s.FillerThickUCFl, 7);
+    EXPECT_FLOAT_EQ(s.FillerWeldSizeUCFl, 5);
+    EXPECT_EQ(NGLines(lines), (std::vector<std::string>{
+                                  "= 137,4x10^4 << Fsplice + Ffiller = 224,8x10^4 N (NG) ",
+                                  "t_fill - 2 = 5 mm and develops at most 137,4x10^4 N (NG) "}));
+}
+
 } // namespace
