@@ -150,6 +150,15 @@ void SizeButtPlate(SpliceWork& work) {
         };
         fu.Ft = max(fu.Ft, lift(U));
         fl.Ft = max(fl.Ft, lift(L));
+        // The plate passes the smaller compressed flange force on over the
+        // offset of the flanges, in shear and plastic bending, as the report
+        // checks it with the flange forces of Ms / d.
+        const auto reported = [&](const MemberData& c) {
+            return Quotient(C, c.A) * (c.tf * c.BF) + Quotient(M, c.d);
+        };
+        const float V = Min(reported(U), reported(L));
+        plate.TakeShear(V);
+        plate.TakeBending(offset * V / 2, FiOmega0_9N, 4);
     }
 
     // Seismic splices: the flange tension at least the seismic flange force,

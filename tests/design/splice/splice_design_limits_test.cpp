@@ -269,4 +269,23 @@ TEST_F(SpliceDesignLimitsTest, WhereNoSizePassesTheMetricReportNamesTheLimit) {
                                   "t_fill - 2 = 5 mm and develops at most 137,4x10^4 N (NG) "}));
 }
 
+// A butt plate under moment and compression passes the smaller compressed
+// flange force on in plate shear, which the report checks: W14X211 (A 62,
+// d 15.7, tf 1.56, bf 15.8) on W14X257 (A 75.6, d 16.4, tf 1.89, bf 16),
+// C 1200, Ms 6000, PJP welds. Ff_cu = 1200 / 62 x 24.648 + 6000 / 15.7 =
+// 859.2, Ff_cl = 1200 / 75.6 x 30.24 + 6000 / 16.4 = 845.9; V = 845.9
+// against 2 x 0.9 x 0.6 x 36 x 16 = 622 at the 2 in. start: t = CI(2 x
+// 845.9 / 622, 8) = 2 3/4, 855.4 >_ 845.9; bending 845.9 x 0.7 / 2 = 296
+// against 0.9 x 36 x 2.75^2 x 16 / 4 = 980. (The plate stayed 2 in. and
+// its report said 622 << 845.9.)
+TEST_F(SpliceDesignLimitsTest, AButtPlateIsThickenedForTheShearItsReportChecks) {
+    Joint("Butt Plate", "W14X257", 1200, 6000);
+    Section(TColumn, "W14X211", "A992", 50, 65);
+    ColSplice.UCButtWeldType = ColSplice.LCButtWeldType = "PJP";
+    const std::vector<std::string> lines = Run();
+    EXPECT_FLOAT_EQ(ColSplice.ButtPLThickness, 2.75f);
+    EXPECT_NE(LineStarting(lines, "= 855.4 >_ 845.9 kips (OK)"), "");
+    EXPECT_EQ(NGLines(lines), std::vector<std::string>{});
+}
+
 } // namespace
