@@ -247,10 +247,10 @@ void ButtMomentAndCompression(const ButtPlateView& p, float Ms, float C, ButtFla
     f.tl = max(f.tl, tl);
 }
 
-/// The weld forces per unit flange width of one column.
+/// The weld forces per unit flange width of one column. The compression
+/// bears on the plate and is shown only: the welds carry the tension.
 struct ButtWeldForces {
     float t = 0, c = 0;
-    float Max() const { return max(t, c); }
 };
 
 ButtWeldForces ButtWeldForcesOf(const MemberData& c, float Fft, float Ffc,
@@ -266,6 +266,20 @@ ButtWeldForces ButtWeldForcesOf(const MemberData& c, float Fft, float Ffc,
     w.t = Quotient(Ft, c.BF);
     w.c = Quotient(Ffc, c.BF);
     return w;
+}
+
+/// Why a weld that falls short of the flange tension per unit width Fwt
+/// cannot be mended: the column's flange itself cannot carry Fwt, so no
+/// weld, of any kind or size, and no plate passes it on. True when it is
+/// so, with the line that says it.
+bool ButtFlangeYieldsFirst(const MemberData& c, float Fwt, const std::string& sfx) {
+    const float flange = FiOmega0_9N * c.tf * c.Fy;
+    if (!(Fwt > 0) || Meets(flange, Fwt)) return false;
+    ReportOut("No weld or plate carries it: the flange itself yields at");
+    ReportOut("tf * " + FiOmega0_9 + " * Fy_" + sfx + " = " + f_(c.tf) + " * " + FiOmega0_9 +
+              " * " + f_(c.Fy) + " = " + f_(flange) + " << " + f_(Fwt) + " " + ForcePerLengthUnit +
+              " (NG)");
+    return true;
 }
 
 void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const std::string& kind,
@@ -284,7 +298,9 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
                   ButtSizeVerdict(m <= w));
         ReportOut("Weld Capacity = " + FiOmega0_75 + " *0.4242" + "* w * Fexx = " + FiOmega0_75 +
                   " *0.4242" + " * " + f_(w) + " * " + f_(Fexx));
-        ReportOut(ButtVerdict(FiOmega0_75N * 0.4242f * w * Fexx, Fw.Max(), FL));
+        const float strength = FiOmega0_75N * 0.4242f * w * Fexx;
+        ReportOut(ButtVerdict(strength, Fw.t, FL));
+        if (!Meets(strength, Fw.t)) ButtFlangeYieldsFirst(c, Fw.t, sfx);
         return;
     }
     if (kind == "PJP") {
@@ -301,19 +317,22 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
                       FiOmega0_9 + " *Min(Fy_pl; Fy_" + sfx + ")]");
             ReportOut("= " + f_(w) + " * Min[(" + k + "* " + f_(Fexx) + "); " + FiOmega0_9 +
                       " *Min(" + Fys + "]");
-            ReportOut(ButtVerdict(w * Min(PJPTensionStress(), FiOmega0_9N * FyMin), Fw.t, FL));
-        }
-        if (Fw.c > 0) {
-            ReportOut("Weld Capacity = w * " + FiOmega0_9 + " *Min(Fy_pl; Fy_uc)");
-            ReportOut("= " + f_(w) + " * " + FiOmega0_9 + " *Min(" + Fys);
-            ReportOut(ButtVerdict(w * FiOmega0_9N * FyMin, Fw.c, FL));
+            const float strength = w * Min(PJPTensionStress(), FiOmega0_9N * FyMin);
+            ReportOut(ButtVerdict(strength, Fw.t, FL));
+            // The largest PJP the flange takes is the sizing's last size.
+            const float most = largest * Min(PJPTensionStress(), FiOmega0_9N * FyMin);
+            if (!Meets(strength, Fw.t) && !ButtFlangeYieldsFirst(c, Fw.t, sfx) && largest > 0 &&
+                !Meets(most, Fw.t))
+                ReportOut("No PJP size carries it: the largest, " + f_(largest) + " " +
+                          TrimRight(LU) + ", gives " + f_(most) + " " + FL + " (NG)");
         }
         return;
     }
     ReportOut(column + "Weld: CJP");
     ReportOut(ButtPhi() + "Rn = tf * " + FiOmega0_9 + "  * Min(Fy_pl; Fy_" + sfx + ")");
     ReportOut("= " + f_(c.tf) + " * " + FiOmega0_9 + "  * Min(" + Fys);
-    ReportOut(ButtVerdict(FiOmega0_9N * c.tf * FyMin, Fw.Max(), FL));
+    ReportOut(ButtVerdict(FiOmega0_9N * c.tf * FyMin, Fw.t, FL));
+    if (!Meets(FiOmega0_9N * c.tf * FyMin, Fw.t)) ButtFlangeYieldsFirst(c, Fw.t, sfx);
 }
 
 } // namespace
@@ -385,8 +404,14 @@ void ButtPlateCapacity(const SpliceWork& sizing) {
     ReportOut("Fw_tl = Ff_tl/bf = " + f_(wl.t) + " " + FL + " (Lower Col.-Tension" + ending);
     ReportOut("");
     ReportOut("For CJP Groove and Fillet Welds,");
-    ReportOut("Fw_u = " + f_(wu.Max()) + " " + FL + " (Upper Column)");
-    ReportOut("Fw_l = " + f_(wl.Max()) + " " + FL + " (Lower Column)");
+    ReportOut("Fw_u = " + f_(wu.t) + " " + FL + " (Upper Column, tension)");
+    ReportOut("Fw_l = " + f_(wl.t) + " " + FL + " (Lower Column, tension)");
+    // The columns bear on the plate: the compression passes in bearing,
+    // checked above, and the welds hold the parts in place.
+    if (wu.c > 0 || wl.c > 0) {
+        ReportOut("Fw_cu and Fw_cl pass in bearing on the plate (checked above);");
+        ReportOut("welds of a bearing joint need not carry compression.");
+    }
     ReportOut("");
 
     // The welds of each column to the plate.

@@ -19,12 +19,11 @@
 
 namespace {
 
-/// The flange forces of one column: tension before and after the seismic
-/// rules, and compression.
+/// The flange tension of one column before and after the seismic rules. Its
+/// compression bears on the plate and sizes no weld.
 struct ButtColumnForces {
     float Ft = 0;
     float FtWeld = 0;
-    float Fc = 0;
 };
 
 /// The plate in the making: thickness t and width W of the yield stress Fy.
@@ -62,21 +61,20 @@ class ButtBearingWarning {
     bool shown_ = false;
 };
 
-/// The weld of one column to the plate by its kind, for the flange forces
-/// per unit flange width.
+/// The weld of one column to the plate by its kind, for the flange tension
+/// per unit flange width. The column bears on the plate, so its compression
+/// passes in bearing and no weld is sized for it.
 float ButtWeldSize(const std::string& kind, const MemberData& c, const ButtColumnForces& f, float t,
                    float FyPlate) {
     const float qT = Quotient(f.FtWeld, c.BF);
-    const float qC = Quotient(f.Fc, c.BF);
     if (kind == "Fillet")
-        return max(ConvertInteger(Quotient(max(qT, qC), FiOmega0_75N * 0.4242f * Fexx), 16),
+        return max(ConvertInteger(Quotient(qT, FiOmega0_75N * 0.4242f * Fexx), 16),
                    MinimumWeld(t, c.tf));
     if (kind != "PJP") return 0; // a complete penetration weld has no size of its own
     const float FyStar = Min(FyPlate, c.Fy);
-    const float wc = ConvertInteger(Quotient(qC, FiOmega0_9N * FyStar), 16);
     const float wt =
         ConvertInteger(Quotient(qT, Min(PJPTensionStress(), FiOmega0_9N * FyStar)), 16);
-    float w = max(max(wc, wt), MinimumPJPSize(t, c.tf));
+    float w = max(wt, MinimumPJPSize(t, c.tf));
     const float largest = c.tf - FractionofinchN(2);
     if (w > largest) {
         DesignMessage("Required PJP weld size exceeds maximum!");
@@ -113,8 +111,6 @@ void SizeButtPlate(SpliceWork& work) {
         const float F = Quotient((Amin - work.Ac) * C, Amin);
         plate.t =
             max(plate.t, Quotient(F, 2 * (plate.W - max(U.tw, L.tw)) * FiOmega0_9N * 0.6f * s.Fy));
-        fu.Fc = Quotient(C * U.tf * U.BF, U.A);
-        fl.Fc = Quotient(C * L.tf * L.BF, L.A);
     }
 
     // Tension only: half the tension on each flange, through plate shear and
@@ -135,8 +131,6 @@ void SizeButtPlate(SpliceWork& work) {
         const float FL = axial + Quotient(M, L.d);
         fu.Ft = max(fu.Ft, FU);
         fl.Ft = max(fl.Ft, FL);
-        fu.Fc = max(fu.Fc, Quotient(M, U.d - U.tf));
-        fl.Fc = max(fl.Fc, Quotient(M, L.d - L.tf));
         const float Ft = Min(FU, FL);
         plate.TakeShear(Ft);
         plate.TakeBending(offset * Ft / 2, FiOmega0_9N, 4);
@@ -151,13 +145,20 @@ void SizeButtPlate(SpliceWork& work) {
         const float FcL = flangeCompression(L);
         bearing.Check(U.tf * U.BF * bearingStress(U), FcU);
         bearing.Check(L.tf * L.BF * bearingStress(L), FcL);
-        fu.Fc = max(fu.Fc, FcU);
-        fl.Fc = max(fl.Fc, FcL);
         const auto lift = [&](const MemberData& c) {
             return std::fabs(Min(Quotient(C * c.tf * c.BF, c.A) - Quotient(M, c.d - c.tf), 0.0f));
         };
         fu.Ft = max(fu.Ft, lift(U));
         fl.Ft = max(fl.Ft, lift(L));
+        // The plate passes the smaller compressed flange force on over the
+        // offset of the flanges, in shear and plastic bending, as the report
+        // checks it with the flange forces of Ms / d.
+        const auto reported = [&](const MemberData& c) {
+            return Quotient(C, c.A) * (c.tf * c.BF) + Quotient(M, c.d);
+        };
+        const float V = Min(reported(U), reported(L));
+        plate.TakeShear(V);
+        plate.TakeBending(offset * V / 2, FiOmega0_9N, 4);
     }
 
     // Seismic splices: the flange tension at least the seismic flange force,

@@ -149,17 +149,34 @@ struct DWPJPTexts {
     const char* note;        ///< what to use instead when no size fits
     const char* tensionHead; ///< "Check Flange Welds for Tension:"
     const char* compressionHead;
+    const char* compressionName; ///< "Ffc" or "Fwc"
+    const char* part;            ///< "flange" or "web"
     std::string tensionFormula;
     std::string tensionNumbers;
     std::string compressionFormula;
     std::string compressionNumbers;
 };
 
+/// The tension F that the spliced part (its yield strength Fy) cannot
+/// carry itself: no weld of any kind or size passes it on.
+void DWPartYieldsFirst(const char* part, float Fy, float F) {
+    ReportOut(std::string("No weld carries it: the ") + part + " itself yields at " + f_(Fy) +
+              " << " + DWForce(F) + " (NG)");
+}
+
+/// The compression of a weld whose parts bear on each other: the finished
+/// column ends carry it, and the welds only hold the parts in place.
+void DWCompressionInBearing(const char* name, float Fc) {
+    ReportOut(std::string(name) + " = " + DWForce(Fc) + " passes in bearing of the finished");
+    ReportOut("column ends; welds of a bearing joint need not carry compression.");
+}
+
 /// A PJP weld of size w between parts whose thinner one is `thinner`, over
 /// the length L: its size limits and its strength in tension (the demand
-/// doubled in a seismic splice) and in compression.
+/// doubled in a seismic splice) and, unless the columns bear fully on each
+/// other, in compression.
 void DWPJPWeld(const DWPJPTexts& t, float w, float wmin, float thinner, float L,
-               float tensionDemand, float compressionDemand) {
+               float tensionDemand, float compressionDemand, bool bearing) {
     const float FyMin = Min(TColumn.Fy, BColumn.Fy);
     // The largest size is the part less a quarter inch, cut down to whole
     // sixteenths of the length unit.
@@ -190,9 +207,25 @@ void DWPJPWeld(const DWPJPTexts& t, float w, float wmin, float thinner, float L,
     const float demand = seismic ? 2 * tensionDemand : tensionDemand;
     ReportOut(StrengthResultLine(tension, demand) +
               (seismic ? " (Force doubled per seismic provisions) " : ""));
+    // Where the largest size falls short, no PJP weld carries the tension;
+    // where the part itself does, no weld at all.
+    const float yield = thinner * L * FiOmega0_9N * FyMin;
+    const float most = wmax * L * Min(PJPTensionStress(), FiOmega0_9N * FyMin);
+    if (!Meets(yield, demand)) {
+        DWPartYieldsFirst(t.part, yield, demand);
+    } else if (wmax > 0 && !Meets(most, demand)) {
+        ReportOut("No PJP size carries it: the largest, " + f_(wmax) + " " + TrimRight(LU) +
+                  ", gives " + DWForce(most) + " (NG)");
+        ReportOut(t.note);
+    }
     ReportOut("");
     ReportOut(t.compressionHead);
     ReportOut("");
+    if (bearing) {
+        DWCompressionInBearing(t.compressionName, compressionDemand);
+        ReportOut("");
+        return;
+    }
     const float compression = w * L * FiOmega0_9N * FyMin;
     ReportOut(t.compressionFormula);
     ReportOut(t.compressionNumbers);
@@ -200,11 +233,13 @@ void DWPJPWeld(const DWPJPTexts& t, float w, float wmin, float thinner, float L,
     ReportOut("");
 }
 
-/// A CJP weld of the thickness t over the length L in tension and in
-/// compression, never against a doubled force.
-void DWCJPWeld(const char* title, const char* tensionHead, const char* compressionHead,
+/// A CJP weld of the thickness t over the length L in tension and, unless
+/// the columns bear fully on each other, in compression, never against a
+/// doubled force.
+void DWCJPWeld(const char* title, const char* part, const char* tensionHead,
+               const char* compressionHead, const char* compressionName,
                const std::string& tensionFormula, const std::string& compressionFormula,
-               const std::string& numbers, float t, float L, float Ft, float Fc) {
+               const std::string& numbers, float t, float L, float Ft, float Fc, bool bearing) {
     const float strength = t * L * FiOmega0_9N * Min(TColumn.Fy, BColumn.Fy);
     ReportOut("");
     ReportOut(title);
@@ -214,9 +249,16 @@ void DWCJPWeld(const char* title, const char* tensionHead, const char* compressi
     ReportOut(tensionFormula);
     ReportOut(numbers);
     ReportOut(StrengthResultLine(strength, Ft));
+    // A CJP weld is as strong as the part: nothing welded carries more.
+    if (!Meets(strength, Ft)) DWPartYieldsFirst(part, strength, Ft);
     ReportOut("");
     ReportOut(compressionHead);
     ReportOut("");
+    if (bearing) {
+        DWCompressionInBearing(compressionName, Fc);
+        ReportOut("");
+        return;
+    }
     ReportOut(compressionFormula);
     ReportOut(numbers);
     ReportOut(StrengthResultLine(strength, Fc));
@@ -229,7 +271,7 @@ std::string DWChannelName() {
     return Channel[index].Name;
 }
 
-void DWFlangeWelds(const DWSection& g, const DWForces& f) {
+void DWFlangeWelds(const DWSection& g, const DWForces& f, bool bearing) {
     const ColSpliceData& s = ColSplice;
     const std::string Fys = f_(g.FyU) + "; " + f_(g.FyL) + ")";
     if (s.DWFlangeWeldType == "PJP") {
@@ -240,6 +282,8 @@ void DWFlangeWelds(const DWSection& g, const DWForces& f) {
             "(Use CJP weld or Splice Plates.)",
             "Check Flange Welds for Tension:",
             "Check Flange Welds for Compression:",
+            "Ffc",
+            "flange",
             "Weld Capacity = w * bf * Min[(" + k + "* Fexx), " + FiOmega0_9 +
                 " *Min(Fy_uc; Fy_lc)]",
             "= " + f_(w) + " * " + f_(g.bf) + " * Min[(" + k + "* " + f_(Fexx) + "); " +
@@ -247,20 +291,22 @@ void DWFlangeWelds(const DWSection& g, const DWForces& f) {
             "Weld Capacity = w * bf * " + FiOmega0_9 + " *Min(Fy_uc; Fy_lc)",
             "= " + f_(w) + " * " + f_(g.bf) + "* " + FiOmega0_9 + " *Min(" + Fys,
         };
-        DWPJPWeld(texts, w, MinimumPJPSize(TColumn.tf, BColumn.tf), g.tf, g.bf, f.Fft, f.Ffc);
+        DWPJPWeld(texts, w, MinimumPJPSize(TColumn.tf, BColumn.tf), g.tf, g.bf, f.Fft, f.Ffc,
+                  bearing);
     }
     if (s.DWFlangeWeldType == "CJP") {
         const std::string formula =
             "Weld Capacity = tf * bf * " + FiOmega0_9 + " *Min(Fy_uc; Fy_lc)";
-        DWCJPWeld("Flange Welds: CJP",
-                  "Check Flange Welds for Tension:", "Check Flange Welds for Compression:", formula,
-                  formula, "= " + f_(g.tf) + " * " + f_(g.bf) + " * " + FiOmega0_9 + " *Min(" + Fys,
-                  g.tf, g.bf, f.Fft, f.Ffc);
+        DWCJPWeld("Flange Welds: CJP", "flange",
+                  "Check Flange Welds for Tension:", "Check Flange Welds for Compression:", "Ffc",
+                  formula, formula,
+                  "= " + f_(g.tf) + " * " + f_(g.bf) + " * " + FiOmega0_9 + " *Min(" + Fys, g.tf,
+                  g.bf, f.Fft, f.Ffc, bearing);
     }
 }
 
 /// The web under temporary channels, which come off once the web is welded.
-void DWWebWelds(const DWSection& g, const DWForces& f) {
+void DWWebWelds(const DWSection& g, const DWForces& f, bool bearing) {
     const ColSpliceData& s = ColSplice;
     ReportOut((s.nNumChannels == 2 ? "Splice Channels: 2 " : "Splice Channel: 1 ") +
               DWChannelName() + " - " + s.Material);
@@ -277,6 +323,8 @@ void DWWebWelds(const DWSection& g, const DWForces& f) {
             "(Use CJP weld or Splice Plates/Channels.)",
             "Check Web Welds for Tension:",
             "Check Web Welds for Compression:",
+            "Fwc",
+            "web",
             "Weld Capacity = w * (d-2*tf) * Min[(" + k + "* Fexx); " + FiOmega0_9 +
                 " *Min(Fy_uc; Fy_lc)]",
             "= " + f_(w) + " * " + depth + " * Min[(" + k + "* " + f_(Fexx) + "); " + FiOmega0_9 +
@@ -284,14 +332,14 @@ void DWWebWelds(const DWSection& g, const DWForces& f) {
             "Weld Capacity = w *  (d-2*tf) * " + FiOmega0_9 + " *Min(Fy_uc; Fy_lc)",
             "= " + f_(w) + " * " + depth + " * " + FiOmega0_9 + " *Min(" + Fys,
         };
-        DWPJPWeld(texts, w, MinimumPJPSize(TColumn.tw, BColumn.tw), g.tw, h, f.Fwt, f.Fwc);
+        DWPJPWeld(texts, w, MinimumPJPSize(TColumn.tw, BColumn.tw), g.tw, h, f.Fwt, f.Fwc, bearing);
     } else if (s.DWWebWeldType == "CJP") {
-        DWCJPWeld("Web Welds: CJP",
-                  "Check Web Welds for Tension:", "Check Web Welds for Compression:",
+        DWCJPWeld("Web Welds: CJP", "web",
+                  "Check Web Welds for Tension:", "Check Web Welds for Compression:", "Fwc",
                   "Weld Capacity = tw * (d-2*tf) * " + FiOmega0_9 + " *Min(Fy_uc; Fy_lc)",
                   "Weld Capacity = tw *  (d - 2 * tf) * " + FiOmega0_9 + " *Min(Fy_uc; Fy_lc)",
                   "= " + f_(g.tw) + " * " + depth + " * " + FiOmega0_9 + " *Min(" + Fys, g.tw, h,
-                  f.Fwt, f.Fwc);
+                  f.Fwt, f.Fwc, bearing);
     }
 }
 
@@ -345,12 +393,15 @@ void ColumnSpliceCapacityDirectlyWelded(const SpliceWork&) {
     ReportOut("Web Horizontal Force = " + DWForce(V));
     ReportOut("Web Resultant Force, Fr = " + DWForce(Fr));
 
-    DWFlangeWelds(g, f);
+    // Where the smaller column stands fully on the larger one, the compression
+    // passes in bearing of the finished ends and the welds carry the tension.
+    const bool bearing = DirectlyWeldedBearsFully();
+    DWFlangeWelds(g, f, bearing);
 
     // Channels left in place carry the web; temporary ones leave it to its welds.
     if (s.ChannelUse != "Temporary") {
         SpliceChannelCapacity(f.Fwt, f.Fwc, vertical);
         return;
     }
-    DWWebWelds(g, f);
+    DWWebWelds(g, f, bearing);
 }

@@ -310,8 +310,10 @@ float FillerLongWeldFactor(float L, float w) {
 /// The filler's two side welds of length Lb and size wf to the flange, of
 /// which `size` (named `sizeText`) is useful, against Fc: the strength the
 /// sizing gave them, long-weld factor included. A weld that no length makes
-/// strong enough says so.
-void FillerFlangeWeldLines(float Lb, float wf, float size, const std::string& sizeText, float Fc) {
+/// strong enough says so, and so does one that no size on the filler
+/// tFill, whose useful size is `useful`, makes strong enough.
+void FillerFlangeWeldLines(float Lb, float wf, float size, const std::string& sizeText, float Fc,
+                           float tFill, float useful) {
     const float beta = FillerLongWeldFactor(Lb, wf);
     const bool reduced = beta < 1;
     if (reduced) ReportOut(BetaChar + " = " + f_(beta));
@@ -324,6 +326,19 @@ void FillerFlangeWeldLines(float Lb, float wf, float size, const std::string& si
     // The strongest any length of it gets: 180 sizes a line.
     if (!Meets(Rn, Fc) && !Meets(FlangeWeldStrength(180 * wf, size), Fc))
         ReportOut("No length of this weld carries the force: past 300 w a line counts 180 w.");
+    // The largest fillet along the filler's edge is the filler less 1/16 in.
+    // (the sizing's last size): when its longest useful weld falls short, no
+    // filler weld the design may choose carries the splice plate's force.
+    const float sixteenth = FractionofinchN(1);
+    const float largest = tFill - sixteenth;
+    if (largest > 0 && wf <= largest &&
+        !Meets(FlangeWeldStrength(180 * largest, Min(largest, useful)), Fc)) {
+        ReportOut("No size carries it either: a fillet on the filler is at most");
+        ReportOut("t_fill - " + f_(sixteenth) + " = " + f_(largest) + " " + TrimRight(LengthUnit) +
+                  " and develops at most " +
+                  f_(FlangeWeldStrength(180 * largest, Min(largest, useful))) + " " + ForceUnit +
+                  " (NG)");
+    }
 }
 
 /// The plate weld passes over a filler that is not developed.
@@ -419,7 +434,8 @@ void WeldedFlangeThickFiller(const FlangePlateSide& side, float Fw, float Fc) {
     const bool useful = wu2 < wf;
     ReportOut("= " + f_(wu2) + (useful ? " << w = " : " >_ w = ") + f_(wf) + " " + LengthUnit);
     ReportOut("");
-    FillerFlangeWeldLines(side.fillerWeldLength, wf, useful ? wu2 : wf, useful ? "wu" : "w", Fc);
+    FillerFlangeWeldLines(side.fillerWeldLength, wf, useful ? wu2 : wf, useful ? "wu" : "w", Fc,
+                          tFill, wu2);
 }
 
 void WeldedFlangeConnection(const FlangePlateSide& side, const SpliceWork& forces) {

@@ -345,9 +345,11 @@ void RefuseDirectlyWelded() {
 }
 
 /// The forces through a directly welded joint's flanges and web, the largest
-/// of the load cases, none below 0.
+/// of the load cases, none below 0. The flanges' compression passes in
+/// bearing and sizes nothing; the web's stays for permanent channels, which
+/// carry the web's vertical force.
 struct DirectlyWeldedForces {
-    float FlangeT = 0, FlangeC = 0, WebT = 0, WebC = 0;
+    float FlangeT = 0, WebT = 0, WebC = 0;
 };
 
 DirectlyWeldedForces DirectlyWeldedJointForces() {
@@ -367,7 +369,6 @@ DirectlyWeldedForces DirectlyWeldedJointForces() {
     const float Md = Quotient(M, d);
     DirectlyWeldedForces f;
     if (M == 0 && C > 0) {
-        f.FlangeC = max(f.FlangeC, share(C));
         f.WebC = max(f.WebC, C - 2 * share(C));
     }
     if (M == 0 && T > 0) {
@@ -382,10 +383,8 @@ DirectlyWeldedForces DirectlyWeldedJointForces() {
         } else {
             f.FlangeT = max(f.FlangeT, max(0.0f, Md - share(s.Cmin)));
         }
-        f.FlangeC = max(f.FlangeC, max(Md - share(T), 0.0f));
     }
     if (M > 0 && C >= 0) {
-        f.FlangeC = max(f.FlangeC, Md + share(C));
         f.WebC = max(f.WebC, (d - 2 * tf) * tw * Quotient(C, A));
         f.FlangeT = max(f.FlangeT, max(0.0f, Md - share(C)));
     }
@@ -394,14 +393,14 @@ DirectlyWeldedForces DirectlyWeldedJointForces() {
 }
 
 /// A partial-joint-penetration weld over the length L between parts t1 and t2
-/// for the compression Fc and the tension Ft, at least the table minimum and
-/// at most the thinner part less 1/4 in. in whole sixteenths.
-float DirectlyWeldedPJPSize(float L, float t1, float t2, float Fc, float Ft) {
+/// for the tension Ft, at least the table minimum and at most the thinner
+/// part less 1/4 in. in whole sixteenths. The parts bear on each other, so
+/// no compression enters the weld.
+float DirectlyWeldedPJPSize(float L, float t1, float t2, float Ft) {
     const float Fy = Min(TColumn.Fy, BColumn.Fy);
-    const float wc = ConvertInteger(Quotient(Fc, L * FiOmega0_9N * Fy), 16);
     const float wt =
         ConvertInteger(Quotient(Ft, L * Min(CJPWeldCoefficient() * Fexx, FiOmega0_9N * Fy)), 16);
-    const float size = max(max(wt, wc), MinimumPJPSize(t1, t2));
+    const float size = max(wt, MinimumPJPSize(t1, t2));
     const float limit = std::floor(16 * max(Min(t1, t2) - ceyrekinchn, 0.0f)) / 16;
     return Min(size, limit);
 }
@@ -465,16 +464,19 @@ bool SizeWebSplice(SpliceWork&) {
     s.WPLLength = s.WPLTopLength + s.WPLBotLength;
 
     if (directlyWelded) {
-        // A seismic splice's PJP welds take twice the tension they carry.
+        // A seismic splice's PJP welds take twice the tension they carry. The
+        // columns bear fully on each other (a joint that does not is refused
+        // above), so the compression passes in bearing and the welds are
+        // sized for the tension alone, as the report checks them.
         const float tension = s.UseSeismic != 0 ? 2.0f : 1.0f;
         const MemberData& U = TColumn;
         const MemberData& Lc = BColumn;
         if (s.DWFlangeWeldType == "PJP")
-            s.DWFlangeWeldSize = DirectlyWeldedPJPSize(Min(U.BF, Lc.BF), U.tf, Lc.tf,
-                                                       forces.FlangeC, tension * forces.FlangeT);
+            s.DWFlangeWeldSize =
+                DirectlyWeldedPJPSize(Min(U.BF, Lc.BF), U.tf, Lc.tf, tension * forces.FlangeT);
         if (s.DWWebWeldType == "PJP")
-            s.DWWebWeldSize = DirectlyWeldedPJPSize(Min(U.T, Lc.T), U.tw, Lc.tw, forces.WebC,
-                                                    tension * forces.WebT);
+            s.DWWebWeldSize =
+                DirectlyWeldedPJPSize(Min(U.T, Lc.T), U.tw, Lc.tw, tension * forces.WebT);
     }
     return false;
 }

@@ -1553,4 +1553,62 @@ TEST(KestrumWin7Batches, ATeeStubJointInABatchIsTheJointTypedInTheWindow) {
     }
 }
 
+// The program's batch on column splices: joints whose columns bear pass
+// their compression in bearing and the report scans clean; a joint that no
+// size makes pass is listed NG and its report names the limit. (W14X90s
+// directly welded under C 1000 and 200 k-ft, whose flange welds were held to
+// the whole 559.9 kips of flange compression; a W14X90 on a W14X145 on a
+// butt plate under C 1000; flange plates welded to the W14X90 and bolted to
+// the W14X145 under T 200, C 1600 and 500 k-ft, whose 1/4 in. filler above
+// takes at most a 3/16 in. fillet: 281.9 << 505.4 kips.)
+TEST(KestrumWin7SpliceBatch, BearingSplicesScanCleanAndOneNoSizePassesNamesItsLimit) {
+    Walkthrough w(KestrumWin7());
+    const struct {
+        const char* id;
+        const char* lines;
+        bool ng;
+        std::vector<std::string> has;
+    } blocks[] = {
+        {"D1",
+         "TOPCOLUMN W14X90\r\nBOTTOMCOLUMN W14X90\r\nCOLUMNCOMPRESSION 1000\r\n"
+         "COLOMMOMENT 200\r\nCOLUMNSPLICETYPE DIRECTLY WELDED\r\n",
+         false,
+         {"Ffc = 559.9 kips passes in bearing of the finished \r\n"}},
+        {"B1",
+         "TOPCOLUMN W14X90\r\nBOTTOMCOLUMN W14X145\r\nCOLUMNCOMPRESSION 1000\r\n"
+         "COLUMNSPLICETYPE BUTT PLATE\r\n",
+         false,
+         {"Fw_cu and Fw_cl pass in bearing on the plate (checked above); \r\n"}},
+        {"F1",
+         "TOPCOLUMN W14X90\r\nBOTTOMCOLUMN W14X145\r\nCOLUMNCOMPRESSION 1600\r\n"
+         "COLUMNTENSION 200\r\nCOLOMMOMENT 500\r\n"
+         "COLUMNSPLICETYPE FLANGE PLATES, WELDEDTOUPPERCOLUMN\r\n",
+         true,
+         {"= 281.9 << Fsplice + Ffiller = 505.4 kips (NG) \r\n",
+          "No size carries it either: a fillet on the filler is at most \r\n"
+          "t_fill - 0.0625 = 0.1875 in. and develops at most 281.9 kips (NG) \r\n"}},
+    };
+    w.Step("a batch of three column splices, nobody at the screen", [&] {
+        const std::string out = w.Path("out");
+        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        std::string status;
+        for (const auto& b : blocks) {
+            input += std::string("CONNECTION_ID ") + b.id + "\r\nJOINTTYPE COLUMN SPLICE\r\n" +
+                     b.lines + "END\r\n";
+            status += std::string("\"") + b.id + "\",\"" + (b.ng ? " (NG)" : "OK") + "\"\r\n";
+        }
+        WriteText(w.Path("jobs.txt"), input + "END\r\n");
+        w.Start({w.Path("jobs.txt")});
+        for (const auto& b : blocks) {
+            SCOPED_TRACE(b.id);
+            const std::string report = Walkthrough::ReadFile(out + "/" + b.id + ".rpt");
+            EXPECT_EQ(Has(report, "(NG)"), b.ng) << report;
+            for (const std::string& line : b.has)
+                EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
+        }
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+    });
+}
+
 } // namespace

@@ -73,8 +73,10 @@ class ButtPlateSpliceTest : public SpliceTest {
 // welds have no size. Report: FbrTop 0.75 x 1.8 x 36 x 26.5 = 1288, FbrBot
 // x 42.7 = 2075; plate shear 2 x 2 x 0.9 x 0.6 x 36 x (15.5 - 0.68) = 1152;
 // Ff_cu 1200/26.5 x 0.71 x 14.5 = 466.2, Ff_cl 1200/42.7 x 1.09 x 15.5 =
-// 474.8; per width 32.151 and 30.632; CJP 0.9 x 36 x 0.71 = 23.004 short
-// of 32.151 (an A36 plate under a 50 ksi flange), lower 35.316.
+// 474.8; per width 32.151 and 30.632, which bear on the plate: the CJP
+// welds, 0.9 x 36 x 0.71 = 23.004 and 0.9 x 36 x 1.09 = 35.316, carry the
+// tension, none (they were held against the compression, and the upper one
+// fell short).
 TEST_F(ButtPlateSpliceTest, Case3DesignAndReport) {
     Case3();
     const std::string report = ReportOf([] { DesignColumnSplice(); });
@@ -110,21 +112,26 @@ TEST_F(ButtPlateSpliceTest, Case3DesignAndReport) {
     EXPECT_NE(LineStarting(lines, "Fw_cu = Ff_cu/bf = 32.151 "), "");
     EXPECT_NE(LineStarting(lines, "Fw_cl = Ff_cl/bf = 30.632 "), "");
     EXPECT_TRUE(ButtHasLine(lines, "Upper Column/Butt Plate Weld: CJP"));
-    EXPECT_NE(LineStarting(lines, "= 23.004 << 32.151"), "");
-    EXPECT_NE(LineStarting(lines, "= 35.316 >_ 30.632"), "");
+    EXPECT_NE(LineStarting(lines, "= 23.004 >_ 0 "), "");
+    EXPECT_NE(LineStarting(lines, "= 35.316 >_ 0 "), "");
+    EXPECT_TRUE(
+        ButtHasLine(lines, "Fw_cu and Fw_cl pass in bearing on the plate (checked above);"));
+    EXPECT_FALSE(ButtHasNG(lines));
     EXPECT_TRUE(Messages().empty());
 }
 
-// Fillet welds make case 3 a passing design: 32.151 / 22.27 = 1.4437 ->
-// 1 1/2, 30.632 / 22.27 = 1.3755 -> 1 7/16; the designed report has no NG.
+// Fillet welds in case 3: the compression bears on the plate, so the welds
+// take the least size of the thinner part, 1/4 for the 0.71 flange and 5/16
+// for the 1.09 one (for the compression they were 32.151 / 22.27 = 1.4437 ->
+// 1 1/2 and 30.632 / 22.27 -> 1 7/16); the designed report has no NG.
 TEST_F(ButtPlateSpliceTest, FilletWeldsGiveAPassingDesign) {
     Case3();
     ColSplice.UCButtWeldType = ColSplice.LCButtWeldType = "Fillet";
     const std::vector<std::string> lines = ButtSection();
-    ButtNearly(ColSplice.UCButtWeldSize, 1.5f);
-    ButtNearly(ColSplice.LCButtWeldSize, 1.4375f);
+    ButtNearly(ColSplice.UCButtWeldSize, 0.25f);
+    ButtNearly(ColSplice.LCButtWeldSize, 0.3125f);
     EXPECT_FALSE(ButtHasNG(lines));
-    EXPECT_TRUE(ButtHasLine(lines, "Upper Column/Butt Plate Fillet Weld:  1.5 in."));
+    EXPECT_NE(LineStarting(lines, "Upper Column/Butt Plate Fillet Weld:"), "");
 }
 
 // Too much compression: one warning box in Design mode, the NG in the
@@ -273,15 +280,22 @@ TEST_F(ButtPlateSpliceTest, SeismicWeldForcesByWeldKind) {
 }
 
 // A PJP weld the flange cannot hold: the box, and the weld cut to the flange
-// less 1/8 (0.71 - 0.125 = 0.585); none in a batch run.
+// less 1/8 (0.71 - 0.125 = 0.585); none in a batch run. T 600 alone puts 300
+// on each flange: CI(300 / 14.5 / Min(33.6, 32.4), 16) = 11/16 > 0.585.
 TEST_F(ButtPlateSpliceTest, PJPCappedAtTheFlangeLessAnEighth) {
+    const auto tension = [] {
+        Column.p = 0;
+        ColSplice.Tension = 600;
+    };
     Case3();
+    tension();
     ColSplice.UCButtWeldType = "PJP";
     Run();
     ButtNearly(ColSplice.UCButtWeldSize, 0.585f);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "Required PJP weld size exceeds maximum!");
     Case3();
+    tension();
     ColSplice.UCButtWeldType = "PJP";
     BatchMode = 1;
     Run();

@@ -135,9 +135,10 @@ class DirectlyWeldedSpliceTest : public SpliceTest {
 // Moment and compression: Ff_Comp = 400/17.9 x 6.45 + 86.331 = 230.5,
 // Fw_Comp = 400/17.9 x 0.375 x 12.61 = 105.7. Flange PJP 3/8: least
 // MinimumPJPSize(0.645, 0.72) = 1/4, largest Int(16 x 0.395)/16 = 3/8;
-// tension 0.375 x 10 x Min(0.48 x 70, 0.9 x 50) = 126, compression
-// 0.375 x 10 x 45 = 168.8 << 230.5. Web PJP 1/8: least 3/16, largest
-// Int(16 x 0.125)/16 = 1/8; compression 0.125 x 12.61 x 45 = 70.93.
+// tension 0.375 x 10 x Min(0.48 x 70, 0.9 x 50) = 126. Web PJP 1/8: least
+// 3/16, largest Int(16 x 0.125)/16 = 1/8. The W14X61 stands fully on the
+// W14X68: the 230.5 and 105.7 of compression pass in bearing (they were
+// checked against 0.375 x 10 x 45 = 168.8 and 0.125 x 12.61 x 45 = 70.93).
 TEST_F(DirectlyWeldedSpliceTest, Case1FlangeAndWebWelds) {
     Case1();
     ColSplice.DesignShear = 0;
@@ -154,12 +155,13 @@ TEST_F(DirectlyWeldedSpliceTest, Case1FlangeAndWebWelds) {
     EXPECT_TRUE(DWHasLine(lines, "Minimum Weld Size = 0.25 <_ 0.375 in.  (OK)"));
     EXPECT_TRUE(DWHasLine(lines, "Maximum Weld Size = 0.375 >_ 0.375 in.  (OK)"));
     EXPECT_TRUE(DWHasLine(lines, "= 126. >_ 50.297 kips (OK)"));
-    EXPECT_TRUE(DWHasLine(lines, "= 168.8 << 230.5 kips (NG)"));
+    EXPECT_TRUE(DWHasLine(lines, "Ffc = 230.5 kips passes in bearing of the finished"));
     EXPECT_TRUE(DWHasLine(lines, "Splice Channel: 1 C9X15 - A36"));
     EXPECT_TRUE(
         DWHasLine(lines, "Minimum Weld Size = 0.1875 >> Maximum Weld Size = 0.125 in.  (NG)"));
     EXPECT_TRUE(DWHasLine(lines, "(Use CJP weld or Splice Plates/Channels.)"));
-    EXPECT_TRUE(DWHasLine(lines, "= 70.931 << 105.7 kips (NG)"));
+    EXPECT_TRUE(DWHasLine(lines, "Fwc = 105.7 kips passes in bearing of the finished"));
+    EXPECT_EQ(DWCountNG(lines), 2); // the web's sizes alone
     // Both combined cases, the compressed one second; no CJP sections.
     const std::vector<std::string> combined =
         DWBetween(lines, "3Combined Moment & Tension", "3Combined Moment & Compression");
@@ -182,7 +184,7 @@ TEST_F(DirectlyWeldedSpliceTest, Case1InTheSpliceRun) {
     };
     EXPECT_GT(at("1Directly Welded Columns:"), at("Splice Plates and Stabilizers:"));
     EXPECT_LT(at("1Directly Welded Columns:"), at("1Upper Column Tension and Moment Check"));
-    EXPECT_TRUE(DWHasLine(lines, "= 168.8 << 230.5 kips (NG)"));
+    EXPECT_TRUE(DWHasLine(lines, "Ffc = 230.5 kips passes in bearing of the finished"));
 }
 
 // ASD: the PJP tension coefficient is 0.32 (0.60 Fexx with Omega 1.88),
@@ -266,23 +268,26 @@ TEST_F(DirectlyWeldedSpliceTest, SeismicDoublesThePJPTensionOnly) {
                                  "provisions)"));
     EXPECT_TRUE(DWHasLine(lines, "= 126. >_ 100.6 kips (OK) (Force doubled per seismic "
                                  "provisions) "));
-    // CJP flanges: 0.645 x 10 x 0.9 x 50 = 290.3 against 50.297, undoubled.
+    // CJP flanges: 0.645 x 10 x 0.9 x 50 = 290.3 against 50.297, undoubled;
+    // the compression passes in bearing.
     ColSplice.DWFlangeWeldType = "CJP";
     lines = WeldedSection();
     EXPECT_TRUE(DWHasLine(lines, "Flange Welds: CJP"));
     EXPECT_TRUE(DWHasLine(lines, "= 290.3 >_ 50.297 kips (OK)"));
-    EXPECT_TRUE(DWHasLine(lines, "= 290.3 >_ 230.5 kips (OK)"));
+    EXPECT_TRUE(DWHasLine(lines, "Ffc = 230.5 kips passes in bearing of the finished"));
     EXPECT_EQ(LineStarting(lines, "Flange Welds (PJP)"), "");
     // Special moment framing: Fft at least SmfSpliceFlangeForce.
     ColSplice.SMFraming = -1;
     SmfSpliceFlangeForce = 400;
     lines = WeldedSection();
     EXPECT_TRUE(DWHasLine(lines, "= 290.3 << 400 kips (NG)"));
-    // A CJP web under temporary channels: 0.375 x 12.61 x 45 = 212.8.
+    // A CJP web under temporary channels: 0.375 x 12.61 x 45 = 212.8 for
+    // the tension, none; the compression passes in bearing.
     ColSplice.DWWebWeldType = "CJP";
     lines = WeldedSection();
     EXPECT_TRUE(DWHasLine(lines, "Web Welds: CJP"));
-    EXPECT_TRUE(DWHasLine(lines, "= 212.8 >_ 105.7 kips (OK)"));
+    EXPECT_TRUE(DWHasLine(lines, "= 212.8 >_ 0 kips (OK)"));
+    EXPECT_TRUE(DWHasLine(lines, "Fwc = 105.7 kips passes in bearing of the finished"));
     EXPECT_EQ(LineStarting(lines, "Web Welds (PJP)"), "");
 }
 

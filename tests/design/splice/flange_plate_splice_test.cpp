@@ -620,7 +620,7 @@ TEST_F(FlangePlateSpliceTest, FillerBoltRowsBySize) {
 // filler less 1/16) and 256.4 + 103.3 = 359.6 needs 86.1 > 360 x 3/16 of
 // it, so the longest useful weld, 2 + 56.25 up to a 59 filler, welded 57 a
 // side, falls short at 180 sizes a line: 2 x 57 x 0.5921 x 0.1875 x 22.27 =
-// 281.9.
+// 281.9, and the report says no size on the filler does better.
 TEST_F(FlangePlateSpliceTest, PlateWidthByTheBolting) {
     struct Case {
         const char* upper;
@@ -654,10 +654,13 @@ TEST_F(FlangePlateSpliceTest, PlateWidthByTheBolting) {
              FlangeLinesBetween(lines, "1Connection to Upper", "1Upper Column Tension"))
             if (l.find("(NG)") != std::string::npos) failing.push_back(l);
         const bool upperWelded = std::string(c.upper) == "Welded";
-        EXPECT_EQ(failing, upperWelded ? std::vector<std::string>{"= 281.9 << Fsplice + Ffiller = "
-                                                                  "359.6 kips (NG) "}
-                                       : std::vector<std::string>{})
-            << what;
+        const std::vector<std::string> expected =
+            upperWelded
+                ? std::vector<std::string>{"= 281.9 << Fsplice + Ffiller = 359.6 kips (NG) ",
+                                           "t_fill - 0.0625 = 0.1875 in. and develops at "
+                                           "most 281.9 kips (NG) "}
+                : std::vector<std::string>{};
+        EXPECT_EQ(failing, expected) << what;
         if (upperWelded) EXPECT_FLOAT_EQ(s.FillerWeldLengthUCFl, 57);
     }
 }

@@ -558,10 +558,13 @@ TEST_F(WebSpliceTest, DirectlyWeldedWithoutFullBearingIsRefused) {
 // W14X61 over W14X68 bears fully. A = 17.9, bf 10, tf 0.645, d 13.9:
 // flange tension 1200/13.9 - 10 x 0.645 x 100/17.9 = 50.297, compression
 // 86.33 + 144.13 = 230.5, web (13.9 - 1.29) x 0.375 x 400/17.9 = 105.7.
-// Flange PJP: wc = CI(230.5 / (10 x 0.9 x 50), 16) = 9/16, wt = CI(50.297 /
-// (10 x 33.6), 16) = 3/16, minimum 1/4, held to Int(16 (0.645 - 1/4))/16 =
-// 3/8; web over T = 10 7/8: CI(105.7 / (10.875 x 45), 16) = 1/4, held to
-// 1/8. Temporary channels carry nothing: the fixed bolted layout.
+// The compression passes in bearing, so the welds are sized for tension:
+// flange PJP wt = CI(50.297 / (10 x 33.6), 16) = 3/16, raised to the least
+// PJP of a 0.645 flange, 1/4 (it was 3/8, the most a 0.645 flange takes,
+// when the 230.5 of compression asked CI(230.5 / (10 x 0.9 x 50), 16) =
+// 9/16); the web has no tension: its least PJP, 3/16, held to Int(16 (0.375
+// - 1/4))/16 = 1/8. Temporary channels carry nothing: the fixed bolted
+// layout.
 TEST_F(WebSpliceTest, DirectlyWeldedSizesWeldsAndTemporaryChannels) {
     DirectlyWelded();
     // The whole run; its report is the directly welded section's.
@@ -569,7 +572,7 @@ TEST_F(WebSpliceTest, DirectlyWeldedSizesWeldsAndTemporaryChannels) {
     const ColSpliceData& s = ColSplice;
     EXPECT_EQ(s.SpliceType, "Directly Welded");
     EXPECT_TRUE(Messages().empty());
-    EXPECT_FLOAT_EQ(s.DWFlangeWeldSize, 0.375f);
+    EXPECT_FLOAT_EQ(s.DWFlangeWeldSize, 0.25f);
     EXPECT_FLOAT_EQ(s.DWWebWeldSize, 0.125f);
     EXPECT_EQ(s.FlPLThickness, 0);
     EXPECT_EQ(s.FlPLLength, 0);
