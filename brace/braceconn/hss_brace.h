@@ -38,7 +38,7 @@ void DesignHSSSplicePlate(int m);
 /// the moment of its offset from the gusset: axial force and moment
 /// interaction over the free length from the HSS end to the first gusset
 /// bolt (GussetData[m].BraceGap + BoltEdgeDistance), buckling stress with
-/// the gusset's Fy. Returns it in `result` (0 without compression; a plate
+/// the plate's own Fy. Returns it in `result` (0 without compression; a plate
 /// without strength gives a value far above 1). Writes the section "Splice
 /// Plate Buckling" while ReportOn is set; t is only read.
 void SplicePlateBuckling(int m, float& result, float& t);

@@ -21,7 +21,7 @@ void SplicePlateBuckling(int m, float& result, float& t) {
     ReportOn = 0;
     const WebPlateRecord& plate = WebPlateData[m];
     const GussetRecord& gusset = GussetData[m];
-    const float W = plate.Width, Fyp = plate.Fy, tg = gusset.Thickness, Fyg = gusset.Fy;
+    const float W = plate.Width, Fyp = plate.Fy, tg = gusset.Thickness;
     const float g = gusset.BraceGap, eg = gusset.BoltEdgeDistance;
     const float Pu = MemberForces[m].Compression;
     const float Ag = W * t;
@@ -31,7 +31,8 @@ void SplicePlateBuckling(int m, float& result, float& t) {
     const float Lb = g + eg, Lcr = 1.2f * Lb;
     // A plate without thickness has no radius of gyration: slender without end.
     const float kLr = Needed(3.464f * Lcr, t);
-    const float Fcr = static_cast<float>(CriticalBucklingStress(kLr, Fyg));
+    // The plate buckles at its own yield stress, whatever the gusset's steel.
+    const float Fcr = static_cast<float>(CriticalBucklingStress(kLr, Fyp));
     const float Pn = Fcr * Ag;
     // Step 7: the interaction; a plate without strength needs more than any.
     const float r = Needed(Pu, PhiY * Pn);
@@ -57,7 +58,7 @@ void SplicePlateBuckling(int m, float& result, float& t) {
     Line("Lcr = 1.2 * Lb = 1.2 * " + N(Lb) + " = " + N(Lcr) + LengthUnit);
     Line("KL/r = 3.464*Lcr/t  = 3.464 * " + N(Lcr) + " / " + N(t) + " = " + N(kLr));
     Line(" ");
-    CriticalBucklingStress(kLr, Fyg);
+    CriticalBucklingStress(kLr, Fyp);
     Line("Utilization Factor:");
     Line("");
     const std::string phi = PhiYText;

@@ -341,10 +341,19 @@ float LappedStart(int m) {
     return t;
 }
 
+/// t raised to the next whole step: a trial between two plate thicknesses
+/// that passes would be stored as the thicker of the two although the
+/// thinner passes too.
+float OnStep(float t, float step) {
+    if (!(step > 0) || !std::isfinite(t)) return t;
+    return std::ceil(t / step - 1e-4f) * step;
+}
+
 /// The Whitmore trials of one weld pass; returns the last trial.
 float WhitmoreTrials(int m, const WhitmoreSection& whitmore, float t, bool specified) {
     const float step = FractionofinchN(1);
     const float T = MemberForces[m].Tension, C = MemberForces[m].Compression;
+    if (!specified) t = OnStep(t, step);
     const int bound = TrialBound(t, step);
     for (int i = 0; i < bound && !(t > FourInchN); ++i) {
         const WhitmoreStrength at = WhitmoreAtThickness(m, whitmore, t);

@@ -1604,4 +1604,72 @@ TEST(KestrumBrace7Windows, EveryWindowTheProgramOpensHasItsCodeBehind) {
     });
 }
 
+// An HSS brace bolted through its splice plate, lapped on one face of the
+// gusset, designed through the batch: the plates are the least that carry
+// the offset of the lap (half of Pu (ts + tg) / 2 in each plate, checked by
+// the axial-flexure interaction), and the report the batch lists holds no NG.
+TEST(KestrumBrace7Gussets, AnHssSplicePlateAndItsGussetAreTheLeastPlatesThatCarryTheLap) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    const std::string column = "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                               "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n";
+    const struct {
+        const char* id;
+        std::string joint;   // the joint's keywords before the brace's
+        const char* brace;   // section
+        const char* force;   // kips
+        const char* bolts;   // the BOLTS keyword's value, or none
+        const char* plate;   // the splice plate line
+        const char* gusset;  // the gusset thickness tried
+        const char* plateU;  // the splice plate's interaction line
+        const char* gussetU; // the gusset's
+    } joints[] = {
+        {"H200", column, "HSS6X6X1/2", "200", "", "1Splice plate: PL2\" X 8\" X 2'- 3  1/2\"",
+         "3Try t = 1  1/4\"", "= 0.9431 <_ 1.0 OK", "= 0.97 <_ 1.0 OK"},
+        {"H200A490", column, "HSS6X6X1/2", "200", "7/8 A490-N-STD",
+         "1Splice plate: PL2\" X 8\" X 2'- 1/2\"", "3Try t = 1  1/2\"", "= 0.9859 <_ 1.0 OK",
+         "= 0.9446 <_ 1.0 OK"},
+        {"H90", column, "HSS5X5X3/8", "90", "", "1Splice plate: PL1  1/4\" X 7\" X 1'- 5  3/4\"",
+         "3Try t = 1\"", "= 0.8254 <_ 1.0 OK", "= 0.8394 <_ 1.0 OK"},
+        {"B120", "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n", "HSS6X6X1/2", "120",
+         "", "1Splice plate: PL1  1/2\" X 8\" X 1'- 8  1/2\"", "3Try t = 1  1/4\"",
+         "= 0.8116 <_ 1.0 OK", "= 0.8821 <_ 1.0 OK"},
+    };
+    std::string input = "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out + "\n";
+    for (const auto& j : joints) {
+        input += "CONNECTION_ID " + std::string(j.id) + "\n" + j.joint +
+                 "UPPER_RIGHT_BRACE_SECTION " + j.brace +
+                 "\nUPPER_RIGHT_BRACE_SLOPE 12/10\nUPPER_RIGHT_BRACE_AXIAL_FORCE " + j.force +
+                 "\nUPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION BOLTED\n" +
+                 (*j.bolts ? "BOLTS " + std::string(j.bolts) + "\n" : "") + "END\n";
+        w.WhenInput("Enter unbraced length of upper right brace", "12");
+    }
+    WriteText(w.Path("jobs.txt"), input + "END\n");
+    w.Start({w.Path("jobs.txt")});
+    const auto& remarks =
+        static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
+    ASSERT_EQ(remarks.size(), std::size(joints));
+    for (std::size_t i = 0; i < std::size(joints); ++i) {
+        const auto& j = joints[i];
+        SCOPED_TRACE(j.id);
+        const std::string report = Walkthrough::ReadFile(out + "/" + j.id + ".rpt");
+        // The splice plate's buckling section comes first, the gusset's after.
+        const std::size_t plate = report.find("\r\n" + std::string(j.plate) + "\r\n");
+        ASSERT_NE(plate, std::string::npos) << report;
+        const std::size_t plateU = report.find("3Splice Plate Buckling\r\n", plate);
+        const std::size_t gusset = report.find("\r\n" + std::string(j.gusset) + "\r\n");
+        ASSERT_NE(plateU, std::string::npos) << report;
+        ASSERT_NE(gusset, std::string::npos) << report;
+        const std::size_t gussetU = report.find("3Buckling Check with Load Eccentricity:", gusset);
+        ASSERT_NE(gussetU, std::string::npos) << report;
+        EXPECT_NE(report.find("\r\n" + std::string(j.plateU) + "\r\n", plateU), std::string::npos)
+            << report.substr(plateU, 1200);
+        EXPECT_NE(report.find("\r\n" + std::string(j.gussetU) + "\r\n", gussetU), std::string::npos)
+            << report.substr(gussetU, 1200);
+        EXPECT_FALSE(Has(report, "NG")) << report;
+        EXPECT_EQ(remarks[i], "OK");
+    }
+}
+
 } // namespace

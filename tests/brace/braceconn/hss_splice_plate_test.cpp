@@ -259,6 +259,22 @@ TEST_F(SplicePlateBucklingCheck, InteractionOfForceAndOffsetMoment) {
     EXPECT_TRUE(std::isfinite(Utilization(150, 0))) << "no plate";
 }
 
+// The plate's compressive strength is its own: on a 50 ksi gusset an A36
+// plate still yields at 36 ksi (Pn = 36 x 8 x 0.75 = 216 kips, not 300).
+TEST_F(SplicePlateBucklingCheck, ThePlateBucklesAtItsOwnYieldStress) {
+    const struct {
+        float plateFy, gussetFy, U;
+    } cases[] = {
+        {36, 50, 150 / (0.9f * 216) + 8.0f / 9 * 46.875f / (0.9f * 40.5f)},
+        {50, 36, 150 / (0.9f * 300) + 8.0f / 9 * 46.875f / (0.9f * 56.25f)},
+    };
+    for (const auto& c : cases) {
+        brace::WebPlateData[3].Fy = c.plateFy;
+        brace::GussetData[3].Fy = c.gussetFy;
+        EXPECT_NEAR(Utilization(150, 0.75f), c.U, 1e-3f) << c.plateFy << " on " << c.gussetFy;
+    }
+}
+
 TEST_F(SplicePlateBucklingCheck, ReportNamesTheFormAndFactor) {
     const struct {
         const char* spec;

@@ -434,6 +434,35 @@ TEST_F(LappedGusset, AWeldedGussetDevelopsTheWeldForceItsReportChecks) {
     EXPECT_NE(report.find("= 156.6 >_ 150 kips (OK)\r\n"), std::string::npos) << report;
 }
 
+// The trials run on whole sixteenths although the start (the weld-matching
+// 0.4266 in.) is none: a trial between two plates that passes is stored as
+// the thicker plate while the thinner one passes too (from 0.4266 in. the
+// trials pass 0.6141 and 0.6766 in., and 0.6766 was stored as 3/4 in. where
+// 5/8 in. carries the force).
+TEST_F(LappedGusset, TrialsRunOnWholeSixteenthsSoThatTheLeastPlateIsStored) {
+    brace::MemberForces[3].Compression = 0;
+    // Welds long enough that neither the weld force the gusset develops nor
+    // the block around the welds needs more than the Whitmore section.
+    brace::BraceWelds[3].WeldLength = 20;
+    const brace::WhitmoreSection w = brace::WhitmoreSetUp(3);
+    // Whitmore yielding per inch of gusset: 0.9 x 36 x Lwg, the section
+    // wholly in the gusset.
+    const float perInch = brace::WhitmoreAtThickness(3, w, 1).Ry;
+    ASSERT_NEAR(perInch, 0.9f * 36 * w.Lwg, 0.01f);
+    ASSERT_EQ(w.Lwb + w.Lwc, 0);
+    const struct {
+        float needed;   // the thickness Whitmore yielding needs, in.
+        float expected; // the least plate at or above it
+    } cases[] = {{0.62f, 0.625f}, {0.74f, 0.75f}, {0.98f, 1.0f}, {1.245f, 1.25f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.needed);
+        brace::MemberForces[3].Tension = c.needed * perInch;
+        brace::GussetData[3].Thickness = 0.375f;
+        EXPECT_FLOAT_EQ(brace::DesignGussetThickness(3), c.expected);
+        EXPECT_GE(brace::WhitmoreAtThickness(3, w, c.expected).Ry, brace::MemberForces[3].Tension);
+    }
+}
+
 /// The point `along` up brace 3's 45 degree axis, `aside` towards the column.
 inline void AxisPoint(int i, float along, float aside) {
     constexpr float kHalfRoot2 = 0.70710678f;
