@@ -191,10 +191,11 @@ void LayOutSeismicChooser(KestrumWinForm& f) {
     f.SeismicNonSeismic(0).Move(240, 360, 1500, 285);
     f.SeismicNonSeismic(1).SetCaption("Non-Seismic");
     f.SeismicNonSeismic(1).Move(1900, 360, 1500, 285);
-    f.SelectSectionsLabel.Move(240, 780, 3120, 285);
+    // The help text takes two lines.
+    f.SelectSectionsLabel.Move(240, 720, 3120, 540);
     f.SelectSectionsLabel.SetVisible(false);
     f.CloseSeismicNonSeismicSelection.SetCaption("CLOSE");
-    f.CloseSeismicNonSeismicSelection.Move(1200, 1260, 1200, 420);
+    f.CloseSeismicNonSeismicSelection.Move(1200, 1320, 1200, 420);
 }
 
 void LayOutFemaFrame(KestrumWinForm& f) {
@@ -236,9 +237,9 @@ void LayOutFemaFrame(KestrumWinForm& f) {
         "",
         "",
         "Distance to far end hinge from the far end col. CL."};
-    // Boxes 0..4 and 7 in a column, the bolt boxes beside them; the lists
-    // under the bolt boxes.
-    const std::array<float, 8> tops{780, 1160, 1540, 1920, 2300, 780, 1540, 2680};
+    // Boxes 0..4 and 7 in a column, the bolt boxes beside them below the
+    // framing options, each labelled on its left as the lists under them.
+    const std::array<float, 8> tops{780, 1160, 1540, 1920, 2300, 1160, 1540, 2680};
     const std::array<float, 8> lefts{1560, 1560, 1560, 1560, 1560, 4560, 4560, 1560};
     for (int16_t i = 0; i < 8; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
@@ -247,9 +248,8 @@ void LayOutFemaFrame(KestrumWinForm& f) {
         box.SetToolTipText(kTips[k]);
         const int16_t label = i == 7 ? 9 : i;
         const bool beside = i == 5 || i == 6;
-        f.FemaParameters(label).Move(beside ? lefts[k] : 120, beside ? tops[k] - 300 : tops[k] + 30,
-                                     beside ? 2520 : 1380, 285);
-        f.FemaParameters(label).SetAlignment(beside ? platform::kAlignLeft : platform::kAlignRight);
+        f.FemaParameters(label).Move(beside ? 2820 : 120, tops[k] + 30, beside ? 1680 : 1380, 285);
+        f.FemaParameters(label).SetAlignment(platform::kAlignRight);
     }
     for (int16_t i = 0; i < 10; ++i)
         f.FemaParameters(i).SetCaption(kLabels[i]);

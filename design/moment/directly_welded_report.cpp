@@ -5,6 +5,7 @@
 
 #include "design/moment/column_web_plates.h"
 #include "design/seismic/fema_report.h"
+#include "design/seismic/seismic_factors.h"
 #include "design/shear/interface_summary.h"
 #include "kernel/connecting_elements.h"
 #include "kernel/globals.h"
@@ -265,10 +266,47 @@ void ReportHssFace(float Ff) {
     OKPrintToFile("");
 }
 
+/// Whether the beam is a reduced beam section of a high seismic frame, whose
+/// moment is the probable maximum moment at the column face.
+bool ReducedBeamSectionAtTheFace() {
+    return SeismicMode != 0 && RGreaterThan3 != 0 && PQ358RBS != 0 &&
+           ConnectionTypeCode == kBeamToColumnFlange && Beam.Zx > 0;
+}
+
+/// The groove welds of a reduced beam section. Its moment Mf at the face is
+/// carried by the whole section, flanges and CJP welded web, so a flange
+/// carries its plastic share bf tf (d - tf) / Zx of Mf / (d - tf). The
+/// weld, a demand critical CJP matching the flange, is as strong as the
+/// flange's expected yield Ry Fy b t, taken with the factor of the face
+/// moment's check Mf <= Mpe; the full flange, as the cut starts clear of
+/// the face. So the weld holds exactly when that check holds.
+void ReportReducedBeamSectionWelds() {
+    const float share = Beam.BF * Beam.tf / Beam.Zx;
+    const float Ff = std::fabs(Beam.p) / 2 + std::fabs(Beam.M) * share;
+    OKPrintToFile("Flange Force at Column Face, Ff:");
+    OKPrintToFile("= P/2 + Mf*bf*tf/Zx");
+    OKPrintToFile("= " + f_(std::fabs(Beam.p)) + "/2 + " + f_(std::fabs(Beam.M)) + " * " +
+                  f_(Beam.BF) + " * " + f_(Beam.tf) + " / " + f_(Beam.Zx));
+    OKPrintToFile("= " + f_(Ff) + " " + ForceUnit);
+    OKPrintToFile("");
+    const float Ry = RyRtFactor(Beam.Material, "Ry");
+    const float Fy = Min(Beam.Fy, Column.Fy);
+    const float b = Min(Column.BF, Beam.BF);
+    OKPrintToFile("Full Penetration Weld " + StrengthWord + " = " + FiOmega1 + " *Ry*Fy*b*t");
+    OKPrintToFile("= " + FiOmega1 + " * " + f_(Ry) + " * " + f_(Fy) + " * " + f_(b) + " * " +
+                  f_(Beam.tf));
+    OKPrintToFile(StrengthResultLine(FiOmega1N * Ry * Fy * b * Beam.tf, Ff));
+    OKPrintToFile("");
+}
+
 /// The beam flanges' groove welds to a column flange or an HSS face.
 void ReportGrooveWelds(const DirectWeldForces& f) {
     AddReportHeading("  Weld Strength");
     OKPrintToFile("1Weld Strength");
+    if (ReducedBeamSectionAtTheFace()) {
+        ReportReducedBeamSectionWelds();
+        return;
+    }
     OKPrintToFile("Flange Force, Ff:");
     OKPrintToFile("= P/2 + M/(d-tf)");
     OKPrintToFile("= " + f_(std::fabs(Beam.p)) + "/2) + " + f_(std::fabs(Beam.M)) + "/ (" +

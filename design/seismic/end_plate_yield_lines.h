@@ -147,12 +147,21 @@ struct EndPlateColumn {
     float dc = 0, tcf = 0, tcw = 0, kc = 0, h = 0, Fyc = 0, E = 0;
 };
 
+/// Whether the beam flange's force acts at least dc / 2 from the column's
+/// top. A beam not near the top (nearTop off: its top more than a column
+/// depth below the column's) is so whatever distance is stored, since that
+/// distance is typed only for a beam near the top; near the top, the side's
+/// topDistance decides.
+inline bool EndPlateFarFromColumnTop(bool nearTop, float topDistance, float dc) {
+    return !nearTop || topDistance >= dc / 2;
+}
+
 /// R1 to R4 for a beam flange force of a beam of depth d and flange tbf on an
 /// end plate tp thick, with the column flange's Yc. nearTop halves the web
-/// yielding (the beam within a column depth of the column's top); a top of
-/// beam less than dc / 2 below the column's top takes the forms of a load
-/// near the member end for buckling and crippling. phi09, phi1 and phi075
-/// are the method's factors.
+/// yielding (the beam within a column depth of the column's top); a beam near
+/// the top whose top is less than dc / 2 below the column's top takes the
+/// forms of a load near the member end for buckling and crippling. phi09,
+/// phi1 and phi075 are the method's factors.
 inline EndPlateColumnStrengths EndPlateColumnSide(const EndPlateColumn& c, float Yc, float d,
                                                   float tbf, float tp, bool nearTop,
                                                   float topDistance, float phi09, float phi1,
@@ -161,7 +170,7 @@ inline EndPlateColumnStrengths EndPlateColumnSide(const EndPlateColumn& c, float
     r.R1 = phi09 * c.Fyc * Yc * c.tcf * c.tcf / (d - tbf);
     const float Ct = nearTop ? 0.5f : 1.0f;
     r.R2 = phi1 * Ct * (6 * c.kc + tbf + 2 * tp) * c.Fyc * c.tcw;
-    const bool farFromTop = topDistance >= c.dc / 2;
+    const bool farFromTop = EndPlateFarFromColumnTop(nearTop, topDistance, c.dc);
     r.R3 = phi075 * (farFromTop ? 24.0f : 12.0f) * c.tcw * c.tcw * c.tcw * std::sqrt(c.E * c.Fyc) /
            c.h;
     const float N = tbf;

@@ -70,6 +70,10 @@ void FemaSetupCopySide(bool right) {
 
 } // namespace
 
+std::string FemaFramingTaken() {
+    return Framing.empty() || Framing == "IMF" ? "SMF" : Framing;
+}
+
 void SetFEMA350_Variables() {
     KestrumWinForm& main = KestrumWin();
     const bool right = RightSideActive != 0;
@@ -78,7 +82,7 @@ void SetFEMA350_Variables() {
         Beam = RBeam;
     else if (left)
         Beam = LBeam;
-    Fema.Framing = Framing.empty() || Framing == "IMF" ? "SMF" : Framing;
+    Fema.Framing = FemaFramingTaken();
 
     const bool metric = Units == "Metric";
     const auto box = [&main](int16_t i) {

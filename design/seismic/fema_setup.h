@@ -3,9 +3,15 @@
 // design moment and shear derived, and every record copied to the side.
 #pragma once
 
+#include <string>
+
 /// Reads the frame (the type, framing, span and loads, plate grade,
 /// electrode, bolt texts and beam parameters), RightSideActive and
 /// LeftSideActive, the members and the FEMA bolt records; fills Fema, the
 /// working beam and attachments, runs the type routine and copies it all to
 /// the active side's records.
 void SetFEMA350_Variables();
+
+/// The framing a FEMA-350 design takes, which its frame shows: the one
+/// chosen, or a special frame when none or an intermediate one is.
+std::string FemaFramingTaken();

@@ -73,6 +73,12 @@ RbsForces RbsForcesOf(const RbsBeamSide& side, float a, float b, float c) {
     return f;
 }
 
+std::string LoadBoxText(float value) {
+    const std::string text = f_(value);
+    return text.find_first_not_of("0123456789.") == std::string::npos ? text
+                                                                      : PlainNumberText(value);
+}
+
 namespace {
 
 /// Cuts one beam's flanges and stores its moments and shear.
@@ -205,15 +211,6 @@ void RbsDoublerCoversColumnDesign(bool right, bool left) {
     ReportOn = reportOn;
     RBeam.M = rightMoment, LBeam.M = leftMoment;
     RaiseToColumnDoublers();
-}
-
-/// A load for the member panel as the report writes it; a value the report
-/// would write in another form than a plain number (a power of ten, a
-/// negative in brackets) keeps the panel's own, which reads back as typed.
-std::string LoadBoxText(float value) {
-    const std::string text = f_(value);
-    return text.find_first_not_of("0123456789.") == std::string::npos ? text
-                                                                      : PlainNumberText(value);
 }
 
 /// The side's shear and moment into its beam record and the member panel,

@@ -209,7 +209,7 @@ void EndPlateColumnReport(const SeismicEndPlateSide& side, EndPlateReportWork& w
     ColumnPut("");
     ColumnPut("Column Web Buckling");
     ColumnPut("");
-    const bool far = side.topDistance >= dc / 2;
+    const bool far = EndPlateFarFromColumnTop(BeamNearTopOfColumn != 0, side.topDistance, dc);
     const std::string k = far ? "24" : "12";
     const float R3 = r.R3;
     ColumnPut("FiRn = " + FiOmega0_75 + " * (" + k + " * tcw ^ 3 * (E * Fyc) ^ 0.5) / h");

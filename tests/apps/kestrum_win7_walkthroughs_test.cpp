@@ -5,6 +5,7 @@
 #include "exchange/program_windows.h"
 #include "graphics/graphics_globals.h"
 #include "kernel/globals.h"
+#include "kernel/number_text.h"
 #include "platform/qt/qt_snapshot.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
@@ -1609,6 +1610,191 @@ TEST(KestrumWin7SpliceBatch, BearingSplicesScanCleanAndOneNoSizePassesNamesItsLi
         ExitAfterTheRun(w);
         EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
     });
+}
+
+/// The seismic design dialog, open: FEMA-350 in the frame `framing` ("SMF"
+/// or "OMF") with R > 3, the connector and plate material `grade` unless
+/// empty, then CONTINUE.
+void FemaDesignIn(Walkthrough& w, const std::string& framing, const std::string& grade) {
+    const char* d = "SeismicDesign2005";
+    if (!grade.empty()) w.Choose(w.Find(d, "ConnectorMaterial"), grade);
+    w.Click(w.ByCaption(d, "Prequalified Connections, FEMA-350"));
+    w.Click(w.ByCaption(d, "R >  3"));
+    w.Click(w.ByCaption(d, framing));
+    w.Click(w.ByCaption(d, "CONTINUE"));
+}
+
+bool FemaFramingShown(Walkthrough& w, int16_t option) {
+    return static_cast<platform::OptionButton*>(w.Find(kMain, "FemaFraming", option))->Value();
+}
+
+/// The FEMA-350 frame shows the framing the design takes and reports, as
+/// chosen in the seismic dialog, and a framing picked in the frame is the one
+/// reported.
+TEST(KestrumWin7Seismic, TheFemaFrameShowsTheFramingItsDesignReports) {
+    const struct {
+        const char* chosen;
+        int16_t option;
+    } cases[] = {{"SMF", 1}, {"OMF", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w, &c] { FemaDesignIn(w, c.chosen, ""); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        EXPECT_TRUE(FemaFramingShown(w, c.option));
+        EXPECT_FALSE(FemaFramingShown(w, static_cast<int16_t>(1 - c.option)));
+        FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+        const std::string report = ReportShown(w);
+        EXPECT_TRUE(Has(report, std::string("Framing Type, ") + c.chosen + " is Qualified"))
+            << report.substr(0, 2000);
+    }
+    // OMF picked in the frame after SMF in the dialog.
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesignIn(w, "SMF", ""); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.Click(w.Find(kMain, "FemaFraming", 0));
+    FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+    EXPECT_TRUE(Has(ReportShown(w), "Framing Type, OMF is Qualified"));
+}
+
+/// One plate grade for a FEMA-350 design: the connector and plate material
+/// chosen in the seismic dialog is the frame's plate grade, and a grade
+/// picked in the frame stays for the next FEMA-350 design and shows in the
+/// dialog.
+TEST(KestrumWin7Seismic, TheFemaPlateGradeIsTheOneTheUserChose) {
+    {
+        SCOPED_TRACE("chosen in the dialog");
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w] { FemaDesignIn(w, "SMF", "A572-50"); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        EXPECT_EQ(w.Find(kMain, "FemaMaterial")->Text(), "A572-50");
+        FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+        const std::string report = ReportShown(w);
+        EXPECT_TRUE(Has(report, "Plate Material: A572-50")) << report.substr(0, 2000);
+        EXPECT_FALSE(Has(report, "A36")) << report;
+    }
+    SCOPED_TRACE("picked in the frame");
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesignIn(w, "SMF", ""); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.Choose(w.Find(kMain, "FemaMaterial"), "A572-42");
+    FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+    EXPECT_TRUE(Has(ReportShown(w), "Plate Material: A572-42"));
+    w.WhenForm("SeismicDesign2005", [&w] {
+        EXPECT_EQ(w.Find("SeismicDesign2005", "ConnectorMaterial")->Text(), "A572-42");
+        w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE"));
+    });
+    w.Click(w.ByCaption(kMain, "Seismic Design"));
+    EXPECT_EQ(w.Find(kMain, "FemaMaterial")->Text(), "A572-42");
+    FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+    EXPECT_TRUE(Has(ReportShown(w), "Plate Material: A572-42"));
+}
+
+/// The beam loads a FEMA-350 design left, shown again when an AISC 358
+/// connection is chosen next, read as the seismic designs write their loads
+/// (as the report writes numbers), not with every digit of a float.
+TEST(KestrumWin7Seismic, TheLoadBoxesShowAFemaDesignsLoadsAsTheOtherBoxes) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesignIn(w, "SMF", ""); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+    w.WhenForm("SeismicDesign2005", [&w] {
+        w.Click(w.ByCaption("SeismicDesign2005", "Prequalified Connections, ANSI/AISC 358-05"));
+        const std::string shear = w.Find(kMain, "MemProp", 10)->Text();
+        const std::string moment = w.Find(kMain, "MemProp", 11)->Text();
+        EXPECT_GT(RBeam.V, 0);
+        EXPECT_EQ(shear, f_(RBeam.V / ForceFactor));
+        EXPECT_EQ(moment, f_(RBeam.M / MomentUnitFactor));
+        for (const std::string& text : {shear, moment})
+            EXPECT_LE(text.find_first_of("123456789") == std::string::npos
+                          ? 0u
+                          : text.size() - text.find_first_of("123456789") -
+                                (text.find('.') == std::string::npos ? 0 : 1),
+                      5u)
+                << text << ": at most five digits";
+        w.Click(w.ByCaption("SeismicDesign2005", "Prequalified Connections, FEMA-350"));
+        w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE"));
+    });
+    w.Click(w.ByCaption(kMain, "Seismic Design"));
+}
+
+/// The seismic chooser's help text and the FEMA-350 frame's labels, options
+/// and boxes are each seen whole: no caption cut off, none under another.
+TEST(KestrumWin7Seismic, TheChoosersHelpAndTheFemaFrameAreShownWhole) {
+    Walkthrough w(KestrumWin7());
+    StartLrfdUs(w);
+    w.Click(w.ByCaption(kMain, "Seismic"));
+    const platform::Form& main = *w.FindForm(kMain);
+    const auto clippedAmong = [&main](const std::vector<std::string>& names) {
+        std::vector<std::string> cut;
+        for (const platform::qt::ClippedCaption& c : platform::qt::ClippedCaptions(main))
+            for (const std::string& name : names)
+                if (c.control.rfind(name, 0) == 0)
+                    cut.push_back(c.control + " \"" + c.caption + "\" needs " +
+                                  std::to_string(c.needed) + " px, has " + std::to_string(c.room));
+        return cut;
+    };
+    EXPECT_TRUE(platform::qt::ShownWhole(*w.Find(kMain, "SelectSectionsLabel")));
+    EXPECT_EQ(clippedAmong(
+                  {"SelectSectionsLabel", "SeismicNonSeismic", "CloseSeismicNonSeismicSelection"}),
+              std::vector<std::string>{});
+    w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+    w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesignIn(w, "SMF", ""); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.Choose(w.Find(kMain, "FemaConTypeList", 0), "Bolted Flange Plate (BFP)");
+    ASSERT_TRUE(w.Find(kMain, "FEMAframe")->Visible());
+    for (const char* name : {"FemaFraming", "FemaParameters", "FemaParameterValues"})
+        for (int16_t i = 0; i < 10; ++i) {
+            if (std::string(name) == "FemaFraming" && i > 1) break;
+            if (std::string(name) == "FemaParameterValues" && i > 7) break;
+            EXPECT_TRUE(platform::qt::ShownWhole(*w.Find(kMain, name, i))) << name << " " << i;
+        }
+    for (const char* name : {"FramingSystem", "FemaMaterial", "FemaWelds", "Sh_Shf"})
+        EXPECT_TRUE(platform::qt::ShownWhole(*w.Find(kMain, name))) << name;
+    EXPECT_EQ(clippedAmong({"FemaFraming", "FemaParameters", "FramingSystem"}),
+              std::vector<std::string>{});
+}
+
+/// The 4E of the seismic joint with its beam placed away from the column's
+/// top ("Is Greater than Column Depth"): the column web's buckling and
+/// crippling take the forms of a force away from the member end, 0.75 x 24
+/// x 0.645^3 x (29000 x 50)^0.5 / 10 = 581.6 and 0.75 x 0.8 x 0.645^2 x (1 +
+/// 3 x 0.585 / 14.7 x (0.645 / 1.03)^1.5) x (29000 x 50 x 1.03 / 0.645)^0.5 =
+/// 402.3 kips; near the top, with the distance the page leaves (0), half.
+TEST(KestrumWin7Seismic, AnEndPlateBeamAwayFromTheColumnTopTakesTheFullWebStrengths) {
+    const struct {
+        const char* place;
+        const char* k;
+        const char* buckling;
+        const char* c;
+        const char* crippling;
+    } cases[] = {
+        {"Is Greater than Column Depth", "24", "= 581.6 kips", "0.8", "= 402.3"},
+        {"Is less thanColumn Depth", "12", "= 290.8 kips", "0.4", "= 201.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w, &c] {
+            w.Click(w.ByCaption("SeismicDesign2005", c.place));
+            EndPlateOfTheSeismicJoint(w, "4E");
+        });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        const std::string report = ReportShown(w);
+        EXPECT_TRUE(
+            Has(report, std::string("FiRn = 0.75 * (") + c.k + " * tcw^3 * (E * Fyc)^0.5) / h"))
+            << report;
+        EXPECT_TRUE(Has(report, std::string("\n") + c.buckling)) << report;
+        EXPECT_TRUE(Has(report, std::string("FiRn = 0.75 * ") + c.c + " * tcw^2")) << report;
+        EXPECT_TRUE(Has(report, std::string("\n") + c.crippling + "  <<  ")) << report;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/main/side_details.h"
 
+#include "design/seismic/fema_setup.h"
 #include "design/seismic/seismic_globals.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
@@ -52,6 +53,8 @@ void FillFemaFrame(bool right, bool show) {
     const MemberData& beam = right ? RBeam : LBeam;
     const float tobToFirstBolt = right ? RTobToFirstBolt : LTobToFirstBolt;
     const bool us = Units == "US";
+    // The framing the design will take, before the type's options move it.
+    const std::string framing = FemaFramingTaken();
     // The type (its click handler sets the options of the type).
     if (side.TypeIndex >= 0 && side.TypeIndex < main.FemaConTypeList(0).ListCount())
         main.FemaConTypeList(0).SetListIndex(side.TypeIndex);
@@ -64,7 +67,13 @@ void FillFemaFrame(bool right, bool show) {
         main.FemaParameterValues(i).SetText(BoxText(typed[static_cast<std::size_t>(i)]));
     // Plate grade and electrode defaults, for either side alike, so that
     // the frame never shows the lists of the side opened before.
-    if (Fema.PlateMaterial.empty()) Fema.PlateMaterial = us ? "A36" : "A36M";
+    // A side without a grade of its own takes the connector and plate
+    // material chosen in the seismic dialog, when the frame offers it.
+    if (Fema.PlateMaterial.empty()) {
+        const std::string chosen = SeismicDesign2005().ConnectorMaterial.Text();
+        const bool offered = !chosen.empty() && main.FemaMaterial.FindItem(chosen) >= 0;
+        Fema.PlateMaterial = offered ? chosen : us ? "A36" : "A36M";
+    }
     SelectFirstEqual(main.FemaMaterial, Fema.PlateMaterial);
     if (ElectrodeName.empty()) ElectrodeName = "E70XX";
     SelectFirstEqual(main.FemaWelds, ElectrodeName);
@@ -95,7 +104,7 @@ void FillFemaFrame(bool right, bool show) {
         main.BeamData(i).SetText(text);
     }
     // Framing, and whether Sh is Shf.
-    main.FemaFraming(Fema.Framing == "SMF" ? 1 : 0).SetValue(true);
+    main.FemaFraming(framing == "SMF" ? 1 : 0).SetValue(true);
     if (Fema.Shf == Fema.Sh) main.Sh_Shf.SetValue(platform::kChecked);
     // The frame in front.
     main.FEMAframe.ZOrder(0);

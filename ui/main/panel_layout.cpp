@@ -1,5 +1,6 @@
 #include "ui/main/panel_layout.h"
 
+#include "design/seismic/rbs.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
@@ -79,6 +80,21 @@ void LayOutBeamConfiguration(int16_t code, bool fromModel) {
     LoadRow(10, shear, Quotient(RBeam.V, forces));
     LoadRow(11, moment, Quotient(RBeam.M, moments));
     LoadRow(12, axial, Quotient(RBeam.p, forces));
+    // A high seismic joint's beam loads are what its seismic design
+    // computed: shown as that design writes them, not with every digit of a
+    // float.
+    if (SeismicMode != 0 && RGreaterThan3 != 0) {
+        const MemberData* beams[] = {&LBeam, &RBeam};
+        for (int16_t side = 0; side < 2; ++side) {
+            const MemberData& beam = *beams[side];
+            const int16_t first = side == 0 ? 5 : 10;
+            PanelBox(first).SetText(LoadBoxText(Quotient(beam.V, forces)));
+            PanelBox(static_cast<int16_t>(first + 1))
+                .SetText(LoadBoxText(Quotient(beam.M, moments)));
+            PanelBox(static_cast<int16_t>(first + 2))
+                .SetText(LoadBoxText(Quotient(beam.p, forces)));
+        }
+    }
     if (code == kFema350) {
         // A FEMA-350 joint takes its beam forces from the frame, not the panel.
         for (int16_t row : {2, 5, 6, 7, 10, 11, 12})

@@ -15,6 +15,7 @@
 #include "records/globals.h"
 #include "windows/bolt_selection.h"
 #include "windows/kestrum_win.h"
+#include "windows/seismic_design_2005.h"
 #include "windows/window.h"
 
 #include <algorithm>
@@ -201,6 +202,11 @@ void KestrumWin_CloseFemaFrame_Click(int16_t index) {
     if (main.FemaWelds.ListIndex() < 0 && main.FemaWelds.ListCount() > 1)
         main.FemaWelds.SetListIndex(1);
     main.FEMAframe.SetVisible(false);
+    // One plate grade: the seismic dialog's connector material shows the
+    // grade this design takes, so that a design chosen there next keeps it.
+    platform::ComboBox& connector = SeismicDesign2005().ConnectorMaterial;
+    const int16_t grade = connector.FindItem(main.FemaMaterial.Text());
+    if (grade >= 0 && grade != connector.ListIndex()) connector.SetListIndex(grade);
     SetFEMA350_Variables();
     design();
 }

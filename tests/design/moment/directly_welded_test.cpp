@@ -116,6 +116,45 @@ TEST_F(DirectlyWeldedTest, GrooveWeldOfDesignExampleInBothMethods) {
     }
 }
 
+// A reduced beam section of a special frame (W24X68 on W14X132, A992, Ry
+// 1.1) carries its probable moment Mf at the face on the whole section: a
+// flange takes bf tf / Zx = 8.97 x 0.585 / 177 of Mf, and its CJP weld is as
+// strong as the flange at Ry Fy, so the weld holds exactly while Mf <= Mpe
+// = 1.1 x 50 x 177 = 9735. Mf 8125: 240.9 against 1.1 x 50 x 8.97 x 0.585 =
+// 288.6 (the flange-only force 8125 / 23.115 = 351.5 against 0.9 Fy b t =
+// 236.1 failed every such beam); Mf 9800 > Mpe: 290.5, NG. Outside the
+// seismic frame the whole moment stays on the flanges.
+TEST_F(DirectlyWeldedTest, AReducedBeamSectionsFlangeWeldCarriesItsShareOfTheFaceMoment) {
+    struct Case {
+        bool rbs;
+        float M;
+        const char* force;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {true, 8125, "= 240.9 kips ", "= 288.6 >_ 240.9 kips (OK) "},
+        {true, 9800, "= 290.5 kips ", "= 288.6 << 290.5 kips (NG) "},
+        {false, 8125, "= 351.5 kips ", "= 236.1 << 351.5 kips (NG) "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.M);
+        Restart("LRFD", "US");
+        SeismicMode = RGreaterThan3 = PQ358RBS = c.rbs ? -1 : 0;
+        ConnectionTypeCode = kBeamToColumnFlange;
+        Section(Column, "W14X132", "A992", 50, 65);
+        RightMomentBeam("W24X68", "Direct Welding", c.M);
+        const auto lines = LinesOf(DesignRight());
+        EXPECT_EQ(LineAfter(lines, "1Weld Strength", 4), c.force);
+        EXPECT_EQ(LineAfter(lines, "Full Penetration Weld", 2), c.verdict);
+        if (c.rbs && c.M == 8125) {
+            EXPECT_EQ(LineAfter(lines, "1Weld Strength", 3), "= 0/2 + 8125 * 8.97 * 0.585 / 177 ")
+                << "the share of the moment typed";
+            EXPECT_EQ(LineAfter(lines, "Full Penetration Weld", 1),
+                      "= 1 * 1.1 * 50 * 8.97 * 0.585 ");
+        }
+    }
+}
+
 TEST_F(DirectlyWeldedTest, SetbackOnAFlangeOrHssFaceStaysBetweenTheLimits) {
     // 3/8 in. (10 mm) at most, 3/16 in. (5 mm) at least; in Check mode the
     // setback is the user's.

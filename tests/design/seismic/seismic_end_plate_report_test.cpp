@@ -245,6 +245,59 @@ TEST_F(EndPlateReportTest, ColumnNearTheTopHalvesWebYielding) {
     EXPECT_TRUE(HasLine358(lines, "= 217 kips"));
 }
 
+// The column web's buckling and crippling take the forms of a force near the
+// member end only for a beam near the column's top whose top is less than dc
+// / 2 = 7.35 in. below it. A beam not near the top ("Is Greater than Column
+// Depth") is more than dc below whatever distance is stored, and its page
+// never asks one (it stays 0). Far: 0.75 x 24 x 0.645^3 x (29000 x 50)^0.5 /
+// 10 = 581.6 and 0.75 x 0.8 x 0.645^2 x (1 + 3 x 0.68 / 14.7 x (0.645 /
+// 1.03)^1.5) x (29000 x 50 x 1.03 / 0.645)^0.5 = 406.0; near: 290.8 and
+// 203.0 (N / dc = 0.046 < 0.2).
+TEST_F(EndPlateReportTest, WebBucklingAndCripplingFollowTheBeamsPlaceOnTheColumn) {
+    struct Case {
+        int16_t nearTop;
+        float distance;
+        const char* k;
+        const char* buckling;
+        const char* c;
+        const char* crippling;
+    };
+    const Case cases[] = {
+        {
+            0,
+            0,
+            "24",
+            "= 581.6 kips",
+            "0.8",
+            "= 406.",
+        },
+        {0, 5, "24", "= 581.6 kips", "0.8", "= 406."},
+        {-1, 7.35f, "24", "= 581.6 kips", "0.8", "= 406."},
+        {-1, 5, "12", "= 290.8 kips", "0.4", "= 203."},
+        {-1, 0, "12", "= 290.8 kips", "0.4", "= 203."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nearTop) + " at " + std::to_string(c.distance));
+        Joint();
+        REndPlate.Thickness = 1.5f;
+        BeamNearTopOfColumn = c.nearTop;
+        RTopOfColumnDistance = c.distance;
+        const std::vector<std::string> lines = RightReport();
+        const std::vector<std::string> buckling =
+            ReportSection358(lines, "Column Web Buckling", "Column Web Crippling");
+        EXPECT_TRUE(HasLine358(buckling, std::string("FiRn = 0.75 * (") + c.k +
+                                             " * tcw^3 * (E * Fyc)^0.5) / h"))
+            << Joined358(buckling);
+        EXPECT_TRUE(HasLine358(buckling, c.buckling)) << Joined358(buckling);
+        const std::vector<std::string> crippling =
+            ReportSection358(lines, "Column Web Crippling", "3Stiffener Required Strength");
+        ASSERT_GE(crippling.size(), 5u);
+        EXPECT_EQ(crippling[2].rfind(std::string("FiRn = 0.75 * ") + c.c + " * tcw^2", 0), 0u)
+            << crippling[2];
+        EXPECT_EQ(crippling[4].rfind(std::string(c.crippling) + "  <<  ", 0), 0u) << crippling[4];
+    }
+}
+
 TEST_F(EndPlateReportTest, StiffenerThicknessAndWelds) {
     REndPlate.Thickness = 1.5f;
     // Hst 6, ts_min 0.3, Fyp 36: sixteenths to 0.425, a 1/2 in. plate.

@@ -105,16 +105,24 @@ TEST(EndPlateYieldLines, ColumnFlangeAndWebOfTheFixture) {
         EndPlateColumnSide(c, Yc, 23.9f, 0.68f, 1.5f, true, 120, 0.9f, 1, 0.75f);
     ExpectNear358(nearTop.R2, 434.1f / 2, "R2 near the top");
     ExpectNear358(nearTop.R3, far.R3, "R3 does not follow the flag");
-    // A top of beam 5 in. below the column's top (< dc / 2): 12 for 24, and
-    // N/dc = 0.046 < 0.2 takes 0.4 for 0.8.
+    // A beam near the top whose top is 5 in. below the column's (< dc / 2):
+    // 12 for 24, and N/dc = 0.046 < 0.2 takes 0.4 for 0.8.
     const EndPlateColumnStrengths shallow =
-        EndPlateColumnSide(c, Yc, 23.9f, 0.68f, 1.5f, false, 5, 0.9f, 1, 0.75f);
+        EndPlateColumnSide(c, Yc, 23.9f, 0.68f, 1.5f, true, 5, 0.9f, 1, 0.75f);
     ExpectNear358(shallow.R3, 581.6f / 2, "R3 shallow");
     ExpectNear358(shallow.R4, 406.0f / 2, "R4 shallow");
-    ExpectNear358(shallow.R2, far.R2, "R2 does not follow the distance");
+    ExpectNear358(shallow.R2, nearTop.R2, "R2 does not follow the distance");
+    // A beam not near the top is more than dc below it whatever distance is
+    // stored (the page asks it only for a beam near the top): the far forms.
+    for (const float stored : {0.0f, 5.0f}) {
+        const EndPlateColumnStrengths away =
+            EndPlateColumnSide(c, Yc, 23.9f, 0.68f, 1.5f, false, stored, 0.9f, 1, 0.75f);
+        ExpectNear358(away.R3, far.R3, "R3 away from the top");
+        ExpectNear358(away.R4, far.R4, "R4 away from the top");
+    }
     // A thick flange at the member end (N/dc >= 0.2): the (4 N/dc - 0.2) form.
     const EndPlateColumnStrengths thick =
-        EndPlateColumnSide(c, Yc, 23.9f, 3.0f, 1.5f, false, 5, 0.9f, 1, 0.75f);
+        EndPlateColumnSide(c, Yc, 23.9f, 3.0f, 1.5f, true, 5, 0.9f, 1, 0.75f);
     const float crip = std::sqrt(29000 * 50 * 1.03f / 0.645f);
     const float expected = 0.75f * 0.4f * 0.645f * 0.645f *
                            (1 + (4 * 3.0f / 14.7f - 0.2f) * std::pow(0.645f / 1.03f, 1.5f)) * crip;
