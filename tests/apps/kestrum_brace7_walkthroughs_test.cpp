@@ -1102,6 +1102,7 @@ void TheSeismicQuestionIsAnsweredOnce(Walkthrough& w) {
         w.Menu(kMain, {"SEISMIC"});
         w.Click(w.ByCaption(kMain, "Seismic Design"));
         w.Click(w.ByCaption(kMain, "R > 3"));
+        w.WhenMessage("every bolt of the joint is now");
         w.Click(w.Find(kMain, "SeismicCommand1", 0));
         EXPECT_EQ(Frames(), "section \"Column\" None, seismic hidden, preferences hidden");
     });
@@ -1601,6 +1602,43 @@ TEST(KestrumBrace7Windows, EveryWindowTheProgramOpensHasItsCodeBehind) {
         {"steel shapes", []() -> platform::Form& { return Utilities(); }, "DBCommand", 0},
         {"spreadsheet import", []() -> platform::Form& { return ExcelImport(); }, "ImportButton",
          -1},
+    });
+}
+
+// Seismic design with R > 3 puts every bolt of the joint on 1 in.
+// slip-critical bolts in standard holes; the person who chose other bolts
+// is told which, once, and not again while nothing changes.
+TEST(KestrumBrace7Seismic, TheSeismicBoltsAreNamedWhenTheyReplaceTheChosenOnes) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start non-seismic, joint A with its bolted braces", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        EXPECT_NE(brace::ConnectionBolts[1].Diameter, 1.0f);
+    });
+    w.Step("SEISMIC: Seismic Design, SCBF, R > 3, Close: the new bolt is named", [&] {
+        w.Menu(kMain, {"SEISMIC"});
+        w.Click(w.ByCaption(kMain, "Seismic Design"));
+        w.Click(w.ByCaption(kMain, "SCBF"));
+        w.Click(w.ByCaption(kMain, "R > 3"));
+        w.WhenMessage("every bolt of the joint is now");
+        w.Click(w.Find(kMain, "SeismicCommand1", 0));
+        ASSERT_FALSE(w.Messages().empty());
+        const std::string said = w.Messages().back();
+        EXPECT_TRUE(Has(said, "1\"")) << said;
+        EXPECT_TRUE(Has(said, "-SC-STD")) << said;
+        EXPECT_TRUE(Has(said, "Class A")) << said;
+        for (int k : {1, 3, 7, 31}) {
+            EXPECT_FLOAT_EQ(brace::ConnectionBolts[k].Diameter, 1.0f) << k;
+            EXPECT_EQ(brace::ConnectionBolts[k].ConnectionType, "SC") << k;
+        }
+    });
+    w.Step("SEISMIC again, Close with R > 3 unchanged: nothing to tell", [&] {
+        const std::size_t said = w.Messages().size();
+        w.Menu(kMain, {"SEISMIC"});
+        w.Click(w.ByCaption(kMain, "R > 3"));
+        w.Click(w.Find(kMain, "SeismicCommand1", 0));
+        EXPECT_EQ(w.Messages().size(), said);
     });
 }
 
