@@ -1642,4 +1642,53 @@ TEST(KestrumBrace7Seismic, TheSeismicBoltsAreNamedWhenTheyReplaceTheChosenOnes) 
     });
 }
 
+/// The text of Basic Data's first "Clip Angles:" block (the right beam's).
+std::string BasicDataClipBlock(const std::string& report) {
+    const std::size_t clip = report.find("3 Clip Angles:");
+    if (clip == std::string::npos) return "";
+    return report.substr(clip, report.find("Material:", clip) - clip);
+}
+
+// Continuous clip angles on joint A's right side: the beam's angles carry
+// the beam and both gussets, 138.3 kips down, on a weld the 4 rows of 12 in.
+// cannot give (111.0 < 138.95); the search raises the rows to 5 and finds
+// 2L3X3X3/8 15 in. long (weld 147.2 kips; net shear 2 x 0.75 x 0.6 x 58 x
+// (15 - 5 x 1.0) x 0.375 = 195.8). Checked again with those rows, the angle
+// was sized back to 12 in. against 5 rows, failed at every size, and the
+// window said it found none, drew the fallback angle and Basic Data named
+// its 8 in. leg.
+TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesAreFoundAtOnceAndReportedAsDesigned) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start; joint A, reported", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        FreshReport(w);
+        ASSERT_EQ(brace::ColumnConnectionType[1], "Clip Angles");
+    });
+    w.Step("Options: Use Continuous Clip Angles, Close: no angle is missing", [&] {
+        w.Menu(kMain, {"Options"});
+        w.Click(w.Find(kMain, "PreferenceChecks", 0));
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        for (const std::string& said : w.Messages())
+            EXPECT_FALSE(Has(said, "Cannot find a suitable clipangle")) << said;
+        EXPECT_GE(brace::ClipAngles[1].AngleIndex, 1);
+        EXPECT_FLOAT_EQ(brace::ClipAngles[1].Length, 15);
+        EXPECT_FLOAT_EQ(brace::ClipAngles[1].OslLeg, 3);
+        const auto texts =
+            platform::qt::PictureTexts(*static_cast<platform::PictureBox*>(w.Find(kMain, "Resim")));
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+            return Has(t, " 2 L3X3X3/8 X ");
+        })) << ::testing::PrintToString(texts);
+    });
+    w.Step("Report: Basic Data gives the beam's angles the design uses", [&] {
+        const std::string report = FreshReport(w);
+        EXPECT_EQ(BasicDataClipBlock(report),
+                  "3 Clip Angles:\r\n  Length: 15 in.\r\n  OSL: 3 in.\r\n  ")
+            << report;
+        EXPECT_TRUE(Has(report, "3Use 2L3X3X3/8")) << report;
+        EXPECT_FALSE(Has(report, "will not work")) << report;
+    });
+}
+
 } // namespace
