@@ -7,7 +7,9 @@
 #include "brace/records/annotations.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
+#include "brace/records/file_rows.h"
 #include "brace/records/geometry_points.h"
+#include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
 #include "brace/records/seismic.h"
 #include "brace/records/user_defaults.h"
@@ -1688,6 +1690,49 @@ TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesAreFoundAtOnceAndReportedAsDes
             << report;
         EXPECT_TRUE(Has(report, "3Use 2L3X3X3/8")) << report;
         EXPECT_FALSE(Has(report, "will not work")) << report;
+    });
+}
+
+// A K joint: two W8X31 braces share one gusset on the column, no beam. The
+// stiffened gusset preference takes effect when the Preferences frame is
+// closed, under the AISC 13th Edition; under the 14th the tick would change
+// nothing, and the window says so and shows the box as the design reads it.
+TEST(KestrumBrace7Gussets, TheStiffenedGussetPreferenceActsOnCloseOrSaysWhyNot) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start; a column with two braces on its right and no beam", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        ApplySection(w, "W14X90");
+        w.Click(w.ByCaption(kMain, "Next"));
+        w.Click(w.ByCaption(kMain, "Next"));
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W8X31", "12");
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W8X31", "12");
+        w.Click(w.ByCaption(kMain, "Close"));
+        ASSERT_TRUE(brace::SharedColumnGusset[4]);
+        EXPECT_EQ(brace::GussetStiffenerCount[4], 0);
+    });
+    w.Step("AISC 13th Edition: the tick, then Close, stiffens the shared gusset", [&] {
+        w.Menu(kMain, {"Specification", "AISC 13th Edition"});
+        w.Menu(kMain, {"Options"});
+        w.Click(w.Find(kMain, "PreferenceChecks", 3));
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_EQ(brace::GussetStiffenerCount[4], 2);
+        w.Menu(kMain, {"Options"});
+        w.Click(w.Find(kMain, "PreferenceChecks", 3));
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_EQ(brace::GussetStiffenerCount[4], 0);
+    });
+    w.Step("AISC 14th Edition: the tick is refused with the reason", [&] {
+        w.Menu(kMain, {"Specification", "AISC 14th Edition"});
+        w.Menu(kMain, {"Options"});
+        w.WhenMessage("designed to the AISC 13th Edition only");
+        w.Click(w.Find(kMain, "PreferenceChecks", 3));
+        EXPECT_EQ(brace::KesBrace().PreferenceChecks(3).Value(), platform::kUnchecked);
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_EQ(brace::StiffenedGussetSeismic, 0);
+        EXPECT_EQ(brace::GussetStiffenerCount[4], 0);
     });
 }
 
