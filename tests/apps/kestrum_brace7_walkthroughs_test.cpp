@@ -1736,4 +1736,23 @@ TEST(KestrumBrace7Gussets, TheStiffenedGussetPreferenceActsOnCloseOrSaysWhyNot) 
     });
 }
 
+// A batch block whose brace end is pulled back is an SCBF with R > 3: the
+// HSS6X6X1/2 (A500-B-46) takes T = Ry Fy Ag = 1.4 x 46 x 9.74 = 627.3 kips.
+// Its own gross section is not checked against that (0.9 x 627.3 = 564.5
+// would always fall short); its net section is, and is reinforced.
+TEST(KestrumBrace7Seismic, ABraceAtItsExpectedStrengthIsNotCheckedForItsOwnYielding) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = RunUpperRightBraceBlock(
+        w, "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_SLOPE 12/10\n"
+           "UPPER_RIGHT_BRACE_AXIAL_FORCE 200\nPULL_BACK_END_OF_BRACE TRUE\n");
+    const std::string report = Walkthrough::ReadFile(out + "/J1.rpt");
+    EXPECT_TRUE(Has(report, "Framing Type: SCBF")) << report;
+    EXPECT_TRUE(Has(report, "Brace Force (Tension)= 627.3  kips")) << report;
+    EXPECT_TRUE(Has(report, "Ry*Fy*Ag = 1.4*46*9.74 = 627.3 kips")) << report;
+    EXPECT_FALSE(Has(report, "564.5 << 627.3")) << report;
+    EXPECT_FALSE(Has(report, "Force in excess of Yield Strength")) << report;
+    EXPECT_TRUE(Has(report, "Force in excess of Rupture Strength")) << report;
+    EXPECT_TRUE(Has(report, "3Use 2PL Each with:")) << report;
+}
+
 } // namespace
