@@ -216,6 +216,11 @@ void Yielding(const AngleBraceDesign& w, bool spaced) {
     const std::string x = spaced ? " * " : "*";
     Line("3Tension Yielding:");
     Line("");
+    if (TensionIsBraceExpectedYield()) {
+        ExpectedYieldLines(w.Ry, w.RyText, member[w.m].Fy, w.A);
+        Line("");
+        return;
+    }
     Line(AnglePhi() + "Rn = " + PhiYText + "*" + w.RyLabel + w.Star +
          (spaced ? "Fy * Ag = " : "Fy*Ag = ") + PhiYText + x + w.RyText + w.Star +
          N(member[w.m].Fy) + x + N(w.A));

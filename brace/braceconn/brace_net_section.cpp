@@ -2,11 +2,13 @@
 // shortfall in tension.
 #include "brace/braceconn/brace_net_section.h"
 
+#include "brace/braceconn/w_brace_parts.h"
 #include "brace/kernel/globals.h"
 #include "brace/records/brace_end_state.h"
 #include "brace/records/electrode.h"
 #include "brace/records/gusset.h"
 #include "brace/records/members.h"
+#include "brace/records/seismic.h"
 #include "brace/records/units.h"
 #include "kernel/helpers.h"
 
@@ -44,12 +46,25 @@ float ShearLagFactor(float xbar, float L) {
     return std::isfinite(U) ? U : 0.0f;
 }
 
+bool TensionIsBraceExpectedYield() {
+    return SeismicDesign != 0 && RGreaterThan3 != 0 && (OCBFSelected != 0 || SCBFSelected != 0);
+}
+
+void ExpectedYieldLines(float Ry, const std::string& RyText, float Fy, float Ag) {
+    Line("Ry*Fy*Ag = " + RyText + "*" + N(Fy) + "*" + N(Ag) + " = " + N(Ry * Fy * Ag) + ForceUnit);
+    Line("(The connection develops the expected yield strength of the brace:");
+    Line("yielding of the brace is not a limit state of its connection.)");
+}
+
 TensionChecks BraceTensionChecks(float T, float A, float An, float U, float Fy, float Fu, float Ry,
                                  float Rt, float Fyg, float Fug) {
     TensionChecks c;
     c.yielding = PhiY * Ry * Fy * A;
-    c.excessYield = T - c.yielding;
-    c.areaYield = std::max(0.0f, Quotient(T, PhiY * Ry * Fy) - A) * Quotient(Ry * Fy, Fyg);
+    // Yielding under the brace's own expected strength is no shortfall.
+    if (!TensionIsBraceExpectedYield()) {
+        c.excessYield = T - c.yielding;
+        c.areaYield = std::max(0.0f, Quotient(T, PhiY * Ry * Fy) - A) * Quotient(Ry * Fy, Fyg);
+    }
     c.ruptureDefined = U > 0;
     if (c.ruptureDefined) {
         c.rupture = PhiU * Rt * Fu * U * An;

@@ -4,7 +4,23 @@
 // makes up a shortfall, and the size of the cover plate weld.
 #pragma once
 
+#include <string>
+
 namespace brace {
+
+/// Whether the brace's required tension is its own expected yield strength:
+/// seismic design of an OCBF or SCBF with R > 3, where the brace's tension
+/// is Ry Fy Ag (or a smaller user limit) for its connection to develop. The
+/// brace's gross section then yields by design; its yielding is no limit
+/// state of the connection and asks no reinforcement. What the connection
+/// may have to reinforce is the net section, whose rupture still answers to
+/// that tension. Reads SeismicDesign, RGreaterThan3, OCBFSelected, SCBFSelected.
+bool TensionIsBraceExpectedYield();
+
+/// The lines a brace check prints in place of its gross section yielding
+/// when TensionIsBraceExpectedYield(): Ry Fy Ag with its numbers (Ry printed
+/// as RyText) and why no yielding check follows.
+void ExpectedYieldLines(float Ry, const std::string& RyText, float Fy, float Ag);
 
 /// The bolt lines of a connected flange or leg, as the net area needs them.
 /// Lengths in in. or mm.

@@ -3,6 +3,7 @@
 // yielding and net section rupture, and the reinforcement it lacks.
 #include "brace/braceconn/channel_brace.h"
 
+#include "brace/braceconn/brace_net_section.h"
 #include "brace/braceconn/channel_brace_parts.h"
 #include "brace/braceconn/w_brace_parts.h"
 #include "brace/geometry/brace_end.h"
@@ -180,8 +181,12 @@ void CheckTension(ChannelBraceDesign& c) {
     const GussetRecord& g = GussetData[m];
     const float Fy = member[m].Fy, Fu = member[m].Fu, A = c.n * s.A;
     c.yielding = PhiY * c.Ry * Fy * A;
-    c.excessYield = c.T - c.yielding;
-    const float Ay = std::max(0.0f, Needed(c.T, PhiY * c.Ry * Fy) - A) * Quotient(c.Ry * Fy, g.Fy);
+    // Yielding under the brace's own expected strength is no shortfall.
+    const bool yieldCounts = !TensionIsBraceExpectedYield();
+    c.excessYield = yieldCounts ? c.T - c.yielding : 0.0f;
+    const float Ay =
+        yieldCounts ? std::max(0.0f, Needed(c.T, PhiY * c.Ry * Fy) - A) * Quotient(c.Ry * Fy, g.Fy)
+                    : 0.0f;
     c.xbar = ChannelCentroid(s.BF, s.tf, s.d, s.tw, s.A);
     if (c.bolted) {
         const float hole = BraceSideHoles[m].WebHoleAcross + ::FractionofinchN(1);

@@ -2,6 +2,7 @@
 // welded connection to the gusset, then the brace's tension checks and the
 // reinforcement it lacks. Report-only checks (spacing, edges, bolt shear and
 // bearing of a typed count, the welds) are worked out here.
+#include "brace/braceconn/brace_net_section.h"
 #include "brace/braceconn/channel_brace_parts.h"
 #include "brace/braceconn/w_brace_parts.h"
 #include "brace/kernel/bearing.h"
@@ -61,6 +62,10 @@ void YieldingLines(const ChannelBraceDesign& c) {
     Line(" ");
     Line("3Tension Yielding of the Brace:");
     Line(" ");
+    if (TensionIsBraceExpectedYield()) {
+        ExpectedYieldLines(c.Ry, c.RyText, member[m].Fy, c.n * MemberSection[m].A);
+        return;
+    }
     Line(Phi() + "Rn = " + PhiYText + "*" + c.RyLabel + c.Star + "Fy*Ag = " + PhiYText + " * " +
          c.RyText + c.Star + N(member[m].Fy) + " * " + N(c.n * MemberSection[m].A));
     Line(Result(c.yielding, c.T));

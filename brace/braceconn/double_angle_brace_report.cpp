@@ -4,6 +4,7 @@
 // the pair develop; then yielding, rupture with shear lag and the
 // reinforcement notes.
 #include "brace/braceconn/angle_brace_parts.h"
+#include "brace/braceconn/brace_net_section.h"
 #include "brace/braceconn/w_brace_parts.h"
 #include "brace/kernel/bearing.h"
 #include "brace/kernel/geometry.h"
@@ -217,6 +218,11 @@ void BlockShear(const AngleBraceDesign& w) {
 void Yielding(const AngleBraceDesign& w) {
     Line("3Tension Yielding:");
     Line("");
+    if (TensionIsBraceExpectedYield()) {
+        ExpectedYieldLines(w.Ry, w.RyText, member[w.m].Fy, w.A);
+        Line("");
+        return;
+    }
     Line(AnglePhi() + "Rn = " + PhiYText + "*" + w.RyLabel + w.Star + "Fy*Ag = " + PhiYText + "*" +
          w.RyText + w.Star + N(member[w.m].Fy) + "*" + N(w.A));
     AngleTensionResult(w.tension.yielding, w.T);

@@ -3,6 +3,7 @@
 // which the splice plate design shares.
 #include "brace/braceconn/hss_brace.h"
 
+#include "brace/braceconn/brace_net_section.h"
 #include "brace/braceconn/hss_brace_parts.h"
 #include "brace/geometry/brace_end.h"
 #include "brace/kernel/expected_strength.h"
@@ -67,11 +68,14 @@ HSSBraceCheck CheckHSSBraceAtSlots(int m, const HSSSlotCase& c, float Lw, const 
     b.Fy = member[m].Fy;
     b.Fu = member[m].Fu;
     b.t = s.tf;
-    // Gross yielding.
+    // Gross yielding; under the brace's own expected yield strength it is
+    // the brace's behaviour, not a shortfall of its connection.
     b.Ryld = PhiY * f.Ry * b.Fy * b.Ag;
-    b.dY = T - b.Ryld;
-    b.Ay =
-        std::max(0.0f, Quotient(T, PhiY * f.Ry * b.Fy) - b.Ag) * Quotient(f.Ry * b.Fy, c.plateFy);
+    if (!TensionIsBraceExpectedYield()) {
+        b.dY = T - b.Ryld;
+        b.Ay = std::max(0.0f, Quotient(T, PhiY * f.Ry * b.Fy) - b.Ag) *
+               Quotient(f.Ry * b.Fy, c.plateFy);
+    }
     // Net section rupture with shear lag.
     b.An = b.Ag - 2 * (c.slotPly + h16) * b.t;
     b.round = IsRoundHSS(s);

@@ -3,6 +3,8 @@
 // block, and the section of the slotted design.
 #include "brace/braceconn/hss_brace_parts.h"
 
+#include "brace/braceconn/brace_net_section.h"
+
 #include "brace/braceconn/w_brace_parts.h"
 #include "brace/kernel/globals.h"
 #include "brace/kernel/number_text.h"
@@ -82,9 +84,13 @@ void ReportHSSBraceCheck(int m, const HSSBraceCheck& b, const HSSSlotCase& c, fl
     Line(" ");
     Line("3Tension Yielding of the Brace:");
     Line(" ");
-    Line(S + "Rn = " + PhiYText + " *" + f.RyLabel + f.Star + "Fy * Ag");
-    Line("= " + PhiYText + " * " + f.RyText + f.Star + N(b.Fy) + " * " + N(b.Ag));
-    hss_report::TensionResult(b.Ryld, T);
+    if (TensionIsBraceExpectedYield()) {
+        ExpectedYieldLines(f.Ry, f.RyText, b.Fy, b.Ag);
+    } else {
+        Line(S + "Rn = " + PhiYText + " *" + f.RyLabel + f.Star + "Fy * Ag");
+        Line("= " + PhiYText + " * " + f.RyText + f.Star + N(b.Fy) + " * " + N(b.Ag));
+        hss_report::TensionResult(b.Ryld, T);
+    }
     Line("");
     Line("Tension Rupture of the Brace:");
     Line("");

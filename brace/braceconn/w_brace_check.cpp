@@ -4,6 +4,7 @@
 // section "Brace Check".
 #include "brace/braceconn/brace_to_gusset.h"
 
+#include "brace/braceconn/brace_net_section.h"
 #include "brace/braceconn/w_brace_parts.h"
 #include "brace/kernel/bearing.h"
 #include "brace/kernel/expected_strength.h"
@@ -319,11 +320,14 @@ Reinforcement Needs(int m, float Py, const NetSection& net, const Factors& f) {
     const float T = MemberForces[m].Tension, A = MemberSection[m].A;
     const GussetRecord& g = GussetData[m];
     Reinforcement r;
-    r.Ay = ShortArea(T, PhiY * f.Ry * member[m].Fy, A, Quotient(f.Ry * member[m].Fy, g.Fy));
+    // Yielding under the brace's own expected strength is no shortfall.
+    const bool yieldCounts = !TensionIsBraceExpectedYield();
+    if (yieldCounts)
+        r.Ay = ShortArea(T, PhiY * f.Ry * member[m].Fy, A, Quotient(f.Ry * member[m].Fy, g.Fy));
     r.Ar = ShortArea(T, PhiU * f.Rt * member[m].Fu * net.U, net.An,
                      Quotient(f.Rt * member[m].Fu, g.Fu));
     r.Areq = std::max(r.Ay, r.Ar);
-    r.excess = std::max({0.0f, T - Py, T - net.Pn});
+    r.excess = std::max({0.0f, yieldCounts ? T - Py : 0.0f, T - net.Pn});
     return r;
 }
 
@@ -350,6 +354,11 @@ void ReportStrength(int m, float Py, const Factors& f) {
     const float T = MemberForces[m].Tension;
     Line("1" + StrengthAdjective + " Tension Strength");
     Line("3Tension Yielding:");
+    if (TensionIsBraceExpectedYield()) {
+        ExpectedYieldLines(f.Ry, f.RyText, member[m].Fy, MemberSection[m].A);
+        Line(" ");
+        return;
+    }
     Line(PhiSymbol + "Pn = " + PhiYText + "*" + f.RyLabel + f.Star + "Fy*Ag = " + PhiYText + "*" +
          f.RyText + f.Star + N(member[m].Fy) + "*" + N(MemberSection[m].A));
     Line(CheckText(Py, T, ForceUnit));
@@ -359,7 +368,8 @@ void ReportStrength(int m, float Py, const Factors& f) {
 
 void ReportReinforcement(int m, const Reinforcement& r, float Py, float Pn) {
     const float T = MemberForces[m].Tension;
-    if (T - Py > 0) Line("Force in excess of Yield Strength = " + N(T - Py) + ForceUnit);
+    if (T - Py > 0 && !TensionIsBraceExpectedYield())
+        Line("Force in excess of Yield Strength = " + N(T - Py) + ForceUnit);
     if (T - Pn > 0) Line("Force in excess of Rupture Strength = " + N(T - Pn) + ForceUnit);
     if (r.Areq > 0) {
         Line("Required Reinforcement Area Using " + GussetData[m].Material + " Steel:");

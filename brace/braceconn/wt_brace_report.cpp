@@ -1,6 +1,7 @@
 // The report section of a WT brace lapping its gusset: the bolted or welded
 // connection with the checks the sizing does not make (spacings, edges, the
 // brace's own block shear), then yielding, rupture and the reinforcement.
+#include "brace/braceconn/brace_net_section.h"
 #include "brace/braceconn/w_brace_parts.h"
 #include "brace/braceconn/wt_brace_parts.h"
 #include "brace/kernel/bearing.h"
@@ -61,6 +62,11 @@ void YieldingLines(const WTBraceDesign& w) {
     const SectionRecord& s = MemberSection[w.m];
     Line("3Tension Yielding:");
     Line("");
+    if (TensionIsBraceExpectedYield()) {
+        ExpectedYieldLines(w.Ry, w.RyText, member[w.m].Fy, s.A);
+        Line("");
+        return;
+    }
     Line(Phi() + "Rn = " + PhiYText + "*" + w.RyLabel + w.Star + "Fy*Ag = " + PhiYText + "*" +
          w.RyText + w.Star + N(member[w.m].Fy) + "*" + N(s.A));
     TensionResult(w.tension.yielding, w.T);

@@ -225,6 +225,15 @@ bool ClipTryAngle(ClipAngleDesignTerms& d, int i, bool& strength) {
     if (d.raised) DesignEditFlag[m] = platform::Variant{platform::VariantBoolean{true}};
     float length = 0;
     ClipAngleBoltRows(m, length, d.weldLength, d.weldCapacity);
+    // Rows handed in above what the forces alone ask (a round after the
+    // search raised them) stay too: sized again from the forces, the angle
+    // would be checked shorter than its rows, fail at every size, and
+    // the rows could not rise past the ones already held.
+    if (ConnectionBolts[m].Rows < d.n) {
+        ConnectionBolts[m].Rows = static_cast<int16_t>(d.n);
+        DesignEditFlag[m] = platform::Variant{platform::VariantBoolean{true}};
+        ClipAngleBoltRows(m, length, d.weldLength, d.weldCapacity);
+    }
     DesignEditFlag[m] = heldEdit;
     d.n = std::max<int>(d.n, ConnectionBolts[m].Rows);
     d.La = rec.Length;

@@ -7,7 +7,9 @@
 #include "brace/records/annotations.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
+#include "brace/records/file_rows.h"
 #include "brace/records/geometry_points.h"
+#include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
 #include "brace/records/seismic.h"
 #include "brace/records/user_defaults.h"
@@ -1102,6 +1104,7 @@ void TheSeismicQuestionIsAnsweredOnce(Walkthrough& w) {
         w.Menu(kMain, {"SEISMIC"});
         w.Click(w.ByCaption(kMain, "Seismic Design"));
         w.Click(w.ByCaption(kMain, "R > 3"));
+        w.WhenMessage("every bolt of the joint is now");
         w.Click(w.Find(kMain, "SeismicCommand1", 0));
         EXPECT_EQ(Frames(), "section \"Column\" None, seismic hidden, preferences hidden");
     });
@@ -1670,6 +1673,154 @@ TEST(KestrumBrace7Gussets, AnHssSplicePlateAndItsGussetAreTheLeastPlatesThatCarr
         EXPECT_FALSE(Has(report, "NG")) << report;
         EXPECT_EQ(remarks[i], "OK");
     }
+}
+
+// Seismic design with R > 3 puts every bolt of the joint on 1 in.
+// slip-critical bolts in standard holes; the person who chose other bolts
+// is told which, once, and not again while nothing changes.
+TEST(KestrumBrace7Seismic, TheSeismicBoltsAreNamedWhenTheyReplaceTheChosenOnes) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start non-seismic, joint A with its bolted braces", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        EXPECT_NE(brace::ConnectionBolts[1].Diameter, 1.0f);
+    });
+    w.Step("SEISMIC: Seismic Design, SCBF, R > 3, Close: the new bolt is named", [&] {
+        w.Menu(kMain, {"SEISMIC"});
+        w.Click(w.ByCaption(kMain, "Seismic Design"));
+        w.Click(w.ByCaption(kMain, "SCBF"));
+        w.Click(w.ByCaption(kMain, "R > 3"));
+        w.WhenMessage("every bolt of the joint is now");
+        w.Click(w.Find(kMain, "SeismicCommand1", 0));
+        ASSERT_FALSE(w.Messages().empty());
+        const std::string said = w.Messages().back();
+        EXPECT_TRUE(Has(said, "1\"")) << said;
+        EXPECT_TRUE(Has(said, "-SC-STD")) << said;
+        EXPECT_TRUE(Has(said, "Class A")) << said;
+        for (int k : {1, 3, 7, 31}) {
+            EXPECT_FLOAT_EQ(brace::ConnectionBolts[k].Diameter, 1.0f) << k;
+            EXPECT_EQ(brace::ConnectionBolts[k].ConnectionType, "SC") << k;
+        }
+    });
+    w.Step("SEISMIC again, Close with R > 3 unchanged: nothing to tell", [&] {
+        const std::size_t said = w.Messages().size();
+        w.Menu(kMain, {"SEISMIC"});
+        w.Click(w.ByCaption(kMain, "R > 3"));
+        w.Click(w.Find(kMain, "SeismicCommand1", 0));
+        EXPECT_EQ(w.Messages().size(), said);
+    });
+}
+
+/// The text of Basic Data's first "Clip Angles:" block (the right beam's).
+std::string BasicDataClipBlock(const std::string& report) {
+    const std::size_t clip = report.find("3 Clip Angles:");
+    if (clip == std::string::npos) return "";
+    return report.substr(clip, report.find("Material:", clip) - clip);
+}
+
+// Continuous clip angles on joint A's right side: the beam's angles carry
+// the beam and both gussets, 138.3 kips down, on a weld the 4 rows of 12 in.
+// cannot give (111.0 < 138.95); the search raises the rows to 5 and finds
+// 2L3X3X3/8 15 in. long (weld 147.2 kips; net shear 2 x 0.75 x 0.6 x 58 x
+// (15 - 5 x 1.0) x 0.375 = 195.8). Checked again with those rows, the angle
+// was sized back to 12 in. against 5 rows, failed at every size, and the
+// window said it found none, drew the fallback angle and Basic Data named
+// its 8 in. leg.
+TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesAreFoundAtOnceAndReportedAsDesigned) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start; joint A, reported", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        FreshReport(w);
+        ASSERT_EQ(brace::ColumnConnectionType[1], "Clip Angles");
+    });
+    w.Step("Options: Use Continuous Clip Angles, Close: no angle is missing", [&] {
+        w.Menu(kMain, {"Options"});
+        w.Click(w.Find(kMain, "PreferenceChecks", 0));
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        for (const std::string& said : w.Messages())
+            EXPECT_FALSE(Has(said, "Cannot find a suitable clipangle")) << said;
+        EXPECT_GE(brace::ClipAngles[1].AngleIndex, 1);
+        EXPECT_FLOAT_EQ(brace::ClipAngles[1].Length, 15);
+        EXPECT_FLOAT_EQ(brace::ClipAngles[1].OslLeg, 3);
+        const auto texts =
+            platform::qt::PictureTexts(*static_cast<platform::PictureBox*>(w.Find(kMain, "Resim")));
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+            return Has(t, " 2 L3X3X3/8 X ");
+        })) << ::testing::PrintToString(texts);
+    });
+    w.Step("Report: Basic Data gives the beam's angles the design uses", [&] {
+        const std::string report = FreshReport(w);
+        EXPECT_EQ(BasicDataClipBlock(report),
+                  "3 Clip Angles:\r\n  Length: 15 in.\r\n  OSL: 3 in.\r\n  ")
+            << report;
+        EXPECT_TRUE(Has(report, "3Use 2L3X3X3/8")) << report;
+        EXPECT_FALSE(Has(report, "will not work")) << report;
+    });
+}
+
+// A K joint: two W8X31 braces share one gusset on the column, no beam. The
+// stiffened gusset preference takes effect when the Preferences frame is
+// closed, under the AISC 13th Edition; under the 14th the tick would change
+// nothing, and the window says so and shows the box as the design reads it.
+TEST(KestrumBrace7Gussets, TheStiffenedGussetPreferenceActsOnCloseOrSaysWhyNot) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start; a column with two braces on its right and no beam", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        ApplySection(w, "W14X90");
+        w.Click(w.ByCaption(kMain, "Next"));
+        w.Click(w.ByCaption(kMain, "Next"));
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W8X31", "12");
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W8X31", "12");
+        w.Click(w.ByCaption(kMain, "Close"));
+        ASSERT_TRUE(brace::SharedColumnGusset[4]);
+        EXPECT_EQ(brace::GussetStiffenerCount[4], 0);
+    });
+    w.Step("AISC 13th Edition: the tick, then Close, stiffens the shared gusset", [&] {
+        w.Menu(kMain, {"Specification", "AISC 13th Edition"});
+        w.Menu(kMain, {"Options"});
+        w.Click(w.Find(kMain, "PreferenceChecks", 3));
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_EQ(brace::GussetStiffenerCount[4], 2);
+        w.Menu(kMain, {"Options"});
+        w.Click(w.Find(kMain, "PreferenceChecks", 3));
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_EQ(brace::GussetStiffenerCount[4], 0);
+    });
+    w.Step("AISC 14th Edition: the tick is refused with the reason", [&] {
+        w.Menu(kMain, {"Specification", "AISC 14th Edition"});
+        w.Menu(kMain, {"Options"});
+        w.WhenMessage("designed to the AISC 13th Edition only");
+        w.Click(w.Find(kMain, "PreferenceChecks", 3));
+        EXPECT_EQ(brace::KesBrace().PreferenceChecks(3).Value(), platform::kUnchecked);
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_EQ(brace::StiffenedGussetSeismic, 0);
+        EXPECT_EQ(brace::GussetStiffenerCount[4], 0);
+    });
+}
+
+// A batch block whose brace end is pulled back is an SCBF with R > 3: the
+// HSS6X6X1/2 (A500-B-46) takes T = Ry Fy Ag = 1.4 x 46 x 9.74 = 627.3 kips.
+// Its own gross section is not checked against that (0.9 x 627.3 = 564.5
+// would always fall short); its net section is, and is reinforced.
+TEST(KestrumBrace7Seismic, ABraceAtItsExpectedStrengthIsNotCheckedForItsOwnYielding) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = RunUpperRightBraceBlock(
+        w, "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_SLOPE 12/10\n"
+           "UPPER_RIGHT_BRACE_AXIAL_FORCE 200\nPULL_BACK_END_OF_BRACE TRUE\n");
+    const std::string report = Walkthrough::ReadFile(out + "/J1.rpt");
+    EXPECT_TRUE(Has(report, "Framing Type: SCBF")) << report;
+    EXPECT_TRUE(Has(report, "Brace Force (Tension)= 627.3  kips")) << report;
+    EXPECT_TRUE(Has(report, "Ry*Fy*Ag = 1.4*46*9.74 = 627.3 kips")) << report;
+    EXPECT_FALSE(Has(report, "564.5 << 627.3")) << report;
+    EXPECT_FALSE(Has(report, "Force in excess of Yield Strength")) << report;
+    EXPECT_TRUE(Has(report, "Force in excess of Rupture Strength")) << report;
+    EXPECT_TRUE(Has(report, "3Use 2PL Each with:")) << report;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "brace/kernel/number_text.h"
 #include "brace/kernel/section_properties.h"
 #include "brace/model/drawing_hooks.h"
+#include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/file_rows.h"
 #include "brace/records/members.h"
@@ -21,6 +22,7 @@
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "model/command_guard.h"
+#include "platform/prompts/prompts.h"
 #include "windows/window.h"
 
 #include <algorithm>
@@ -56,6 +58,15 @@ float TypedForce(const platform::TextBox& box) {
 
 bool SeismicRGreaterThan3() {
     return SeismicDesign != 0 && RGreaterThan3 != 0;
+}
+
+/// Whether the seismic bolt (a 1 in. or 25 mm slip-critical bolt in
+/// standard holes) differs from any bolt group of the joint.
+bool SeismicBoltsChangeAny() {
+    for (const BoltRecord& b : ConnectionBolts)
+        if (b.Diameter != LengthFactor || b.ConnectionType != "SC" || b.HoleType != "STD ")
+            return true;
+    return false;
 }
 
 bool Asd() {
@@ -177,6 +188,7 @@ void KesBrace_SeismicCommand1_Click(int16_t index) {
     // component's designation made again so that call-outs and the report
     // name the bolt in use.
     if (sfd::SeismicRGreaterThan3()) {
+        const bool changes = sfd::SeismicBoltsChangeAny();
         CurrentBolt.Diameter = LengthFactor;
         CurrentBolt.ConnectionType = "SC";
         CurrentBolt.HoleType = "STD ";
@@ -184,6 +196,10 @@ void KesBrace_SeismicCommand1_Click(int16_t index) {
         SetBoltShearStrength(CurrentBolt);
         ConnectionBolts[0] = CurrentBolt;
         SetBoltDefaults();
+        // Bolts chosen before are replaced: the person is told with what.
+        if (changes && !InterfaceRun)
+            platform::MsgBox("Seismic design with R > 3: every bolt of the joint is now" +
+                             std::string(1, char(13)) + BoltDesignationText() + ".");
     }
     // 6: leaving seismic design with R > 3 starts afresh. The fresh joint
     // keeps the answer just given, so New's seismic question is not put

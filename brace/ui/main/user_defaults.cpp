@@ -3,6 +3,7 @@
 #include "brace/kernel/bolts.h"
 #include "brace/kernel/geometry.h"
 #include "brace/model/user_defaults.h"
+#include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
 #include "brace/records/file_rows.h"
@@ -27,6 +28,7 @@
 #include <exception>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 namespace brace {
 
@@ -332,6 +334,17 @@ void KesBrace_PreferenceChecks_Click(int16_t index) {
     const bool ticked = KesBrace().PreferenceChecks(index).Value() == platform::kChecked;
     if (index == 3) {
         StiffenedGussetSeismic = ticked && ::AiscEdition == "AISC13" ? -1 : 0;
+        // Under another edition the tick would change nothing, silently: the
+        // person is told why, and the box shows the preference in force.
+        if (ticked && !StiffenedGussetSeismic && !InterfaceRun) {
+            platform::MsgBox(
+                "Stiffened gusset plates for chevron and K-braces are designed to "
+                "the AISC 13th Edition only." +
+                std::string(1, char(13)) + "Under the " +
+                (::AiscEdition == "AISC14" ? std::string("14th Edition") : ::AiscEdition) +
+                " this preference is not used.");
+            KesBrace().PreferenceChecks(3).SetValue(platform::kUnchecked);
+        }
         return;
     }
     PreferenceFlag(index) = ticked ? -1 : 0;

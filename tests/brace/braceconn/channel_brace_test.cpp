@@ -5,6 +5,7 @@
 
 #include "brace/records/electrode.h"
 #include "brace/records/file_rows.h"
+#include "brace/records/seismic.h"
 #include "brace/records/units.h"
 #include "w_brace_fixture.h"
 
@@ -98,6 +99,40 @@ TEST_F(ChannelBrace, ReinforcementCoversTheWholeBrace) {
     brace::SectionType[3] = 5;
     brace::DesignChannelBrace(3);
     EXPECT_NEAR(brace::BraceReinforcementArea[3], 450 / (0.9f * 36) - 5.87f, 2e-3);
+}
+
+// Both channels in a braced frame at their expected yield strength, 1.5 x
+// 36 x 11.74 = 634 kips. With R > 3 the connection develops it: no
+// yielding check (0.9 x 634 = 570.6, 63.4 short of itself). The net section
+// answers either way: An = 11.74 - 2 x 0.875 x 0.758 = 10.414, U = 0.9752,
+// 52.2 x 0.9752 x 10.414 = 530.1, area (634 / 50.905 - 10.414) x 1.2 =
+// 2.449 in^2, above the 1.958 the yielding would ask.
+TEST_F(ChannelBrace, ExpectedYieldTensionChecksOnlyTheNetSection) {
+    const struct {
+        const char* name;
+        int16_t R3;
+        bool yieldChecked;
+    } frames[] = {{"SCBF, R > 3", -1, false}, {"R <= 3", 0, true}};
+    for (const auto& c : frames) {
+        SCOPED_TRACE(c.name);
+        DoubleChannel();
+        brace::SeismicDesign = -1;
+        brace::SCBFSelected = -1;
+        brace::RGreaterThan3 = c.R3;
+        brace::MemberForces[3].Tension = brace::MemberForces[3].GoverningForce = 634;
+        const std::string report = BraceReportOf([] { brace::DesignChannelBrace(3); });
+        EXPECT_NE(report.find("= 530.1 << 634 kips (NG)"), std::string::npos) << report;
+        EXPECT_NEAR(brace::BraceReinforcementArea[3], 2.449f, 2e-3f);
+        EXPECT_NEAR(brace::BraceExcessForce[3], 103.9f, 0.05f);
+        EXPECT_EQ(report.find("= 570.6 << 634 kips (NG)") != std::string::npos, c.yieldChecked)
+            << report;
+        EXPECT_EQ(report.find("Force in excess of Yield Strength") != std::string::npos,
+                  c.yieldChecked)
+            << report;
+        EXPECT_EQ(report.find("Ry*Fy*Ag = 1.5*36*11.74 = 634. kips") != std::string::npos,
+                  !c.yieldChecked)
+            << report;
+    }
 }
 
 TEST_F(ChannelBrace, BoltsEndAsAFullRectangle) {

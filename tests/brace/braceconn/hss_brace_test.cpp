@@ -4,6 +4,7 @@
 #include "brace/braceconn/hss_brace.h"
 
 #include "brace/braceconn/hss_brace_parts.h"
+#include "brace/records/seismic.h"
 #include "hss_brace_fixture.h"
 
 #include <string>
@@ -148,6 +149,45 @@ TEST_F(SlottedHSSBrace, BraceWithoutSectionStoresOnlyItsForce) {
     EXPECT_FLOAT_EQ(brace::BraceWelds[3].WeldLength, 0);
     EXPECT_FLOAT_EQ(brace::GussetData[3].BraceGap, 0);
     EXPECT_TRUE(report.empty()) << report;
+}
+
+// A braced frame with R > 3 gives the brace the tension Ry Fy Ag = 1.4 x 46
+// x 9.74 = 627.3 kips, its own expected yield strength: the gross section
+// then yields by design and is no check of the connection, while the net
+// section at the slots still answers to that tension and is reinforced.
+// With R <= 3 the tension is a demand and the yielding check stays.
+TEST_F(SlottedHSSBrace, ExpectedYieldTensionChecksOnlyTheNetSection) {
+    const struct {
+        const char* name;
+        int16_t R3, ocbf, scbf;
+        bool yieldChecked;
+    } frames[] = {
+        {"SCBF", -1, 0, -1, false}, {"OCBF", -1, -1, 0, false}, {"R <= 3", 0, 0, -1, true}};
+    for (const auto& c : frames) {
+        SCOPED_TRACE(c.name);
+        SlottedBrace();
+        brace::member[3].Material = "A500-B-46";
+        brace::SeismicDesign = -1;
+        brace::RGreaterThan3 = c.R3;
+        brace::OCBFSelected = c.ocbf;
+        brace::SCBFSelected = c.scbf;
+        brace::MemberForces[3].Tension = 627.3f;
+        brace::MemberForces[3].Compression = 400;
+        const std::string report = BraceReportOf([] { brace::DesignHSSBrace(3); });
+        // Weld 4 x 22.75 in.; An = 9.74 - 2 (0.5 + 1/16) 0.465 = 9.2169; U
+        // = 1 - 2.25 / 22.75 = 0.9011 as printed, 0.9 in the sizing: 0.75 x
+        // 1.3 x 58 x 0.9 x 9.2169 = 469.1, short by 158.2; area (627.3 /
+        // 50.895 - 9.2169) x 1.3 = 4.041, 2.021 a plate.
+        EXPECT_FLOAT_EQ(brace::BraceWelds[3].WeldLength, 22.75f);
+        EXPECT_TRUE(Has(report, "= 469.7 << 627.3 kips (NG)")) << report;
+        EXPECT_NEAR(brace::BraceReinforcementArea[3], 2.021f, 2e-3f);
+        EXPECT_NEAR(brace::BraceExcessForce[3], 158.2f, 0.05f);
+        // 0.9 x 1.4 x 46 x 9.74 = 564.5, 62.8 short of its own 627.3.
+        EXPECT_EQ(Has(report, "= 564.5 << 627.3 kips (NG)"), c.yieldChecked) << report;
+        EXPECT_EQ(Has(report, "Force in excess of Yield Strength = 62.77 kips"), c.yieldChecked)
+            << report;
+        EXPECT_EQ(Has(report, "Ry*Fy*Ag = 1.4*46*9.74 = 627.3 kips"), !c.yieldChecked) << report;
+    }
 }
 
 } // namespace

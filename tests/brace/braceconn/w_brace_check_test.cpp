@@ -108,6 +108,39 @@ TEST_F(WBraceCheck, ExpectedStrengthTermsOnlyWithSeismicDesign) {
     EXPECT_NE(seismic.find("Pn = 0.9*Ry*Fy*Ag = 0.9*1.1*50*15.6"), std::string::npos);
 }
 
+// In a braced frame with R > 3 the brace's tension is its expected yield
+// strength, Ry Fy Ag = 1.1 x 50 x 15.6 = 858 kips: the gross section yields
+// by design, so no yielding check and no area for it; the net section still
+// answers to 858 kips. With R <= 3 the yielding check stays: 0.9 x 858 =
+// 772.2, 85.8 short.
+TEST_F(WBraceCheck, ExpectedYieldTensionChecksOnlyTheNetSection) {
+    const struct {
+        const char* name;
+        int16_t R3;
+        bool yieldChecked;
+    } frames[] = {{"SCBF, R > 3", -1, false}, {"R <= 3", 0, true}};
+    for (const auto& c : frames) {
+        SCOPED_TRACE(c.name);
+        brace::SeismicDesign = -1;
+        brace::SCBFSelected = -1;
+        brace::RGreaterThan3 = c.R3;
+        brace::MemberForces[3].Tension = 858;
+        Flags f;
+        const std::string report = BraceReportOf([&] {
+            brace::WBraceCheck(3, f.clawBearing, f.webBearing, f.clawBlock, f.webBlock, f.net);
+        });
+        EXPECT_EQ(report.find("= 772.2 << 858 kips (NG)") != std::string::npos, c.yieldChecked)
+            << report;
+        EXPECT_EQ(report.find("Force in excess of Yield Strength = 85.8") != std::string::npos,
+                  c.yieldChecked)
+            << report;
+        EXPECT_EQ(report.find("Ry*Fy*Ag = 1.1*50*15.6 = 858 kips") != std::string::npos,
+                  !c.yieldChecked)
+            << report;
+        EXPECT_TRUE(std::isfinite(brace::BraceExcessForce[3]));
+    }
+}
+
 TEST_F(WBraceCheck, ZeroDivisorsGiveNoStrengthNeverANumberThatIsNot) {
     const struct {
         const char* name;

@@ -12,6 +12,7 @@
 #include "brace/records/electrode.h"
 #include "brace/records/gusset.h"
 #include "brace/records/members.h"
+#include "brace/records/seismic.h"
 #include "brace/windows/angles_and_plates.h"
 #include "kernel/globals.h"
 #include "tests/brace/kernel/strength_fixture.h"
@@ -565,6 +566,37 @@ TEST_F(WTBraceTest, SharedTensionChecksGiveBothAreasInTheGussetSteel) {
     EXPECT_EQ(none.areaRupture, 0);
     EXPECT_NEAR(none.area, 0, 1e-6);
     EXPECT_FLOAT_EQ(brace::CoverPlateWeld(65, 0.66f, 58, 0.25f, 70), 0.3125f);
+}
+
+// The WT above in a braced frame, A992 with Ry = Rt = 1.1, at its expected
+// yield strength T = 1.1 x 50 x 7.8 = 429 kips. With R > 3 that tension is
+// what the connection develops, so only the net section asks an area:
+// rupture 0.75 x 1.1 x 65 x 0.95041 x 7.8 = 397.5, short by 31.5, area (429
+// / 50.966 - 7.8) x 71.5 / 58 = 0.7611. With R <= 3 the same tension is a
+// demand on the gross section too: 0.9 x 55 x 7.8 = 386.1, short by 42.9,
+// area (429 / 49.5 - 7.8) x 55 / 36 = 1.3241.
+TEST_F(WTBraceTest, SharedTensionChecksLeaveExpectedYieldToTheNetSection) {
+    const struct {
+        const char* name;
+        int16_t R3, ocbf, scbf;
+        float excessYield, area, force;
+    } frames[] = {{"SCBF", -1, 0, -1, 0, 0.7611f, 31.47f},
+                  {"OCBF", -1, -1, 0, 0, 0.7611f, 31.47f},
+                  {"R <= 3", 0, 0, -1, 42.9f, 1.3241f, 42.9f}};
+    const float U = brace::ShearLagFactor(1.3637f, 27.5f);
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.name);
+        brace::SeismicDesign = -1;
+        brace::RGreaterThan3 = f.R3;
+        brace::OCBFSelected = f.ocbf;
+        brace::SCBFSelected = f.scbf;
+        const brace::TensionChecks c =
+            brace::BraceTensionChecks(429, 7.8f, 7.8f, U, 50, 65, 1.1f, 1.1f, 36, 58);
+        EXPECT_NEAR(c.rupture, 397.53f, 0.01f);
+        EXPECT_NEAR(c.excessYield, f.excessYield, 0.01f);
+        EXPECT_NEAR(c.area, f.area, 2e-4f);
+        EXPECT_NEAR(c.force, f.force, 0.01f);
+    }
 }
 
 } // namespace wt_brace_test

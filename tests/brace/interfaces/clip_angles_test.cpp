@@ -551,3 +551,29 @@ TEST_F(ClipAnglesTest, WeldedLegsAsdMetricOnAWebGolden) {
 }
 
 } // namespace
+
+namespace {
+
+// Rows handed in above what the forces ask, as a second round after the
+// search raised them hands them in, stay with the length they give: sized
+// again from the forces, the angle was checked shorter than its rows, and
+// with the rows at their most the search could not raise them past it.
+TEST_F(ClipAnglesTest, RowsHandedInKeepTheirLength) {
+    using namespace brace;
+    // 60 kips down asks 4 rows (3 x 3 + 2 x 1.25 = 11.5 in.); 7 rows handed
+    // in keep 6 x 3 + 2.5 = 20.5 in., the record and the caller agreeing.
+    ClipRowsSpecified[3] = 0;
+    Forces(60, 10, 0);
+    int n = 4;
+    DesignClipAngleConnection(3, n, 29.82f);
+    EXPECT_EQ(ConnectionBolts[3].Rows, 4);
+    EXPECT_FLOAT_EQ(ClipAngles[3].Length, 11.5f);
+    n = 7;
+    DesignClipAngleConnection(3, n, 29.82f);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(ConnectionBolts[3].Rows, 7);
+    EXPECT_FLOAT_EQ(ClipAngles[3].Length, 20.5f);
+    EXPECT_GE(ClipAngles[3].AngleIndex, 1);
+}
+
+} // namespace
