@@ -1686,9 +1686,23 @@ TEST(KestrumBrace7Drawing, LabelsStandClearOfEachOtherInsideTheDrawingArea) {
         expectClear("first drawing");
         w.Menu(kMain, {"View", "Fit to Window"});
         expectClear("fitted");
+        // A click of Zoom Out doubles the view about its centre; the texts
+        // keep the drawing font's size on the screen.
+        const float cx = (brace::ViewLeft + brace::ViewRight) / 2,
+                    cy = (brace::ViewTop + brace::ViewBottom) / 2;
+        const float W = brace::ViewRight - brace::ViewLeft, H = brace::ViewTop - brace::ViewBottom;
+        const platform::qt::PictureText fitted =
+            platform::qt::PictureTextBoxes(brace::KesBrace().Resim).front();
         w.Menu(kMain, {"View", "Zoom Out"});
-        w.ClickAt(w.Find(kMain, "Resim"), (brace::ViewLeft + brace::ViewRight) / 2,
-                  (brace::ViewTop + brace::ViewBottom) / 2);
+        w.ClickAt(w.Find(kMain, "Resim"), cx, cy);
+        EXPECT_NEAR(brace::ViewRight - brace::ViewLeft, 2 * W, 1e-3f * W);
+        EXPECT_NEAR(brace::ViewTop - brace::ViewBottom, 2 * H, 1e-3f * H);
+        EXPECT_NEAR((brace::ViewLeft + brace::ViewRight) / 2, cx, 1e-3f * W);
+        EXPECT_NEAR((brace::ViewTop + brace::ViewBottom) / 2, cy, 1e-3f * H);
+        const platform::qt::PictureText zoomed =
+            platform::qt::PictureTextBoxes(brace::KesBrace().Resim).front();
+        EXPECT_EQ(zoomed.text, fitted.text);
+        EXPECT_NEAR(zoomed.bottom - zoomed.top, fitted.bottom - fitted.top, 0.01);
         expectClear("zoomed out");
     }
 }
