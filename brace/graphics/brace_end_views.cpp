@@ -17,6 +17,7 @@
 #include "brace/records/units.h"
 #include "kernel/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -244,6 +245,47 @@ std::string Trimmed(const std::string& text) {
 
 } // namespace
 
+namespace {
+
+/// Where the first line of a callout starts: at the leader's end, or
+/// ending there when the leader's last segment points left.
+double FirstLineLeft(const CalloutEntry& entry, double w) {
+    const double x3 = entry.Point[3].X;
+    return x3 > entry.Point[2].X ? x3 : x3 - w;
+}
+
+/// Moves brace m's callout bend and text end so that its lines lie inside
+/// the view and clear of the texts printed before it and of those printed
+/// after it: the redraw measured its lines with the others before drawing
+/// (their owner m), so the block is known before its first line is printed.
+void KeepCalloutClear(int m, double left, double h) {
+    SetTextOwner(m);
+    if (MeasuringTexts() || !RecordingTexts()) return;
+    CalloutEntry& entry = CalloutTable[m];
+    const float top = static_cast<float>(entry.Point[3].Y + h / 2);
+    PrintedText block{static_cast<float>(left), top, static_cast<float>(left),
+                      static_cast<float>(top - h)};
+    bool measured = false;
+    for (const PrintedText& t : PrintedTexts()) {
+        if (t.owner != m) continue;
+        if (!measured) block = t;
+        measured = true;
+        block.left = std::min(block.left, t.left);
+        block.right = std::max(block.right, t.right);
+        block.top = std::max(block.top, t.top);
+        block.bottom = std::min(block.bottom, t.bottom);
+    }
+    if (!measured) return;
+    const elevation::ClearMove move = elevation::ClearPlace(
+        block, static_cast<float>(h), entry.Point[3].Y >= entry.Point[1].Y ? 1.0f : -1.0f, m);
+    for (int p = 2; p <= 3; ++p) {
+        entry.Point[p].X += move.dx;
+        entry.Point[p].Y += move.dy;
+    }
+}
+
+} // namespace
+
 CalloutColumn CalloutFirstLine(const ViewAxis& a, Vec start, double width) {
     const int m = a.m;
     // The leader's direction and shelf by brace.
@@ -274,6 +316,7 @@ CalloutColumn CalloutFirstLine(const ViewAxis& a, Vec start, double width) {
     const std::string text =
         " " + Trimmed(member[m].Section) + " - " + member[m].Material + " Slope: " + slope;
     const double w = GrTextWidth(text), h = GrTextHeight(text);
+    KeepCalloutClear(m, FirstLineLeft(entry, w), h);
     const double x3 = entry.Point[3].X, x2 = entry.Point[2].X, y3 = entry.Point[3].Y;
     CalloutColumn col;
     col.h = h;
@@ -303,6 +346,7 @@ void ReinforcementLine(int m, const CalloutColumn& col) {
 }
 
 void FinishCallout(int m) {
+    SetTextOwner(-1);
     CalloutEntry& entry = CalloutTable[m];
     AnnotationPoint &p1 = entry.Point[1], &p2 = entry.Point[2], &p3 = entry.Point[3];
     GrArrow(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);

@@ -34,10 +34,9 @@ namespace {
 namespace callout_detail {
 
 using elevation::AnyMember;
-using elevation::Framed;
+using elevation::ClearMove;
+using elevation::ClearPlace;
 using elevation::GeneralWeldNoteText;
-using elevation::Inside;
-using elevation::InsideTheView;
 using elevation::Present;
 using elevation::Px;
 using elevation::Py;
@@ -45,8 +44,6 @@ using elevation::Shown;
 using namespace annotation;
 
 constexpr int16_t kNoColumnConnection = 4;
-/// How far, in text heights, a call-out is looked for a clear place.
-constexpr int kClearSteps = 40;
 
 /// How far each call-out's bend and text were moved to keep clear of the
 /// texts printed before it and inside the view: the last redraw's, which a
@@ -202,15 +199,9 @@ void DrawnPositions() {
     }
 }
 
-bool Overlap(const PrintedText& a, const PrintedText& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
 /// Moves call-out n's bend and text end so that its lines, `step` apart,
 /// lie inside the view and clear of every text printed before them in this
-/// redraw: sideways into the view, then up or down (away from the target
-/// first) by whole text heights to the nearest clear place. Where none is
-/// near, the text stays where its leader puts it.
+/// redraw (ClearPlace), away from the target first.
 void KeepClear(int n, const std::vector<std::string>& lines, float step) {
     if (!RecordingTexts() || lines.empty()) return;
     const float h = GrTextHeight(lines.front());
@@ -222,35 +213,9 @@ void KeepClear(int n, const std::vector<std::string>& lines, float step) {
     const float x2 = Pt(n, 2).X, x3 = Pt(n, 3).X, y3 = Pt(n, 3).Y;
     const float left = x3 > x2 ? x3 : x3 - firstWidth;
     const float top = y3 + h / 2, bottom = top - step * float(lines.size());
-    const bool framed = Framed();
-    const Inside in = InsideTheView();
-    float dx = 0, dy = 0;
-    if (framed) {
-        if (left + width > in.right) dx = in.right - (left + width);
-        if (left + dx < in.left) dx = in.left - left;
-        if (top > in.top) dy = in.top - top;
-        if (bottom + dy < in.bottom) dy = in.bottom - bottom;
-    }
-    const auto clear = [&](float down) {
-        const PrintedText box{left + dx, top + dy + down, left + dx + width, bottom + dy + down};
-        if (framed && (box.top > in.top || box.bottom < in.bottom)) return false;
-        for (const PrintedText& t : PrintedTexts())
-            if (Overlap(box, t)) return false;
-        return true;
-    };
-    const float away = Pt(n, 3).Y >= Pt(n, 1).Y ? h : -h;
-    float found = 0;
-    bool placed = clear(0);
-    for (int k = 1; k <= kClearSteps && !placed; ++k) {
-        for (const float dir : {away, -away}) {
-            if (clear(dir * float(k))) {
-                found = dir * float(k), placed = true;
-                break;
-            }
-        }
-    }
-    dy += found;
-    stepped[static_cast<std::size_t>(n)] = {dx, dy};
+    const ClearMove move = ClearPlace({left, top, left + width, bottom}, h,
+                                      Pt(n, 3).Y >= Pt(n, 1).Y ? 1.0f : -1.0f, -1);
+    stepped[static_cast<std::size_t>(n)] = {move.dx, move.dy};
     for (int p = 2; p <= 3; ++p)
         DrawnPosition(n, p);
 }

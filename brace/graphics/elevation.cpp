@@ -89,6 +89,45 @@ Inside InsideTheView() {
     return {ViewLeft + w, ViewTop - h, ViewRight - w, ViewBottom + h};
 }
 
+namespace {
+/// How far, in steps, a block is looked for a clear place.
+constexpr int kClearSteps = 40;
+
+bool Overlap(const PrintedText& a, const PrintedText& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+} // namespace
+
+ClearMove ClearPlace(const PrintedText& block, float h, float away, int owner) {
+    ClearMove move;
+    if (!RecordingTexts() || !(h > 0)) return move;
+    const bool framed = Framed();
+    const Inside in = InsideTheView();
+    if (framed) {
+        if (block.right > in.right) move.dx = in.right - block.right;
+        if (block.left + move.dx < in.left) move.dx = in.left - block.left;
+        if (block.top > in.top) move.dy = in.top - block.top;
+        if (block.bottom + move.dy < in.bottom) move.dy = in.bottom - block.bottom;
+    }
+    const auto clear = [&](float down) {
+        const PrintedText box{block.left + move.dx, block.top + move.dy + down,
+                              block.right + move.dx, block.bottom + move.dy + down};
+        if (framed && (box.top > in.top || box.bottom < in.bottom)) return false;
+        for (const PrintedText& t : PrintedTexts())
+            if ((owner < 0 || t.owner != owner) && Overlap(box, t)) return false;
+        return true;
+    };
+    const float step = away >= 0 ? h : -h;
+    if (clear(0)) return move;
+    for (int k = 1; k <= kClearSteps; ++k)
+        for (const float dir : {step, -step})
+            if (clear(dir * float(k))) {
+                move.dy += dir * float(k);
+                return move;
+            }
+    return move;
+}
+
 bool AnyMember() {
     for (int m = 0; m < MemberCount; ++m)
         if (!member[m].Section.empty()) return true;

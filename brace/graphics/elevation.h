@@ -3,6 +3,8 @@
 // a member's presence and show flag, and the break line of a cut member.
 #pragma once
 
+#include "brace/graphics/primitives.h"
+
 #include <cstdint>
 #include <string>
 
@@ -100,6 +102,15 @@ struct Inside {
     float left, top, right, bottom;
 };
 Inside InsideTheView();
+/// How far a block of texts is moved to lie inside the view and clear of
+/// every text printed (or kept) before it in this redraw but its own
+/// owner's: sideways into the view, then up or down (first the way `away`
+/// points) by whole steps of `h` to the nearest clear place. Where none is
+/// near, only the move into the view.
+struct ClearMove {
+    float dx = 0, dy = 0;
+};
+ClearMove ClearPlace(const PrintedText& block, float h, float away, int owner);
 /// Whether any member has a section: the general weld note is printed then.
 bool AnyMember();
 /// The general weld note, "All Welds Are " and the electrode.

@@ -30,8 +30,16 @@ namespace {
 bool recordingTexts = false;
 std::vector<PrintedText> printedTexts;
 
+bool measuringTexts = false;
+std::vector<PrintedText> measuredTexts;
+int textOwner = -1;
+
 void RecordText(float x, float y, float w, float h) {
-    if (recordingTexts && w > 0 && h > 0) printedTexts.push_back({x, y, x + w, y - h});
+    if (!(w > 0 && h > 0)) return;
+    if (measuringTexts)
+        measuredTexts.push_back({x, y, x + w, y - h, textOwner});
+    else if (recordingTexts)
+        printedTexts.push_back({x, y, x + w, y - h, textOwner});
 }
 } // namespace
 
@@ -41,14 +49,19 @@ void ResetBraceDrawingGlobals() {
     DrawMinX = DrawMaxX = DrawMinY = DrawMaxY = 0;
     recordingTexts = false;
     printedTexts.clear();
+    measuringTexts = false;
+    measuredTexts.clear();
+    textOwner = -1;
 }
 
 void StartRecordingTexts() {
+    textOwner = -1;
     printedTexts.clear();
     recordingTexts = true;
 }
 
 void StopRecordingTexts() {
+    textOwner = -1;
     recordingTexts = false;
 }
 
@@ -61,7 +74,32 @@ const std::vector<PrintedText>& PrintedTexts() {
 }
 
 void ReserveText(const PrintedText& box) {
-    if (recordingTexts) printedTexts.push_back(box);
+    if (measuringTexts)
+        measuredTexts.push_back(box);
+    else if (recordingTexts)
+        printedTexts.push_back(box);
+}
+
+void StartMeasuringTexts() {
+    textOwner = -1;
+    measuredTexts.clear();
+    measuringTexts = true;
+}
+
+bool MeasuringTexts() {
+    return measuringTexts;
+}
+
+void SetTextOwner(int owner) {
+    textOwner = owner;
+}
+
+std::vector<PrintedText> StopMeasuringTexts() {
+    measuringTexts = false;
+    textOwner = -1;
+    std::vector<PrintedText> boxes;
+    boxes.swap(measuredTexts);
+    return boxes;
 }
 
 namespace {
@@ -237,6 +275,13 @@ template <class Set> void AssignPosition(float v, Set set) {
     }
 }
 
+/// The current point a printed text leaves, without printing it: the start
+/// of the line after it, as the texts printed next from it expect.
+void AdvanceAsPrinted(platform::Surface& s, float y, const std::string& text) {
+    s.SetCurrentX(s.ScaleLeft());
+    s.SetCurrentY(y + s.TextHeight(text));
+}
+
 /// The surface of a target that has one (the drawing area for "dxf").
 platform::Surface* MeasuringSurface(OutputTarget target) {
     switch (target) {
@@ -265,7 +310,7 @@ platform::Surface& DrawingSurface() {
 
 void GrLine(float x1, float y1, float x2, float y2, int32_t colour, const std::string& mode) {
     const OutputTarget target = CurrentOutputTarget();
-    if (target == OutputTarget::None) return;
+    if (target == OutputTarget::None || measuringTexts) return;
     if (!Usable(x1) || !Usable(y1) || !Usable(x2) || !Usable(y2)) return;
     try {
         if (DrawingSurface().DrawStyle() == platform::kSolid)
@@ -279,7 +324,7 @@ void GrLine(float x1, float y1, float x2, float y2, int32_t colour, const std::s
 
 void GrCircle(float x, float y, float r, int32_t colour, float start, float end) {
     const OutputTarget target = CurrentOutputTarget();
-    if (target == OutputTarget::None) return;
+    if (target == OutputTarget::None || measuringTexts) return;
     if (!Usable(x) || !Usable(y) || !Usable(r) || !std::isfinite(start) || !std::isfinite(end))
         return;
     try {
@@ -322,13 +367,18 @@ void GrPrint(const std::string& text) {
         return;
     case OutputTarget::Dxf:
         RecordText(DxfPenX, DxfPenY, GrTextWidth(text), GrTextHeight(text));
-        WriteDxfText(DxfPenX, DxfPenY, text);
+        if (!measuringTexts) WriteDxfText(DxfPenX, DxfPenY, text);
         return;
     case OutputTarget::Printer: {
         platform::Surface& p = platform::Printer();
         const float w = p.TextWidth(text), h = std::fabs(p.TextHeight(text));
         const float x = p.CurrentX(), y = p.CurrentY();
         if (x < ViewLeft || x + w > ViewRight || y > ViewTop || y - h < ViewBottom) return;
+        if (measuringTexts) {
+            RecordText(x, y, w, h);
+            AdvanceAsPrinted(p, y, text);
+            return;
+        }
         p.Print(text);
         GrowExtentsByText(x, y, w, h);
         RecordText(x, y, w, h);
@@ -338,6 +388,11 @@ void GrPrint(const std::string& text) {
         platform::Surface& area = DrawingSurface();
         const float w = area.TextWidth(text), h = std::fabs(area.TextHeight(text));
         const float x = area.CurrentX(), y = area.CurrentY();
+        if (measuringTexts) {
+            RecordText(x, y, w, h);
+            AdvanceAsPrinted(area, y, text);
+            return;
+        }
         if (target == OutputTarget::Interface)
             ::WriteDrawingRecord({std::string("TEXT"), double(x), double(y), text, area.FontName(),
                                   double(area.FontSize())});

@@ -68,6 +68,8 @@ void GrPrint(const std::string& text);
 /// The box a printed text covers, in model units (Y up: top above bottom).
 struct PrintedText {
     float left = 0, top = 0, right = 0, bottom = 0;
+    /// The call-out whose lines these are, or -1 (SetTextOwner).
+    int owner = -1;
 };
 /// While a redraw records them, every text GrPrint prints is kept with its
 /// box, so that the annotations placed later can keep clear of it. Starting
@@ -76,8 +78,19 @@ void StartRecordingTexts();
 void StopRecordingTexts();
 bool RecordingTexts();
 const std::vector<PrintedText>& PrintedTexts();
-/// Keeps the box of a text the redraw prints later (while recording).
+/// Keeps the box of a text the redraw prints later (while recording or
+/// measuring).
 void ReserveText(const PrintedText& box);
+/// While measuring, the primitives draw, record and write nothing on any
+/// target: GrPrint only keeps the box its text would cover, so that a redraw
+/// can learn where the texts it prints last will lie before it places the
+/// call-outs. Stopping gives the boxes kept and draws again.
+void StartMeasuringTexts();
+std::vector<PrintedText> StopMeasuringTexts();
+bool MeasuringTexts();
+/// The call-out the texts printed from now on belong to (-1 none), so that a
+/// call-out placed by its measured lines does not keep clear of itself.
+void SetTextOwner(int owner);
 
 /// The target's current point ("dxf": DxfPenX/DxfPenY). A value that is no
 /// number leaves it as it was; GrGetCurrentY is 0 for no target.

@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace brace {
 
@@ -266,6 +267,42 @@ void OriginMark(float half) {
     GrLine(0, -half, 0, half, MemberPen);
 }
 
+void DrawBraces() {
+    for (int m = 3; m <= 6; ++m)
+        if (Shown(m) && Present(m)) {
+            Step([m] { DrawBrace(m); });
+            // A brace that failed half way owns no texts of the next one.
+            SetTextOwner(-1);
+        }
+}
+
+/// Where the braces' detail drawings and the weld symbols, which lie over
+/// the call-outs, print their texts (and weld symbols draw their reference
+/// lines) in this pass: they are measured without being drawn, and the
+/// device is left in the state it had.
+std::vector<PrintedText> TextsOfBracesAndWelds() {
+    const int16_t style =
+        (CurrentOutputTarget() == OutputTarget::Printer ? platform::Printer() : DrawingSurface())
+            .DrawStyle();
+    const int32_t pen = CurrentPen;
+    StartMeasuringTexts();
+    DrawBraces();
+    Step([] {
+        GrDrawWidth(1);
+        GrDrawStyle(platform::kSolid);
+        CurrentPen = BoltPen;
+    });
+    for (const int k : WeldSymbolCalls())
+        Step([k] { BraceWeldSymbols(k); });
+    std::vector<PrintedText> boxes = StopMeasuringTexts();
+    Step([style, pen] {
+        GrDrawStyle(style);
+        GrDrawWidth(1);
+        CurrentPen = pen;
+    });
+    return boxes;
+}
+
 void DrawElevation() {
     Step(GrScale);
     Step(PensForTheTarget);
@@ -275,20 +312,25 @@ void DrawElevation() {
     });
     // The call-outs keep clear of the texts printed before them: the work
     // point and gusset dimensions and the bolt row dimensions, which are
-    // laid out from the bolts alone.
+    // laid out from the bolts alone; and of those the braces and the weld
+    // symbols print after them, measured first.
+    std::vector<PrintedText> later;
+    Step([&later] { later = TextsOfBracesAndWelds(); });
     StartRecordingTexts();
+    for (const PrintedText& box : later)
+        ReserveText(box);
     Step(DrawWorkPoints);
     Step(BoltSpacingDimensions);
     Step(BraceCallOuts);
-    StopRecordingTexts();
     Step([] {
         CurrentPen = MemberPen;
         GrDrawWidth(1);
     });
     Step(DrawColumnAndBeams);
     Step(DrawGussetsAndConnectors);
-    for (int m = 3; m <= 6; ++m)
-        if (Shown(m) && Present(m)) Step([m] { DrawBrace(m); });
+    // The braces' callouts keep clear as the call-outs do.
+    DrawBraces();
+    StopRecordingTexts();
     Step([] {
         GrDrawWidth(1);
         GrDrawStyle(platform::kSolid);

@@ -282,6 +282,9 @@ void BraceWeldSymbolsBody(int k) {
     const float xv = 1.5f * w + (x4 > x3 ? x3 : x4);
     const float xf = xv + aa;
     const float textX = xv - 1.25f * w;
+    // The reference line with its fillets and tail is kept clear of the
+    // call-outs, as its texts are.
+    ReserveText({std::min(x3, x4 + a), y3 + aa, std::max(x3, x4 + a), y3 - aa});
     const bool dxf = Dxf();
     const float belowY = dxf ? y3 - h / 2 : y3 - 0.2f;
     const float aboveY = dxf ? y3 + 2 * h : y3 + h;

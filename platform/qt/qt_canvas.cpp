@@ -268,7 +268,14 @@ void ScreenCanvas::Changed() {
 
 void ScreenCanvas::Draw(const Primitive& primitive) {
     if (image_.isNull()) return;
-    if (primitive.kind == PrimitiveKind::Text) texts_.push_back(primitive.text);
+    if (primitive.kind == PrimitiveKind::Text) {
+        texts_.push_back(primitive.text);
+        const double left = primitive.dx1 / kTwipsPerPixel, top = primitive.dy1 / kTwipsPerPixel;
+        boxes_.push_back(
+            {left, top,
+             left + TextWidthTwips(primitive.text, primitive.state.font) / kTwipsPerPixel,
+             top + LineHeightTwips(primitive.state.font) / kTwipsPerPixel});
+    }
     QPainter g(&image_);
     PaintPrimitive(g, primitive, 1.0 / kTwipsPerPixel, 1440.0 / kTwipsPerPixel);
     g.end();
@@ -279,6 +286,7 @@ void ScreenCanvas::Clear(int32_t backColor) {
     backColor_ = backColor;
     image_.fill(ToQColor(backColor));
     texts_.clear();
+    boxes_.clear();
     Changed();
 }
 

@@ -47,6 +47,12 @@ class ScreenCanvas : public Canvas {
     const QImage& Image() const { return image_; }
     /// The texts printed since the image was last cleared, in order.
     const std::vector<std::string>& Texts() const { return texts_; }
+    /// The box each of those texts covers, in pixels from the image's top
+    /// left: the width its font gives it and one line high.
+    struct TextBox {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    const std::vector<TextBox>& TextBoxes() const { return boxes_; }
     /// Called after every change, so that the widget repaints.
     std::function<void()> onChanged;
 
@@ -54,6 +60,7 @@ class ScreenCanvas : public Canvas {
     void Changed();
     QImage image_;
     std::vector<std::string> texts_;
+    std::vector<TextBox> boxes_;
     int32_t backColor_ = 0xFFFFFF;
 };
 

@@ -213,6 +213,17 @@ std::vector<std::string> PictureTexts(const PictureBox& picture) {
     return canvas ? canvas->Texts() : std::vector<std::string>{};
 }
 
+std::vector<PictureText> PictureTextBoxes(const PictureBox& picture) {
+    std::vector<PictureText> shown;
+    const auto* canvas = dynamic_cast<const ScreenCanvas*>(&picture.GetCanvas());
+    if (!canvas) return shown;
+    const std::vector<std::string>& texts = canvas->Texts();
+    const std::vector<ScreenCanvas::TextBox>& boxes = canvas->TextBoxes();
+    for (std::size_t i = 0; i < texts.size() && i < boxes.size(); ++i)
+        shown.push_back({texts[i], boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom});
+    return shown;
+}
+
 std::vector<int32_t> PicturePixels(const PictureBox& picture, int& width) {
     std::vector<int32_t> pixels;
     width = 0;

@@ -29,6 +29,16 @@ std::vector<int32_t> PicturePixels(const PictureBox& picture, int& width);
 /// cleared, in order; empty when it has no screen canvas.
 std::vector<std::string> PictureTexts(const PictureBox& picture);
 
+/// A text printed on a picture box's screen canvas since it was last
+/// cleared, with the box it covers in pixels from the canvas's top left
+/// (the width its font gives it, one line high).
+struct PictureText {
+    std::string text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+/// Those texts in order; empty when it has no screen canvas.
+std::vector<PictureText> PictureTextBoxes(const PictureBox& picture);
+
 /// A caption that the host's font draws wider than the room its control
 /// gives it (or, wrapped, taller): the control's name with its index, the
 /// caption, and the width it needs and the width it has, in pixels (for a

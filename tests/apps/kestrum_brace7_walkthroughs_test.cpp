@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -1821,6 +1822,108 @@ TEST(KestrumBrace7Seismic, ABraceAtItsExpectedStrengthIsNotCheckedForItsOwnYield
     EXPECT_FALSE(Has(report, "Force in excess of Yield Strength")) << report;
     EXPECT_TRUE(Has(report, "Force in excess of Rupture Strength")) << report;
     EXPECT_TRUE(Has(report, "3Use 2PL Each with:")) << report;
+}
+
+/// A label of the drawing: a call-out's or a weld symbol's text, which has
+/// a letter; the dimensions' numbers and the work point's mark "WP", placed
+/// by the geometry they measure, are none.
+bool Label(const std::string& text) {
+    return text != "WP" &&
+           std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+/// Where two labels of the drawing area lie over each other, or a label
+/// over another text, as a person sees them: the texts' boxes overlap by
+/// more than a quarter of a line (the lines of one call-out stand 0.9 to
+/// 1.1 lines apart, so they touch by a tenth at most) and across more than
+/// a pixel.
+std::vector<std::string> LabelsOverprinted() {
+    const std::vector<platform::qt::PictureText> shown =
+        platform::qt::PictureTextBoxes(brace::KesBrace().Resim);
+    const auto label = Label;
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const platform::qt::PictureText &a = shown[i], &b = shown[j];
+            if (!label(a.text) && !label(b.text)) continue;
+            if (a.text.find_first_not_of(' ') == std::string::npos ||
+                b.text.find_first_not_of(' ') == std::string::npos)
+                continue;
+            if (a.text == b.text && a.left == b.left && a.top == b.top) continue;
+            const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+            const double line = std::min(a.bottom - a.top, b.bottom - b.top);
+            if (across > 1 && down > 0.25 * line)
+                found.push_back("\"" + a.text + "\" and \"" + b.text + "\"");
+        }
+    return found;
+}
+
+/// The labels the drawing area cuts at its left edge or hides under its
+/// vertical scroll bar at its right (the members and their dimensions run
+/// on past the view, as the view shows them).
+std::vector<std::string> LabelsCutAtTheSides() {
+    brace::KesBraceForm& f = brace::KesBrace();
+    int width = 0;
+    platform::qt::PicturePixels(f.Resim, width);
+    const double right = width - f.VSResim.Width() / 15.0;
+    std::vector<std::string> cut;
+    for (const platform::qt::PictureText& t : platform::qt::PictureTextBoxes(f.Resim)) {
+        const std::size_t last = t.text.find_last_not_of(' ');
+        if (last == std::string::npos || !Label(t.text)) continue;
+        // Blanks at a text's end show nothing.
+        const double ink = t.left + (t.right - t.left) * double(last + 1) / double(t.text.size());
+        if (t.left < 0 || ink > right) cut.push_back("\"" + t.text + "\"");
+    }
+    return cut;
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += "\n  " + item;
+    return text;
+}
+
+// Joint A drawn on a laptop's screen and a larger one: every label whole
+// inside the drawing area and none over another text, in the first drawing
+// of the design, after Fit to Window and after a click of Zoom Out.
+TEST(KestrumBrace7Drawing, LabelsStandClearOfEachOtherInsideTheDrawingArea) {
+    for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{1600, 1000}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Walkthrough w(KestrumBrace7());
+        OffscreenScreen screen(w, width, height);
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        const auto expectClear = [](const char* view) {
+            SCOPED_TRACE(view);
+            EXPECT_GT(platform::qt::PictureTexts(brace::KesBrace().Resim).size(), 20u);
+            EXPECT_EQ(Listed(LabelsOverprinted()), "");
+            EXPECT_EQ(Listed(LabelsCutAtTheSides()), "");
+        };
+        expectClear("first drawing");
+        w.Menu(kMain, {"View", "Fit to Window"});
+        expectClear("fitted");
+        // A click of Zoom Out doubles the view about its centre; the texts
+        // keep the drawing font's size on the screen.
+        const float cx = (brace::ViewLeft + brace::ViewRight) / 2,
+                    cy = (brace::ViewTop + brace::ViewBottom) / 2;
+        const float W = brace::ViewRight - brace::ViewLeft, H = brace::ViewTop - brace::ViewBottom;
+        const platform::qt::PictureText fitted =
+            platform::qt::PictureTextBoxes(brace::KesBrace().Resim).front();
+        w.Menu(kMain, {"View", "Zoom Out"});
+        w.ClickAt(w.Find(kMain, "Resim"), cx, cy);
+        EXPECT_NEAR(brace::ViewRight - brace::ViewLeft, 2 * W, 1e-3f * W);
+        EXPECT_NEAR(brace::ViewTop - brace::ViewBottom, 2 * H, 1e-3f * H);
+        EXPECT_NEAR((brace::ViewLeft + brace::ViewRight) / 2, cx, 1e-3f * W);
+        EXPECT_NEAR((brace::ViewTop + brace::ViewBottom) / 2, cy, 1e-3f * H);
+        const platform::qt::PictureText zoomed =
+            platform::qt::PictureTextBoxes(brace::KesBrace().Resim).front();
+        EXPECT_EQ(zoomed.text, fitted.text);
+        EXPECT_NEAR(zoomed.bottom - zoomed.top, fitted.bottom - fitted.top, 0.01);
+        expectClear("zoomed out");
+    }
 }
 
 } // namespace

@@ -204,6 +204,48 @@ TEST_F(ElevationJoints, CallOutKeepsClearOfTheWeldNotePrintedAfterIt) {
     }
 }
 
+// A weld symbol, drawn after the call-outs, keeps the place it was given: a
+// call-out whose lines it would lie on moves clear of its reference line
+// and its texts.
+TEST_F(ElevationJoints, CallOutKeepsClearOfAWeldSymbolDrawnAfterIt) {
+    elevation_joints::FourWBraceJoint();
+    Area().SetDeviceSize(1344 * 15, 981 * 15);
+    Draw();
+    const int n = annotation::GussetCallout(3);
+    const AnnotationPoint target = CalloutTable[n].Point[3];
+    ASSERT_FALSE(target.X == 0 && target.Y == 0);
+    // The user dragged the symbol of brace 3's gusset-to-beam weld onto the
+    // gusset's call-out.
+    WeldSymbolEntry& weld = WeldSymbolTable[3];
+    ASSERT_FALSE(weld.Point[1].X == 0 && weld.Point[1].Y == 0);
+    for (int p = 2; p <= 4; ++p) {
+        weld.Point[p].X = target.X + (p == 4 ? 10.0f : 1.0f);
+        weld.Point[p].Y = target.Y;
+    }
+    Draw();
+    const float h = std::fabs(Area().TextHeight("5"));
+    const float x3 = weld.Point[3].X, x4 = weld.Point[4].X, y3 = weld.Point[3].Y;
+    const std::vector<TextBox> boxes = TextBoxes(Area());
+    std::vector<TextBox> symbol, callout;
+    for (const TextBox& b : boxes) {
+        if (b.owner == n) callout.push_back(b);
+        if (b.owner < 0 && b.left >= x3 - h && b.right <= x4 + 2 * h && b.top <= y3 + 2 * h &&
+            b.bottom >= y3 - 2 * h)
+            symbol.push_back(b);
+    }
+    ASSERT_FALSE(callout.empty());
+    ASSERT_FALSE(symbol.empty()) << "the weld size";
+    // The reference line with its fillets reaches a text height each side.
+    symbol.push_back({"reference line", 0, -1, x3, y3 + h, x4, y3 - h});
+    for (const TextBox& a : callout)
+        for (const TextBox& b : symbol) {
+            const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const float down = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+            EXPECT_FALSE(across > 0 && down > 0.25f * h)
+                << "\"" << a.text << "\" over \"" << b.text << "\"";
+        }
+}
+
 // A V brace joint: the beam runs through the joint and keeps its section on
 // both sides, yet it is one member and is called out once.
 TEST_F(ElevationJoints, VBraceBeamIsCalledOutOnce) {

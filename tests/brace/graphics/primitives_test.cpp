@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -275,6 +277,66 @@ TEST_F(BraceGraphicsTest, PrinterLeavesOffTextsOutsideTheViewWindow) {
         const platform::Surface& s = printer_ ? static_cast<platform::Surface&>(printer) : Area();
         EXPECT_EQ(OfKind(s, PrimitiveKind::Text).size(), printer_ ? 0u : 1u);
         EXPECT_EQ(DrawMaxX > 98, !printer_);
+    }
+}
+
+// Measured texts lie where the same sequence drawn for real prints them,
+// each next text from the point the one before it left; while measuring no
+// target gets an element, a drawing record or a DXF entity, and the
+// extents stay.
+TEST_F(BraceGraphicsTest, MeasuredTextsLieWherePrintedOnesDoAndNothingIsDrawn) {
+    ViewLeft = 0, ViewRight = 150, ViewTop = 100, ViewBottom = 0;
+    platform::Printer().Scale(0, 100, 150, 0);
+    const auto sequence = [] {
+        GrLine(1, 1, 60, 60, 255);
+        GrCircle(30, 30, 5, 255, 0, 2 * Pi);
+        GrCurrentX(10);
+        GrCurrentY(50);
+        GrPrint("Column Gage: 3.75 in.");
+        GrCurrentX(10);
+        GrCurrentY(GrGetCurrentY() - 2);
+        GrPrint("(8) Bolts");
+    };
+    for (const char* device : {"Ekran", "Interface", "hardcopy", "dxf"}) {
+        SCOPED_TRACE(device);
+        const std::string grp = Path(std::string(device) + ".grp");
+        const std::string dxf = Path(std::string(device) + ".dxf");
+        platform::Open(kDrawingRecordChannel, grp, platform::OpenMode::Output);
+        platform::Open(kDxfChannel, dxf, platform::OpenMode::Output);
+        OutputDevice = device;
+        DrawMinX = DrawMaxX = DrawMinY = DrawMaxY = 0;
+        StartMeasuringTexts();
+        sequence();
+        const std::vector<PrintedText> measured = StopMeasuringTexts();
+        platform::Close(kDrawingRecordChannel);
+        platform::Close(kDxfChannel);
+        EXPECT_TRUE(Recorded(Area()).empty());
+        EXPECT_TRUE(Recorded(platform::Printer()).empty());
+        EXPECT_TRUE(FileLines(grp).empty());
+        EXPECT_TRUE(FileLines(dxf).empty());
+        EXPECT_EQ(DrawMaxX, 0);
+        platform::Open(kDrawingRecordChannel, grp, platform::OpenMode::Output);
+        platform::Open(kDxfChannel, dxf, platform::OpenMode::Output);
+        StartRecordingTexts();
+        sequence();
+        StopRecordingTexts();
+        OutputDevice = "Ekran";
+        platform::Close(kDrawingRecordChannel);
+        platform::Close(kDxfChannel);
+        const std::vector<PrintedText>& printed = PrintedTexts();
+        ASSERT_EQ(measured.size(), 2u);
+        ASSERT_EQ(printed.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_FLOAT_EQ(measured[i].left, printed[i].left) << i;
+            EXPECT_FLOAT_EQ(measured[i].top, printed[i].top) << i;
+            EXPECT_FLOAT_EQ(measured[i].right, printed[i].right) << i;
+            EXPECT_FLOAT_EQ(measured[i].bottom, printed[i].bottom) << i;
+        }
+        // The real pass reaches the files the measuring left empty.
+        if (std::string(device) == "Interface") EXPECT_GT(FileLines(grp).size(), 2u);
+        if (std::string(device) == "dxf") EXPECT_GT(FileLines(dxf).size(), 2u);
+        Area().SetCanvas(std::make_unique<platform::RecordingCanvas>());
+        platform::Printer().SetCanvas(std::make_unique<platform::RecordingCanvas>());
     }
 }
 
