@@ -1604,4 +1604,58 @@ TEST(KestrumBrace7Windows, EveryWindowTheProgramOpensHasItsCodeBehind) {
     });
 }
 
+/// Joint A as a keyword block: the same members, forces and lengths as
+/// built in the window, every brace bolted, clip angles to the column.
+constexpr const char* kJointABlock =
+    "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+    "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
+    "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 200\n"
+    "LOWER_RIGHT_BRACE_SECTION W8X31\nLOWER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+    "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+    "LOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 120\nEND\n";
+
+// Joint A's keyword block, then its own XML result named on the command
+// line of a fresh start in a fresh user folder: the re-run designs the
+// joint the batch designed, so its report is the batch's but for the lines
+// that name the file.
+TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
+    std::map<std::string, std::string> outputs;
+    std::string folder;
+    {
+        Walkthrough w(KestrumBrace7());
+        w.Step("joint A's keyword block, its lengths answered", [&] {
+            folder = w.Path("out");
+            std::filesystem::create_directories(folder);
+            WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " +
+                                              folder + "\n" + kJointABlock + "END\n");
+            w.WhenInput("Enter unbraced length of upper right brace", "15");
+            w.WhenInput("Enter unbraced length of lower right brace", "15");
+            w.WhenInput("Enter unbraced length of upper left brace", "12");
+            w.WhenInput("Enter unbraced length of lower left brace", "12");
+            w.Start({w.Path("jobs.txt")});
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                outputs[entry.path().filename().string()] =
+                    Walkthrough::ReadFile(entry.path().string());
+        });
+    }
+    ASSERT_TRUE(outputs.count("B1.XML") && outputs.count("B1.rpt") && outputs.count("B1.kbr"));
+    const std::string report = outputs["B1.rpt"];
+    ASSERT_TRUE(Has(report, "WT6X26.5")) << report;
+    Walkthrough w(KestrumBrace7());
+    w.Step("KestrumBrace7 out/B1.XML in a fresh home: the batch's report again", [&] {
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        for (auto [name, text] : outputs) {
+            for (std::size_t at = text.find(folder); at != std::string::npos;
+                 at = text.find(folder, at + out.size()))
+                text.replace(at, folder.size(), out);
+            WriteText(out + "/" + name, text);
+        }
+        w.Start({out + "/B1.XML"});
+        const std::string again = Walkthrough::ReadFile(out + "/B1.rpt");
+        EXPECT_TRUE(WithoutFileNames(again, "B1") == WithoutFileNames(report, "B1"))
+            << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(again, "B1"));
+    });
+}
+
 } // namespace
