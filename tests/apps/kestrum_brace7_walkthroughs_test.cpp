@@ -1658,4 +1658,71 @@ TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
     });
 }
 
+/// A workbook of two rows, each joint A's column, right beam and four
+/// braces with their lengths and forces, the lower left brace's last at
+/// 90 kips: its header rows, then the rows, every cell in its column.
+std::string JointAWorkbook() {
+    struct Brace {
+        const char* family;
+        const char* section;
+        const char* length;
+        const char* force;
+    };
+    const Brace braces[] = {{"Hollow Steel Section", "HSS6X6X1/2", "15", "200"},
+                            {"Wide Flange", "W8X31", "15", "150"},
+                            {"Double Angle", "2L4X4X1/2", "12", "100"},
+                            {"WT Section", "WT6X26.5", "12", "90"}};
+    std::vector<std::string> row(90);
+    row[0] = "Wide Flange", row[1] = "W14X90", row[2] = "A992";
+    row[10] = "Wide Flange", row[11] = "Clip Angles", row[13] = "W18X50", row[23] = "40";
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t first = 38 + 13 * k;
+        row[first] = braces[k].family;
+        row[first + 1] = "Clip Angles";
+        row[first + 3] = braces[k].length;
+        row[first + 4] = braces[k].section;
+        row[first + 10] = row[first + 11] = braces[k].force;
+    }
+    const auto line = [](const std::vector<std::string>& cells) {
+        std::string text;
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            text += (c ? "," : "") + cells[c];
+        return text + "\n";
+    };
+    std::vector<std::string> headings(90), units(90);
+    for (std::size_t c = 0; c < 90; ++c)
+        headings[c] = "h" + std::to_string(c);
+    units[0] = "units";
+    return line(headings) + line(units) + line(row) + line(row);
+}
+
+// A workbook of several braces imported: the member panel shows the member
+// it names with that member's own values, as a pick of it on the sketch
+// shows them, and none of the braces the import designed last.
+TEST(KestrumBrace7Paths, AnImportLeavesThePanelShowingTheMemberItNames) {
+    Walkthrough w(KestrumBrace7());
+    std::string afterImport;
+    w.Step("start; Tools > Import from Excel of two joint A rows", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        const std::string jobs = w.Path("jobs");
+        std::filesystem::create_directories(jobs);
+        WriteText(w.Path("bay.csv"), JointAWorkbook());
+        w.Menu(kMain, {"Tools", "Import from Excel"});
+        static_cast<platform::DirList*>(w.Find("ExcelImport", "Dir1"))->SetPath(jobs);
+        w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
+        w.WhenFile(w.Path("bay.csv"));
+        w.WhenMessage(kFolderQuestion, "Yes");
+        w.Click(w.ByCaption("ExcelImport", "Browse"));
+        ASSERT_TRUE(Walkthrough::FileExists(jobs + "/Bay2.kbr"));
+        afterImport = Panel(w);
+        EXPECT_EQ(brace::KesBrace().Element.Caption(), "Column");
+        EXPECT_FALSE(Has(afterImport, "[90")) << afterImport;
+        EXPECT_FALSE(Has(afterImport, "[150")) << afterImport;
+    });
+    w.Step("the column picked on the sketch: the panel the import left", [&] {
+        w.ClickAt(w.Find(kMain, "geometry", 0), 0, 10);
+        EXPECT_EQ(afterImport, Panel(w));
+    });
+}
 } // namespace
