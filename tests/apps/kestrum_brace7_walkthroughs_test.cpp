@@ -1725,4 +1725,38 @@ TEST(KestrumBrace7Paths, AnImportLeavesThePanelShowingTheMemberItNames) {
         EXPECT_EQ(afterImport, Panel(w));
     });
 }
+
+// The joint a workbook import leaves in the window is the one it saved: its
+// report there is the report of its file opened again, but for the lines
+// that name the file, its column's gage the section's own.
+TEST(KestrumBrace7Paths, AnImportedJointReportsAsItsSavedFile) {
+    Walkthrough w(KestrumBrace7());
+    std::string imported;
+    w.Step("start; Tools > Import from Excel of two joint A rows, Report", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        const std::string jobs = w.Path("jobs");
+        std::filesystem::create_directories(jobs);
+        WriteText(w.Path("bay.csv"), JointAWorkbook());
+        w.Menu(kMain, {"Tools", "Import from Excel"});
+        static_cast<platform::DirList*>(w.Find("ExcelImport", "Dir1"))->SetPath(jobs);
+        w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
+        w.WhenFile(w.Path("bay.csv"));
+        w.WhenMessage(kFolderQuestion, "Yes");
+        w.Click(w.ByCaption("ExcelImport", "Browse"));
+        // The workbook leaves the column's gage cell empty.
+        EXPECT_EQ(w.Find(kMain, "prop", 4)->Text(), "5.5");
+        imported = FreshReport(w);
+    });
+    w.Step("File > Open of the last row's file, Report: the same report", [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.WhenFile(w.Path("jobs") + "/Bay2.kbr");
+        w.Menu(kMain, {"File", "Open"});
+        const std::string opened = FreshReport(w);
+        EXPECT_FALSE(Has(imported, "Check Column Gage"));
+        EXPECT_TRUE(WithoutFileNames(opened, "Bay2") == WithoutFileNames(imported, "Bay2"))
+            << FirstDifference(WithoutFileNames(imported, "Bay2"),
+                               WithoutFileNames(opened, "Bay2"));
+    });
+}
 } // namespace
