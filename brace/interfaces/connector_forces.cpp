@@ -122,7 +122,9 @@ void BeamTransferForces(int m) {
             if (!Present(1)) TransferTensionRight = TransferCompressionRight = 0;
             if (!Present(2)) TransferTensionLeft = TransferCompressionLeft = 0;
             BeamForcesFromTransfer(beam, tt, tc, h);
-            if (m >= 3) {
+            // The boxes are those of the member the panel shows: the design
+            // runs every brace, and another member's boxes keep their own.
+            if (m >= 3 && CurrentMember == m) {
                 w.prop(5).SetText(PanelText(MemberForces[m].Tension));
                 w.prop(9).SetText(PanelText(MemberForces[m].Compression));
             }

@@ -423,8 +423,16 @@ void ClipAnglesElement(Walk& w, int m) {
         "BEAM_SIDE_LEG", [&c] { return L(c.LongLeg + c.ShortLeg - c.OslLeg); },
         [&c, m](const std::string& s) {
             const float leg = XmlNumber(s);
-            c.OslLeg = c.LongLeg + c.ShortLeg - leg;
-            ClipAngleOsl[m] = leg == c.LongLeg ? "Long Leg" : "Short Leg";
+            // A leg of the angle is known by the text it is written with.
+            const bool onLong = XmlNumber(f_(c.LongLeg)) == leg;
+            const bool onShort = XmlNumber(f_(c.ShortLeg)) == leg;
+            c.OslLeg = onLong ? c.ShortLeg : onShort ? c.LongLeg : c.LongLeg + c.ShortLeg - leg;
+            // The choice names the outstanding leg, the one not on the beam
+            // side. Only a beam-side leg that is one leg of the angle and
+            // not the other tells it: an equal-leg angle keeps the choice
+            // its joint was designed with, which the search for an angle
+            // goes on from.
+            if (onLong != onShort) ClipAngleOsl[m] = onLong ? "Short Leg" : "Long Leg";
         });
     if (!boltedOnBeam) {
         Electrode(w, "WELD");

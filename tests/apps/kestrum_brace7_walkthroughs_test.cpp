@@ -1926,4 +1926,159 @@ TEST(KestrumBrace7Drawing, LabelsStandClearOfEachOtherInsideTheDrawingArea) {
     }
 }
 
+/// Joint A as a keyword block: the same members, forces and lengths as
+/// built in the window, every brace bolted, clip angles to the column.
+constexpr const char* kJointABlock =
+    "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+    "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
+    "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 200\n"
+    "LOWER_RIGHT_BRACE_SECTION W8X31\nLOWER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+    "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+    "LOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 120\nEND\n";
+
+// Joint A's keyword block, then its own XML result named on the command
+// line of a fresh start in a fresh user folder: the re-run designs the
+// joint the batch designed, so its report is the batch's but for the lines
+// that name the file.
+TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
+    std::map<std::string, std::string> outputs;
+    std::string folder;
+    {
+        Walkthrough w(KestrumBrace7());
+        w.Step("joint A's keyword block, its lengths answered", [&] {
+            folder = w.Path("out");
+            std::filesystem::create_directories(folder);
+            WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " +
+                                              folder + "\n" + kJointABlock + "END\n");
+            w.WhenInput("Enter unbraced length of upper right brace", "15");
+            w.WhenInput("Enter unbraced length of lower right brace", "15");
+            w.WhenInput("Enter unbraced length of upper left brace", "12");
+            w.WhenInput("Enter unbraced length of lower left brace", "12");
+            w.Start({w.Path("jobs.txt")});
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                outputs[entry.path().filename().string()] =
+                    Walkthrough::ReadFile(entry.path().string());
+        });
+    }
+    ASSERT_TRUE(outputs.count("B1.XML") && outputs.count("B1.rpt") && outputs.count("B1.kbr"));
+    const std::string report = outputs["B1.rpt"];
+    ASSERT_TRUE(Has(report, "WT6X26.5")) << report;
+    Walkthrough w(KestrumBrace7());
+    w.Step("KestrumBrace7 out/B1.XML in a fresh home: the batch's report again", [&] {
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        for (auto [name, text] : outputs) {
+            for (std::size_t at = text.find(folder); at != std::string::npos;
+                 at = text.find(folder, at + out.size()))
+                text.replace(at, folder.size(), out);
+            WriteText(out + "/" + name, text);
+        }
+        w.Start({out + "/B1.XML"});
+        const std::string again = Walkthrough::ReadFile(out + "/B1.rpt");
+        EXPECT_TRUE(WithoutFileNames(again, "B1") == WithoutFileNames(report, "B1"))
+            << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(again, "B1"));
+    });
+}
+
+/// A workbook of two rows, each joint A's column, right beam and four
+/// braces with their lengths and forces, the lower left brace's last at
+/// 90 kips: its header rows, then the rows, every cell in its column.
+std::string JointAWorkbook() {
+    struct Brace {
+        const char* family;
+        const char* section;
+        const char* length;
+        const char* force;
+    };
+    const Brace braces[] = {{"Hollow Steel Section", "HSS6X6X1/2", "15", "200"},
+                            {"Wide Flange", "W8X31", "15", "150"},
+                            {"Double Angle", "2L4X4X1/2", "12", "100"},
+                            {"WT Section", "WT6X26.5", "12", "90"}};
+    std::vector<std::string> row(90);
+    row[0] = "Wide Flange", row[1] = "W14X90", row[2] = "A992";
+    row[10] = "Wide Flange", row[11] = "Clip Angles", row[13] = "W18X50", row[23] = "40";
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t first = 38 + 13 * k;
+        row[first] = braces[k].family;
+        row[first + 1] = "Clip Angles";
+        row[first + 3] = braces[k].length;
+        row[first + 4] = braces[k].section;
+        row[first + 10] = row[first + 11] = braces[k].force;
+    }
+    const auto line = [](const std::vector<std::string>& cells) {
+        std::string text;
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            text += (c ? "," : "") + cells[c];
+        return text + "\n";
+    };
+    std::vector<std::string> headings(90), units(90);
+    for (std::size_t c = 0; c < 90; ++c)
+        headings[c] = "h" + std::to_string(c);
+    units[0] = "units";
+    return line(headings) + line(units) + line(row) + line(row);
+}
+
+// A workbook of several braces imported: the member panel shows the member
+// it names with that member's own values, as a pick of it on the sketch
+// shows them, and none of the braces the import designed last.
+TEST(KestrumBrace7Paths, AnImportLeavesThePanelShowingTheMemberItNames) {
+    Walkthrough w(KestrumBrace7());
+    std::string afterImport;
+    w.Step("start; Tools > Import from Excel of two joint A rows", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        const std::string jobs = w.Path("jobs");
+        std::filesystem::create_directories(jobs);
+        WriteText(w.Path("bay.csv"), JointAWorkbook());
+        w.Menu(kMain, {"Tools", "Import from Excel"});
+        static_cast<platform::DirList*>(w.Find("ExcelImport", "Dir1"))->SetPath(jobs);
+        w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
+        w.WhenFile(w.Path("bay.csv"));
+        w.WhenMessage(kFolderQuestion, "Yes");
+        w.Click(w.ByCaption("ExcelImport", "Browse"));
+        ASSERT_TRUE(Walkthrough::FileExists(jobs + "/Bay2.kbr"));
+        afterImport = Panel(w);
+        EXPECT_EQ(brace::KesBrace().Element.Caption(), "Column");
+        EXPECT_FALSE(Has(afterImport, "[90")) << afterImport;
+        EXPECT_FALSE(Has(afterImport, "[150")) << afterImport;
+    });
+    w.Step("the column picked on the sketch: the panel the import left", [&] {
+        w.ClickAt(w.Find(kMain, "geometry", 0), 0, 10);
+        EXPECT_EQ(afterImport, Panel(w));
+    });
+}
+
+// The joint a workbook import leaves in the window is the one it saved: its
+// report there is the report of its file opened again, but for the lines
+// that name the file, its column's gage the section's own.
+TEST(KestrumBrace7Paths, AnImportedJointReportsAsItsSavedFile) {
+    Walkthrough w(KestrumBrace7());
+    std::string imported;
+    w.Step("start; Tools > Import from Excel of two joint A rows, Report", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        const std::string jobs = w.Path("jobs");
+        std::filesystem::create_directories(jobs);
+        WriteText(w.Path("bay.csv"), JointAWorkbook());
+        w.Menu(kMain, {"Tools", "Import from Excel"});
+        static_cast<platform::DirList*>(w.Find("ExcelImport", "Dir1"))->SetPath(jobs);
+        w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
+        w.WhenFile(w.Path("bay.csv"));
+        w.WhenMessage(kFolderQuestion, "Yes");
+        w.Click(w.ByCaption("ExcelImport", "Browse"));
+        // The workbook leaves the column's gage cell empty.
+        EXPECT_EQ(w.Find(kMain, "prop", 4)->Text(), "5.5");
+        imported = FreshReport(w);
+    });
+    w.Step("File > Open of the last row's file, Report: the same report", [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.WhenFile(w.Path("jobs") + "/Bay2.kbr");
+        w.Menu(kMain, {"File", "Open"});
+        const std::string opened = FreshReport(w);
+        EXPECT_FALSE(Has(imported, "Check Column Gage"));
+        EXPECT_TRUE(WithoutFileNames(opened, "Bay2") == WithoutFileNames(imported, "Bay2"))
+            << FirstDifference(WithoutFileNames(imported, "Bay2"),
+                               WithoutFileNames(opened, "Bay2"));
+    });
+}
 } // namespace

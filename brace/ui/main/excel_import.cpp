@@ -40,6 +40,7 @@ constexpr std::size_t kFirstJointRow = 2; // rows 1 and 2 are headings
 constexpr int16_t kLastColumn = 89;       // CL
 constexpr int16_t kEnterKey = 13;
 constexpr int16_t kMaterialBox = 1; // the member panel's material box
+constexpr int16_t kGageBox = 4;     // the column's gage (a brace's slope)
 // The section frame's buttons.
 constexpr int16_t kCloseFrame = 0;
 constexpr int16_t kApply = 1;
@@ -373,6 +374,10 @@ bool AssignValue(int16_t column, const std::string& text, int row) {
                 PickMaterialForMember(m, FamilyDefaultMaterial(m));
             break;
         }
+        // An empty gage cell keeps the gage the column's section brings, as
+        // a user who types none keeps it; typed, the empty text would be a
+        // gage of 0, which the saved joint does not keep.
+        if (place->rule.box == kGageBox && m == 0 && TrimText(text).empty()) break;
         FillBox(place->rule.box, text);
         break;
     case Cell::WebOrientation:

@@ -39,6 +39,7 @@ class TransferForces : public InterfacesTest {
 };
 
 TEST_F(TransferForces, BeamAxialForcesFollowTheTransferForcesTruncated) {
+    brace::CurrentMember = 3; // the panel shows brace 3
     brace::BeamTransferForces(3);
     EXPECT_EQ(brace::TransferForceInput, -1);
     // hA 35.36, hB -14.14: N = 20 + 14.14 and -(-10 - 35.36), cut, not rounded.
@@ -101,12 +102,33 @@ TEST_F(TransferForces, MetricPanelBoxesShowKilonewtonsCutToATenth) {
     MemberForces[3].Compression = 98765;
     brace::TransferTensionRight = 20099;
     brace::TransferCompressionRight = 10049;
-    brace::CurrentMember = 1;
+    brace::CurrentMember = 3;
     brace::BeamTransferForces(3);
     EXPECT_EQ(brace::KesBrace().prop(5).Text(), "123.4");
     EXPECT_EQ(brace::KesBrace().prop(9).Text(), "98.7");
+    brace::CurrentMember = 1;
+    brace::BeamTransferForces(3);
     EXPECT_EQ(brace::KesBrace().prop(7).Text(), "20");
     EXPECT_EQ(brace::KesBrace().prop(10).Text(), "10");
+}
+
+// The design runs every brace: each keeps its forces out of the boxes of a
+// member the panel shows, whichever it is, and writes them into its own.
+TEST_F(TransferForces, ABraceWritesItsForcesOnlyIntoItsOwnPanel) {
+    brace::KesBraceForm& f = brace::KesBrace();
+    for (const int16_t shown : {0, 1, 4, 6}) {
+        SCOPED_TRACE(shown);
+        brace::CurrentMember = shown;
+        f.prop(5).SetText("7");
+        f.prop(9).SetText(" ");
+        brace::BeamTransferForces(3);
+        EXPECT_EQ(f.prop(5).Text(), "7");
+        EXPECT_EQ(f.prop(9).Text(), " ");
+    }
+    brace::CurrentMember = 4;
+    brace::BeamTransferForces(4);
+    EXPECT_EQ(f.prop(5).Text(), "60");
+    EXPECT_EQ(f.prop(9).Text(), "50");
 }
 
 TEST_F(TransferForces, ReportListsTheTransferForcesForBracesOnly) {

@@ -384,6 +384,33 @@ TEST_F(BraceXmlResults, AnEditedFileChangesWhatWasEditedAndMarksItGiven) {
              EXPECT_EQ(ClipAngles[1].LongLeg, 5.0f);
              EXPECT_EQ(ClipAngles[1].Thickness, 0.375f);
          }},
+        // The outstanding leg of each clip angle pair: kept when the file
+        // cannot tell it (an equal-leg angle), and the leg that is not on
+        // the beam side when it can.
+        {"clip angles unedited keep their outstanding legs",
+         [] {
+             ClipAngleOsl[1] = "Long Leg";  // the 4 in. leg of the 4 x 3-1/2
+             ClipAngleOsl[2] = "Short Leg"; // an equal-leg 4 x 4
+             ClipAngles[2].AngleIndex = 3;
+             ClipAngles[2].ShortLeg = 4;
+             ClipAngles[2].Thickness = 0.375f;
+         },
+         [](const std::string& t) { return t; },
+         [] {
+             EXPECT_EQ(ClipAngleOsl[1], "Long Leg");
+             EXPECT_EQ(ClipAngles[1].OslLeg, 4.0f);
+             EXPECT_EQ(ClipAngleOsl[2], "Short Leg");
+             EXPECT_EQ(ClipAngles[2].OslLeg, 4.0f);
+         }},
+        {"beam-side leg edited to the long leg", [] { ClipAngleOsl[1] = "Long Leg"; },
+         [](const std::string& t) {
+             return EditXml(t, {"<RIGHT_SIDE_BEAM>"}, "<BEAM_SIDE_LEG value = \"3.5 in.\"/>",
+                            "<BEAM_SIDE_LEG value = \"4 in.\"/>");
+         },
+         [] {
+             EXPECT_EQ(ClipAngleOsl[1], "Short Leg");
+             EXPECT_EQ(ClipAngles[1].OslLeg, 3.5f);
+         }},
         {"WT bolts doubled", nullptr,
          [](const std::string& t) {
              return EditXml(t, {"<LOWER_LEFT_BRACE>", "<BOLTS>"},
