@@ -8,6 +8,7 @@
 
 #include "design/seismic/end_plate_yield_lines.h"
 #include "design/seismic/seismic_globals.h"
+#include "design/stiffeners/continuity_plates.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -231,16 +232,30 @@ TEST_F(SeismicEndPlateTest, OnlyOneBeam) {
     ExpectNear358(LEndPlate.Thickness, 1.75f, "left tp");
     ExpectNear358(ColumnStiffeners.Thickness, 0.75f * 596.8f / (50 * 5.7875f) / 2, "thickness");
 
-    // A right beam alone: no stiffener step (the design run's column side
-    // sizes them).
+    EXPECT_FALSE(EndPlateContinuityDemand.right);
+    EXPECT_TRUE(EndPlateContinuityDemand.left);
+    ExpectNear358(EndPlateContinuityDemand.FsuLeft, 596.8f - 403.2f, "left Fsu");
+
+    // A right beam alone asks its column as much: the same plates, and the
+    // force its flange bending (403.2) leaves them for the column design.
     Joint();
     LBeam.Name = "None";
     ColumnStiffeners = StiffenerData{};
     ColumnStiffeners.Thickness = 0.123f;
     SeismicEndPlate();
     ExpectNear358(REndPlate.Thickness, 1.75f, "right tp");
-    EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, 0.123f);
-    EXPECT_EQ(ColumnStiffeners.Width, 0);
+    ExpectNear358(ColumnStiffeners.Thickness, 0.75f * 596.8f / (50 * 5.7875f) / 2, "thickness");
+    ExpectNear358(ColumnStiffeners.Width, 5.7875f, "width");
+    EXPECT_TRUE(EndPlateContinuityDemand.right);
+    EXPECT_FALSE(EndPlateContinuityDemand.left);
+    ExpectNear358(EndPlateContinuityDemand.FsuRight, 596.8f - 403.2f, "right Fsu");
+    EXPECT_EQ(EndPlateContinuityDemand.FsuLeft, 0);
+
+    // A frame the end plates are not designed for leaves no force behind.
+    FramingSMF = FramingIMF = 0;
+    SeismicEndPlate();
+    EXPECT_FALSE(EndPlateContinuityDemand.right);
+    EXPECT_EQ(EndPlateContinuityDemand.FsuRight, 0);
 }
 
 TEST_F(SeismicEndPlateTest, OrdinaryMomentFrameChangesNothing) {
@@ -365,8 +380,11 @@ TEST_F(SeismicEndPlateTest, DesignAndReportTakeOnePlateAndOneBolt) {
 // (column, beams, kind, SMF), the column limitations (depth 14.7 <_ 23.9,
 // b/tf 7.136 against 7.225), both beams' blocks, the right side's report
 // (its numbers are those of seismic_end_plate_4e_right.txt), the ratio
-// block after it: Sum_Mpc 234x10^2, R_Mv and L_Mv 1951, Sum_Mpb
-// 316.2x10^2, 0.7401 << 1.0 (NG), then the left side's report.
+// block after it: Sum_Mpc 234x10^2, R_Mv and L_Mv 101.06 (11.95 + 7.35) =
+// 1951, Sum_Mpb = 2 x 12,650 + 2 x 1951 = 292x10^2 (each beam's hinge
+// moment once, with its shear's moment to the column's centreline),
+// 0.8013 << 1.0 (NG), then the left side's report. The face moments in
+// place of the hinge moments counted Vu sh twice: 316.2x10^2 and 0.7401.
 TEST_F(SeismicEndPlateTest, ReportHeadAndColumnBeamMomentRatio) {
     RBeam.M = LBeam.M = 13858;
     RBeam.V = LBeam.V = 101.06f;
@@ -379,8 +397,10 @@ TEST_F(SeismicEndPlateTest, ReportHeadAndColumnBeamMomentRatio) {
     EXPECT_NE(LineStarting(lines, "= 2 * 234 * (50 - 0/38.8)"), "");
     EXPECT_NE(LineStarting(lines, "= 234x10^2 k-in."), "");
     EXPECT_NE(LineStarting(lines, "= 1951k-in."), "");
-    EXPECT_NE(LineStarting(lines, "= 316.2x10^2k-in."), "");
-    EXPECT_NE(LineStarting(lines, "= 0.7401 << 1.0 (NG)"), "");
+    EXPECT_NE(LineStarting(lines, "Sum_Mpb = R_Mpr + L_Mpr + R_Mv + L_Mv"), "");
+    EXPECT_NE(LineStarting(lines, "= 126.5x10^2 + 126.5x10^2 + 1951 + 1951"), "");
+    EXPECT_NE(LineStarting(lines, "= 292x10^2k-in."), "");
+    EXPECT_NE(LineStarting(lines, "= 0.8013 << 1.0 (NG)"), "");
     EXPECT_FALSE(HasNonFiniteNumber(report));
     // The ratio block comes once, after the first side.
     int blocks = 0;
