@@ -134,8 +134,10 @@ bool SizeEndPlateSide(const SeismicEndPlateSide& side, ExtendedEndPlateKind kind
     float pb = eight ? EightBoltPitch(kind, db) : 0;
 
     // Hinge location: the stiffened plates put it past the stiffener's toe.
+    // The stiffener reaches the plate's edge over the outer bolt rows, which
+    // an eight-bolt plate sets at its pitch pb, not at the bolts' spacing.
     if (stiffened) {
-        side.hst = side.bolts.EdgeLong + pf + (eight ? side.bolts.SpacingLong : 0);
+        side.hst = side.bolts.EdgeLong + pf + pb;
         side.lst = UpToQuarter((side.hst - BirInchN) / 0.57735f + BirInchN);
         side.sh = plate.Thickness + side.lst;
     } else {

@@ -338,6 +338,35 @@ TEST_F(SeismicEndPlateTest, StiffenedFourBoltHingeMovesWithThePlate) {
 // report's tp_req: 4ES (Mf 13366, Yp 239.5) 1.1732 in., 8ES (Mf 13998, Yp
 // 323.4, its 1 1/8 in. bolts) 1.0333 in., both 1.25 in. (the extension's
 // shear took them to 1.5 in., a size above what their reports asked for).
+// The eight-bolt plate's stiffener reaches over both outer rows, set at the
+// plate's pitch pb whatever spacing the chosen bolts carry: 1 1/8 in. bolts
+// give pb 3.5, Hst = de + pfo + pb = 1.75 + 2 + 3.5 = 7.25 and Lst = 6.25 /
+// 0.57735 + 1 = 11.83 -> 12, the design's hinge at tp + 12 as its report
+// prints it. A 3 in. bolt spacing put it at 1.75 + 2 + 3 = 6.75 (Lst 11),
+// an inch nearer than the report, and sized the column's plates for a
+// face moment the report did not show.
+TEST_F(SeismicEndPlateTest, EightBoltStiffenerReachesOverThePitchOfThePlate) {
+    for (const float spacing : {3.5f, 3.0f}) {
+        SCOPED_TRACE(spacing);
+        Joint();
+        Kind(PQ358EightES);
+        REndPlateBolts.SpacingLong = LEndPlateBolts.SpacingLong = spacing;
+        const std::vector<std::string> lines = LinesOf(ReportOf([] { SeismicEndPlate(); }));
+        EXPECT_FLOAT_EQ(REndPlate.sv, 3.5f);
+        EXPECT_FLOAT_EQ(RStiffenerHst358, 7.25f);
+        EXPECT_FLOAT_EQ(RStiffenerLst358, 12);
+        ExpectNear358(RSh, REndPlate.Thickness + 12, "Sh = tp + Lst");
+        EXPECT_EQ(LineStarting(lines, "sh = tp + Lst = "),
+                  "sh = tp + Lst = " + f_(REndPlate.Thickness) +
+                      " + 12 = " + f_(REndPlate.Thickness + 12) + " in. ");
+        // The continuity plates carry the force the report prints.
+        const std::string fsu = LineAfter(lines, "Fsu = Ffu-Min(", 1);
+        const std::size_t at = fsu.rfind(" = ");
+        ASSERT_NE(at, std::string::npos) << fsu;
+        ExpectNear358(EndPlateContinuityDemand.FsuRight, std::stof(fsu.substr(at + 3)), "Fsu");
+    }
+}
+
 TEST_F(SeismicEndPlateTest, DesignAndReportTakeOnePlateAndOneBolt) {
     struct Case {
         int16_t* kind;
