@@ -1522,4 +1522,22 @@ TEST(KestrumWin7Seismic, ARightBeamAloneOnAnEndPlateHasPlatesForItsColumnSideFor
     }
 }
 
+/// The double split tee in a special frame: the frame keeps SMF on offer
+/// for it, and the report heads it qualified and holds the beam to the
+/// special frame's limits (a W24 at most, flanges of 3/4 in. at most).
+TEST(KestrumWin7Seismic, TheDoubleSplitTeeInASpecialFrameIsOfferedAndHeadedQualified) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.Choose(w.Find(kMain, "FemaConTypeList", 0), "Double Split Tee (DST)");
+    EXPECT_TRUE(w.Find(kMain, "FemaFraming", 1)->Enabled());
+    FemaTypeOfTheSeismicJoint(w, "Double Split Tee (DST)");
+    const std::string report = ReportShown(w);
+    EXPECT_TRUE(Has(report, "Framing Type, SMF is Qualified.  (OK)")) << report;
+    EXPECT_FALSE(Has(report, "Framing Type, SMF is not Qualified")) << report;
+    EXPECT_TRUE(Has(report, "Beam Depth is Qualified.  (OK)")) << report;
+    EXPECT_TRUE(Has(report, " Max. thickness = 0.75")) << report;
+}
+
 } // namespace
