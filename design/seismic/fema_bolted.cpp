@@ -168,48 +168,66 @@ void BoltedStiffenedEndPlateConnection() {
     const float db = Beam.d;
     const float tf = Beam.tf;
     const float dc = Column.d;
-    const FemaStatics st = FemaBeamStatics(
-        FemaBoltedEndPlateHinge(dc / 2 + EndPlate.Thickness + EndPlate.StiffenerLength));
-    if (!st.valid || !(db - tf > 0)) return;
     const float Fnt = FemaBoltedFnt(EndPlateBolts.Grade);
     const float Fv = EndPlateBolts.BoltStrength;
     const float pf = TwoInchN;
     const float pb = EndPlateBolts.SpacingLong;
     const float ho = db + pf - tf / 2;
     const float hi = db - 1.5f * tf - pf - pb;
-    const float Ffu = st.Mf / (db - tf);
-    // A grade without a tension strength gives no tension area.
-    const float At = Fnt > 0 ? st.Mf / (3.4f * Fnt * (ho + hi)) : 0.0f;
-    const float Av = st.Vf / (6 * Fv);
-    const float dbt = FemaBoltedDiameter(std::max(At, Av), EndPlateBolts.Diameter);
     const float g = Column.Gage;
     const float bp = Beam.BF + BirInchN;
     const float ts = Beam.tw;
-    if (!(g > 0) || !(ts > 0)) return;
+    if (!(db - tf > 0) || !(g > 0) || !(ts > 0)) return;
+    // The plate's length and its stiffener follow the bolt rows alone: the
+    // stiffener reaches its 30 degree toe from the plate's extension.
+    const float length = ConvertInteger(db + 2 * (EndPlateBolts.EdgeLong + pb + pf), 4);
+    const float hs = ConvertInteger((length - db) / 2, 8);
+    const float Ls = ConvertInteger(BirInchN + (hs - BirInchN) / 0.57735f, 8);
     const FemaRegression k = FemaStiffenedEndPlateRegression();
     const float k1 = k.tpMin1;
     const float k2 = k.tpMin2;
     const float k3 = k.TubMin;
-    const float tpMin1 = k1 * std::pow(pf, 0.9f) * std::pow(g, 0.6f) * std::pow(Ffu, 0.9f) /
-                         (std::pow(dbt, 0.9f) * std::pow(ts, 0.1f) * std::pow(bp, 0.7f));
-    const float tpMin2 = k2 * std::pow(pf, 0.25f) * std::pow(g, 0.15f) * Ffu /
-                         (std::pow(dbt, 0.7f) * std::pow(ts, 0.15f) * std::pow(bp, 0.3f));
-    float tp = PlateThickness(std::max(tpMin1, tpMin2));
-    if (!std::isfinite(tp)) return;
-    const float Tub = Fnt * kFemaBoltedPi * dbt * dbt / 4;
     // The pretension of the chosen bolt is kept for a larger diameter.
     const float Tb = EndPlateBolts.Tb;
     const float step = metric ? 2.0f : FractionofinchN(1);
-    // Thickened until the bolts reach the tension the prying leaves them; a
-    // grade without tension strength never does, so four inches end it and
-    // the report shows the shortfall.
-    while (tp < FourInchN) {
-        const float TubMin = Tb + k3 * std::pow(pf, 0.591f) * std::pow(Ffu, 2.583f) /
-                                      (std::pow(tp, 0.895f) * std::pow(dbt, 1.909f) *
-                                       std::pow(ts, 0.327f) * std::pow(bp, 0.965f));
-        if (Tub >= TubMin) break;
-        tp = PlateThickness(tp + step);
+    float tp = EndPlate.Thickness;
+    float dbt = EndPlateBolts.Diameter;
+    FemaStatics st;
+    // The hinge lies at the stiffener's toe, behind the plate: each
+    // thickness moves it and the moment at the face with it. The rounded
+    // thickness settles in a few passes; the bound only guards odd input.
+    for (int pass = 0; pass < 50; ++pass) {
+        st = FemaBeamStatics(FemaBoltedEndPlateHinge(dc / 2 + tp + Ls));
+        if (!st.valid) return;
+        const float Ffu = st.Mf / (db - tf);
+        // A grade without a tension strength gives no tension area.
+        const float At = Fnt > 0 ? st.Mf / (3.4f * Fnt * (ho + hi)) : 0.0f;
+        const float Av = st.Vf / (6 * Fv);
+        dbt = FemaBoltedDiameter(std::max(At, Av), EndPlateBolts.Diameter);
+        const float tpMin1 = k1 * std::pow(pf, 0.9f) * std::pow(g, 0.6f) * std::pow(Ffu, 0.9f) /
+                             (std::pow(dbt, 0.9f) * std::pow(ts, 0.1f) * std::pow(bp, 0.7f));
+        const float tpMin2 = k2 * std::pow(pf, 0.25f) * std::pow(g, 0.15f) * Ffu /
+                             (std::pow(dbt, 0.7f) * std::pow(ts, 0.15f) * std::pow(bp, 0.3f));
+        float next = PlateThickness(std::max(tpMin1, tpMin2));
+        if (!std::isfinite(next)) return;
+        const float Tub = Fnt * kFemaBoltedPi * dbt * dbt / 4;
+        // Thickened until the bolts reach the tension the prying leaves
+        // them; a grade without tension strength never does, so four inches
+        // end it and the report shows the shortfall.
+        while (next < FourInchN) {
+            const float TubMin = Tb + k3 * std::pow(pf, 0.591f) * std::pow(Ffu, 2.583f) /
+                                          (std::pow(next, 0.895f) * std::pow(dbt, 1.909f) *
+                                           std::pow(ts, 0.327f) * std::pow(bp, 0.965f));
+            if (Tub >= TubMin) break;
+            next = PlateThickness(next + step);
+        }
+        const bool settled = next == tp;
+        tp = next;
+        if (settled) break;
     }
+    // The statics of the hinge the final plate puts it at.
+    st = FemaBeamStatics(FemaBoltedEndPlateHinge(dc / 2 + tp + Ls));
+    if (!st.valid) return;
     FemaStatics stored = st;
     stored.Myf = 0;
     StoreFemaStatics(stored);
@@ -224,15 +242,14 @@ void BoltedStiffenedEndPlateConnection() {
     EndPlate.WebWeld = FemaBoltedWebWeld(st.Vf, tp);
     EndPlate.Thickness = tp;
     EndPlate.Width = ConvertInteger(bp, 4);
-    EndPlate.Length = ConvertInteger(db + 2 * (EndPlateBolts.EdgeLong + pb + pf), 4);
+    EndPlate.Length = length;
     EndPlate.pf = pf;
     EndPlate.TensionBolts = 8;
     EndPlate.g = g;
     EndPlate.sv = pb;
     EndPlateWeldType = "FP";
     Beam.EndOffset = tp;
-    const float hs = ConvertInteger((EndPlate.Length - db) / 2, 8);
-    EndPlate.StiffenerLength = ConvertInteger(BirInchN + (hs - BirInchN) / 0.57735f, 8);
+    EndPlate.StiffenerLength = Ls;
     EndPlate.StiffenerThickness = PlateThickness(Beam.tw);
 }
 

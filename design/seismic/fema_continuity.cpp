@@ -12,6 +12,7 @@
 #include "records/globals.h"
 #include "records/material_globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -245,10 +246,36 @@ float DoublerWeld(float t) {
         Ratio(FiOmega0_9N * 0.6f * t * DoublerPlate.Fy, FiOmega0_75N * 0.707f * 0.6f * Fexx), 16);
 }
 
+/// What each doubler plate needs whatever its share of the panel zone
+/// shear: its fillet welds to the column flanges must land beyond the
+/// column's fillet (k - tf - re), and the plate must reach shear yield
+/// before it buckles; in a special frame also the panel zone's (dz + wz) /
+/// 90, the plates not being plug welded to the web.
+struct DoublerLeast {
+    float clip = 0, re = 0, fillet = 0;
+    bool special = false;
+    float dm = 0, ts = 0, buckling = 0;
+    float governing() const { return std::max(fillet, buckling); }
+};
+
+DoublerLeast DoublerLeastThickness() {
+    DoublerLeast m;
+    m.clip = Column.k_Detailing - Column.tf;
+    m.re = FilletDetailRe(m.clip);
+    m.fillet = m.clip - m.re;
+    m.special = Framing == "SMF";
+    m.dm = std::max(dmRight, dmLeft);
+    m.ts = ColumnStiffeners.Thickness;
+    m.buckling = WebBucklingThickness(Column.d - 2 * Column.k_Design, DoublerPlate.Fy, m.special,
+                                      m.dm, m.ts, Column.d, Column.tf);
+    return m;
+}
+
 /// Number, thickness, width and weld of the two doubler plates.
 void WriteDoublerPlates(float tpz) {
     DoublerPlateData& dp = DoublerPlate;
-    const float t = PlateThickness(DoublerThicknessRequired(tpz));
+    const float t = PlateThickness(
+        std::max(DoublerThicknessRequired(tpz), DoublerLeastThickness().governing()));
     dp.PlateCount = 2;
     dp.Thickness = t;
     dp.Thickness2 = t;
@@ -546,6 +573,24 @@ void DoublerLines(const FemaColumnJoint& j) {
              ")");
     }
     Line(" = " + f_(t) + LengthUnit);
+    Blank();
+    const DoublerLeast least = DoublerLeastThickness();
+    Line("Required for fillet weld detail = k - tf - re");
+    Line(" = " + f_(Column.k_Detailing) + " - " + f_(Column.tf) + " - " + f_(least.re) + " = " +
+         f_(least.fillet) + LengthUnit);
+    Blank();
+    const std::string root = f_(Column.d) + " - 2 * " + f_(Column.k_Design) + ") * (" + f_(Fyp) +
+                             ")^0.5 / (2.24 * (" + f_(ElasticModulus) + ")^0.5)";
+    if (least.special) {
+        Line("Required for shear buckling = max[(dc - 2 * k) * (Fy)^0.5 / (2.24 * E^0.5); "
+             "(dm - ts + dc - 2 * tfc) / 90]");
+        Line(" = max[(" + root + "; (" + f_(least.dm) + " - " + f_(least.ts) + " + " +
+             f_(Column.d) + " - 2 * " + f_(Column.tf) + ") / 90]");
+    } else {
+        Line("Required for shear buckling = (dc - 2 * k) * (Fy)^0.5 / (2.24 * E^0.5)");
+        Line(" = (" + root);
+    }
+    Line(" = " + f_(least.buckling) + LengthUnit);
     Blank();
     if (!std::isnan(t)) WriteDoublerPlates(pz.total);
     Line("3Use Two " + dp.Material + " Plates:");

@@ -221,8 +221,10 @@ bool PrintFema1() {
     Blank();
     Line("3FEMA-350 Connection Type:" + Fema.TypeCode + " - " + Fema.Description);
     Blank();
-    const bool omfOnly = Fema.TypeCode == "DST" || Fema.TypeCode == "WUF-B";
-    const bool framingOk = Fema.Framing == "OMF" || (!omfOnly && Fema.Framing == "SMF");
+    // A type is qualified in the framings it is designed in: the double split
+    // tee has its own special frame limits, the welded bolted web has none.
+    const bool framingOk = (Fema.Framing == "OMF" || Fema.Framing == "SMF") &&
+                           FemaTypeDesignsIn(Fema.TypeCode, Fema.Framing);
     Line("Framing Type, " + Fema.Framing + Qualified(framingOk));
     Blank();
     // A type the framing does not qualify was not designed: it has no limits

@@ -7,6 +7,7 @@
 #include "design/seismic/seismic_factors.h"
 #include "design/seismic/seismic_globals.h"
 #include "design/seismic/seismic_outside_calls.h"
+#include "design/stiffeners/continuity_plates.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -94,6 +95,14 @@ bool EndPlateSideUsable(const SeismicEndPlateSide& side) {
            PositiveNumber(c.Gage);
 }
 
+/// The probable moment at the beam's plastic hinge, Cpr Ry Fyb Zx, with Cpr
+/// = (Fyb + Fub) / (2 Fyb) and no cap on it.
+float ProbableHingeMoment(const MemberData& beam) {
+    const float Ry = RyRtFactor(beam.Material, "Ry");
+    const float Cpr = (beam.Fy + beam.Fu) / (2 * beam.Fy);
+    return Cpr * Ry * beam.Fy * beam.Zx;
+}
+
 /// What a side's pass leaves for the column stiffeners and the report.
 struct EndPlateSideResult {
     bool designed = false;
@@ -115,7 +124,7 @@ bool SizeEndPlateSide(const SeismicEndPlateSide& side, ExtendedEndPlateKind kind
     const bool stiffened = kind != ExtendedEndPlateKind::FourE;
     const bool eight = kind == ExtendedEndPlateKind::EightES;
     const float d = beam.d, tbf = beam.tf, bbf = beam.BF, tw = beam.tw;
-    const float Fyb = beam.Fy, Fub = beam.Fu;
+    const float Fyb = beam.Fy;
     const float Fyp = plate.Fy, Fup = plate.Fu;
     const float db = side.bolts.Diameter;
     const float L = side.clearSpan;
@@ -125,8 +134,10 @@ bool SizeEndPlateSide(const SeismicEndPlateSide& side, ExtendedEndPlateKind kind
     float pb = eight ? EightBoltPitch(kind, db) : 0;
 
     // Hinge location: the stiffened plates put it past the stiffener's toe.
+    // The stiffener reaches the plate's edge over the outer bolt rows, which
+    // an eight-bolt plate sets at its pitch pb, not at the bolts' spacing.
     if (stiffened) {
-        side.hst = side.bolts.EdgeLong + pf + (eight ? side.bolts.SpacingLong : 0);
+        side.hst = side.bolts.EdgeLong + pf + pb;
         side.lst = UpToQuarter((side.hst - BirInchN) / 0.57735f + BirInchN);
         side.sh = plate.Thickness + side.lst;
     } else {
@@ -138,9 +149,7 @@ bool SizeEndPlateSide(const SeismicEndPlateSide& side, ExtendedEndPlateKind kind
     const float P = side.gravityLoad, x = side.gravityDistance;
     if (!(L > 2 * side.sh) || !(L > 0)) return false;
     const float Vg = P * max(L - x, x) / L;
-    const float Ry = RyRtFactor(beam.Material, "Ry");
-    const float Cpr = (Fyb + Fub) / (2 * Fyb);
-    const float Mpr = Cpr * Ry * Fyb * beam.Zx;
+    const float Mpr = ProbableHingeMoment(beam);
     side.vu = Vg + 2 * Mpr / (L - 2 * side.sh);
     side.mf = Mpr + side.vu * side.sh;
 
@@ -277,9 +286,15 @@ void StoreEndPlateSide(const SeismicEndPlateSide& side, ExtendedEndPlateKind kin
 }
 
 /// The continuity plates for the flange forces of both sides (a side not
-/// designed counts 0). False when the plate steel or the column gives
+/// designed counts 0), and the force each side leaves them for the column
+/// design that follows. False when the plate steel or the column gives
 /// nothing to divide by.
 bool SizeEndPlateColumnStiffeners(const EndPlateSideResult& r, const EndPlateSideResult& l) {
+    EndPlateColumnSideDemand& demand = EndPlateContinuityDemand;
+    demand.right = r.designed;
+    demand.left = l.designed;
+    demand.FsuRight = r.designed ? r.Fsu : 0;
+    demand.FsuLeft = l.designed ? l.Fsu : 0;
     const float b = (Column.BF - 2 * Column.k1) / 2;
     const float Fy = EndPlate.Fy;
     if (!PositiveNumber(b * Fy)) return false;
@@ -399,8 +414,13 @@ void ColumnBeamMomentRatioBlock(bool right, bool left) {
     EndPlateLine("= " + f_(sumMpc) + " " + MomentUnit);
 
     const float dc2 = Column.d / 2;
-    const float rVu = right ? RVu : 0, rSh = right ? RSh : 0, rMf = right ? RMf : 0;
-    const float lVu = left ? LVu : 0, lSh = left ? LSh : 0, lMf = left ? LMf : 0;
+    // Each beam gives its hinge moment and the moment of its hinge shear
+    // about the column's centreline; the face moment Mf already holds Vu sh,
+    // which Mv counts.
+    const float rVu = right ? RVu : 0, rSh = right ? RSh : 0;
+    const float lVu = left ? LVu : 0, lSh = left ? LSh : 0;
+    const float rMpr = right ? ProbableHingeMoment(RBeam) : 0;
+    const float lMpr = left ? ProbableHingeMoment(LBeam) : 0;
     const float rMv = rVu * (rSh + dc2);
     const float lMv = lVu * (lSh + dc2);
     EndPlateLine("R_Mv = R_Vu * (R_sh + dc / 2)");
@@ -410,9 +430,9 @@ void ColumnBeamMomentRatioBlock(bool right, bool left) {
     EndPlateLine(" = " + f_(lVu) + " * (" + f_(lSh) + " + " + f_(dc2) + " )");
     EndPlateLine("= " + f_(lMv) + MomentUnit);
 
-    const float sumMpb = rMf + lMf + rMv + lMv;
-    EndPlateLine("Sum_Mpb = R_Mf + L_Mf + R_Mv + L_Mv");
-    EndPlateLine("= " + f_(rMf) + " + " + f_(lMf) + " + " + f_(rMv) + " + " + f_(lMv));
+    const float sumMpb = rMpr + lMpr + rMv + lMv;
+    EndPlateLine("Sum_Mpb = R_Mpr + L_Mpr + R_Mv + L_Mv");
+    EndPlateLine("= " + f_(rMpr) + " + " + f_(lMpr) + " + " + f_(rMv) + " + " + f_(lMv));
     EndPlateLine("= " + f_(sumMpb) + MomentUnit);
     EndPlateLine("Sum_Mpc / Sum_Mpb = " + f_(sumMpc) + "/" + f_(sumMpb));
     const float ratio = sumMpb != 0 ? sumMpc / sumMpb : 0;
@@ -427,6 +447,7 @@ void ColumnBeamMomentRatioBlock(bool right, bool left) {
 
 void SeismicEndPlate() {
     PrintPrequalification = false;
+    EndPlateContinuityDemand = EndPlateColumnSideDemand{};
     if (!FramingSMF && !FramingIMF) return;
     const ExtendedEndPlateKind kind = ChosenEndPlateKind();
     const bool right = EndPlateBeamPresent(RBeam);
@@ -441,10 +462,14 @@ void SeismicEndPlate() {
         r = DesignEndPlateSide(rightSide, kind);
         if (r.designed) StoreEndPlateSide(rightSide, kind, r);
     }
+    // The plates are sized once the sides are: a right beam alone asks its
+    // column side as much as a left one.
     if (left) {
         l = DesignEndPlateSide(leftSide, kind);
         stiffenersSized = SizeEndPlateColumnStiffeners(r, l);
         if (l.designed) StoreEndPlateSide(leftSide, kind, l);
+    } else if (right) {
+        stiffenersSized = SizeEndPlateColumnStiffeners(r, l);
     }
 
     if (ReportOn) {

@@ -6,6 +6,7 @@
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "kernel/report.h"
+#include "platform/shell/globals_reset.h"
 #include "records/connection_globals.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
@@ -13,6 +14,8 @@
 
 #include <cmath>
 #include <string>
+
+EndPlateColumnSideDemand EndPlateContinuityDemand;
 
 namespace {
 
@@ -24,12 +27,42 @@ bool BothMoment() {
     return HasMomentKind(RBeam) && HasMomentKind(LBeam);
 }
 
-/// The tension and the compression stiffener force of one side, never below 0.
-void SideForces(const ColumnSideLimits& s, float puf, float& tension, float& compression) {
+void ResetEndPlateContinuityDemand() {
+    EndPlateContinuityDemand = EndPlateColumnSideDemand{};
+}
+const bool kEndPlateContinuityDemandResetRegistered =
+    platform::RegisterGlobalsReset(&ResetEndPlateContinuityDemand);
+
+/// The force the AISC 358 end plate column side leaves the plates at one
+/// side of the joint; 0 outside such a joint or for a side it did not
+/// design.
+float EndPlateSideFsu(bool left) {
+    const bool endPlate = PQ358FourE != 0 || PQ358FourES != 0 || PQ358EightES != 0;
+    if (SeismicMode == 0 || PQ358RBS != 0 || !endPlate) return 0;
+    const EndPlateColumnSideDemand& d = EndPlateContinuityDemand;
+    if (left) return d.left ? max(d.FsuLeft, 0.0f) : 0.0f;
+    return d.right ? max(d.FsuRight, 0.0f) : 0.0f;
+}
+
+/// The tension and the compression stiffener force of one side by the
+/// column's own limit states, never below 0.
+void OwnSideForces(const ColumnSideLimits& s, float puf, float& tension, float& compression) {
     tension = max(max(puf - s.FlBending, puf - s.WebYielding), 0.0f);
     float c = max(puf - s.WebCrippling, puf - s.WebYielding);
     if (BothMoment()) c = max(c, puf - s.WebBuckling);
     compression = max(c, 0.0f);
+}
+
+/// The side's stiffener forces: those of the column's own limit states, and
+/// at least the force the end plate column side leaves, whose web yielding
+/// and crippling bear on the beam flange alone (the column's own take the
+/// plate and its welds as well).
+void SideForces(const ColumnSideLimits& s, float puf, float& tension, float& compression,
+                bool left) {
+    OwnSideForces(s, puf, tension, compression);
+    const float fsu = EndPlateSideFsu(left);
+    tension = max(tension, fsu);
+    compression = max(compression, fsu);
 }
 
 float TFrc() {
@@ -135,8 +168,8 @@ void SizeStiffeners(const ColumnSideLimits& r, const ColumnSideLimits& l) {
 void DesignPhase() {
     const ColumnSideLimits r = RightColumnLimits();
     const ColumnSideLimits l = LeftColumnLimits();
-    SideForces(l, PufLeft, LTFrc, LCFrc);
-    SideForces(r, PufRight, RTFrc, RCFrc);
+    SideForces(l, PufLeft, LTFrc, LCFrc, true);
+    SideForces(r, PufRight, RTFrc, RCFrc, false);
     SetFlags();
     SizeStiffeners(r, l);
 }
@@ -353,10 +386,20 @@ std::string Within(float required, float have, bool defined = true) {
 void ReportForces(const ColumnSideLimits& r, const ColumnSideLimits& l) {
     const std::string FU = ForceUnit, p = Phi();
     const bool right = RBeam.Name != "None", left = LBeam.Name != "None";
-    if (left) SideForces(l, PufLeft, LTFrc, LCFrc);
-    if (right) SideForces(r, PufRight, RTFrc, RCFrc);
+    if (left) SideForces(l, PufLeft, LTFrc, LCFrc, true);
+    if (right) SideForces(r, PufRight, RTFrc, RCFrc, false);
+    // The column's own forces are printed with their limit states; a side
+    // whose end plate column side leaves the plates more says so after them.
+    float ownLT = 0, ownLC = 0, ownRT = 0, ownRC = 0;
+    OwnSideForces(l, PufLeft, ownLT, ownLC);
+    OwnSideForces(r, PufRight, ownRT, ownRC);
+    const auto raised = [&](const std::string& name, float own, float frc, bool isLeft) {
+        if (!(frc > own)) return;
+        ReportOut(name + " = Max(" + f_(own) + "; End Plate Column Side Fsu = " +
+                  f_(EndPlateSideFsu(isLeft)) + ") = " + f_(frc) + " " + FU);
+    };
     ReportOut("Tension Flange Stiffener Force, TFrc:");
-    auto tension = [&](const ColumnSideLimits& s, float puf, float frc, const char* side,
+    auto tension = [&](const ColumnSideLimits& s, float puf, float own, float frc, const char* side,
                        const char* L) {
         ReportOut("");
         ReportOut(std::string(side) + " Side:");
@@ -364,41 +407,44 @@ void ReportForces(const ColumnSideLimits& r, const ColumnSideLimits& l) {
         ReportOut(std::string(L) + "TFrc = Max(" + L + "Puf - " + L + p + "Rn_FlBending; " + L +
                   "Puf - " + L + p + "Rn_WebYielding) >_ 0");
         ReportOut("= max(" + f_(puf) + " - " + f_(s.FlBending) + "; " + f_(puf) + " - " +
-                  f_(s.WebYielding) + ") = " + f_(frc) + " " + FU);
+                  f_(s.WebYielding) + ") = " + f_(own) + " " + FU);
+        raised(std::string(L) + "TFrc", own, frc, *L == 'L');
         ReportOut("");
     };
-    if (left) tension(l, PufLeft, LTFrc, "Left", "L");
-    if (right) tension(r, PufRight, RTFrc, "Right", "R");
+    if (left) tension(l, PufLeft, ownLT, LTFrc, "Left", "L");
+    if (right) tension(r, PufRight, ownRT, RTFrc, "Right", "R");
     ReportOut("Compression Flange Stiffener Force, CFrc:");
     ReportOut("");
     ReportOut("");
-    auto compression = [&](const ColumnSideLimits& s, float puf, float frc, const std::string& L) {
+    auto compression = [&](const ColumnSideLimits& s, float puf, float own, float frc,
+                           const std::string& L) {
         const std::string head = L + "CFrc = Max[(" + L + "Puf-" + L + p + "Rn_WebCrippling); (" +
                                  L + "Puf-" + L + p + "Rn_WebYielding)";
         const std::string numbers = "= max[(" + f_(puf) + " - " + f_(s.WebCrippling) + "); (" +
                                     f_(puf) + " - " + f_(s.WebYielding) + ")";
         if (BothMoment()) {
             ReportOut(head + "; (" + L + "Puf-" + L + p + "Rn_WebBuckling)] >_ 0");
-            ReportOut(numbers + "; (" + f_(puf) + " - " + f_(s.WebBuckling) + ")] = " + f_(frc) +
+            ReportOut(numbers + "; (" + f_(puf) + " - " + f_(s.WebBuckling) + ")] = " + f_(own) +
                       " " + FU);
         } else {
             ReportOut(head + "] >_ 0");
-            ReportOut(numbers + "] = " + f_(frc) + " " + FU);
+            ReportOut(numbers + "] = " + f_(own) + " " + FU);
         }
+        raised(L + "CFrc", own, frc, L == "L");
         ReportOut("");
     };
     if (left) {
         ReportOut("");
         ReportOut("Left Side:");
         ReportOut("");
-        compression(l, PufLeft, LCFrc, "L");
+        compression(l, PufLeft, ownLC, LCFrc, "L");
     }
     if (right) {
         ReportOut("");
         ReportOut("");
         ReportOut("Right Side:");
         ReportOut("");
-        compression(r, PufRight, RCFrc, "R");
+        compression(r, PufRight, ownRC, RCFrc, "R");
     }
     ReportOut("TFrc = Max(LTFrc, RTFrc) = Max(" + f_(LTFrc) + "; " + f_(RTFrc) +
               ") = " + f_(TFrc()) + " " + FU);

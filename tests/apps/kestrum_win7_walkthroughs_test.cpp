@@ -1797,4 +1797,62 @@ TEST(KestrumWin7Seismic, AnEndPlateBeamAwayFromTheColumnTopTakesTheFullWebStreng
     }
 }
 
+/// An AISC 358 eight-bolt stiffened end plate of a W24X76 right beam alone
+/// on a W14X109, the joint at the column's end: its column side leaves the
+/// flanges 596.6 - 136.1 (web crippling, 0.4 tcw^2 ...) = 460.5 kips, more
+/// than the column's own 283.2, and the continuity plates are sized for it,
+/// as they are for two beams: 460.5 / 45 / (2 (6.25 - 1.3275)) = 1.0395 ->
+/// 1 1/16 in. alone, (460.5 + 460.5) / (0.9 x 0.6 x 50 (12.58 - 2.655) x 2)
+/// = 1.7216 -> 1 3/4 in. with the left beam. The design's force is the one
+/// the report prints.
+TEST(KestrumWin7Seismic, ARightBeamAloneOnAnEndPlateHasPlatesForItsColumnSideForce) {
+    for (const bool leftBeam : {false, true}) {
+        SCOPED_TRACE(leftBeam ? "two beams" : "a right beam alone");
+        Walkthrough w(KestrumWin7());
+        StartLrfdUs(w);
+        w.Click(w.ByCaption(kMain, "Seismic"));
+        w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X109");
+        w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X76");
+        if (leftBeam) w.Choose(w.Find(kMain, "ShapeTable", 1), "W24X76");
+        w.WhenForm("SeismicDesign2005", [&w, leftBeam] {
+            // The left beam as the right one: 30 ft, 30 kips 15 ft out.
+            const char* d = "SeismicDesign2005";
+            if (leftBeam) {
+                w.Type(w.Find(d, "BeamLength", 1), "30");
+                w.Type(w.Find(d, "GravityLoads", 0), "30");
+                w.Type(w.Find(d, "GravityLoads", 1), "15");
+            }
+            EndPlateOfTheSeismicJoint(w, "8ES");
+        });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        const std::string report = ReportShown(w);
+        EXPECT_TRUE(Has(report, "= 596.6- 136.1 = 460.5 kips")) << report;
+        EXPECT_TRUE(Has(report, "RTFrc = Max(283.2; End Plate Column Side Fsu = 460.5) = 460.5"))
+            << report;
+        EXPECT_EQ(Has(report, "LTFrc = Max(283.2; End Plate Column Side Fsu = 460.5)"), leftBeam)
+            << report;
+        EXPECT_TRUE(Has(report, leftBeam ? "= 1.7216 <_ 1.75in.  (OK)"
+                                         : "= 10.234/(2*(6.25 - 1.3275)) = 1.0395 <_ 1.0625in."))
+            << report;
+    }
+}
+
+/// The double split tee in a special frame: the frame keeps SMF on offer
+/// for it, and the report heads it qualified and holds the beam to the
+/// special frame's limits (a W24 at most, flanges of 3/4 in. at most).
+TEST(KestrumWin7Seismic, TheDoubleSplitTeeInASpecialFrameIsOfferedAndHeadedQualified) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.Choose(w.Find(kMain, "FemaConTypeList", 0), "Double Split Tee (DST)");
+    EXPECT_TRUE(w.Find(kMain, "FemaFraming", 1)->Enabled());
+    FemaTypeOfTheSeismicJoint(w, "Double Split Tee (DST)");
+    const std::string report = ReportShown(w);
+    EXPECT_TRUE(Has(report, "Framing Type, SMF is Qualified.  (OK)")) << report;
+    EXPECT_FALSE(Has(report, "Framing Type, SMF is not Qualified")) << report;
+    EXPECT_TRUE(Has(report, "Beam Depth is Qualified.  (OK)")) << report;
+    EXPECT_TRUE(Has(report, " Max. thickness = 0.75")) << report;
+}
+
 } // namespace

@@ -117,4 +117,65 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateRightBeamAloneGetsItsContinuityPlates) 
     EXPECT_FLOAT_EQ(ColumnStiffeners.Length, 12.625f);
 }
 
+// An eight-bolt stiffened end plate of W24X76 beams (A992, 30 ft clear
+// spans, 30 kips at mid-span) on a W14X109, A572-50 plates: sh = 1.25 +
+// 12 = 13.25, Vu = 2 x 12,650 / (360 - 26.5) + 15 = 90.86, Mf = 12,650 +
+// 90.86 x 13.25 = 13,854 k-in., Ffu = 13,854 / 23.22 = 596.6 kips. The end
+// plate column side's web crippling with the beam flange alone bearing,
+// 0.75 x 0.8 x 0.525^2 (1 + 3 (0.68 / 14.3) (0.525 / 0.86)^1.5) (29,000 x
+// 50 x 0.86 / 0.525)^0.5 = 272.2, leaves the plates Fsu = 324.4 kips; the
+// column's own forces, whose bearing takes the end plate as well, are
+// 289.8 in tension (flange bending 306.8) and 254.6 in compression (265.9
+// with the web buckling of two beams). Each side's plates are sized for
+// the larger: a right beam alone needs Ast = 324.4 / (0.9 x 50) = 7.209
+// in^2 over 2 (6.25 - 1.3275), 0.7323 in., 3/4 (11/16 for 289.8); two
+// beams need the shear of both flanges, (324.4 + 324.4) / (0.9 x 0.6 x 50
+// x (12.5625 - 2.655) x 2) = 1.2128 in., 1 1/4 (1 1/16 for 289.8 + 265.9).
+TEST_F(ColumnSideRunTest, SeismicEndPlateContinuityPlatesCarryTheEndPlateColumnSideForce) {
+    const struct {
+        bool left;
+        float thickness;
+        const char* governing;
+    } cases[] = {
+        {false, 0.75f, "= 7.2094/(2*(6.25 - 1.3275)) = 0.7323 <_ 0.75in.  (OK) "},
+        {true, 1.25f, "= 1.2128 <_ 1.25in.  (OK) "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left ? "two beams" : "a right beam alone");
+        EndPlateJoint();
+        PQ358FourE = 0;
+        PQ358EightES = -1;
+        Section(Column, "W14X109", "A992", 50, 65);
+        Column.Gage = 5.5f;
+        RClearSpan = LClearSpan = 360;
+        RGravityLoad = LGravityLoad = 30;
+        RGravityLoadDistance = LGravityLoadDistance = 180;
+        RVgr = LVgr = 30;
+        Framing = "SMF";
+        ConnectionTypeCode = kBeamToColumnFlange;
+        RShearType = LShearType = "None";
+        if (!c.left) LBeam.Name = "None";
+        DoublerPlate.Material = ColumnStiffeners.Material = "A572-50";
+        DoublerPlate.Fy = ColumnStiffeners.Fy = 50;
+        DoublerPlate.Fu = ColumnStiffeners.Fu = 65;
+        const auto lines = LinesOf(ReportOf([] { design(); }));
+        EXPECT_EQ(LineStarting(lines, "= 596.6- 272.2 = 324.4 kips"),
+                  "= 596.6- 272.2 = 324.4 kips ");
+        const auto column = std::find(lines.begin(), lines.end(), "2Column Stiffeners ");
+        ASSERT_NE(column, lines.end());
+        const std::vector<std::string> stiffeners(column, lines.end());
+        // The column's own force stays printed with its limit states.
+        EXPECT_EQ(LineStarting(stiffeners, "= max(596.6 - 306.8; 596.6 - 342)"),
+                  "= max(596.6 - 306.8; 596.6 - 342) = 289.8 kips ");
+        for (const char* line : {"RTFrc = Max(289.8; End Plate Column Side Fsu = 324.4) = 324.4",
+                                 "RCFrc = Max(", "TFrc = Max(LTFrc, RTFrc) = Max("}) {
+            const std::string found = LineStarting(stiffeners, line);
+            EXPECT_NE(found.find("324.4 kips"), std::string::npos) << line << ": " << found;
+        }
+        EXPECT_EQ(LineStarting(stiffeners, c.governing), c.governing);
+        EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, c.thickness);
+        EXPECT_EQ(LineStarting(lines, "LTFrc = Max(289.8; End Plate").empty(), !c.left);
+    }
+}
+
 } // namespace

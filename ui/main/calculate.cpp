@@ -85,8 +85,8 @@ void FillFemaFrame(bool right, bool show) {
     CurrentBolt = web.Diameter > 0 && !(flange.Diameter > 0) ? web : flange;
     // Shf.
     main.FemaParameterValues(7).SetText(BoxText(side.Shf));
-    // Types that allow no special moment frame.
-    if (side.TypeCode == "WUF-B" || side.TypeCode == "DST") {
+    // The type that allows no special moment frame.
+    if (side.TypeCode == "WUF-B") {
         main.FemaFraming(1).SetEnabled(false);
         main.FemaFraming(0).SetValue(true);
     } else {

@@ -133,7 +133,9 @@ std::string FemaBoltDesignation() {
 void KestrumWin_FemaConTypeList_Click(int16_t /*index*/) {
     KestrumWinForm& main = KestrumWin();
     const std::string code = FemaFrameTypeCode();
-    if (code == "WUF-B" || code == "DST") {
+    // The welded bolted web is designed in an ordinary frame only; every
+    // other type, the double split tee among them, in both.
+    if (code == "WUF-B") {
         main.FemaFraming(1).SetEnabled(false);
         main.FemaFraming(0).SetEnabled(true);
     } else {

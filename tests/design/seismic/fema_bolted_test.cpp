@@ -7,6 +7,7 @@
 #include "tests/design/shear/design_fixture.h"
 
 #include "kernel/globals.h"
+#include "kernel/helpers.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/material_globals.h"
@@ -116,38 +117,81 @@ TEST_F(FemaBoltedTest, UnstiffenedEndPlateKeepsALargerChosenBolt) {
     EXPECT_EQ(EndPlate.BoltText, " 1.5\" \u00D8 A490-X -STD ");
 }
 
-TEST_F(FemaBoltedTest, StiffenedEndPlateFromTheEnteringPlateAndStiffener) {
+// The hinge lies at the stiffener's toe, dc/2 + tp + Ls behind the final
+// plate, wherever the plate entered: the sizing repeats until the thickness
+// settles. W24X76 on W14X132: Ls = 1 + (6.625 - 1) / tan 30 = 10.74 ->
+// 10.75; at 2 in. sh = 7.35 + 2 + 10.75 = 20.1, L' = 360 - 40.2 = 319.8, Vp
+// = 25,300 / 319.8 + 0.1 x 319.8 / 2 = 95.10, Mf = 12,650 + 95.10 x 12.75
+// = 13,863; Ffu 597.0, A_t 0.832: 1 1/8 in.; tpMin1 1.941, tpMin2 1.977: 2
+// in., where Tub 112.3 reaches Tub_min 95.29. The plate that entered gave
+// the hinge of the first pass, 7.35 + 1 + 7.25 = 15.6, and Mf 13,420.
+// W21X62 on W14X120 (2 k/ft, 13 ft story): Ls = 1 + 5.5 / tan 30 = 10.53
+// -> 10.625; at 2.5 in. sh = 7.25 + 2.5 + 10.625 = 20.375, L' = 319.25, Vp
+// = 18,216 / 319.25 + 0.16667 x 319.25 / 2 = 83.66, Mf = 9108 + 83.66 x
+// 13.125 = 10,206; Ffu 500.7 takes tpMin1 1.965, 2 in., and the 1 in.
+// bolts' prying (Tub 88.75 against Tub_min 91.7 at 2 in., 89.0 at 2.25)
+// 2.5 in. The plate that entered gave 15.5 in. and Mf 9791, 4.1 % low, and
+// a 2.25 in. plate.
+TEST_F(FemaBoltedTest, StiffenedEndPlateTakesTheHingeOfItsFinalPlate) {
+    const struct {
+        const char* beam;
+        const char* column;
+        float wg, h, tpIn, lsIn;
+        float sh, mf, tp, ls, length, db;
+    } cases[] = {
+        {"W24X76", "W14X132", 0.1f, 144, 1, 7.25f, 20.1f, 13863, 2, 10.75f, 37, 1.125f},
+        {"W24X76", "W14X132", 0.1f, 144, 2.5f, 12, 20.1f, 13863, 2, 10.75f, 37, 1.125f},
+        {"W21X62", "W14X120", 2.0f / 12, 156, 1, 7.25f, 20.375f, 10206, 2.5f, 10.625f, 34, 1},
+        {"W21X62", "W14X120", 2.0f / 12, 156, 2.5f, 12, 20.375f, 10206, 2.5f, 10.625f, 34, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.beam) + " from " + std::to_string(c.tpIn));
+        Joint();
+        Section(Beam, c.beam, "A992", 50, 65);
+        Section(Column, c.column, "A992", 50, 65);
+        Column.Gage = 5.5f;
+        Fema.Wg = c.wg;
+        Fema.H = c.h;
+        EndPlate.Thickness = c.tpIn;
+        EndPlate.StiffenerLength = c.lsIn;
+        BoltedStiffenedEndPlateConnection();
+        EXPECT_FLOAT_EQ(EndPlate.Thickness, c.tp);
+        EXPECT_FLOAT_EQ(EndPlate.StiffenerLength, c.ls);
+        EXPECT_FLOAT_EQ(Fema.Sh, Column.d / 2 + EndPlate.Thickness + EndPlate.StiffenerLength);
+        FEMA_BOLTED_NEAR_PCT(Fema.Sh, c.sh, 0.01);
+        // The far hinge taken as the near one is the final plate's too.
+        EXPECT_FLOAT_EQ(Fema.Shf, Fema.Sh);
+        FEMA_BOLTED_NEAR_PCT(Fema.Mf, c.mf, 0.05);
+        EXPECT_EQ(Fema.Myf, 0);
+        EXPECT_FLOAT_EQ(EndPlateBolts.Diameter, c.db);
+        EXPECT_FLOAT_EQ(EndPlateBolts.Tb, 64);
+        EXPECT_FLOAT_EQ(EndPlate.Length, c.length);
+        EXPECT_EQ(EndPlate.TensionBolts, 8);
+        EXPECT_FLOAT_EQ(EndPlate.sv, 3);
+        EXPECT_FLOAT_EQ(EndPlate.StiffenerThickness, PlateThickness(Beam.tw));
+        EXPECT_EQ(EndPlateWeldType, "FP");
+        EXPECT_FLOAT_EQ(Beam.EndOffset, c.tp);
+    }
+    // The W24X76's records in full.
+    Joint();
     EndPlate.Thickness = 1;
     EndPlate.StiffenerLength = 7.25f;
     BoltedStiffenedEndPlateConnection();
-    FEMA_BOLTED_NEAR_PCT(Fema.Sh, 15.6f, 0.5);
-    FEMA_BOLTED_NEAR_PCT(Fema.Mf, 13420, 0.5);
-    EXPECT_EQ(Fema.Myf, 0);
-    // Ffu 578.0, A_t 0.804: 1 1/8 in.; tpMin1 1.885, tpMin2 1.914: 2 in.,
-    // where Tub 112.3 already reaches Tub_min 92.81.
-    EXPECT_FLOAT_EQ(EndPlateBolts.Diameter, 1.125f);
     EXPECT_EQ(EndPlate.BoltText, " 1.125\" \u00D8 A490-X -STD ");
-    EXPECT_FLOAT_EQ(EndPlateBolts.Tb, 64);
-    EXPECT_FLOAT_EQ(EndPlate.Thickness, 2);
-    EXPECT_FLOAT_EQ(EndPlate.Length, 37);
     EXPECT_FLOAT_EQ(EndPlate.Width, 10);
-    EXPECT_EQ(EndPlate.TensionBolts, 8);
-    EXPECT_FLOAT_EQ(EndPlate.sv, 3);
-    // hs 6.625: 1 + 5.625 / tan 30 = 10.74 -> 10.75.
-    EXPECT_FLOAT_EQ(EndPlate.StiffenerLength, 10.75f);
     EXPECT_FLOAT_EQ(EndPlate.StiffenerThickness, 0.5f);
-    EXPECT_EQ(EndPlateWeldType, "FP");
-    EXPECT_FLOAT_EQ(Beam.EndOffset, 2);
 }
 
 TEST_F(FemaBoltedTest, StiffenedEndPlateThickensUntilTheBoltsTakeThePrying) {
     EndPlate.Thickness = 1;
     EndPlate.StiffenerLength = 7.25f;
-    // A pretension of 90 kips: Tub_min 118.8 at 2 in., 113.6 at 2.5 and
-    // 111.7 at 2.75 in., the first within Tub 112.3.
+    // A pretension of 90 kips: at the hinge of a 2.75 in. plate (sh 20.85,
+    // Mf 13,938, Ffu 600.3) Tub_min is 113.9 > Tub 112.3, so 3 in.; there
+    // (sh 21.1, Mf 13,963, Ffu 601.3) 112.2, within it.
     EndPlateBolts.Tb = 90;
     BoltedStiffenedEndPlateConnection();
-    EXPECT_FLOAT_EQ(EndPlate.Thickness, 2.75f);
+    EXPECT_FLOAT_EQ(EndPlate.Thickness, 3);
+    FEMA_BOLTED_NEAR_PCT(Fema.Sh, 21.1f, 0.01);
 
     // A grade without tension strength never reaches it: four inches.
     Joint();
@@ -202,14 +246,19 @@ TEST_F(FemaBoltedTest, MetricStiffenedEndPlateMatchesItsUsTwin) {
         BoltedStiffenedEndPlateConnection();
         return EndPlate.Thickness;
     };
-    // tpMin1 2.269 in. over tpMin2 2.003 in.: 2.5 in. in quarters.
+    // At the hinge of the entering plate tpMin1 is 2.269 in. over tpMin2
+    // 2.003 in.; at that of the 2.5 in. plate it takes (sh 20.6, Mf 13,913,
+    // Ffu 599.2 against 578.0) 2.269 x (599.2 / 578.0)^0.9 = 2.344 in.: 2.5
+    // in. in quarters either way.
     EXPECT_FLOAT_EQ(run(false), 2.5f);
     Restart("LRFD", "Metric");
-    // tpMin1 56.9 mm (2.269 in. is 57.6 mm; 50 mm pf and a 25 mm margin on
-    // the flange width for 2 and 1 in.) over tpMin2 50.7 mm. A first
+    // At the entering plate's hinge tpMin1 is 56.9 mm (2.269 in. is 57.6 mm;
+    // 50 mm pf and a 25 mm margin on the flange width for 2 and 1 in.) over
+    // tpMin2 50.7 mm; at that of a 59 mm plate (sh 20.42 in., Mf 13,895,
+    // Ffu 598.4) 56.9 x (598.4 / 578.0)^0.9 = 58.7 mm: 59. A first
     // constant taken as if the force went in whole would make it 24.6 mm
     // and leave the second formula's 51 mm.
-    EXPECT_FLOAT_EQ(run(true), 57);
+    EXPECT_FLOAT_EQ(run(true), 59);
 }
 
 TEST_F(FemaBoltedTest, MetricUnstiffenedBoltTextHasNoInchMark) {

@@ -140,8 +140,12 @@ TEST_F(FemaContinuityTest, PanelZoneOnlyForATypeDesignedInItsFraming) {
 // 1.79 x (36 / 29000)^0.5 = 0.4432): both give 1 in. Panel zone
 // 0.7652 x 14479 x (144 - 23.9) / (144 x 0.54 x 50 x 1.1 x 14.7 x 23.22) =
 // 0.9115 a side, 1.823 against the 0.645 web: two plates of
-// (1.823 - 0.645) x 50 / 72 = 0.818 -> 7/8, welds
-// 0.9 x 0.6 x 0.875 x 36 / (0.75 x 0.707 x 0.6 x 70) = 0.7638 -> 13/16.
+// (1.823 - 0.645) x 50 / 72 = 0.818 for strength, but fillet welded to the
+// flanges beyond the column's fillet each needs k - tf - re = 2.3125 - 1.03
+// - 0.375 = 0.9075 (re the half chord of the 1.2825 clip, 0.344 -> 3/8), so
+// 1 in. (shear buckling asks (14.7 - 2 x 1.63) x 36^0.5 / (2.24 x
+// 29000^0.5) = 0.180); welds that develop them, 0.9 x 0.6 x 1 x 36 / (0.75
+// x 0.707 x 0.6 x 70) = 0.8729 -> 7/8.
 TEST_F(FemaContinuityTest, WeldedJointOfTwoBeams) {
     WeldedBothSides();
     LBeam.tpTop = 0.25f;
@@ -158,10 +162,10 @@ TEST_F(FemaContinuityTest, WeldedJointOfTwoBeams) {
     EXPECT_FLOAT_EQ(st.Fy, 36);
     const DoublerPlateData silent = DoublerPlate;
     EXPECT_FLOAT_EQ(silent.PlateCount, 2);
-    EXPECT_FLOAT_EQ(silent.Thickness, 0.875f);
-    EXPECT_FLOAT_EQ(silent.Thickness2, 0.875f);
+    EXPECT_FLOAT_EQ(silent.Thickness, 1);
+    EXPECT_FLOAT_EQ(silent.Thickness2, 1);
     FEMA_COLUMN_NEAR_PCT(silent.Width, 12.64f, 0.01);
-    EXPECT_FLOAT_EQ(silent.FlangeWeld, 0.8125f);
+    EXPECT_FLOAT_EQ(silent.FlangeWeld, 0.875f);
     // Each beam its own: d + e2 + e1 - 2 ts, top - d - e1 + ts.
     FEMA_COLUMN_NEAR_PCT(silent.LengthRight, 21.9f, 0.01);
     FEMA_COLUMN_NEAR_PCT(silent.LengthLeft, 22.65f, 0.01);
@@ -188,14 +192,19 @@ TEST_F(FemaContinuityTest, WeldedJointOfTwoBeams) {
     EXPECT_EQ(LineStarting(lines, "tPL = "), "tPL = (tpz - tw) * Fy_c / (2 * Fy_p) ");
     EXPECT_EQ(LineAfter(lines, "tPL = ", 2), " = 0.8181in. ");
     EXPECT_EQ(LineStarting(lines, "  Length = 21.9"), "  Length = 21.9 ~ 22.65in. ");
-    EXPECT_EQ(LineAfter(lines, "w_req.= ", 2), "= 0.7638in. ");
+    EXPECT_EQ(LineAfter(lines, "Required for fillet weld detail"),
+              " = 2.3125 - 1.03 - 0.375 = 0.9075in. ");
+    EXPECT_EQ(LineAfter(lines, "Required for shear buckling", 2), " = 0.1799in. ");
+    EXPECT_EQ(LineAfter(lines, "3Use Two "), "  Thickness = 1in. ");
+    EXPECT_EQ(LineAfter(lines, "w_req.= ", 2), "= 0.8729in. ");
     EXPECT_EQ(DoublerPlate, silent) << "the report pass sizes the same plates";
     EXPECT_EQ(HeadingCount, 3) << "the panel zone, its continuity plates and doubler";
     EXPECT_EQ(report.find("(NG)"), std::string::npos);
 }
 
 // The doubler of the column's own steel prints its short formula, with the
-// value the general one gives: (1.823 - 0.645) / 2 = 0.589 -> 5/8.
+// value the general one gives: (1.823 - 0.645) / 2 = 0.589, under the
+// fillet weld detail's 0.9075: 1 in.
 TEST_F(FemaContinuityTest, DoublerOfTheColumnSteel) {
     WeldedBothSides();
     RFema.PlateMaterial.clear();
@@ -207,13 +216,15 @@ TEST_F(FemaContinuityTest, DoublerOfTheColumnSteel) {
     const auto lines = LinesOf(Report());
     EXPECT_EQ(LineStarting(lines, "tPL = "), "tPL = (tpz - Column.tw) / 2 ");
     EXPECT_EQ(LineAfter(lines, "tPL = ", 2), " = 0.589in. ");
-    EXPECT_FLOAT_EQ(DoublerPlate.Thickness, 0.625f);
+    EXPECT_FLOAT_EQ(DoublerPlate.Thickness, 1);
     EXPECT_EQ(LineStarting(lines, "3Use Two "), "3Use Two A572-50 Plates: ");
 }
 
 // The right beam alone: at least half its delivering thickness, 0.4722 ->
 // 1/2 (the width term 0 in the silent pass, 0.4432 in the report's); one
-// panel zone of 0.9115 whose line is the verdict, and doubler ends
+// panel zone of 0.9115 whose line is the verdict, a doubler that strength
+// would make (0.9115 - 0.645) x 50 / 72 = 0.185, 3/16, which no fillet weld
+// can join beyond the column's fillet: 0.9075, 1 in.; and doubler ends
 // d + (e2 + e1) / 2 - ts and top - d - (e1 - ts) / 2 at both beams' places.
 TEST_F(FemaContinuityTest, OneBeamJoint) {
     Side(true, "WUF-B", WeldedUnreinforcedFlangeBoltedWeb);
@@ -231,7 +242,8 @@ TEST_F(FemaContinuityTest, OneBeamJoint) {
     EXPECT_EQ(LineStarting(lines, "3Panel zone thick.req'd. for left"), "");
     EXPECT_EQ(LineStarting(lines, "3Left and Right"), "");
     const DoublerPlateData& dp = DoublerPlate;
-    EXPECT_FLOAT_EQ(dp.Thickness, 0.1875f) << "(0.9115 - 0.645) x 50 / 72 = 0.185";
+    EXPECT_FLOAT_EQ(dp.Thickness, 1) << "k - tf - re = 0.9075 over 0.185 for strength";
+    EXPECT_EQ(LineAfter(lines, "tPL = ", 2), " = 0.1851in. ");
     FEMA_COLUMN_NEAR_PCT(dp.LengthRight, 23.9f + 0.375f - 0.5f, 0.01);
     EXPECT_FLOAT_EQ(dp.LengthLeft, dp.LengthRight);
     FEMA_COLUMN_NEAR_PCT(DoublerOffsetRight, 100 - 23.9f, 0.01);
@@ -396,6 +408,27 @@ TEST_F(FemaContinuityTest, BadInputKeepsTheRecords) {
             EXPECT_TRUE(stiffenerKept || doublerKept);
         }
     }
+}
+
+// In a special frame each doubler plate not plug welded to the web is also
+// at least the panel zone's (dm - ts + dc - 2 tfc) / 90: with the welded
+// webs' 23.9 in. depth and the 1 in. continuity plates, (23.9 - 1 + 14.7 -
+// 2 x 1.03) / 90 = 0.3949, above the plate's shear buckling 0.1799 and
+// under the fillet weld detail's 0.9075 on this column.
+TEST_F(FemaContinuityTest, SpecialFrameDoublerMeetsThePanelZoneNinetieth) {
+    Framing = "SMF";
+    Side(false, "WUF-W", WeldedUnreinforcedFlangeWeldedWeb);
+    Side(true, "WUF-W", WeldedUnreinforcedFlangeWeldedWeb);
+    const auto lines = LinesOf(Report());
+    ASSERT_NE(LineStarting(lines, "tPL = "), "");
+    EXPECT_EQ(LineStarting(lines, "Required for shear buckling = "),
+              "Required for shear buckling = max[(dc - 2 * k) * (Fy)^0.5 / (2.24 * E^0.5); "
+              "(dm - ts + dc - 2 * tfc) / 90] ");
+    EXPECT_EQ(LineAfter(lines, "Required for shear buckling = "),
+              " = max[(14.7 - 2 * 1.63) * (36)^0.5 / (2.24 * (290x10^2)^0.5); (23.9 - 1 + 14.7 - "
+              "2 * 1.03) / 90] ");
+    EXPECT_EQ(LineAfter(lines, "Required for shear buckling = ", 2), " = 0.3949in. ");
+    EXPECT_FLOAT_EQ(DoublerPlate.Thickness, 1);
 }
 
 } // namespace

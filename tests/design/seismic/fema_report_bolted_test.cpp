@@ -229,10 +229,13 @@ TEST_F(FemaBoltedReportTest, UnstiffenedPlateOfAnotherGradeSizesBoltsForShear) {
     EXPECT_FLOAT_EQ(EndPlateBolts.Diameter, 0.75f);
 }
 
-// The stiffened plate checked as it stands. Ffu = 13850 / 23.22 = 596.5;
-// Tub_min with the beam web (0.44) as the design takes it:
-// 2.305e-5 x 2^0.591 x 596.5^2.583 / (2^0.895 x 1.125^1.909 x 0.44^0.327 x
-// 10^0.965) + 64 = 95.23; a stiffener-like 0.75 would give 90.2 and pass
+// The stiffened plate checked as it stands, with the hinge of its final
+// plate at both ends: sh = Shf = 7.35 + 2 + 10.75 = 20.1, L' = 319.8, Vp =
+// 95.10, Mf = 12,650 + 95.10 x 12.75 = 13,863 (the entering plate's hinge,
+// 15.6, gave 13,850 with Shf 15.6 beside Sh 20.1). Ffu = 13,863 / 23.22 =
+// 597.0; Tub_min with the beam web (0.44) as the design takes it:
+// 2.305e-5 x 2^0.591 x 597.0^2.583 / (2^0.895 x 1.125^1.909 x 0.44^0.327 x
+// 10^0.965) + 64 = 95.29; a stiffener-like 0.75 would give 90.3 and pass
 // bolts the design would have thickened the plate for.
 TEST_F(FemaBoltedReportTest, StiffenedPlateChecksItsBoltsAndPlateAndKeepsThem) {
     SizeStiffened();
@@ -249,14 +252,18 @@ TEST_F(FemaBoltedReportTest, StiffenedPlateChecksItsBoltsAndPlateAndKeepsThem) {
     EXPECT_EQ(LineStarting(lines, "d1 = "),
               "d1 = d - 1.5 * tf - pf = 23.9 - 1.5 * 0.68 - 2 - 3in. ");
     EXPECT_NE(LineAfter(lines, "Tub_min = ").find(" 0.44^0.327 "), std::string::npos);
-    FEMA_BOLTED_REPORT_NEAR_PCT(Result(LineAfter(lines, "Tub_min = ", 2)), 95.23f, 0.1);
+    EXPECT_EQ(LineStarting(lines, "Sh = "),
+              "Sh = dc/2 + tp + L_stiff = 14.7/2 + 2 + 10.75 = 20.1in. ");
+    EXPECT_EQ(LineStarting(lines, "Shf = "), "Shf = 20.1in. ");
+    EXPECT_EQ(LineAfter(lines, "Mf = Mpr + Vp * Lpl"), " = 138.6x10^2 k-in.(1155 k-ft) ");
+    FEMA_BOLTED_REPORT_NEAR_PCT(Result(LineAfter(lines, "Tub_min = ", 2)), 95.29f, 0.02);
     EXPECT_EQ(LineStarting(lines, "Tub = "),
-              "Tub = 113*A_bolt = 113 * 0.994 = 112.3 >_ 95.229 kips (OK) ");
+              "Tub = 113*A_bolt = 113 * 0.994 = 112.3 >_ 95.294 kips (OK) ");
     EXPECT_EQ(LineStarting(lines, "Mf_Max = "),
               "Mf_Max = 3.4 * Tub * (d0 + d1) = 3.4 * 112.3 * (25.56 + 17.88) = 165.9x10^2  >> "
-              "138.5x10^2 k-in.  (OK) ");
-    EXPECT_EQ(LineAfter(lines, "tpMin1 =", 2), " = 1.9398 <_ 2in.   (OK) ");
-    EXPECT_EQ(LineAfter(lines, "tpMin2 =", 2), " = 1.9756 <_ 2in.   (OK) ");
+              "138.6x10^2 k-in.  (OK) ");
+    EXPECT_EQ(LineAfter(lines, "tpMin1 =", 2), " = 1.9412 <_ 2in.   (OK) ");
+    EXPECT_EQ(LineAfter(lines, "tpMin2 =", 2), " = 1.9772 <_ 2in.   (OK) ");
 
     // The plate and bolts stay as the design left them; the web weld is
     // sized as the unstiffened plate's is: 5/16, from the web.

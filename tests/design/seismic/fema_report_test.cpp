@@ -141,7 +141,7 @@ TEST_F(FemaReportTest, FramingTheTypeDoesNotPrequalifyIsReportedAndOnlyADesigned
     for (const Case& c :
          {Case{kBoltedWeb, "SMF", "Framing Type, SMF is not Qualified.  (NG) ", false},
           Case{kBoltedWeb, "OMF", "Framing Type, OMF is Qualified.  (OK) ", true},
-          Case{kSplitTee, "SMF", "Framing Type, SMF is not Qualified.  (NG) ", true},
+          Case{kSplitTee, "SMF", "Framing Type, SMF is Qualified.  (OK) ", true},
           Case{kWeldedWeb, "SMF", "Framing Type, SMF is Qualified.  (OK) ", true},
           Case{kReduced, "SMF", "Framing Type, SMF is Qualified.  (OK) ", true}}) {
         SCOPED_TRACE(std::string(c.type.code) + " " + c.framing);

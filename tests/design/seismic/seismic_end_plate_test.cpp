@@ -8,6 +8,7 @@
 
 #include "design/seismic/end_plate_yield_lines.h"
 #include "design/seismic/seismic_globals.h"
+#include "design/stiffeners/continuity_plates.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -239,16 +240,30 @@ TEST_F(SeismicEndPlateTest, OnlyOneBeam) {
     ExpectNear358(LEndPlate.Thickness, 1.75f, "left tp");
     ExpectNear358(ColumnStiffeners.Thickness, 0.75f * 596.8f / (50 * 5.7875f) / 2, "thickness");
 
-    // A right beam alone: no stiffener step (the design run's column side
-    // sizes them).
+    EXPECT_FALSE(EndPlateContinuityDemand.right);
+    EXPECT_TRUE(EndPlateContinuityDemand.left);
+    ExpectNear358(EndPlateContinuityDemand.FsuLeft, 596.8f - 403.2f, "left Fsu");
+
+    // A right beam alone asks its column as much: the same plates, and the
+    // force its flange bending (403.2) leaves them for the column design.
     Joint();
     LBeam.Name = "None";
     ColumnStiffeners = StiffenerData{};
     ColumnStiffeners.Thickness = 0.123f;
     SeismicEndPlate();
     ExpectNear358(REndPlate.Thickness, 1.75f, "right tp");
-    EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, 0.123f);
-    EXPECT_EQ(ColumnStiffeners.Width, 0);
+    ExpectNear358(ColumnStiffeners.Thickness, 0.75f * 596.8f / (50 * 5.7875f) / 2, "thickness");
+    ExpectNear358(ColumnStiffeners.Width, 5.7875f, "width");
+    EXPECT_TRUE(EndPlateContinuityDemand.right);
+    EXPECT_FALSE(EndPlateContinuityDemand.left);
+    ExpectNear358(EndPlateContinuityDemand.FsuRight, 596.8f - 403.2f, "right Fsu");
+    EXPECT_EQ(EndPlateContinuityDemand.FsuLeft, 0);
+
+    // A frame the end plates are not designed for leaves no force behind.
+    FramingSMF = FramingIMF = 0;
+    SeismicEndPlate();
+    EXPECT_FALSE(EndPlateContinuityDemand.right);
+    EXPECT_EQ(EndPlateContinuityDemand.FsuRight, 0);
 }
 
 TEST_F(SeismicEndPlateTest, OrdinaryMomentFrameChangesNothing) {
@@ -331,6 +346,35 @@ TEST_F(SeismicEndPlateTest, StiffenedFourBoltHingeMovesWithThePlate) {
 // report's tp_req: 4ES (Mf 13366, Yp 239.5) 1.1732 in., 8ES (Mf 13998, Yp
 // 323.4, its 1 1/8 in. bolts) 1.0333 in., both 1.25 in. (the extension's
 // shear took them to 1.5 in., a size above what their reports asked for).
+// The eight-bolt plate's stiffener reaches over both outer rows, set at the
+// plate's pitch pb whatever spacing the chosen bolts carry: 1 1/8 in. bolts
+// give pb 3.5, Hst = de + pfo + pb = 1.75 + 2 + 3.5 = 7.25 and Lst = 6.25 /
+// 0.57735 + 1 = 11.83 -> 12, the design's hinge at tp + 12 as its report
+// prints it. A 3 in. bolt spacing put it at 1.75 + 2 + 3 = 6.75 (Lst 11),
+// an inch nearer than the report, and sized the column's plates for a
+// face moment the report did not show.
+TEST_F(SeismicEndPlateTest, EightBoltStiffenerReachesOverThePitchOfThePlate) {
+    for (const float spacing : {3.5f, 3.0f}) {
+        SCOPED_TRACE(spacing);
+        Joint();
+        Kind(PQ358EightES);
+        REndPlateBolts.SpacingLong = LEndPlateBolts.SpacingLong = spacing;
+        const std::vector<std::string> lines = LinesOf(ReportOf([] { SeismicEndPlate(); }));
+        EXPECT_FLOAT_EQ(REndPlate.sv, 3.5f);
+        EXPECT_FLOAT_EQ(RStiffenerHst358, 7.25f);
+        EXPECT_FLOAT_EQ(RStiffenerLst358, 12);
+        ExpectNear358(RSh, REndPlate.Thickness + 12, "Sh = tp + Lst");
+        EXPECT_EQ(LineStarting(lines, "sh = tp + Lst = "),
+                  "sh = tp + Lst = " + f_(REndPlate.Thickness) +
+                      " + 12 = " + f_(REndPlate.Thickness + 12) + " in. ");
+        // The continuity plates carry the force the report prints.
+        const std::string fsu = LineAfter(lines, "Fsu = Ffu-Min(", 1);
+        const std::size_t at = fsu.rfind(" = ");
+        ASSERT_NE(at, std::string::npos) << fsu;
+        ExpectNear358(EndPlateContinuityDemand.FsuRight, std::stof(fsu.substr(at + 3)), "Fsu");
+    }
+}
+
 TEST_F(SeismicEndPlateTest, DesignAndReportTakeOnePlateAndOneBolt) {
     struct Case {
         int16_t* kind;
@@ -373,8 +417,11 @@ TEST_F(SeismicEndPlateTest, DesignAndReportTakeOnePlateAndOneBolt) {
 // (column, beams, kind, SMF), the column limitations (depth 14.7 <_ 23.9,
 // b/tf 7.136 against 7.225), both beams' blocks, the right side's report
 // (its numbers are those of seismic_end_plate_4e_right.txt), the ratio
-// block after it: Sum_Mpc 234x10^2, R_Mv and L_Mv 1951, Sum_Mpb
-// 316.2x10^2, 0.7401 << 1.0 (NG), then the left side's report.
+// block after it: Sum_Mpc 234x10^2, R_Mv and L_Mv 101.06 (11.95 + 7.35) =
+// 1951, Sum_Mpb = 2 x 12,650 + 2 x 1951 = 292x10^2 (each beam's hinge
+// moment once, with its shear's moment to the column's centreline),
+// 0.8013 << 1.0 (NG), then the left side's report. The face moments in
+// place of the hinge moments counted Vu sh twice: 316.2x10^2 and 0.7401.
 TEST_F(SeismicEndPlateTest, ReportHeadAndColumnBeamMomentRatio) {
     RBeam.M = LBeam.M = 13858;
     RBeam.V = LBeam.V = 101.06f;
@@ -387,8 +434,10 @@ TEST_F(SeismicEndPlateTest, ReportHeadAndColumnBeamMomentRatio) {
     EXPECT_NE(LineStarting(lines, "= 2 * 234 * (50 - 0/38.8)"), "");
     EXPECT_NE(LineStarting(lines, "= 234x10^2 k-in."), "");
     EXPECT_NE(LineStarting(lines, "= 1951k-in."), "");
-    EXPECT_NE(LineStarting(lines, "= 316.2x10^2k-in."), "");
-    EXPECT_NE(LineStarting(lines, "= 0.7401 << 1.0 (NG)"), "");
+    EXPECT_NE(LineStarting(lines, "Sum_Mpb = R_Mpr + L_Mpr + R_Mv + L_Mv"), "");
+    EXPECT_NE(LineStarting(lines, "= 126.5x10^2 + 126.5x10^2 + 1951 + 1951"), "");
+    EXPECT_NE(LineStarting(lines, "= 292x10^2k-in."), "");
+    EXPECT_NE(LineStarting(lines, "= 0.8013 << 1.0 (NG)"), "");
     EXPECT_FALSE(HasNonFiniteNumber(report));
     // The ratio block comes once, after the first side.
     int blocks = 0;

@@ -98,7 +98,7 @@ TEST_F(Calculate, FemaSidesWithABeamAreLoadedIntoTheFrameAndClosedRightFirst) {
     for (int16_t i = 0; i < 5; ++i)
         EXPECT_EQ(main.FemaParameterValues(i).Text(), typed[i]) << i;
     EXPECT_EQ(main.FemaParameterValues(7).Text(), "5");
-    EXPECT_FALSE(main.FemaFraming(1).Enabled()) << "no SMF for a double split tee";
+    EXPECT_TRUE(main.FemaFraming(1).Enabled()) << "a double split tee is designed in SMF";
     EXPECT_EQ(main.BeamData(BeamField::TopCopeLength).Text(), ".75");
     EXPECT_EQ(main.BeamData(BeamField::TopCopeDepth).Text(), "1.5")
         << "0 takes the standard edge distance";

@@ -63,7 +63,7 @@ TEST_F(FemaFrame, TypeListSetsFramingAndBoltBoxes) {
     const Case cases[] = {
         {0, false, true, false}, {1, true, false, false}, {2, true, false, false},
         {3, true, true, false},  {4, true, false, false}, {5, true, false, true},
-        {6, true, false, true},  {7, true, true, true},   {8, false, true, true},
+        {6, true, false, true},  {7, true, true, true},   {8, true, true, true},
     };
     Open(-1);
     KestrumWinForm& main = KestrumWin();
