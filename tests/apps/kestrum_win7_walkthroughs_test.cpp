@@ -1798,12 +1798,12 @@ TEST(KestrumWin7Seismic, AnEndPlateBeamAwayFromTheColumnTopTakesTheFullWebStreng
 }
 
 /// An AISC 358 eight-bolt stiffened end plate of a W24X76 right beam alone
-/// on a W14X109, the joint at the column's end: its column side leaves the
-/// flanges 596.6 - 136.1 (web crippling, 0.4 tcw^2 ...) = 460.5 kips, more
-/// than the column's own 283.2, and the continuity plates are sized for it,
-/// as they are for two beams: 460.5 / 45 / (2 (6.25 - 1.3275)) = 1.0395 ->
-/// 1 1/16 in. alone, (460.5 + 460.5) / (0.9 x 0.6 x 50 (12.58 - 2.655) x 2)
-/// = 1.7216 -> 1 3/4 in. with the left beam. The design's force is the one
+/// on a W14X109, the beam not near the column's top: its column side leaves
+/// the flanges 596.6 - 272.2 (web crippling, 0.80 tcw^2 ...) = 324.4 kips,
+/// more than the column's own 283.2, and the continuity plates are sized for
+/// it, as they are for two beams: 324.4 / 45 / (2 (6.25 - 1.3275)) = 0.7323
+/// -> 3/4 in. alone, (324.4 + 324.4) / (0.9 x 0.6 x 50 (12.5625 - 2.655) x 2)
+/// = 1.2128 -> 1 1/4 in. with the left beam. The design's force is the one
 /// the report prints.
 TEST(KestrumWin7Seismic, ARightBeamAloneOnAnEndPlateHasPlatesForItsColumnSideForce) {
     for (const bool leftBeam : {false, true}) {
@@ -1826,13 +1826,13 @@ TEST(KestrumWin7Seismic, ARightBeamAloneOnAnEndPlateHasPlatesForItsColumnSideFor
         });
         w.Click(w.ByCaption(kMain, "CLOSE"));
         const std::string report = ReportShown(w);
-        EXPECT_TRUE(Has(report, "= 596.6- 136.1 = 460.5 kips")) << report;
-        EXPECT_TRUE(Has(report, "RTFrc = Max(283.2; End Plate Column Side Fsu = 460.5) = 460.5"))
+        EXPECT_TRUE(Has(report, "= 596.6- 272.2 = 324.4 kips")) << report;
+        EXPECT_TRUE(Has(report, "RTFrc = Max(283.2; End Plate Column Side Fsu = 324.4) = 324.4"))
             << report;
-        EXPECT_EQ(Has(report, "LTFrc = Max(283.2; End Plate Column Side Fsu = 460.5)"), leftBeam)
+        EXPECT_EQ(Has(report, "LTFrc = Max(283.2; End Plate Column Side Fsu = 324.4)"), leftBeam)
             << report;
-        EXPECT_TRUE(Has(report, leftBeam ? "= 1.7216 <_ 1.75in.  (OK)"
-                                         : "= 10.234/(2*(6.25 - 1.3275)) = 1.0395 <_ 1.0625in."))
+        EXPECT_TRUE(Has(report, leftBeam ? "= 1.2128 <_ 1.25in.  (OK)"
+                                         : "= 7.2094/(2*(6.25 - 1.3275)) = 0.7323 <_ 0.75in."))
             << report;
     }
 }
