@@ -2,6 +2,7 @@
 
 #include "graphics/draw.h"
 #include "graphics/dxf_entities.h"
+#include "graphics/dxf_setup_dialog.h"
 #include "graphics/graphics_globals.h"
 #include "graphics/primitives.h"
 #include "graphics/view_setup.h"
@@ -272,7 +273,7 @@ void DxfText(float& x, float y, const std::string& text, int32_t) {
     Pair("8", DxfSetup.Layer[4]);
     PairNumber("10", x);
     PairNumber("20", baseline);
-    PairNumber("  62", ColourValue(DxfSetup.Color[4]));
+    PairNumber("  62", ColourValue(DxfItemColour(4)));
     PairNumber("40", static_cast<float>(2 * h));
     Pair("1", text);
     PairNumber(" 50", 0.0f);
@@ -288,11 +289,13 @@ void DxfText(float& x, float y, const std::string& text, int32_t) {
 
 void DXFWRITE() {
     const ScreenColours screen;
-    // Draw with the DXF colour numbers; the view and the dash.
-    MemberColor = DxfSetup.Color[0];
-    AttachmentColor = DxfSetup.Color[1];
-    DimensionColor = DxfSetup.Color[2];
-    BoltWeldColor = DxfSetup.Color[3];
+    // Draw with the DXF colour numbers (a colour never chosen is the one the
+    // set-up dialog shows for its item, so that the items keep their layers
+    // apart); the view and the dash.
+    MemberColor = DxfItemColour(0);
+    AttachmentColor = DxfItemColour(1);
+    DimensionColor = DxfItemColour(2);
+    BoltWeldColor = DxfItemColour(3);
     const float dash = OKTextWidth("-");
     // The head.
     PendingPairs().clear();

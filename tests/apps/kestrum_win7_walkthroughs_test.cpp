@@ -27,9 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -1853,6 +1855,101 @@ TEST(KestrumWin7Seismic, TheDoubleSplitTeeInASpecialFrameIsOfferedAndHeadedQuali
     EXPECT_FALSE(Has(report, "Framing Type, SMF is not Qualified")) << report;
     EXPECT_TRUE(Has(report, "Beam Depth is Qualified.  (OK)")) << report;
     EXPECT_TRUE(Has(report, " Max. thickness = 0.75")) << report;
+}
+
+/// The layers of the DXF set-up's items as the start-up names them:
+/// members, attachments, call-outs and dimensions, bolts and welds, text.
+const std::array<std::string, 5> kItemLayers = {"KSM1", "KSM2", "KSM3", "KSM4", "KSM5"};
+
+/// A joint's DXF drawing with each item on its own layer: lines on the
+/// layers of the first four items, the bolts' circles on the bolts and
+/// welds layer, every text and nothing else on the text layer, and nothing
+/// on a layer of no item. The file and its listing are named on a failure.
+void ExpectItemsOnTheirLayers(const std::string& path) {
+    const std::map<std::string, int> entities =
+        Walkthrough::DxfEntitiesByLayer(Walkthrough::ReadFile(path));
+    std::string listing = path + "\n";
+    int texts = 0;
+    for (const auto& [entity, n] : entities) {
+        listing += entity + " " + std::to_string(n) + "\n";
+        if (entity.rfind("TEXT ", 0) == 0) texts += n;
+    }
+    const auto count = [&entities](const std::string& key) {
+        const auto at = entities.find(key);
+        return at == entities.end() ? 0 : at->second;
+    };
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_GT(count("LINE " + kItemLayers[i]), 0) << kItemLayers[i] << "\n" << listing;
+    EXPECT_GT(count("CIRCLE " + kItemLayers[3]), 0) << listing;
+    EXPECT_GT(texts, 0) << listing;
+    EXPECT_EQ(count("TEXT " + kItemLayers[4]), texts) << listing;
+    for (const auto& [entity, n] : entities) {
+        const std::string layer = entity.substr(entity.find(' ') + 1);
+        EXPECT_NE(std::find(kItemLayers.begin(), kItemLayers.end(), layer), kItemLayers.end())
+            << listing;
+        if (layer == kItemLayers[4]) EXPECT_EQ(entity.rfind("TEXT ", 0), 0u) << listing;
+    }
+}
+
+/// The joint's Write Dxf to `file` with the set-up dialog answered by
+/// `answer`.
+void WriteDxfAnswered(Walkthrough& w, const std::string& file,
+                      const std::function<void()>& answer) {
+    w.WhenForm("DxfColorsandLayers", answer);
+    w.WhenFile(w.Path(file));
+    w.WhenMessage(kFolderQuestion, "No");
+    w.Menu(kMain, {"File", "Write Dxf"});
+}
+
+/// No DXF colour was ever chosen (no set-up file, the set-up dialog closed
+/// by its close box or by Cancel): the window's drawing still puts members,
+/// attachments, call-outs and dimensions, bolts and texts on their own
+/// layers, in the colours the dialog showed, so that OK on the colours
+/// shown writes the same file.
+TEST(KestrumWin7Dxf, TheWindowsDrawingKeepsItsItemsApartWhenNoColourWasChosen) {
+    Walkthrough w(KestrumWin7());
+    StartNonSeismic(w);
+    FirstJoint(w);
+    w.Menu(kMain, {"Calculate"});
+    struct Dismissal {
+        const char* what;
+        const char* file;
+        std::function<void()> answer;
+    };
+    const Dismissal dismissals[] = {
+        {"closed by its close box", "closed.dxf", [&w] { w.CloseWindow("DxfColorsandLayers"); }},
+        {"Cancel", "cancelled.dxf", [&w] { w.Click(w.ByCaption("DxfColorsandLayers", "Cancel")); }},
+    };
+    for (const Dismissal& d : dismissals)
+        w.Step(std::string("Write Dxf, its set-up ") + d.what, [&] {
+            WriteDxfAnswered(w, d.file, d.answer);
+            ExpectItemsOnTheirLayers(w.Path(d.file));
+        });
+    w.Step("Write Dxf, the colours shown taken by OK: the same file", [&] {
+        WriteDxfAnswered(w, "confirmed.dxf",
+                         [&w] { w.Click(w.ByCaption("DxfColorsandLayers", "OK")); });
+        const std::string confirmed = Walkthrough::ReadFile(w.Path("confirmed.dxf"));
+        EXPECT_FALSE(confirmed.empty());
+        for (const Dismissal& d : dismissals)
+            EXPECT_TRUE(Walkthrough::ReadFile(w.Path(d.file)) == confirmed) << d.what;
+    });
+}
+
+/// A batch block's DXF drawing, no colour ever chosen: a beam on welded
+/// flange plates and a bolted single plate, each item on its own layer.
+TEST(KestrumWin7Dxf, ABatchBlocksDrawingKeepsItsItemsApart) {
+    Walkthrough w(KestrumWin7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID M1\r\nWORKING_DIRECTORY " + out +
+                  "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 30\r\n"
+                  "RBEAMM 1, 100\r\nRMOMENTCON FLANGE PLATES\r\nRSHEARCON SINGLE PLATE\r\n"
+                  "END\r\nEND\r\n");
+    w.Start({w.Path("jobs.txt")});
+    ASSERT_TRUE(Walkthrough::FileExists(out + "/M1.dxf"));
+    ExpectItemsOnTheirLayers(out + "/M1.dxf");
+    ExitAfterTheRun(w);
 }
 
 } // namespace

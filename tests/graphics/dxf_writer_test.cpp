@@ -231,13 +231,29 @@ TEST_F(DxfWriterTest, EntitiesCarryTheirGeometryLayerAndColour) {
 }
 
 TEST_F(DxfWriterTest, TheLayerKeyTakesTheFirstItemOfAColour) {
+    // A colour never chosen (0) is drawn in the default the set-up dialog
+    // shows for its item (1, 5, 2, 4, 6), so the items keep their layers.
     struct Case {
         std::array<int32_t, 5> colours;
         std::array<const char*, 4> layers; // of a member, attachment, call-out, bolt line
+        std::array<const char*, 5> drawn;  // the colour lines of those and of a text
     };
-    for (const Case& c : {Case{{1, 5, 2, 4, 6}, {"KSM1", "KSM2", "KSM3", "KSM4"}},
-                          Case{{1, 1, 2, 4, 6}, {"KSM1", "KSM1", "KSM3", "KSM4"}},
-                          Case{{0, 0, 0, 0, 0}, {"KSM1", "KSM1", "KSM1", "KSM1"}}}) {
+    for (const Case& c : {Case{{1, 5, 2, 4, 6},
+                               {"KSM1", "KSM2", "KSM3", "KSM4"},
+                               {" 1 ", " 5 ", " 2 ", " 4 ", " 6 "}},
+                          Case{{1, 1, 2, 4, 6},
+                               {"KSM1", "KSM1", "KSM3", "KSM4"},
+                               {" 1 ", " 1 ", " 2 ", " 4 ", " 6 "}},
+                          Case{{0, 0, 0, 0, 0},
+                               {"KSM1", "KSM2", "KSM3", "KSM4"},
+                               {" 1 ", " 5 ", " 2 ", " 4 ", " 6 "}},
+                          Case{{3, 0, 9, 0, 0},
+                               {"KSM1", "KSM2", "KSM3", "KSM4"},
+                               {" 3 ", " 5 ", " 9 ", " 4 ", " 6 "}},
+                          // A colour chosen for the members that is the attachments' default.
+                          Case{{5, 0, 0, 0, 7},
+                               {"KSM1", "KSM1", "KSM3", "KSM4"},
+                               {" 5 ", " 5 ", " 2 ", " 4 ", " 7 "}}}) {
         DxfSetup = DefaultDxfSetup();
         DxfSetup.Color = c.colours;
         RegisterDrawer("DrawColumn", [](int16_t, const std::string&) {
@@ -245,12 +261,22 @@ TEST_F(DxfWriterTest, TheLayerKeyTakesTheFirstItemOfAColour) {
             OKLine(0, 0, 1, 2, AttachmentColor);
             OKLine(0, 0, 1, 3, DimensionColor);
             OKLine(0, 0, 1, 4, BoltWeldColor);
+            OKCurrentX(0);
+            OKCurrentY(0);
+            OKPrint("T");
         });
         const std::vector<Entity> entities = Entities(Lines(Export("key.dxf")));
-        ASSERT_EQ(entities.size(), 4u);
+        ASSERT_EQ(entities.size(), 5u);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(entities[i].values.find("8")->second, c.layers[i]) << c.colours[1] << i;
+            EXPECT_EQ(entities[i].values.find("8")->second, c.layers[i]) << c.colours[0] << i;
+        EXPECT_EQ(entities[4].type, "TEXT");
+        EXPECT_EQ(entities[4].values.find("8")->second, "KSM5");
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(entities[i].values.find("62")->second, c.drawn[i]) << c.colours[0] << i;
     }
+    // The screen's colours come back.
+    EXPECT_EQ(MemberColor, kMember);
+    EXPECT_EQ(BoltWeldColor, kBoltWeld);
 }
 
 TEST_F(DxfWriterTest, AReaderOpensTheFileAndSeesTheDrawing) {
