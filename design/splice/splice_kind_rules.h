@@ -3,10 +3,12 @@
 #pragma once
 
 #include "kernel/globals.h"
+#include "kernel/number_text.h"
 #include "kernel/welds.h"
 #include "records/globals.h"
 #include "records/material_globals.h"
 
+#include <cmath>
 #include <string>
 
 /// Tension strength per unit throat of a partial-joint-penetration groove
@@ -44,4 +46,17 @@ inline bool ButtPlateW8OnW10() {
 /// The least butt plate thickness of the two columns.
 inline float ButtPlateMinimumThickness() {
     return ButtPlateW8OnW10() ? StdEdgeDistance : TwoInchN;
+}
+
+/// The largest fillet weld along the end of a column flange of thickness tf
+/// on the butt plate: the flange itself up to 1/4 in. (6 mm), the flange
+/// less 1/16 in. (2 mm) above, cut down to whole sixteenths of an inch (whole
+/// millimetres), the steps a weld is sized in.
+inline float ButtLargestFillet(float tf) {
+    const float edge = tf >= ceyrekinchn ? tf - FractionofinchN(1) : tf;
+    if (!(edge > 0)) return 0;
+    // A limit worked out in float lands a hair off its step either way.
+    constexpr float kTolerance = 0.01f;
+    if (Units == "Metric") return std::floor(edge + kTolerance);
+    return std::floor(16 * edge + kTolerance) / 16;
 }

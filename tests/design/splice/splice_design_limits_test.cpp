@@ -289,3 +289,81 @@ TEST_F(SpliceDesignLimitsTest, AButtPlateIsThickenedForTheShearItsReportChecks) 
 }
 
 } // namespace
+
+// A fillet of a column to the butt plate runs along the end of the column's
+// flange, so it is at most the flange less 1/16 in. in whole sixteenths:
+// 0.71 - 0.0625 = 0.6475 -> 5/8 for the W14X90, 1.09 - 0.0625 -> 1 for the
+// W14X145, 1.31 - 0.0625 = 1.2475 -> 1 3/16 for the W14X176. A fillet gives
+// 0.75 x 0.4242 x 70 = 22.27 kips/in. a size; the flange itself carries
+// 0.9 x 50 x tf, 31.95 kips/in. for the W14X90. Under tension alone each
+// flange takes T / 2.
+// - T 400: 200 / 14.5 = 13.793 asks CI(13.793 / 22.27, 16) = 5/8, the
+//   largest, 13.919; below, 200 / 15.5 = 12.903, 5/8 too.
+// - T 420: 210 / 14.5 = 14.483 asks 11/16, more than the flange's end takes:
+//   5/8, 13.919 << 14.483, and no fillet carries it. (It was 11/16 and OK.)
+// - T 1000 on a W14X176: 500 / 14.5 = 34.483 is more than the W14X90's
+//   flange itself carries (463.3 kips over its 14.5 in.); below, 500 / 15.7
+//   asks 1 7/16 of the 1 3/16 the flange takes, 26.446. (It was 1 9/16 and
+//   1 7/16, and OK.)
+// - Typed in Check mode, 1 5/8 in. on both, T 1000: the welds carry it
+//   (36.191) but are larger than either flange's end takes, and the upper
+//   flange yields all the same.
+TEST_F(SpliceDesignLimitsTest, AButtPlateFilletIsHeldToTheLargestTheFlangeTakes) {
+    struct Case {
+        const char* what;
+        const char* lower;
+        float T;
+        float typed; ///< the fillets typed in Check mode, or 0 for Design mode
+        float upperWeld, lowerWeld;
+        std::vector<std::string> ng;
+    };
+    const Case cases[] = {
+        {"T 400, the largest passes", "W14X145", 400, 0, 0.625f, 0.625f, {}},
+        {"T 420, more than the largest",
+         "W14X145",
+         420,
+         0,
+         0.625f,
+         0.625f,
+         {"= 13.919 << 14.483  kips/in. (NG) ",
+          "No fillet size carries it: the largest, 0.625 in., gives 13.919  kips/in. (NG) "}},
+        {"T 1000, more than the flange",
+         "W14X176",
+         1000,
+         0,
+         0.625f,
+         1.1875f,
+         {"= 13.919 << 34.483  kips/in. (NG) ",
+          "tf * 0.9 * Fy_uc = 0.71 * 0.9 * 50 = 31.95 << 34.483  kips/in. (NG) ",
+          "= 26.446 << 31.847  kips/in. (NG) ",
+          "No fillet size carries it: the largest, 1.1875 in., gives 26.446  kips/in. (NG) "}},
+        {"typed 1 5/8 in., T 1000",
+         "W14X145",
+         1000,
+         1.625f,
+         1.625f,
+         1.625f,
+         {"Maximum Weld Size = 0.625 << 1.625 in.  (NG) ",
+          "tf * 0.9 * Fy_uc = 0.71 * 0.9 * 50 = 31.95 << 34.483  kips/in. (NG) ",
+          "Maximum Weld Size = 1 << 1.625 in.  (NG) "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint("Butt Plate", c.lower, 0, 0);
+        ColSpliceData& s = ColSplice;
+        s.UCButtWeldType = s.LCButtWeldType = "Fillet";
+        s.Tension = c.T;
+        s.Cmin = 0;
+        if (c.typed > 0) {
+            DesignMode = "Check";
+            s.ButtPLThickness = 2;
+            s.ButtPLWidth = 15.5f;
+            s.ButtPLLength = 17.875f;
+            s.UCButtWeldSize = s.LCButtWeldSize = c.typed;
+        }
+        const std::vector<std::string> lines = Run();
+        EXPECT_FLOAT_EQ(s.UCButtWeldSize, c.upperWeld);
+        EXPECT_FLOAT_EQ(s.LCButtWeldSize, c.lowerWeld);
+        EXPECT_EQ(NGLines(lines), c.ng);
+    }
+}
