@@ -301,10 +301,13 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
                   " " + LU + ButtSizeVerdict(largest >= w));
         ReportOut("Weld Capacity = " + FiOmega0_75 + " *0.4242" + "* w * Fexx = " + FiOmega0_75 +
                   " *0.4242" + " * " + f_(w) + " * " + f_(Fexx));
-        const float strength = FiOmega0_75N * 0.4242f * w * Fexx;
+        if (ButtFilletBaseMetalGoverns(c))
+            ReportOut("Flange Shear Rupture at the Weld = " + FiOmega0_75 + " *0.6 * Fu_" + sfx +
+                      " * w = " + FiOmega0_75 + " *0.6 * " + f_(c.Fu) + " * " + f_(w));
+        const float strength = ButtFilletStress(c) * w;
         ReportOut(ButtVerdict(strength, Fw.t, FL));
         // The largest fillet the flange's end takes is the sizing's last size.
-        const float most = FiOmega0_75N * 0.4242f * largest * Fexx;
+        const float most = ButtFilletStress(c) * largest;
         if (!ButtFlangeYieldsFirst(c, Fw.t, sfx) && !Meets(strength, Fw.t) && largest > 0 &&
             !Meets(most, Fw.t))
             ReportOut("No fillet size carries it: the largest, " + f_(largest) + " " +

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kernel/globals.h"
+#include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "kernel/welds.h"
 #include "records/globals.h"
@@ -59,4 +60,18 @@ inline float ButtLargestFillet(float tf) {
     constexpr float kTolerance = 0.01f;
     if (Units == "Metric") return std::floor(edge + kTolerance);
     return std::floor(16 * edge + kTolerance) / 16;
+}
+
+/// Strength per unit size and length of a fillet weld of the column c to the
+/// butt plate: the weld metal, phi x 0.6 x 0.707 Fexx, or, where it is
+/// weaker, the shear rupture of the flange along the weld's leg on its face,
+/// phi x 0.6 Fu.
+inline float ButtFilletStress(const MemberData& c) {
+    return FiOmega0_75N * Min(0.4242f * Fexx, 0.6f * c.Fu);
+}
+
+/// Whether the flange's shear rupture along the leg, not the weld metal,
+/// limits a fillet of the column c to the butt plate.
+inline bool ButtFilletBaseMetalGoverns(const MemberData& c) {
+    return 0.6f * c.Fu < 0.4242f * Fexx;
 }

@@ -308,6 +308,12 @@ TEST_F(SpliceDesignLimitsTest, AButtPlateIsThickenedForTheShearItsReportChecks) 
 // - Typed in Check mode, 1 5/8 in. on both, T 1000: the welds carry it
 //   (36.191) but are larger than either flange's end takes, and the upper
 //   flange yields all the same.
+// - An A36 W14X90 (Fu 58) with E90 electrodes, T 400: the flange's shear
+//   rupture along the leg, 0.75 x 0.6 x 58 = 26.1 kips/in. a size, is less
+//   than the weld metal's 0.75 x 0.4242 x 90 = 28.634: 13.793 / 26.1 asks
+//   CI(0.5285, 16) = 9/16, 14.681 (it was 1/2 of the weld metal alone,
+//   which the flange tears at 13.05). Below, the A992 flange (0.6 x 65 =
+//   39) leaves the weld metal: 12.903 / 28.634 -> 1/2.
 TEST_F(SpliceDesignLimitsTest, AButtPlateFilletIsHeldToTheLargestTheFlangeTakes) {
     struct Case {
         const char* what;
@@ -316,6 +322,8 @@ TEST_F(SpliceDesignLimitsTest, AButtPlateFilletIsHeldToTheLargestTheFlangeTakes)
         float typed; ///< the fillets typed in Check mode, or 0 for Design mode
         float upperWeld, lowerWeld;
         std::vector<std::string> ng;
+        bool a36E90 = false;   ///< the upper column A36 (36, 58), E90 electrodes
+        const char* line = ""; ///< a line the report must hold, or ""
     };
     const Case cases[] = {
         {"T 400, the largest passes", "W14X145", 400, 0, 0.625f, 0.625f, {}},
@@ -346,6 +354,15 @@ TEST_F(SpliceDesignLimitsTest, AButtPlateFilletIsHeldToTheLargestTheFlangeTakes)
          {"Maximum Weld Size = 0.625 << 1.625 in.  (NG) ",
           "tf * 0.9 * Fy_uc = 0.71 * 0.9 * 50 = 31.95 << 34.483  kips/in. (NG) ",
           "Maximum Weld Size = 1 << 1.625 in.  (NG) "}},
+        {"A36 upper column, E90",
+         "W14X145",
+         400,
+         0,
+         0.5625f,
+         0.5f,
+         {},
+         true,
+         "Flange Shear Rupture at the Weld = 0.75 *0.6 * Fu_uc * w = 0.75 *0.6 * 58 * 0.5625"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,6 +371,10 @@ TEST_F(SpliceDesignLimitsTest, AButtPlateFilletIsHeldToTheLargestTheFlangeTakes)
         s.UCButtWeldType = s.LCButtWeldType = "Fillet";
         s.Tension = c.T;
         s.Cmin = 0;
+        if (c.a36E90) {
+            Section(TColumn, "W14X90", "A36", 36, 58);
+            Fexx = 90;
+        }
         if (c.typed > 0) {
             DesignMode = "Check";
             s.ButtPLThickness = 2;
@@ -365,5 +386,7 @@ TEST_F(SpliceDesignLimitsTest, AButtPlateFilletIsHeldToTheLargestTheFlangeTakes)
         EXPECT_FLOAT_EQ(s.UCButtWeldSize, c.upperWeld);
         EXPECT_FLOAT_EQ(s.LCButtWeldSize, c.lowerWeld);
         EXPECT_EQ(NGLines(lines), c.ng);
+        if (*c.line) EXPECT_TRUE(HasLine(lines, c.line));
+        if (c.a36E90) EXPECT_NE(LineStarting(lines, "= 14.681 >_ 13.793 "), "");
     }
 }
