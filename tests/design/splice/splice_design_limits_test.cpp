@@ -390,3 +390,37 @@ TEST_F(SpliceDesignLimitsTest, AButtPlateFilletIsHeldToTheLargestTheFlangeTakes)
         if (c.a36E90) EXPECT_NE(LineStarting(lines, "= 14.681 >_ 13.793 "), "");
     }
 }
+
+// In metric units the largest fillet along a flange's end is the flange less
+// 2 mm in whole millimetres: W360X134 (tf 18, bf 368) on W360X216 (tf 27,
+// bf 394), A992, E48, T 2000 kN. The upper flange takes 10^6 / 368 = 2717
+// N/mm, which asks 2717 / (0.75 x 0.4242 x 480 = 152.71) -> 18 mm; held to
+// 16 mm it gives 2443 N/mm, while the flange itself carries 0.9 x 345 x 18
+// = 5589. Below, 10^6 / 394 = 2538 asks 17 mm of the 25 the flange takes.
+TEST_F(SpliceDesignLimitsTest, AMetricButtPlateFilletIsHeldToTheFlangeLessTwoMillimetres) {
+    Restart("LRFD", "Metric");
+    AiscEdition = "AISC13";
+    DesignMode = "Design";
+    Section(TColumn, "W360X134", "A992", 345, 450);
+    Section(BColumn, "W360X216", "A992", 345, 450);
+    ColSpliceData& s = ColSplice;
+    s.SpliceType = "Butt Plate";
+    s.UCButtWeldType = s.LCButtWeldType = "Fillet";
+    s.Material = "A36M";
+    s.Fy = 250;
+    s.Fu = 400;
+    s.Tension = 2000000;
+    s.Cmin = 0;
+    Column.p = 0;
+    Column.M = 0;
+    Column.V = 0;
+    const std::vector<std::string> lines = Run();
+    EXPECT_FLOAT_EQ(s.UCButtWeldSize, 16);
+    EXPECT_FLOAT_EQ(s.LCButtWeldSize, 17);
+    EXPECT_TRUE(HasLine(lines, "Maximum Weld Size = 16 >_ 16 mm   (OK)"));
+    EXPECT_TRUE(HasLine(lines, "Maximum Weld Size = 25 >_ 17 mm   (OK)"));
+    EXPECT_EQ(NGLines(lines),
+              (std::vector<std::string>{
+                  "= 2443 << 2717  N/mm (NG) ",
+                  "No fillet size carries it: the largest, 16 mm, gives 2443  N/mm (NG) "}));
+}
