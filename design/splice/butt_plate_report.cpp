@@ -268,10 +268,10 @@ ButtWeldForces ButtWeldForcesOf(const MemberData& c, float Fft, float Ffc,
     return w;
 }
 
-/// Why a weld that falls short of the flange tension per unit width Fwt
-/// cannot be mended: the column's flange itself cannot carry Fwt, so no
-/// weld, of any kind or size, and no plate passes it on. True when it is
-/// so, with the line that says it.
+/// Whether the column's flange itself carries the flange tension per unit
+/// width Fwt: where it cannot, no weld, of any kind or size, and no plate
+/// passes it on, whatever the weld's own verdict. True when the flange
+/// yields, with the line that says it.
 bool ButtFlangeYieldsFirst(const MemberData& c, float Fwt, const std::string& sfx) {
     const float flange = FiOmega0_9N * c.tf * c.Fy;
     if (!(Fwt > 0) || Meets(flange, Fwt)) return false;
@@ -296,11 +296,22 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
         const float m = MinimumWeld(tpl, c.tf);
         ReportOut("Minimum Weld Size = " + f_(m) + (m <= w ? " <_ " : " >> ") + f_(w) + " " + LU +
                   ButtSizeVerdict(m <= w));
+        const float largest = ButtLargestFillet(c.tf);
+        ReportOut("Maximum Weld Size = " + f_(largest) + (largest >= w ? " >_ " : " << ") + f_(w) +
+                  " " + LU + ButtSizeVerdict(largest >= w));
         ReportOut("Weld Capacity = " + FiOmega0_75 + " *0.4242" + "* w * Fexx = " + FiOmega0_75 +
                   " *0.4242" + " * " + f_(w) + " * " + f_(Fexx));
-        const float strength = FiOmega0_75N * 0.4242f * w * Fexx;
+        if (ButtFilletBaseMetalGoverns(c))
+            ReportOut("Flange Shear Rupture at the Weld = " + FiOmega0_75 + " *0.6 * Fu_" + sfx +
+                      " * w = " + FiOmega0_75 + " *0.6 * " + f_(c.Fu) + " * " + f_(w));
+        const float strength = ButtFilletStress(c) * w;
         ReportOut(ButtVerdict(strength, Fw.t, FL));
-        if (!Meets(strength, Fw.t)) ButtFlangeYieldsFirst(c, Fw.t, sfx);
+        // The largest fillet the flange's end takes is the sizing's last size.
+        const float most = ButtFilletStress(c) * largest;
+        if (!ButtFlangeYieldsFirst(c, Fw.t, sfx) && !Meets(strength, Fw.t) && largest > 0 &&
+            !Meets(most, Fw.t))
+            ReportOut("No fillet size carries it: the largest, " + f_(largest) + " " +
+                      TrimRight(LU) + ", gives " + f_(most) + " " + FL + " (NG)");
         return;
     }
     if (kind == "PJP") {
@@ -321,7 +332,7 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
             ReportOut(ButtVerdict(strength, Fw.t, FL));
             // The largest PJP the flange takes is the sizing's last size.
             const float most = largest * Min(PJPTensionStress(), FiOmega0_9N * FyMin);
-            if (!Meets(strength, Fw.t) && !ButtFlangeYieldsFirst(c, Fw.t, sfx) && largest > 0 &&
+            if (!ButtFlangeYieldsFirst(c, Fw.t, sfx) && !Meets(strength, Fw.t) && largest > 0 &&
                 !Meets(most, Fw.t))
                 ReportOut("No PJP size carries it: the largest, " + f_(largest) + " " +
                           TrimRight(LU) + ", gives " + f_(most) + " " + FL + " (NG)");
@@ -332,7 +343,7 @@ void ButtWeld(const MemberData& c, float tpl, float FyPlate, bool upper, const s
     ReportOut(ButtPhi() + "Rn = tf * " + FiOmega0_9 + "  * Min(Fy_pl; Fy_" + sfx + ")");
     ReportOut("= " + f_(c.tf) + " * " + FiOmega0_9 + "  * Min(" + Fys);
     ReportOut(ButtVerdict(FiOmega0_9N * c.tf * FyMin, Fw.t, FL));
-    if (!Meets(FiOmega0_9N * c.tf * FyMin, Fw.t)) ButtFlangeYieldsFirst(c, Fw.t, sfx);
+    ButtFlangeYieldsFirst(c, Fw.t, sfx);
 }
 
 } // namespace

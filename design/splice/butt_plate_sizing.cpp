@@ -67,9 +67,13 @@ class ButtBearingWarning {
 float ButtWeldSize(const std::string& kind, const MemberData& c, const ButtColumnForces& f, float t,
                    float FyPlate) {
     const float qT = Quotient(f.FtWeld, c.BF);
-    if (kind == "Fillet")
-        return max(ConvertInteger(Quotient(qT, FiOmega0_75N * 0.4242f * Fexx), 16),
-                   MinimumWeld(t, c.tf));
+    if (kind == "Fillet") {
+        // No fillet is made larger than the flange's end allows; where the
+        // largest falls short, the report says so.
+        const float wmin = MinimumWeld(t, c.tf);
+        const float w = ConvertInteger(Quotient(qT, ButtFilletStress(c)), 16);
+        return max(Min(w, ButtLargestFillet(c.tf)), wmin);
+    }
     if (kind != "PJP") return 0; // a complete penetration weld has no size of its own
     const float FyStar = Min(FyPlate, c.Fy);
     const float wt =

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "kernel/globals.h"
+#include "kernel/helpers.h"
+#include "kernel/number_text.h"
 #include "kernel/welds.h"
 #include "records/globals.h"
 #include "records/material_globals.h"
 
+#include <cmath>
 #include <string>
 
 /// Tension strength per unit throat of a partial-joint-penetration groove
@@ -44,4 +47,31 @@ inline bool ButtPlateW8OnW10() {
 /// The least butt plate thickness of the two columns.
 inline float ButtPlateMinimumThickness() {
     return ButtPlateW8OnW10() ? StdEdgeDistance : TwoInchN;
+}
+
+/// The largest fillet weld along the end of a column flange of thickness tf
+/// on the butt plate: the flange itself up to 1/4 in. (6 mm), the flange
+/// less 1/16 in. (2 mm) above, cut down to whole sixteenths of an inch (whole
+/// millimetres), the steps a weld is sized in.
+inline float ButtLargestFillet(float tf) {
+    const float edge = tf >= ceyrekinchn ? tf - FractionofinchN(1) : tf;
+    if (!(edge > 0)) return 0;
+    // A limit worked out in float lands a hair off its step either way.
+    constexpr float kTolerance = 0.01f;
+    if (Units == "Metric") return std::floor(edge + kTolerance);
+    return std::floor(16 * edge + kTolerance) / 16;
+}
+
+/// Strength per unit size and length of a fillet weld of the column c to the
+/// butt plate: the weld metal, phi x 0.6 x 0.707 Fexx, or, where it is
+/// weaker, the shear rupture of the flange along the weld's leg on its face,
+/// phi x 0.6 Fu.
+inline float ButtFilletStress(const MemberData& c) {
+    return FiOmega0_75N * Min(0.4242f * Fexx, 0.6f * c.Fu);
+}
+
+/// Whether the flange's shear rupture along the leg, not the weld metal,
+/// limits a fillet of the column c to the butt plate.
+inline bool ButtFilletBaseMetalGoverns(const MemberData& c) {
+    return 0.6f * c.Fu < 0.4242f * Fexx;
 }

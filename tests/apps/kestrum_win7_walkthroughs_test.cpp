@@ -1953,3 +1953,55 @@ TEST(KestrumWin7Dxf, ABatchBlocksDrawingKeepsItsItemsApart) {
 }
 
 } // namespace
+
+// A butt plate splice welded with fillets, typed in the window: a W14X90 on
+// a W14X176 under 1000 kips of tension. Each flange takes 500 kips; the
+// W14X90's carries only 0.9 x 50 x 0.71 x 14.5 = 463.3, and no fillet along
+// either flange's end (5/8 and 1 3/16 in. at most) carries its share: the
+// report says which limit no size meets. (It gave 1 9/16 and 1 7/16 in.
+// fillets and a report without NG.)
+TEST(KestrumWin7SpliceButtPlate, FilletsNoSizeMakesPassAreHeldToTheFlangeAndNamed) {
+    Walkthrough w(KestrumWin7());
+    w.Step("start; Column Splice of a W14X90 on a W14X176; 1000 kips up", [&] {
+        StartNonSeismic(w);
+        w.Choose(w.Find(kMain, "ConnectionType"), "Column Splice");
+        w.Click(w.ByCaption(kMain, "Non-Seismic"));
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
+        w.Choose(w.Find(kMain, "ShapeTable", 1), "W14X176");
+        w.Type(w.Find(kMain, "MemProp", 5), "0");
+        w.Type(w.Find(kMain, "MemProp", 6), "1000");
+        w.Type(w.Find(kMain, "MemProp", 7), "0");
+        w.Press(w.Find(kMain, "MemProp", 7), kestrum_test::Key::Tab);
+    });
+    w.Step("Butt Plate, Details: fillet welds to both columns, OK", [&] {
+        w.WhenForm("ConnectionOptions", [&w] {
+            w.Click(w.Find("ConnectionOptions", "BasicTypes", 1));
+            w.WhenForm("Attachments", [&w] {
+                w.Click(w.Find("Attachments", "UpColButtWeldOption", 0));
+                w.Click(w.Find("Attachments", "LowColButtWeldOption", 0));
+                w.Click(w.ByCaption("Attachments", "OK"));
+            });
+            w.Click(w.Find("ConnectionOptions", "ColDetCommand", 2));
+        });
+        w.Click(w.Find(kMain, "selconoptions", 0));
+        w.MaybeMessage("Scan Report for NG's.");
+    });
+    w.Step("Calculate, Report: the report names the limits no size meets", [&] {
+        w.Menu(kMain, {"Calculate"});
+        EXPECT_EQ(ColSplice.UCButtWeldType, "Fillet");
+        EXPECT_FLOAT_EQ(ColSplice.UCButtWeldSize, 0.625f);
+        EXPECT_FLOAT_EQ(ColSplice.LCButtWeldSize, 1.1875f);
+        w.MaybeMessage("Scan Report for NG's.");
+        const std::string report = ReportShown(w);
+        for (const char* line :
+             {"Upper Column/Butt Plate Fillet Weld: 5/8 in. \r\n",
+              "Maximum Weld Size = 0.625 >_ 0.625 in.  (OK) \r\n",
+              "= 13.919 << 34.483  kips/in. (NG) \r\n",
+              "No weld or plate carries it: the flange itself yields at \r\n"
+              "tf * 0.9 * Fy_uc = 0.71 * 0.9 * 50 = 31.95 << 34.483  kips/in. (NG) \r\n",
+              "No fillet size carries it: the largest, 1.1875 in., gives 26.446  kips/in. (NG) "
+              "\r\n"})
+            EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
+    });
+}

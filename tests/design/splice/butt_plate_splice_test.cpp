@@ -190,10 +190,26 @@ TEST_F(ButtPlateSpliceTest, LeastThicknessByTheSizeGroups) {
 // bends the plate elastically, V (T/2 = 500) x 1.2 / 2 = 300 against
 // 0.75 Fy t^2 W / 6, which 2 in. gives only 283.5; the sizing takes the
 // same check: t = CI(2 x sqrt(300/283.5), 8) = 2 1/8, 320. A least
-// compression does not lessen the tension the report takes, so the fillet
-// welds are sized for 500 / 14.5 / 22.27 = 1.548 -> 1 9/16 (not 0.9375
-// from 1000 - 400).
+// compression does not lessen the tension the report takes, so the lower
+// fillet is sized for 500 / 15.7 / 22.27 = 1.430 -> 1 7/16, held to the 1
+// 3/16 its 1.31 in. flange's end takes (not 300 / 15.7 / 22.27 -> 7/8 from
+// 1000 - 400). The joint cannot pass with fillets: the W14X90's flange
+// itself carries 0.9 x 50 x 0.71 x 14.5 = 463.3 << 500 kips, and the
+// largest fillets, 5/8 and 1 3/16, give 13.919 and 26.446 kips/in. (The
+// fillets were 1 9/16 and 1 7/16, larger than the flanges' ends take, and
+// the report said OK although the upper flange cannot carry its 500.)
 TEST_F(ButtPlateSpliceTest, TensionSizesWhatTheReportChecks) {
+    const std::vector<std::string> ng = {
+        "= 13.919 << 34.483  kips/in. (NG) ",
+        "tf * 0.9 * Fy_uc = 0.71 * 0.9 * 50 = 31.95 << 34.483  kips/in. (NG) ",
+        "= 26.446 << 31.847  kips/in. (NG) ",
+        "No fillet size carries it: the largest, 1.1875 in., gives 26.446  kips/in. (NG) "};
+    const auto ngLines = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> found;
+        for (const std::string& l : lines)
+            if (l.find("(NG)") != std::string::npos) found.push_back(l);
+        return found;
+    };
     Case3();
     Section(BColumn, "W14X176", "A992", 50, 65);
     Column.p = 0;
@@ -202,7 +218,7 @@ TEST_F(ButtPlateSpliceTest, TensionSizesWhatTheReportChecks) {
     std::vector<std::string> lines = ButtSection();
     ButtNearly(ColSplice.ButtPLThickness, 2.125f);
     EXPECT_TRUE(ButtHasLine(lines, "= 320 >_ 300. k-in. (OK)"));
-    EXPECT_FALSE(ButtHasNG(lines));
+    EXPECT_EQ(ngLines(lines), ng);
     Case3();
     Section(BColumn, "W14X176", "A992", 50, 65);
     Column.p = 0;
@@ -210,9 +226,10 @@ TEST_F(ButtPlateSpliceTest, TensionSizesWhatTheReportChecks) {
     ColSplice.Cmin = 400;
     ColSplice.UCButtWeldType = ColSplice.LCButtWeldType = "Fillet";
     lines = ButtSection();
-    ButtNearly(ColSplice.UCButtWeldSize, 1.5625f);
+    ButtNearly(ColSplice.UCButtWeldSize, 0.625f);
+    ButtNearly(ColSplice.LCButtWeldSize, 1.1875f);
     EXPECT_TRUE(ButtHasLine(lines, "Upper Column, Ff_tu = T/2 = 500 kips"));
-    EXPECT_FALSE(ButtHasNG(lines));
+    EXPECT_EQ(ngLines(lines), ng);
 }
 
 // The load cases: a moment runs both combined cases. Ms 2400 k-in., C 400,

@@ -289,3 +289,138 @@ TEST_F(SpliceDesignLimitsTest, AButtPlateIsThickenedForTheShearItsReportChecks) 
 }
 
 } // namespace
+
+// A fillet of a column to the butt plate runs along the end of the column's
+// flange, so it is at most the flange less 1/16 in. in whole sixteenths:
+// 0.71 - 0.0625 = 0.6475 -> 5/8 for the W14X90, 1.09 - 0.0625 -> 1 for the
+// W14X145, 1.31 - 0.0625 = 1.2475 -> 1 3/16 for the W14X176. A fillet gives
+// 0.75 x 0.4242 x 70 = 22.27 kips/in. a size; the flange itself carries
+// 0.9 x 50 x tf, 31.95 kips/in. for the W14X90. Under tension alone each
+// flange takes T / 2.
+// - T 400: 200 / 14.5 = 13.793 asks CI(13.793 / 22.27, 16) = 5/8, the
+//   largest, 13.919; below, 200 / 15.5 = 12.903, 5/8 too.
+// - T 420: 210 / 14.5 = 14.483 asks 11/16, more than the flange's end takes:
+//   5/8, 13.919 << 14.483, and no fillet carries it. (It was 11/16 and OK.)
+// - T 1000 on a W14X176: 500 / 14.5 = 34.483 is more than the W14X90's
+//   flange itself carries (463.3 kips over its 14.5 in.); below, 500 / 15.7
+//   asks 1 7/16 of the 1 3/16 the flange takes, 26.446. (It was 1 9/16 and
+//   1 7/16, and OK.)
+// - Typed in Check mode, 1 5/8 in. on both, T 1000: the welds carry it
+//   (36.191) but are larger than either flange's end takes, and the upper
+//   flange yields all the same.
+// - An A36 W14X90 (Fu 58) with E90 electrodes, T 400: the flange's shear
+//   rupture along the leg, 0.75 x 0.6 x 58 = 26.1 kips/in. a size, is less
+//   than the weld metal's 0.75 x 0.4242 x 90 = 28.634: 13.793 / 26.1 asks
+//   CI(0.5285, 16) = 9/16, 14.681 (it was 1/2 of the weld metal alone,
+//   which the flange tears at 13.05). Below, the A992 flange (0.6 x 65 =
+//   39) leaves the weld metal: 12.903 / 28.634 -> 1/2.
+TEST_F(SpliceDesignLimitsTest, AButtPlateFilletIsHeldToTheLargestTheFlangeTakes) {
+    struct Case {
+        const char* what;
+        const char* lower;
+        float T;
+        float typed; ///< the fillets typed in Check mode, or 0 for Design mode
+        float upperWeld, lowerWeld;
+        std::vector<std::string> ng;
+        bool a36E90 = false;   ///< the upper column A36 (36, 58), E90 electrodes
+        const char* line = ""; ///< a line the report must hold, or ""
+    };
+    const Case cases[] = {
+        {"T 400, the largest passes", "W14X145", 400, 0, 0.625f, 0.625f, {}},
+        {"T 420, more than the largest",
+         "W14X145",
+         420,
+         0,
+         0.625f,
+         0.625f,
+         {"= 13.919 << 14.483  kips/in. (NG) ",
+          "No fillet size carries it: the largest, 0.625 in., gives 13.919  kips/in. (NG) "}},
+        {"T 1000, more than the flange",
+         "W14X176",
+         1000,
+         0,
+         0.625f,
+         1.1875f,
+         {"= 13.919 << 34.483  kips/in. (NG) ",
+          "tf * 0.9 * Fy_uc = 0.71 * 0.9 * 50 = 31.95 << 34.483  kips/in. (NG) ",
+          "= 26.446 << 31.847  kips/in. (NG) ",
+          "No fillet size carries it: the largest, 1.1875 in., gives 26.446  kips/in. (NG) "}},
+        {"typed 1 5/8 in., T 1000",
+         "W14X145",
+         1000,
+         1.625f,
+         1.625f,
+         1.625f,
+         {"Maximum Weld Size = 0.625 << 1.625 in.  (NG) ",
+          "tf * 0.9 * Fy_uc = 0.71 * 0.9 * 50 = 31.95 << 34.483  kips/in. (NG) ",
+          "Maximum Weld Size = 1 << 1.625 in.  (NG) "}},
+        {"A36 upper column, E90",
+         "W14X145",
+         400,
+         0,
+         0.5625f,
+         0.5f,
+         {},
+         true,
+         "Flange Shear Rupture at the Weld = 0.75 *0.6 * Fu_uc * w = 0.75 *0.6 * 58 * 0.5625"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint("Butt Plate", c.lower, 0, 0);
+        ColSpliceData& s = ColSplice;
+        s.UCButtWeldType = s.LCButtWeldType = "Fillet";
+        s.Tension = c.T;
+        s.Cmin = 0;
+        if (c.a36E90) {
+            Section(TColumn, "W14X90", "A36", 36, 58);
+            Fexx = 90;
+        }
+        if (c.typed > 0) {
+            DesignMode = "Check";
+            s.ButtPLThickness = 2;
+            s.ButtPLWidth = 15.5f;
+            s.ButtPLLength = 17.875f;
+            s.UCButtWeldSize = s.LCButtWeldSize = c.typed;
+        }
+        const std::vector<std::string> lines = Run();
+        EXPECT_FLOAT_EQ(s.UCButtWeldSize, c.upperWeld);
+        EXPECT_FLOAT_EQ(s.LCButtWeldSize, c.lowerWeld);
+        EXPECT_EQ(NGLines(lines), c.ng);
+        if (*c.line) EXPECT_TRUE(HasLine(lines, c.line));
+        if (c.a36E90) EXPECT_NE(LineStarting(lines, "= 14.681 >_ 13.793 "), "");
+    }
+}
+
+// In metric units the largest fillet along a flange's end is the flange less
+// 2 mm in whole millimetres: W360X134 (tf 18, bf 368) on W360X216 (tf 27,
+// bf 394), A992, E48, T 2000 kN. The upper flange takes 10^6 / 368 = 2717
+// N/mm, which asks 2717 / (0.75 x 0.4242 x 480 = 152.71) -> 18 mm; held to
+// 16 mm it gives 2443 N/mm, while the flange itself carries 0.9 x 345 x 18
+// = 5589. Below, 10^6 / 394 = 2538 asks 17 mm of the 25 the flange takes.
+TEST_F(SpliceDesignLimitsTest, AMetricButtPlateFilletIsHeldToTheFlangeLessTwoMillimetres) {
+    Restart("LRFD", "Metric");
+    AiscEdition = "AISC13";
+    DesignMode = "Design";
+    Section(TColumn, "W360X134", "A992", 345, 450);
+    Section(BColumn, "W360X216", "A992", 345, 450);
+    ColSpliceData& s = ColSplice;
+    s.SpliceType = "Butt Plate";
+    s.UCButtWeldType = s.LCButtWeldType = "Fillet";
+    s.Material = "A36M";
+    s.Fy = 250;
+    s.Fu = 400;
+    s.Tension = 2000000;
+    s.Cmin = 0;
+    Column.p = 0;
+    Column.M = 0;
+    Column.V = 0;
+    const std::vector<std::string> lines = Run();
+    EXPECT_FLOAT_EQ(s.UCButtWeldSize, 16);
+    EXPECT_FLOAT_EQ(s.LCButtWeldSize, 17);
+    EXPECT_TRUE(HasLine(lines, "Maximum Weld Size = 16 >_ 16 mm   (OK)"));
+    EXPECT_TRUE(HasLine(lines, "Maximum Weld Size = 25 >_ 17 mm   (OK)"));
+    EXPECT_EQ(NGLines(lines),
+              (std::vector<std::string>{
+                  "= 2443 << 2717  N/mm (NG) ",
+                  "No fillet size carries it: the largest, 16 mm, gives 2443  N/mm (NG) "}));
+}
