@@ -88,8 +88,10 @@ TEST_F(ColumnSideRunTest, DesigningAgainGivesTheSameColumnReport) {
 // has no NG line); the column design's flange force
 // 13858 / 23.22 = 596.8 against the flange's 589.2 and the web's (6 x 1.63
 // + 2 x 1.75 + 0.68) x 0.645 x 50 = 450.2 under the AISC 358 plate leaves
-// 146.6 at both flanges, and its plates take the slenderness minimum 6.75
-// x (50 / 29000)^0.5 / 0.56 = 0.5005, 9/16 in., 12.625 in. long.
+// 146.6 at both flanges, and its plates, out to the 1 in. doublers'
+// faces, (14.7 - 0.645 - 2 x 1)/2 = 6.0275 wide, take their area,
+// 193.6 / 45 / (2 (6.0275 - 1.2825)) = 0.4534 (the slenderness minimum
+// 6.0275 x (50 / 29000)^0.5 / 0.56 = 0.4469), 1/2 in., 12.625 in. long.
 TEST_F(ColumnSideRunTest, SeismicEndPlateRightBeamAloneGetsItsContinuityPlates) {
     EndPlateJoint();
     Framing = "SMF";
@@ -114,7 +116,10 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateRightBeamAloneGetsItsContinuityPlates) 
               "= max(596.8 - 589.2; 596.8 - 450.2) = 146.6 kips ");
     EXPECT_EQ(LineStarting(stiffeners, "Stiffeners required opposite tension flange"),
               "Stiffeners required opposite tension flange ");
-    EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, 0.5625f);
+    EXPECT_EQ(LineStarting(stiffeners, "= 4.3025/(2*(6.0275 - 1.2825))"),
+              "= 4.3025/(2*(6.0275 - 1.2825)) = 0.4534 <_ 0.5in.  (OK) ");
+    EXPECT_FLOAT_EQ(ColumnStiffeners.Width, 6.0275f);
+    EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, 0.5f);
     EXPECT_FLOAT_EQ(ColumnStiffeners.Length, 12.625f);
 }
 
@@ -131,16 +136,20 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateRightBeamAloneGetsItsContinuityPlates) 
 // = 313.4 governing the flange bending 0.9 x 16.93 / (1.0885 x 0.9688) x
 // 0.86^2 x 50 = 534.3 and the crippling 336. Each side's plates are sized for
 // the larger: a right beam alone needs Ast = 324.4 / (0.9 x 50) = 7.209
-// in^2 over 2 (6.25 - 1.3275), 0.7323 in., 3/4 (11/16 for 283.2); two
-// beams need the shear of both flanges, (324.4 + 324.4) / (0.9 x 0.6 x 50
-// x (12.5625 - 2.655) x 2) = 1.2128 in., 1 1/4 (1 1/16 for 283.2 + 283.2).
+// in^2 over 2 (6.0375 - 1.3275), the plate's width out to the 1 in.
+// doublers, (14.6 - 0.525 - 2)/2 = 6.0375: 0.7653 in., 13/16 (at the 6.25
+// the width was rounded up to, 0.7323 and a 3/4 in. plate of too little
+// area); two beams need the shear of both flanges, (324.4 + 324.4) / (0.9
+// x 0.6 x 50 x (12.5625 - 2.655) x 2) = 1.2128 in., 1 1/4 (1 1/16 for
+// 283.2 + 283.2), and in a special frame at least the thicker beam flange,
+// 0.68, where a beam alone takes half of it.
 TEST_F(ColumnSideRunTest, SeismicEndPlateContinuityPlatesCarryTheEndPlateColumnSideForce) {
     const struct {
         bool left;
         float thickness;
         const char* governing;
     } cases[] = {
-        {false, 0.75f, "= 7.2094/(2*(6.25 - 1.3275)) = 0.7323 <_ 0.75in.  (OK) "},
+        {false, 0.8125f, "= 7.2094/(2*(6.0375 - 1.3275)) = 0.7653 <_ 0.8125in.  (OK) "},
         {true, 1.25f, "= 1.2128 <_ 1.25in.  (OK) "},
     };
     for (const auto& c : cases) {
@@ -178,6 +187,10 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateContinuityPlatesCarryTheEndPlateColumnS
         EXPECT_EQ(LineStarting(stiffeners, c.governing), c.governing);
         EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, c.thickness);
         EXPECT_EQ(LineStarting(lines, "LTFrc = Max(283.2; End Plate").empty(), !c.left);
+        EXPECT_EQ(LineAfter(stiffeners, c.left
+                                            ? "= Max(0.68; 5.5375 * (50 / 290x10^2)^0.5 / 0.56)"
+                                            : "= Max(0.68/2; 6.0375 * (50 / 290x10^2)^0.5 / 0.56)"),
+                  c.left ? "= 0.68 <_ 1.25in.  (OK) " : "= 0.4477 <_ 0.8125in.  (OK) ");
     }
 }
 
