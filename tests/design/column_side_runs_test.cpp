@@ -248,4 +248,40 @@ TEST_F(ColumnSideRunTest, AnAisc358EndPlateSideDesignsNoOtherConnection) {
     }
 }
 
+// Two W24X62 beams (tf 0.59) on 4E plates each side of a W14X132, A572-50
+// plates: in a special frame the continuity plates are at least as thick as
+// the thicker beam flange, 0.59 -> 5/8 in.; in an intermediate frame half
+// of it, 0.295, stands beside the slenderness minimum 6.0275 x (50 /
+// 29000)^0.5 / 0.56 = 0.4469, and the plates are 1/2 in.
+TEST_F(ColumnSideRunTest, TwoSidedSpecialFrameEndPlatePlatesTakeTheBeamFlange) {
+    const struct {
+        bool special;
+        const char* minimum;
+        const char* result;
+        float thickness;
+    } cases[] = {
+        {true, "= Max(0.59; 6.0275 * (50 / 290x10^2)^0.5 / 0.56)", "= 0.59 <_ 0.625in.  (OK) ",
+         0.625f},
+        {false, "= Max(0.59/2; 6.0275 * (50 / 290x10^2)^0.5 / 0.56)", "= 0.4469 <_ 0.5in.  (OK) ",
+         0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.special ? "SMF" : "IMF");
+        EndPlateJoint();
+        Section(RBeam, "W24X62", "A992", 50, 65);
+        Section(LBeam, "W24X62", "A992", 50, 65);
+        FramingSMF = c.special ? -1 : 0;
+        FramingIMF = c.special ? 0 : -1;
+        Framing = c.special ? "SMF" : "IMF";
+        ConnectionTypeCode = kBeamToColumnFlange;
+        DoublerPlate.Material = ColumnStiffeners.Material = "A572-50";
+        DoublerPlate.Fy = ColumnStiffeners.Fy = 50;
+        DoublerPlate.Fu = ColumnStiffeners.Fu = 65;
+        const auto lines = LinesOf(ReportOf([] { design(); }));
+        EXPECT_EQ(LineAfter(lines, c.minimum), c.result);
+        EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, c.thickness);
+        EXPECT_EQ(NGCount, 0);
+    }
+}
+
 } // namespace
