@@ -134,12 +134,28 @@ bool FemaTypeDesignsWithoutShear(Side side) {
     return type == "BUEP" || type == "BSEP" || (IsRight(side) && type == "DST");
 }
 
+/// A beam whose end plate the AISC 358 design sized: that design, written
+/// first, is its whole connection, the plate's bolts carrying its shear.
+bool Aisc358EndPlateSide(Side side) {
+    return SeismicMode && !FemaMode && (PQ358EightES || PQ358FourES || PQ358FourE) &&
+           SideMomentType(side) == "End Plate";
+}
+
 /// One beam of a column joint.
 void DesignColumnJointSide(Side side) {
     MemberData& beam = SideBeam(side);
     const bool active = IsRight(side) ? RightSideActive : LeftSideActive;
     if (FemaMode && !active) return;
     if (!HasSection(beam)) return;
+    if (Aisc358EndPlateSide(side)) {
+        // No ordinary end plate re-sizes the plate and no web connection is
+        // added, whatever shear kind the side's record still holds; the
+        // column side that follows reads the side's moment kind.
+        beam.MomentKind = "End Plate";
+        beam.ShearKind.clear();
+        (IsRight(side) ? RShearType : LShearType).clear();
+        return;
+    }
     if (SideShearType(side).empty() && !(FemaMode && FemaTypeDesignsWithoutShear(side))) return;
 
     SideName = IsRight(side) ? "Right" : "Left";

@@ -100,6 +100,25 @@ float DoublerWidthLimit(float w) {
     return n == 1 || n == 2 ? Min(w, half - DoublerPlate.Thickness) : Min(w, half);
 }
 
+/// The width the stiffener is given: out to the flange's edge from the web
+/// or from the face of the doublers, as its welds are sized. A width
+/// rounded up past it would size the plate for area it does not have.
+float WidthToTheFlangeEdge() {
+    return (Column.BF - Column.tw - 2 * DoublerPlate.Thickness) / 2;
+}
+
+/// Whether the stiffeners are at least as thick as the thicker beam flange
+/// (tm) rather than half of it: under high seismic loading, and in a
+/// special moment frame's AISC 358 end plate joint with beams on both
+/// sides of the column (a beam alone keeps half its flange).
+bool FullFlangeMinimum() {
+    if (SeismicLoading == "High") return true;
+    const bool endPlate = PQ358FourE != 0 || PQ358FourES != 0 || PQ358EightES != 0;
+    if (SeismicMode == 0 || FemaMode != 0 || PQ358RBS != 0 || !endPlate) return false;
+    return RGreaterThan3 != 0 && FramingSMF != 0 && RBeam.Name != "None" && LBeam.Name != "None" &&
+           BothMoment();
+}
+
 float Clip() {
     return Column.k_Detailing - Column.tf;
 }
@@ -126,7 +145,7 @@ float SizePass(bool compression, float P, float areaPart, float tm) {
             (Column.BF - Column.tw - DoublerPlateCount() * DoublerPlate.Thickness) / 2;
         if (compression || UseExtendedDoublerPlate == 0) W = beside;
     }
-    s.Width = ConvertInteger(W, 4);
+    s.Width = Min(ConvertInteger(W, 4), WidthToTheFlangeEdge());
 
     const float d = Column.d, tf = Column.tf, clip = Clip();
     const bool partial = s.LengthKind == "H";
@@ -149,7 +168,7 @@ float SizePass(bool compression, float P, float areaPart, float tm) {
     const float tShear =
         max(Quotient(shear, 2 * FiOmega0_9N * 0.6f * s.Fy * (s.Length - clips)), 0.0f);
     const float tArea = max(Quotient(areaPart, 2 * (s.Width - clip)), 0.0f);
-    const float tMin = max(SeismicLoading == "High" ? tm : tm / 2, PlateSlenderness(s.Width));
+    const float tMin = max(FullFlangeMinimum() ? tm : tm / 2, PlateSlenderness(s.Width));
     return max(max(tShear, tArea), tMin);
 }
 
@@ -515,7 +534,7 @@ void ReportStiffenerChecks(const ColumnSideLimits& r, const ColumnSideLimits& l)
     // The width is cut to what the extended doublers leave; a typed width is
     // checked as typed, a designed one is already on the quarter.
     s.Width = DoublerWidthLimit(s.Width);
-    if (DesignMode == "Design") s.Width = ConvertInteger(s.Width, 4);
+    if (DesignMode == "Design") s.Width = Min(ConvertInteger(s.Width, 4), WidthToTheFlangeEdge());
     const bool high = SeismicLoading == "High";
     float minimum = high ? (Column.BF - Column.tw) / 2 : max(r.MinimumWidth, l.MinimumWidth);
     // Beside two extended doublers the stiffener loses the outer plate's
@@ -590,7 +609,7 @@ void ReportStiffenerChecks(const ColumnSideLimits& r, const ColumnSideLimits& l)
     const float slender = PlateSlenderness(bs);
     const std::string tail = f_(bs) + " * (" + fy + " / " + f_(ElasticModulus) + ")^0.5 / 0.56)";
     float tmin = 0;
-    if (high) {
+    if (FullFlangeMinimum()) {
         ReportOut("Minimum Thickness = Max(tm; bs*(Fy/E)^0.5/0.56)");
         ReportOut("= Max(" + f_(tm) + "; " + tail);
         tmin = max(tm, slender);

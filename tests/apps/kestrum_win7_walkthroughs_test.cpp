@@ -1803,10 +1803,12 @@ TEST(KestrumWin7Seismic, AnEndPlateBeamAwayFromTheColumnTopTakesTheFullWebStreng
 /// on a W14X109, the beam not near the column's top: its column side leaves
 /// the flanges 596.6 - 272.2 (web crippling, 0.80 tcw^2 ...) = 324.4 kips,
 /// more than the column's own 283.2, and the continuity plates are sized for
-/// it, as they are for two beams: 324.4 / 45 / (2 (6.25 - 1.3275)) = 0.7323
-/// -> 3/4 in. alone, (324.4 + 324.4) / (0.9 x 0.6 x 50 (12.5625 - 2.655) x 2)
-/// = 1.2128 -> 1 1/4 in. with the left beam. The design's force is the one
-/// the report prints.
+/// it, as they are for two beams: 324.4 / 45 / (2 (6.0375 - 1.3275)) =
+/// 0.7653 -> 13/16 in. alone, at the width out to the 1 in. doublers, (14.6
+/// - 0.525 - 2)/2 = 6.0375, (324.4 + 324.4) / (0.9 x 0.6 x 50 (12.5625 -
+/// 2.655) x 2) = 1.2128 -> 1 1/4 in. with the left beam, whose special
+/// frame asks at least the thicker beam flange. The design's force is the
+/// one the report prints.
 TEST(KestrumWin7Seismic, ARightBeamAloneOnAnEndPlateHasPlatesForItsColumnSideForce) {
     for (const bool leftBeam : {false, true}) {
         SCOPED_TRACE(leftBeam ? "two beams" : "a right beam alone");
@@ -1834,7 +1836,10 @@ TEST(KestrumWin7Seismic, ARightBeamAloneOnAnEndPlateHasPlatesForItsColumnSideFor
         EXPECT_EQ(Has(report, "LTFrc = Max(283.2; End Plate Column Side Fsu = 324.4)"), leftBeam)
             << report;
         EXPECT_TRUE(Has(report, leftBeam ? "= 1.2128 <_ 1.25in.  (OK)"
-                                         : "= 7.2094/(2*(6.25 - 1.3275)) = 0.7323 <_ 0.75in."))
+                                         : "= 7.2094/(2*(6.0375 - 1.3275)) = 0.7653 <_ 0.8125in."))
+            << report;
+        EXPECT_TRUE(Has(report, leftBeam ? "Minimum Thickness = Max(tm; bs"
+                                         : "Minimum Thickness = Max(tm/2; bs"))
             << report;
     }
 }

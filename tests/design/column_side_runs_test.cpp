@@ -86,9 +86,12 @@ TEST_F(ColumnSideRunTest, DesigningAgainGivesTheSameColumnReport) {
 // plate's column side asks for continuity plates (its web crippling, 406
 // << 596.8, is a shortfall the plates take, not a failure: the whole run
 // has no NG line); the column design's flange force
-// 13858 / 23.22 = 596.8 against the flange's 589.2 and the web's 441 leaves
-// 155.8 at both flanges, and its plates take the slenderness minimum 7.25
-// x (50 / 29000)^0.5 / 0.56 = 0.5376, 9/16 in., 12.625 in. long.
+// 13858 / 23.22 = 596.8 against the flange's 589.2 and the web's (6 x 1.63
+// + 2 x 1.75 + 0.68) x 0.645 x 50 = 450.2 under the AISC 358 plate leaves
+// 146.6 at both flanges, and its plates, out to the 1 in. doublers'
+// faces, (14.7 - 0.645 - 2 x 1)/2 = 6.0275 wide, take their area,
+// 193.6 / 45 / (2 (6.0275 - 1.2825)) = 0.4534 (the slenderness minimum
+// 6.0275 x (50 / 29000)^0.5 / 0.56 = 0.4469), 1/2 in., 12.625 in. long.
 TEST_F(ColumnSideRunTest, SeismicEndPlateRightBeamAloneGetsItsContinuityPlates) {
     EndPlateJoint();
     Framing = "SMF";
@@ -109,11 +112,14 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateRightBeamAloneGetsItsContinuityPlates) 
     EXPECT_EQ(NGCount, 0);
     EXPECT_EQ(LineStarting(lines, "= 406.  <<  596.8  kips"), "= 406.  <<  596.8  kips ");
     const std::vector<std::string> stiffeners(column, lines.end());
-    EXPECT_EQ(LineStarting(stiffeners, "= max(596.8 - 589.2; 596.8 - 441)"),
-              "= max(596.8 - 589.2; 596.8 - 441) = 155.8 kips ");
+    EXPECT_EQ(LineStarting(stiffeners, "= max(596.8 - 589.2; 596.8 - 450.2)"),
+              "= max(596.8 - 589.2; 596.8 - 450.2) = 146.6 kips ");
     EXPECT_EQ(LineStarting(stiffeners, "Stiffeners required opposite tension flange"),
               "Stiffeners required opposite tension flange ");
-    EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, 0.5625f);
+    EXPECT_EQ(LineStarting(stiffeners, "= 4.3025/(2*(6.0275 - 1.2825))"),
+              "= 4.3025/(2*(6.0275 - 1.2825)) = 0.4534 <_ 0.5in.  (OK) ");
+    EXPECT_FLOAT_EQ(ColumnStiffeners.Width, 6.0275f);
+    EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, 0.5f);
     EXPECT_FLOAT_EQ(ColumnStiffeners.Length, 12.625f);
 }
 
@@ -124,20 +130,26 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateRightBeamAloneGetsItsContinuityPlates) 
 // plate column side's web crippling with the beam flange alone bearing,
 // 0.75 x 0.8 x 0.525^2 (1 + 3 (0.68 / 14.3) (0.525 / 0.86)^1.5) (29,000 x
 // 50 x 0.86 / 0.525)^0.5 = 272.2, leaves the plates Fsu = 324.4 kips; the
-// column's own forces, whose bearing takes the end plate as well, are
-// 289.8 in tension (flange bending 306.8) and 254.6 in compression (265.9
-// with the web buckling of two beams). Each side's plates are sized for
+// column's own forces, whose bearing takes the AISC 358 plate (1 1/4 in.,
+// eight bolts) as well, are 596.6 - 313.4 = 283.2 in tension and in
+// compression, the web yielding (6 x 1.46 + 2 x 1.25 + 0.68) x 0.525 x 50
+// = 313.4 governing the flange bending 0.9 x 16.93 / (1.0885 x 0.9688) x
+// 0.86^2 x 50 = 534.3 and the crippling 336. Each side's plates are sized for
 // the larger: a right beam alone needs Ast = 324.4 / (0.9 x 50) = 7.209
-// in^2 over 2 (6.25 - 1.3275), 0.7323 in., 3/4 (11/16 for 289.8); two
-// beams need the shear of both flanges, (324.4 + 324.4) / (0.9 x 0.6 x 50
-// x (12.5625 - 2.655) x 2) = 1.2128 in., 1 1/4 (1 1/16 for 289.8 + 265.9).
+// in^2 over 2 (6.0375 - 1.3275), the plate's width out to the 1 in.
+// doublers, (14.6 - 0.525 - 2)/2 = 6.0375: 0.7653 in., 13/16 (at the 6.25
+// the width was rounded up to, 0.7323 and a 3/4 in. plate of too little
+// area); two beams need the shear of both flanges, (324.4 + 324.4) / (0.9
+// x 0.6 x 50 x (12.5625 - 2.655) x 2) = 1.2128 in., 1 1/4 (1 1/16 for
+// 283.2 + 283.2), and in a special frame at least the thicker beam flange,
+// 0.68, where a beam alone takes half of it.
 TEST_F(ColumnSideRunTest, SeismicEndPlateContinuityPlatesCarryTheEndPlateColumnSideForce) {
     const struct {
         bool left;
         float thickness;
         const char* governing;
     } cases[] = {
-        {false, 0.75f, "= 7.2094/(2*(6.25 - 1.3275)) = 0.7323 <_ 0.75in.  (OK) "},
+        {false, 0.8125f, "= 7.2094/(2*(6.0375 - 1.3275)) = 0.7653 <_ 0.8125in.  (OK) "},
         {true, 1.25f, "= 1.2128 <_ 1.25in.  (OK) "},
     };
     for (const auto& c : cases) {
@@ -165,16 +177,110 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateContinuityPlatesCarryTheEndPlateColumnS
         ASSERT_NE(column, lines.end());
         const std::vector<std::string> stiffeners(column, lines.end());
         // The column's own force stays printed with its limit states.
-        EXPECT_EQ(LineStarting(stiffeners, "= max(596.6 - 306.8; 596.6 - 342)"),
-                  "= max(596.6 - 306.8; 596.6 - 342) = 289.8 kips ");
-        for (const char* line : {"RTFrc = Max(289.8; End Plate Column Side Fsu = 324.4) = 324.4",
+        EXPECT_EQ(LineStarting(stiffeners, "= max(596.6 - 534.3; 596.6 - 313.4)"),
+                  "= max(596.6 - 534.3; 596.6 - 313.4) = 283.2 kips ");
+        for (const char* line : {"RTFrc = Max(283.2; End Plate Column Side Fsu = 324.4) = 324.4",
                                  "RCFrc = Max(", "TFrc = Max(LTFrc, RTFrc) = Max("}) {
             const std::string found = LineStarting(stiffeners, line);
             EXPECT_NE(found.find("324.4 kips"), std::string::npos) << line << ": " << found;
         }
         EXPECT_EQ(LineStarting(stiffeners, c.governing), c.governing);
         EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, c.thickness);
-        EXPECT_EQ(LineStarting(lines, "LTFrc = Max(289.8; End Plate").empty(), !c.left);
+        EXPECT_EQ(LineStarting(lines, "LTFrc = Max(283.2; End Plate").empty(), !c.left);
+        EXPECT_EQ(LineAfter(stiffeners, c.left
+                                            ? "= Max(0.68; 5.5375 * (50 / 290x10^2)^0.5 / 0.56)"
+                                            : "= Max(0.68/2; 6.0375 * (50 / 290x10^2)^0.5 / 0.56)"),
+                  c.left ? "= 0.68 <_ 1.25in.  (OK) " : "= 0.4477 <_ 0.8125in.  (OK) ");
+    }
+}
+
+// The AISC 358 end plate is the whole connection of the side it sizes: a
+// shear kind the side still holds (the "None" a moment end plate gives
+// the page, or a single plate or end plate of a design before) designs no
+// ordinary end plate after it (an eight-bolt plate of A490 bolts would be
+// re-sized to 1 5/8 in. and reported NG for its bolts) and no web
+// connection, so the report and plates are those of a side without one.
+TEST_F(ColumnSideRunTest, AnAisc358EndPlateSideDesignsNoOtherConnection) {
+    const struct {
+        bool eightBolt;
+        bool left;
+        const char* shearKind;
+    } cases[] = {
+        {true, false, "None"},
+        {true, true, "Single Plate"},
+        {false, true, "None"},
+        {false, false, "End Plate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.eightBolt ? "8ES" : "4E") + (c.left ? ", two beams, " : ", ") +
+                     c.shearKind);
+        std::string reports[2];
+        float thickness[2][2] = {};
+        for (int run = 0; run < 2; ++run) {
+            EndPlateJoint();
+            if (c.eightBolt) {
+                PQ358FourE = 0;
+                PQ358EightES = -1;
+            }
+            Section(Column, "W14X109", "A992", 50, 65);
+            Column.Gage = 5.5f;
+            Framing = "SMF";
+            ConnectionTypeCode = kBeamToColumnFlange;
+            RShearType = LShearType = run == 0 ? "" : c.shearKind;
+            if (!c.left) LBeam.Name = "None";
+            RBeam.M = LBeam.M = RBeam.V = LBeam.V = 0;
+            reports[run] = ReportOf([] { design(); });
+            thickness[run][0] = REndPlate.Thickness;
+            thickness[run][1] = LEndPlate.Thickness;
+            if (run == 1) {
+                EXPECT_EQ(RShearType, "");
+                if (c.left) EXPECT_EQ(LShearType, "");
+            }
+        }
+        EXPECT_NE(reports[1].find("Prequalified Seismic Design Using ANSI/AISC 358-05"),
+                  std::string::npos);
+        for (const char* never : {"Moment Connection Using End Plate", "Shear Connection",
+                                  "Four tension bolts are not adequate"})
+            EXPECT_EQ(reports[1].find(never), std::string::npos) << never;
+        EXPECT_EQ(reports[1], reports[0]);
+        EXPECT_FLOAT_EQ(thickness[1][0], thickness[0][0]);
+        EXPECT_FLOAT_EQ(thickness[1][1], thickness[0][1]);
+    }
+}
+
+// Two W24X62 beams (tf 0.59) on 4E plates each side of a W14X132, A572-50
+// plates: in a special frame the continuity plates are at least as thick as
+// the thicker beam flange, 0.59 -> 5/8 in.; in an intermediate frame half
+// of it, 0.295, stands beside the slenderness minimum 6.0275 x (50 /
+// 29000)^0.5 / 0.56 = 0.4469, and the plates are 1/2 in.
+TEST_F(ColumnSideRunTest, TwoSidedSpecialFrameEndPlatePlatesTakeTheBeamFlange) {
+    const struct {
+        bool special;
+        const char* minimum;
+        const char* result;
+        float thickness;
+    } cases[] = {
+        {true, "= Max(0.59; 6.0275 * (50 / 290x10^2)^0.5 / 0.56)", "= 0.59 <_ 0.625in.  (OK) ",
+         0.625f},
+        {false, "= Max(0.59/2; 6.0275 * (50 / 290x10^2)^0.5 / 0.56)", "= 0.4469 <_ 0.5in.  (OK) ",
+         0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.special ? "SMF" : "IMF");
+        EndPlateJoint();
+        Section(RBeam, "W24X62", "A992", 50, 65);
+        Section(LBeam, "W24X62", "A992", 50, 65);
+        FramingSMF = c.special ? -1 : 0;
+        FramingIMF = c.special ? 0 : -1;
+        Framing = c.special ? "SMF" : "IMF";
+        ConnectionTypeCode = kBeamToColumnFlange;
+        DoublerPlate.Material = ColumnStiffeners.Material = "A572-50";
+        DoublerPlate.Fy = ColumnStiffeners.Fy = 50;
+        DoublerPlate.Fu = ColumnStiffeners.Fu = 65;
+        const auto lines = LinesOf(ReportOf([] { design(); }));
+        EXPECT_EQ(LineAfter(lines, c.minimum), c.result);
+        EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, c.thickness);
+        EXPECT_EQ(NGCount, 0);
     }
 }
 

@@ -32,10 +32,11 @@ class ContinuityPlatesTest : public DesignTest {
 //   bending 0.9 x 6.25 x 0.645^2 x 50 = 117.0; yielding (6.2 + 0.68) x
 //   18.75 = 129.0; buckling 120.1 (both beams)
 //   TFrc = 155.04 - 117.0 = 38.03; CFrc = 155.04 - 120.1 = 34.93
-//   width (10.0 - 0.375)/2 = 4.81 -> 5; L = d - 2 tf = 12.61 -> 12 9/16
+//   width out to the flange's edge (10.0 - 0.375)/2 = 4.8125, not rounded
+//   up past it; L = d - 2 tf = 12.61 -> 12 9/16
 //   clip 1.5 - 0.645 = 0.855; shear (38.03 + 34.93)/(2 x 0.9 x 0.6 x 36 x
-//   (12.5625 - 1.71)) = 0.173; area 1.174/(2 x 4.145) = 0.142; slenderness
-//   5 x (36/29000)^0.5/0.56 = 0.315; tm/2 = 0.34 governs -> 3/8.
+//   (12.5625 - 1.71)) = 0.173; area 1.174/(2 x 3.9575) = 0.148; slenderness
+//   4.8125 x (36/29000)^0.5/0.56 = 0.303; tm/2 = 0.34 governs -> 3/8.
 TEST_F(ContinuityPlatesTest, DesignSizesTheGoldenJoint) {
     StiffenerJoint();
     Stiffeners();
@@ -46,7 +47,7 @@ TEST_F(ContinuityPlatesTest, DesignSizesTheGoldenJoint) {
     const StiffenerData& s = ColumnStiffeners;
     EXPECT_EQ(s.TensionRequired, -1);
     EXPECT_EQ(s.CompressionRequired, -1);
-    EXPECT_FLOAT_EQ(s.Width, 5);
+    EXPECT_FLOAT_EQ(s.Width, 4.8125f);
     EXPECT_FLOAT_EQ(s.Length, 12.5625f);
     EXPECT_FLOAT_EQ(s.Thickness, 0.375f);
 }
@@ -112,12 +113,12 @@ TEST_F(ContinuityPlatesTest, ReportOfTheGoldenJoint) {
     EXPECT_EQ(LineStarting(lines, "CFrc = Max("),
               "CFrc = Max(LCFrc, RCFrc) = Max(34.934;34.934) = 34.934 kips ");
     EXPECT_EQ(LineStarting(lines, "Stiffener Width"),
-              "Stiffener Width, bs = 5 >_ Minimum Width = 2.8092in.  (OK) ");
+              "Stiffener Width, bs = 4.8125 >_ Minimum Width = 2.8092in.  (OK) ");
     EXPECT_EQ(LineStarting(lines, "L = d-2*tf"), "L = d-2*tf = 13.9 - 2 * 0.645 = 12.563 in. ");
     EXPECT_EQ(LineAfter(lines, "= Max([38.033+34.934]; [34.934+38.033])"),
               "= 0.1729 <_ 0.375in.  (OK) ");
-    EXPECT_EQ(LineStarting(lines, "= 1.1739/(2*(5 - 0.855))"),
-              "= 1.1739/(2*(5 - 0.855)) = 0.1416 <_ 0.375in.  (OK) ");
+    EXPECT_EQ(LineStarting(lines, "= 1.1739/(2*(4.8125 - 0.855))"),
+              "= 1.1739/(2*(4.8125 - 0.855)) = 0.1483 <_ 0.375in.  (OK) ");
     EXPECT_EQ(lines.back(), "= 0.34 <_ 0.375in.  (OK) ");
 }
 
@@ -329,8 +330,9 @@ TEST_F(ContinuityPlatesTest, TypedStiffenerWithinTheClipIsNg) {
 
 // A seismic rerun with a plate from the earlier run: without extended
 // doublers the tension pass takes the width beside the doubler like the
-// compression pass, (10.0 - 0.375 - 0.5)/2 = 4.5625 -> 4.75, not the width
-// beside the bare web (4.8125 -> 5). Right beam only at Puf 125: tension
+// compression pass, (10.0 - 0.375 - 0.5)/2 = 4.5625, not the width beside
+// the bare web (4.8125), and no wider than the welds leave the plate,
+// (10.0 - 0.375 - 2 x 0.5)/2 = 4.3125. Right beam only at Puf 125: tension
 // 125 - 117 = 8, compression max(125 - 141.9, 125 - 129) < 0, so only the
 // tension pass runs.
 TEST_F(ContinuityPlatesTest, SeismicTensionPassStaysBesideTheDoubler) {
@@ -345,13 +347,13 @@ TEST_F(ContinuityPlatesTest, SeismicTensionPassStaysBesideTheDoubler) {
     Stiffeners();
     EXPECT_EQ(ColumnStiffeners.TensionRequired, -1);
     EXPECT_EQ(ColumnStiffeners.CompressionRequired, 0);
-    EXPECT_FLOAT_EQ(ColumnStiffeners.Width, 4.75f);
+    EXPECT_FLOAT_EQ(ColumnStiffeners.Width, 4.3125f);
 }
 
 // The metric twin of the golden joint (W360X91 column, two W610X113 at
-// 407 kN-m): width and thickness go up to whole millimetres, the full
-// length down to a sixteenth of a millimetre, and the plate passes its own
-// checks.
+// 407 kN-m): the width reaches the flange's edge, the thickness goes up to
+// whole millimetres, the full length down to a sixteenth of a millimetre,
+// and the plate passes its own checks.
 TEST_F(ContinuityPlatesTest, MetricRoundingAndOwnChecks) {
     Restart("LRFD", "Metric");
     ConnectionTypeCode = kBeamToColumnFlange;
@@ -367,7 +369,7 @@ TEST_F(ContinuityPlatesTest, MetricRoundingAndOwnChecks) {
     const std::string report = ReportOf([] { Stiffeners(); });
     const StiffenerData& s = ColumnStiffeners;
     EXPECT_EQ(s.TensionRequired, -1);
-    EXPECT_FLOAT_EQ(s.Width, std::ceil((Column.BF - Column.tw) / 2));
+    EXPECT_FLOAT_EQ(s.Width, (Column.BF - Column.tw) / 2);
     EXPECT_FLOAT_EQ(s.Thickness, std::round(s.Thickness));
     EXPECT_FLOAT_EQ(s.Length, std::floor(16 * (Column.d - 2 * Column.tf)) / 16);
     EXPECT_EQ(report.find("(NG)"), std::string::npos) << report;
@@ -407,9 +409,9 @@ class StiffenerReportTest : public DesignTest {
 // crippling 0.6 x 0.1406 x 1.0651 x 1579.2 = 141.9, buckling 0.9 x 24 x
 // 0.05273 x 1204.2/11.42 = 120.1; LTFrc 155.04 - 117.0 = 38.032, LCFrc
 // 155.04 - 120.1 = 34.933; Ast 38.032/32.4 = 1.1738 (34.933/32.4 = 1.0782);
-// bs 4.8125 -> 5 against 8.99/3 - 0.1875 = 2.8092; L 12.61 down to 12 9/16;
-// shear 72.965/(2 x 0.9 x 0.6 x 36 x 10.8525) = 0.1729, area 1.1738/8.29 =
-// 0.1416, slenderness 5 x 0.03523/0.56 = 0.315 below tm/2 0.34: 3/8. Welds
+// bs 4.8125 against 8.99/3 - 0.1875 = 2.8092; L 12.61 down to 12 9/16;
+// shear 72.965/(2 x 0.9 x 0.6 x 36 x 10.8525) = 0.1729, area 1.1738/7.915 =
+// 0.1483, slenderness 4.8125 x 0.03523/0.56 = 0.303 below tm/2 0.34: 3/8. Welds
 // at bs 4.8125: minimum 3/16 (3/8 against 0.645), wT 0.943 x 36 x 0.375/70
 // = 0.1819, wC 0.524 x 34.933/(3.9575 x 70) = 0.0661; Rust 72.96, R1 0.9 x
 // 36 x 4 x 3.9575 x 0.375 = 192.3, R2 0.54 x 36 x 10.8525 x 0.75 = 158.2,
@@ -427,8 +429,8 @@ TEST_F(StiffenerReportTest, GoldenLrfdUs) {
 // 86, crippling 0.8 x 0.1406 x 1.0651 x 1579.2/2 = 94.612, buckling
 // 133.45/1.67 = 79.911; LTFrc 155.04 - 77.849 = 77.19, LCFrc 155.04 -
 // 79.911 = 75.128; Ast 77.19/21.557 = 3.5807 (3.4851); shear 152.32/(2 x
-// 0.5988 x 0.6 x 36 x 10.8525) = 0.5426 -> 9/16, area 3.5807/8.29 =
-// 0.4319. Welds: minimum 1/4 (9/16 against 0.645), wT 0.943 x 36 x
+// 0.5988 x 0.6 x 36 x 10.8525) = 0.5426 -> 9/16, area 3.5807/7.915 =
+// 0.4524. Welds: minimum 1/4 (9/16 against 0.645), wT 0.943 x 36 x
 // 0.5625/70 = 0.2728 -> 5/16, wC 0.786 x 75.128/277.03 = 0.2132; R1 0.5988
 // x 36 x 4 x 3.9575 x 0.5625 = 191.95 (written "192." as the number rule
 // keeps the point), R2 157.9, Rc 0.5988 x 0.6 x 50 x 13.9 x 0.375 = 93.638
@@ -449,9 +451,9 @@ TEST_F(StiffenerReportTest, GoldenAsdUs) {
 // x 16.4^2 x 345 = 521.95x10^3, yielding 174.8 x 9.53 x 345 = 574.7x10^3, Nd
 // 0.147, crippling 0.6 x 90.82 x 1.0651 x 10896.8 = 632.5x10^3, buckling
 // 21.6 x 865.5 x 8306.6/290 = 535.5x10^3; LTFrc 168.2x10^3, LCFrc
-// 154.7x10^3; Ast 747.7 (687.5); bs 122.2 -> 123 against 228/3 - 4.765 =
+// 154.7x10^3; Ast 747.7 (687.5); bs 122.2 against 228/3 - 4.765 =
 // 71.235; L 320.2 down to 320 3/16; shear 322.9x10^3/(270 x 289.99) =
-// 4.1242, area 747.7/215.8 = 3.4648, slenderness 7.77 below tm/2 8.65: 9 mm.
+// 4.1242, area 747.7/214.27 = 3.4895, slenderness 7.72 below tm/2 8.65: 9 mm.
 // Welds at bs 122.2: minimum 5, wT 0.943 x 250 x 9/480 = 4.4203, wC 0.524 x
 // 154.7x10^3/(107.1 x 480) = 1.5762; R1 867.8x10^3, R2 704.7x10^3, Rc
 // 626.7x10^3; F = Rust 322.9x10^3, wreq 322.9x10^3/(1.2728 x 480 x 289.99)
