@@ -2108,6 +2108,46 @@ void DefineMetricUpperRightBrace(Walkthrough& w) {
     w.Click(w.ByCaption(kMain, "Close"));
 }
 
+/// The US ASD session's joint: its column, its right beam with 40 kips of
+/// shear and its W10X49 upper right brace, 12 ft long, 200 kips.
+void DefineUsAsdUpperRightBrace(Walkthrough& w) {
+    const Session& s = kSessions[0];
+    ApplySection(w, s.column);
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplySection(w, s.beam);
+    w.Type(w.Find(kMain, "prop", 6), s.shear);
+    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+    w.Click(w.ByCaption(kMain, "Next"));
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplyBoltedBrace(w, 0, s.brace, s.length, s.force);
+    w.Click(w.ByCaption(kMain, "Close"));
+}
+
+/// The metric LRFD session's joint with an HSS upper right brace, bolted.
+void DefineMetricLrfdHssBrace(Walkthrough& w) {
+    const Session& s = kSessions[3];
+    ApplySection(w, s.column);
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplySection(w, s.beam);
+    w.Type(w.Find(kMain, "prop", 6), s.shear);
+    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+    w.Click(w.ByCaption(kMain, "Next"));
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplyBoltedBrace(w, 4, s.hssListed, s.length, "900");
+    w.Click(w.ByCaption(kMain, "Close"));
+}
+
+constexpr const char* kUsAsdUpperRightBraceBlock =
+    "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+    "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
+    "UPPER_RIGHT_BRACE_SECTION W10X49\nUPPER_RIGHT_BRACE_AXIAL_FORCE 200\nEND\n";
+
+constexpr const char* kMetricLrfdHssBraceBlock =
+    "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W360X134\n"
+    "R_BEAM_SECTION W460X74\nR_BEAM_SHEAR_FORCE 180\n"
+    "UPPER_RIGHT_BRACE_SECTION HSS152.4X152.4X12.7\nUPPER_RIGHT_BRACE_AXIAL_FORCE 900\n"
+    "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION BOLTED\nEND\n";
+
 constexpr const char* kMetricUpperRightBraceBlock =
     "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W360X134\n"
     "R_BEAM_SECTION W460X74\nR_BEAM_SHEAR_FORCE 180\n"
@@ -2140,6 +2180,16 @@ TEST(KestrumBrace7Paths, AJointBuiltInTheWindowReportsAsItsKeywordBlock) {
          DefineMetricUpperRightBrace,
          kMetricUpperRightBraceBlock,
          {{"Enter unbraced length of upper right brace", kSessions[2].length}}},
+        {"one brace, ASD US",
+         kSessions[0],
+         DefineUsAsdUpperRightBrace,
+         kUsAsdUpperRightBraceBlock,
+         {{"Enter unbraced length of upper right brace", kSessions[0].length}}},
+        {"an HSS brace, LRFD metric",
+         kSessions[3],
+         DefineMetricLrfdHssBrace,
+         kMetricLrfdHssBraceBlock,
+         {{"Enter unbraced length of upper right brace", kSessions[3].length}}},
     };
     for (const auto& j : joints) {
         SCOPED_TRACE(j.name);
