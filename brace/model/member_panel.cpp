@@ -106,14 +106,9 @@ void ApplyWSection(int16_t m) {
     if (!WSectionTaken(m, name)) return;
     if (name == "None") {
         name.clear();
-        // The gusset's grade stays the user's choice for the next section.
-        GussetRecord blank = BlankGussetRecord;
-        blank.Material = GussetData[m].Material;
-        blank.Fy = GussetData[m].Fy;
-        blank.Fu = GussetData[m].Fu;
-        GussetData[m] = blank;
-        CurrentFy = blank.Fy;
-        CurrentFu = blank.Fu;
+        ClearRemovedGusset(m);
+        CurrentFy = GussetData[m].Fy;
+        CurrentFu = GussetData[m].Fu;
     }
     KesBrace().prop(0).SetText(name);
     member[m].Section = name;

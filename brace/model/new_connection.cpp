@@ -555,6 +555,22 @@ void AssignDefaultMaterials() {
     }
 }
 
+void ClearRemovedGusset(int16_t member) {
+    if (member < 0 || member >= MemberCount) return;
+    GussetRecord& g = GussetData[member];
+    GussetRecord cleared = BlankGussetRecord;
+    if (IsBrace(member)) {
+        SetGussetDefaults(cleared, false);
+        const float hole = CurrentBolt.Diameter + Components().holeClearance;
+        cleared.ClawHoleAlong = cleared.ClawHoleAcross = hole;
+        cleared.BraceHoleAlong = cleared.BraceHoleAcross = hole;
+    }
+    cleared.Material = g.Material;
+    cleared.Fy = g.Fy;
+    cleared.Fu = g.Fu;
+    g = cleared;
+}
+
 void ResetBraceComponents(int16_t member) {
     if (member < 3 || member >= MemberCount) return;
     const bool hss = SectionType[member] == 4;

@@ -37,6 +37,15 @@ void AssignDefaultMaterials();
 /// Members below 3 or above 6 are left alone.
 void ResetBraceComponents(int16_t member);
 
+/// The gusset record of member m (0..6) cleared for a member whose section
+/// is set to "None", its grade (Material, Fy, Fu) kept as the user's choice
+/// for the next section. A brace's (3..6) gusset is put back as a new
+/// connection lays it out (the default outline, thickness, setbacks and edge
+/// distances, holes for CurrentBolt, no edge forces), so that a brace given
+/// a section again is designed as one added to a new joint; another member's
+/// is blank.
+void ClearRemovedGusset(int16_t member);
+
 /// The row of AngleTable that new clip and claw angles take: the angle
 /// "L3X2-1/2X3/8" ("L76X64X9.5" in metric units), wherever the sort put it;
 /// row 25 when the table lacks it; 0 when it has fewer rows.

@@ -2082,3 +2082,181 @@ TEST(KestrumBrace7Paths, AnImportedJointReportsAsItsSavedFile) {
     });
 }
 } // namespace
+
+namespace {
+
+/// Joint A as DefineJointA builds it, its right beam's shear typed: 40 kips.
+void DefineJointAWithItsShear(Walkthrough& w) {
+    DefineJointA(w);
+    w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
+    w.Type(w.Find(kMain, "prop", 6), "40");
+    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+}
+
+/// The metric ASD session's joint: its column, its right beam with 180 kN of
+/// shear and its W250X73 upper right brace, 4.6 m long, 890 kN.
+void DefineMetricUpperRightBrace(Walkthrough& w) {
+    const Session& s = kSessions[2];
+    ApplySection(w, s.column);
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplySection(w, s.beam);
+    w.Type(w.Find(kMain, "prop", 6), s.shear);
+    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+    w.Click(w.ByCaption(kMain, "Next"));
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplyBoltedBrace(w, 0, s.brace, s.length, s.force);
+    w.Click(w.ByCaption(kMain, "Close"));
+}
+
+/// The US ASD session's joint: its column, its right beam with 40 kips of
+/// shear and its W10X49 upper right brace, 12 ft long, 200 kips.
+void DefineUsAsdUpperRightBrace(Walkthrough& w) {
+    const Session& s = kSessions[0];
+    ApplySection(w, s.column);
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplySection(w, s.beam);
+    w.Type(w.Find(kMain, "prop", 6), s.shear);
+    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+    w.Click(w.ByCaption(kMain, "Next"));
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplyBoltedBrace(w, 0, s.brace, s.length, s.force);
+    w.Click(w.ByCaption(kMain, "Close"));
+}
+
+/// The metric LRFD session's joint with an HSS upper right brace, bolted.
+void DefineMetricLrfdHssBrace(Walkthrough& w) {
+    const Session& s = kSessions[3];
+    ApplySection(w, s.column);
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplySection(w, s.beam);
+    w.Type(w.Find(kMain, "prop", 6), s.shear);
+    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+    w.Click(w.ByCaption(kMain, "Next"));
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplyBoltedBrace(w, 4, s.hssListed, s.length, "900");
+    w.Click(w.ByCaption(kMain, "Close"));
+}
+
+constexpr const char* kUsAsdUpperRightBraceBlock =
+    "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+    "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
+    "UPPER_RIGHT_BRACE_SECTION W10X49\nUPPER_RIGHT_BRACE_AXIAL_FORCE 200\nEND\n";
+
+constexpr const char* kMetricLrfdHssBraceBlock =
+    "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W360X134\n"
+    "R_BEAM_SECTION W460X74\nR_BEAM_SHEAR_FORCE 180\n"
+    "UPPER_RIGHT_BRACE_SECTION HSS152.4X152.4X12.7\nUPPER_RIGHT_BRACE_AXIAL_FORCE 900\n"
+    "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION BOLTED\nEND\n";
+
+constexpr const char* kMetricUpperRightBraceBlock =
+    "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W360X134\n"
+    "R_BEAM_SECTION W460X74\nR_BEAM_SHEAR_FORCE 180\n"
+    "UPPER_RIGHT_BRACE_SECTION W250X73\nUPPER_RIGHT_BRACE_AXIAL_FORCE 890\nEND\n";
+
+} // namespace
+
+// A joint built in the window and the same joint given as a keyword block,
+// the same members, forces and bolts, its braces' lengths answered at the
+// run's questions: the block's report is the window's but for the lines
+// that name the file, in each method and units.
+TEST(KestrumBrace7Paths, AJointBuiltInTheWindowReportsAsItsKeywordBlock) {
+    const struct {
+        const char* name;
+        const Session& session;
+        void (*build)(Walkthrough&);
+        const char* block;
+        std::vector<std::pair<std::string, std::string>> lengths; // asked, answered
+    } joints[] = {
+        {"joint A, LRFD US",
+         kSessions[1],
+         DefineJointAWithItsShear,
+         kJointABlock,
+         {{"Enter unbraced length of upper right brace", "15"},
+          {"Enter unbraced length of lower right brace", "15"},
+          {"Enter unbraced length of upper left brace", "12"},
+          {"Enter unbraced length of lower left brace", "12"}}},
+        {"one brace, ASD metric",
+         kSessions[2],
+         DefineMetricUpperRightBrace,
+         kMetricUpperRightBraceBlock,
+         {{"Enter unbraced length of upper right brace", kSessions[2].length}}},
+        {"one brace, ASD US",
+         kSessions[0],
+         DefineUsAsdUpperRightBrace,
+         kUsAsdUpperRightBraceBlock,
+         {{"Enter unbraced length of upper right brace", kSessions[0].length}}},
+        {"an HSS brace, LRFD metric",
+         kSessions[3],
+         DefineMetricLrfdHssBrace,
+         kMetricLrfdHssBraceBlock,
+         {{"Enter unbraced length of upper right brace", kSessions[3].length}}},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.name);
+        std::string built;
+        {
+            Walkthrough w(KestrumBrace7());
+            w.Step("the joint built in the window, saved as B1.kbr, Report", [&] {
+                StartIn(w, j.session);
+                j.build(w);
+                w.WhenFile(w.Path("B1.kbr"));
+                w.WhenMessage(kFolderQuestion, "No");
+                w.Menu(kMain, {"File", "Save As..."});
+                built = FreshReport(w);
+            });
+        }
+        ASSERT_FALSE(built.empty());
+        Walkthrough w(KestrumBrace7());
+        w.Step("its keyword block in a fresh home, its lengths answered: the same report", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            WriteText(w.Path("jobs.txt"), std::string("SPECIFICATION ") + j.session.method +
+                                              "\nUNITS " + j.session.units +
+                                              "\nWORKING_DIRECTORY " + out + "\n" + j.block +
+                                              "END\n");
+            for (const auto& [asked, answered] : j.lengths)
+                w.WhenInput(asked, answered);
+            w.Start({w.Path("jobs.txt")});
+            const std::string batched = Walkthrough::ReadFile(out + "/B1.rpt");
+            EXPECT_TRUE(WithoutFileNames(batched, "B1") == WithoutFileNames(built, "B1"))
+                << FirstDifference(WithoutFileNames(built, "B1"), WithoutFileNames(batched, "B1"));
+        });
+    }
+}
+
+// A brace taken out of the joint (its section set to None) and put back
+// with the same section, length and forces is designed as it was before:
+// its gusset is laid out again as a new joint lays it out, its 1/2 in.
+// setback from the column, its 1 1/2 in. bolt edge distance and its
+// 15/16 in. holes for the 7/8 in. bolts included, not left empty.
+TEST(KestrumBrace7Paths, ABraceTakenOutAndPutBackReportsAsBefore) {
+    Walkthrough w(KestrumBrace7());
+    std::string before;
+    w.Step("start; a column, its right beam and a W8X31 upper right brace, Report", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        ApplySection(w, "W14X90");
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W18X50");
+        w.Click(w.ByCaption(kMain, "Next"));
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplyBoltedBrace(w, 0, "W8X31", "12", "100");
+        w.Click(w.ByCaption(kMain, "Close"));
+        before = FreshReport(w);
+        ASSERT_TRUE(Has(before, "  Setback from Column: .5 in.")) << before;
+    });
+    w.Step("the brace set to None, then to W8X31 again, Report: the same report", [&] {
+        w.ClickAt(w.Find(kMain, "geometry", 0), 40, 40);
+        w.Menu(kMain, {"Section"});
+        EXPECT_EQ(w.Find(kMain, "Element")->Caption(), "Upper Right Brace");
+        w.Choose(w.Find(kMain, "ListOfAllShapes", 0), "None");
+        // A brace picked on the sketch takes Apply once its length is typed.
+        w.Type(w.Find(kMain, "BraceLengthProp"), "12");
+        w.Click(w.ByCaption(kMain, "Apply"));
+        ASSERT_TRUE(brace::member[3].Section.empty());
+        ApplyBoltedBrace(w, 0, "W8X31", "12", "100");
+        w.Click(w.ByCaption(kMain, "Close"));
+        const std::string after = FreshReport(w);
+        EXPECT_TRUE(after == before) << FirstDifference(before, after);
+    });
+}

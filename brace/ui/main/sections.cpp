@@ -104,12 +104,7 @@ bool AssignW(int16_t m, bool fromOtherFamily) {
         FlangeGage[m] = entry.Gage;
     }
     if (at == 0) {
-        // The gusset's grade stays the user's choice for the next section.
-        GussetRecord blank = BlankGussetRecord;
-        blank.Material = GussetData[m].Material;
-        blank.Fy = GussetData[m].Fy;
-        blank.Fu = GussetData[m].Fu;
-        GussetData[m] = blank;
+        ClearRemovedGusset(m);
         name.clear();
     }
     // Coming back from another family, whose reset emptied them: only a W
