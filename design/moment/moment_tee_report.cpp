@@ -482,6 +482,9 @@ void ReportMomentTee(const Sizing& s) {
     if (FemaMode) {
         const float Ff = Quotient(std::fabs(Beam.M), Beam.d + T.tf);
         PrintFema();
+        // No tee of the table carries the flange force: there is no tee to
+        // bear on or to tear out, only the one a design before left.
+        if (T.TeeIndex < 0) return;
         ReportBearing(Ff);
         ReportBlockShear(Ff);
         return;

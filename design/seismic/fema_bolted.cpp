@@ -359,11 +359,35 @@ struct FemaSplitTeeChoice {
     float W = 0;
     float a = 0;
     float b = 0;
+    float bf = 0;
+    int16_t flangeBolts = 0;
 };
 
+/// The split tee's lengths across the beam: at the end of its stem, set by
+/// the beam's flange and its stem bolts, and at its flange, by the column's.
+struct FemaSplitTeeWidths {
+    float Lstem = 0;
+    float Lflange = 0;
+    /// The flange width eight flange bolts need.
+    float eightBolts = 0;
+};
+
+/// The flange moment the tee's flange bolts carry with their prying.
+float FemaSplitTeeBoltMoment(int16_t bolts, const ShapeData& t, float W, float a, float b) {
+    const float df = TeeFlangeBolts.Diameter;
+    const float Tub = FemaBoltedFnt(TeeFlangeBolts.Grade) * kFemaBoltedPi * df * df / 4;
+    // The flange force acts at the tee's stem, so its moment arm is the
+    // beam depth plus the stem, as in the stem and flange checks.
+    return static_cast<float>(bolts) * (Beam.d + t.tw) *
+           (Tub + W * FlangeTee.Fy * t.tf * t.tf / (16 * a)) * a / (a + b);
+}
+
 /// The first tee of the table that carries the flange force through its
-/// stem bolts, its stem and its flange; index -1 when none does.
-FemaSplitTeeChoice FemaSplitTeeSearch(FemaHinge h, float Lflange) {
+/// stem bolts, its stem, its flange and, where `withBolts`, its flange
+/// bolts (four, or eight where the tee is wide enough for them); index -1
+/// when none does. The flange is checked as it is cut: as wide as its bolts
+/// and their edge distances need, never wider than the table's.
+FemaSplitTeeChoice FemaSplitTeeSearch(FemaHinge h, const FemaSplitTeeWidths& w, bool withBolts) {
     FemaSplitTeeChoice best;
     const BoltData& stem = TeeStemBolts;
     const float db = Beam.d;
@@ -372,7 +396,8 @@ FemaSplitTeeChoice FemaSplitTeeSearch(FemaHinge h, float Lflange) {
     const float df = TeeFlangeBolts.Diameter;
     const float FvAb = stem.BoltStrength * kFemaBoltedPi * d * d / 4;
     const float clear = Fema.L - dc;
-    const float Lstem = (Beam.Gage + 2 * stem.EdgeTrans + Beam.BF) / 2;
+    const float Lstem = w.Lstem;
+    const float Lflange = w.Lflange;
     const float Fy = FlangeTee.Fy;
     const float Fu = FlangeTee.Fu;
     const float degree = kFemaBoltedPi / 180;
@@ -400,11 +425,19 @@ FemaSplitTeeChoice FemaSplitTeeSearch(FemaHinge h, float Lflange) {
         const float W = std::min({Lflange, W1, W2});
         const float fracture = Fu * (W - 2 * (d + FractionofinchN(2))) * t.tw * (db + t.tw) * Ltf2;
         if (!(Ltf2 > 0) || !(fracture > force)) continue;
-        const float a = (t.BF - t.Gage) / 2 + df / 2;
+        const float bf = std::min(t.BF, t.Gage + 2 * TeeFlangeBolts.EdgeTrans);
+        const float a = (bf - t.Gage) / 2 + df / 2;
         const float b = (t.Gage - t.tw) / 2 - (t.k1 / 2 - t.tw / 4) - df / 2;
+        if (!(a > 0) || !(b > 0)) continue;
         const float bending =
             Fy * W * t.tf * t.tf * (2 * a - df / 4) * (db - t.tw) / (4 * a * b - df * (a + b));
         if (!(bending > force)) continue;
+        int16_t bolts = 4;
+        if (!(FemaSplitTeeBoltMoment(4, t, W, a, b) > force)) {
+            bolts = Lflange >= w.eightBolts ? 8 : 0;
+            if (withBolts && !(bolts == 8 && FemaSplitTeeBoltMoment(8, t, W, a, b) > force))
+                continue;
+        }
         best.index = i;
         best.st = st;
         best.Sb = h.Sb;
@@ -413,6 +446,8 @@ FemaSplitTeeChoice FemaSplitTeeSearch(FemaHinge h, float Lflange) {
         best.W = W;
         best.a = a;
         best.b = b;
+        best.bf = bf;
+        best.flangeBolts = bolts;
         return best;
     }
     return best;
@@ -431,9 +466,10 @@ void DoubleSplitTeeConnection() {
     const float sixteenth = FractionofinchN(1);
     const BoltData& fl = TeeFlangeBolts;
 
-    // The beam flange net section at the stem bolt lines.
+    // The beam flange net section at the tee's two lines of stem bolts,
+    // whatever the side's tee held before.
     const float Ag = tf * bf;
-    const float c = static_cast<float>(TopTee.StemBoltLines) * (Beam.FlangeHoleTrans + sixteenth);
+    const float c = 2 * (Beam.FlangeHoleTrans + sixteenth);
     const float An = tf * (bf - c);
     const float Ae = std::min(Ag, 0.75f * Beam.Fu * An / (0.9f * Beam.Fy));
     FemaHinge h;
@@ -442,42 +478,25 @@ void DoubleSplitTeeConnection() {
     h.Sb = Beam.Sx - c * (tf * db - 2 * tf * tf);
     if (!(h.Ze > 0) || !(h.Sb > 0)) return;
 
-    float Lflange = (Column.Gage + 2 * fl.EdgeTrans + std::max(bf, bfc)) / 2;
-    FemaSplitTeeChoice choice = FemaSplitTeeSearch(h, Lflange);
-    if (choice.index < 1) {
+    FemaSplitTeeWidths widths;
+    widths.Lstem = (Beam.Gage + 2 * TeeStemBolts.EdgeTrans + bf) / 2;
+    widths.Lflange = (Column.Gage + 2 * fl.EdgeTrans + std::max(bf, bfc)) / 2;
+    widths.eightBolts = Column.Gage + 2 * (fl.SpacingTrans + fl.EdgeTrans);
+    // The first tee that carries the flange decides the tee's width: where
+    // its four flange bolts do not carry the force and eight need more width
+    // than it has but the column flange offers, the tee is made as wide as
+    // that flange and the search starts again. The tee taken then carries
+    // the force on four flange bolts, or on eight where they fit.
+    const FemaSplitTeeChoice first = FemaSplitTeeSearch(h, widths, false);
+    if (first.index < 1) {
         FlangeTee.TeeIndex = -1;
         return;
     }
-    const float df = fl.Diameter;
-    const float Wreq = Column.Gage + 2 * (fl.SpacingTrans + fl.EdgeTrans);
-    int16_t flangeBolts = 4;
-    // Four flange bolts with their prying, else eight where the tee may be
-    // as wide as the column flange: the search then runs at that width.
-    const auto fourBoltsCarry = [&](const FemaSplitTeeChoice& ch) {
-        const ShapeData& t = Tees[ch.index];
-        const float Tub = FemaBoltedFnt(fl.Grade) * kFemaBoltedPi * df * df / 4;
-        // The flange force acts at the tee's stem, so its moment arm is the
-        // beam depth plus the stem, as in the stem and flange checks.
-        const float prying = 4 * (db + t.tw) *
-                             (Tub + ch.W * FlangeTee.Fy * t.tf * t.tf / (16 * ch.a)) * ch.a /
-                             (ch.a + ch.b);
-        return prying > 1.2f * ch.st.Myf;
-    };
-    if (!fourBoltsCarry(choice)) {
-        if (Lflange >= Wreq) {
-            flangeBolts = 8;
-        } else if (Wreq <= bfc) {
-            Lflange = bfc;
-            const FemaSplitTeeChoice wide = FemaSplitTeeSearch(h, Lflange);
-            if (wide.index < 1) {
-                FlangeTee.TeeIndex = -1;
-                return;
-            }
-            choice = wide;
-            // The wider tee may carry its flange force on four bolts after
-            // all; eight only where it still cannot (it now fits them).
-            flangeBolts = fourBoltsCarry(choice) ? 4 : 8;
-        }
+    if (first.flangeBolts == 0 && widths.eightBolts <= bfc) widths.Lflange = bfc;
+    const FemaSplitTeeChoice choice = FemaSplitTeeSearch(h, widths, true);
+    if (choice.index < 1) {
+        FlangeTee.TeeIndex = -1;
+        return;
     }
 
     const ShapeData& t = Tees[choice.index];
@@ -489,21 +508,21 @@ void DoubleSplitTeeConnection() {
         SetFemaLimits("W36 W920", 5, 1.25f * BirInchN, "ALL");
     else
         SetFemaLimits("W24 W610", 8, 0.75f * BirInchN, "W12 W14 W310 W360");
-    // The stem face to the flange bolt line as the record held it.
-    const float bBefore = FlangeTee.b;
     FlangeTee.TeeIndex = choice.index;
     FlangeTee.Name = t.Name;
+    FlangeTee.LengthAtFlange = widths.Lflange;
+    FlangeTee.LengthAtStemEnd = widths.Lstem;
     FlangeTee.d = t.d;
     FlangeTee.tf = t.tf;
     FlangeTee.tw = t.tw;
-    FlangeTee.bf = std::min(t.BF, t.tw + 2 * (bBefore + fl.EdgeTrans));
+    FlangeTee.bf = choice.bf;
     FlangeTee.k_Design = t.k_Design;
     FlangeTee.k_Detailing = t.k_Detailing;
     FlangeTee.k1 = t.k1;
     FlangeTee.T = t.T;
     FlangeTee.StemBoltRows = choice.N;
     FlangeTee.StemBoltLines = 2;
-    FlangeTee.FlangeBoltCount = flangeBolts;
+    FlangeTee.FlangeBoltCount = choice.flangeBolts;
     FlangeTee.StemRowSpacing = TeeStemBolts.SpacingLong;
     FlangeTee.StemGage = Beam.Gage;
     FlangeTee.StemGage1 = TeeStemBolts.SpacingTrans;
@@ -511,7 +530,9 @@ void DoubleSplitTeeConnection() {
     FlangeTee.FlangeGage1 = fl.SpacingTrans;
     FlangeTee.StemEdge = (bf - Beam.Gage) / 2;
     FlangeTee.StemEndDistance = choice.S4;
-    FlangeTee.b = (t.Gage - t.tf) / 2;
+    // The stem face to a flange bolt line: half the tee's gage less half
+    // its stem, so that the gage the report rebuilds is the tee's.
+    FlangeTee.b = (t.Gage - t.tw) / 2;
     FlangeTee.FlangeEdge = (FlangeTee.bf - t.Gage) / 2;
     TopTee.StemBoltLines = 2;
     Beam.EndOffset = t.tf;

@@ -32,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -1955,6 +1956,57 @@ TEST(KestrumWin7Dxf, ABatchBlocksDrawingKeepsItsItemsApart) {
     ASSERT_TRUE(Walkthrough::FileExists(out + "/M1.dxf"));
     ExpectItemsOnTheirLayers(out + "/M1.dxf");
     ExitAfterTheRun(w);
+}
+
+/// The double split tee of the seismic joint designed through the frame, in
+/// the framing the frame shows (SMF as the seismic dialog chose it, or OMF
+/// picked in the frame): the design gives the tee its lengths across the
+/// beam, L_flange = (5.5 + 2 x 1.75 + 14.7) / 2 = 11.85 and L_stem = (5.5 +
+/// 2 x 1.75 + 8.97) / 2 = 8.985 in., so that no check takes a width of 0.
+/// WT15X105.5, the first tee whose stem and flange carry 1.2 Myf, has four
+/// flange bolts that carry too little with their prying (7228 < 9354) and no
+/// room for eight (5.5 + 2 (3 + 1.75) = 15 in. > 14.7); WT15X163 carries the
+/// force on four: W = min(11.85, 11.445, 5.5 + 9 tan 30 = 10.696), stem
+/// 65 (10.696 - 2.25) 1.14 (23.7 + 1.14) 1.024 = 15,920, flange bending and
+/// prying (a' 2.25, b' 1.09) 33,300 and 10,120, all > 1.2 Myf = 9412.
+TEST(KestrumWin7Seismic, TheDoubleSplitTeeTakesItsLengthsFromItsDesignInEitherFrame) {
+    const struct {
+        const char* framing;
+        bool clicked;
+        const char* thickness;
+    } cases[] = {{"SMF", false, "0.75in."}, {"OMF", true, "1.25in."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framing);
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        w.Choose(w.Find(kMain, "FemaConTypeList", 0), "Double Split Tee (DST)");
+        if (c.clicked) w.Click(w.Find(kMain, "FemaFraming", 0));
+        FemaTypeOfTheSeismicJoint(w, "Double Split Tee (DST)");
+        const std::string report = ReportShown(w);
+        EXPECT_TRUE(Has(report, std::string("Framing Type, ") + c.framing + " is Qualified.  (OK)"))
+            << report;
+        EXPECT_TRUE(Has(report, std::string(" Max. thickness = ") + c.thickness)) << report;
+        const std::size_t from = report.find("1Tee Stubs and Bolts:");
+        const std::size_t to = report.find("1Shear Connection Using One Plate:");
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to) << report;
+        const std::string tee = report.substr(from, to - from);
+        for (const char* line :
+             {"Selected Tee: WT15X163 - A572-50", "Length of Tee at Flange:  11.85 in.",
+              "Length of Tee at End of Stem:  8.985001 in.", "(4) on Flange + (8) on Stem",
+              "W = Min(L_flange; Min(w1, w2)) = Min(11.85; Min(11.445, 10.696)) = 10.696in.",
+              "a' = (bf_tee - g) / 2 + d_bolt / 2 = (9 - 5.5) / 2 + 1 / 2  = 2.25",
+              "= 159.2x10^2 >> 1.2*Myf = 9412 k-in. (OK)", "= 333x10^2 >> 1.2*Myf = 9412",
+              "= 101.2x10^2 >> 1.2*Myf = 9412", "Agt = Min(g,2*e)*t = 3.485 * 1.14"})
+            EXPECT_TRUE(Has(tee, line)) << line << "\n" << tee;
+        EXPECT_FALSE(Has(tee, "<_ 1.2*Myf")) << tee;
+        EXPECT_FALSE(Has(tee, "(-")) << tee;
+        std::istringstream lines(tee);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("   Plate thickness must be", 0) != 0)
+                EXPECT_FALSE(Has(line, "(NG)")) << line;
+    }
 }
 
 } // namespace

@@ -561,6 +561,19 @@ TEST_F(MomentTeeTest, FemaModeReportsBearingAndBlockShearWithFactorOne) {
     EXPECT_FLOAT_EQ(FiOmega0_75N, 0.75f);
 }
 
+TEST_F(MomentTeeTest, FemaModeWithoutATeeReportsNoBearingOrBlockShear) {
+    // The FEMA-350 split tee found no tee: the record still holds the tee
+    // of a design before, which the section must not check.
+    FemaMode = -1;
+    Conversions();
+    RTopTee.TeeIndex = -1;
+    const std::vector<std::string> lines = LinesOf(RunRight());
+    for (const char* never :
+         {"1Bolt Bearing on Tee Stem:", "Bolt Bearing on Beam Flange:",
+          "3Block shear rupture of the Stem:", "3Block shear rupture of the Beam Flange:"})
+        EXPECT_EQ(LineStarting(lines, never), "") << never;
+}
+
 TEST_F(MomentTeeTest, BatchRunsAskForTheSummaryAndShowNoMessages) {
     std::vector<std::string> calls;
     PrintSummaryForInterfaceHook = [&](const std::string& part, const std::string& kind) {

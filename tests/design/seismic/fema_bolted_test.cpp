@@ -371,9 +371,14 @@ TEST_F(FemaBoltedTest, SplitTeeTakesTheFirstTeeThatCarriesTheFlange) {
     // 0.6 Myf / (2 db Fv Ab) = 1.95: two rows a line, doubled to four.
     EXPECT_EQ(FlangeTee.StemBoltRows, 4);
     EXPECT_EQ(FlangeTee.StemBoltLines, 2);
-    // Four flange bolts fail with their prying and the 14.5 in. the eight
-    // take fit the 14.7 in. column flange: eight, after the second search.
-    EXPECT_EQ(FlangeTee.FlangeBoltCount, 8);
+    // The flange cut to its bolts, 5.5 + 2 x 1.5 = 8.5 in.: a' = 1.5 + 0.5
+    // = 2.0, b' = (5.5 - 1.22) / 2 - (1.8125 / 2 - 1.22 / 4) - 0.5 = 1.039,
+    // W = min(11.6, 11.39, 5.5 + 9 tan 30) = 10.70; four flange bolts carry
+    // 4 x (23.9 + 1.22) x (88.75 + 10.70 x 50 x 2.17^2 / (16 x 2.0)) x 2.0 /
+    // 3.039 = 11,074 > 1.2 Myf = 11,019.
+    EXPECT_EQ(FlangeTee.FlangeBoltCount, 4);
+    EXPECT_FLOAT_EQ(FlangeTee.bf, 8.5f);
+    EXPECT_FLOAT_EQ(FlangeTee.b, (5.5f - 1.22f) / 2);
     EXPECT_FLOAT_EQ(FlangeTee.StemGage, Beam.Gage);
     EXPECT_FLOAT_EQ(FlangeTee.FlangeGage, Column.Gage);
     EXPECT_LE(FlangeTee.bf, t.BF);
@@ -386,13 +391,13 @@ TEST_F(FemaBoltedTest, SplitTeeTakesTheFirstTeeThatCarriesTheFlange) {
 // stem, not the bolt diameter. A WT18X462.5 (tf 4.53, tw 3.02, bf 18.6,
 // gage 7.5, k1 2.3125) on a W21X44 (d 20.66, gage 7, stem bolts 4 in.
 // apart, four a line) needs 1.2 Myf = 4910; the stem's width at the first
-// search is W1 = 8.25 + 15.52 x 3.35 / 17.02 = 11.30. With 1 1/2 in. A490
-// flange bolts (Tub 199.7, a' 6.3, b' 1.089) four carry 4 x (20.66 + 3.02) x
-// (199.7 + 11.30 x 50 x 4.53^2 / (16 x 6.3)) x 6.3 / 7.389 = 25420, with
-// 1 in. bolts (Tub 88.75, a' 6.05, b' 1.339) 4 x 23.68 x (88.75 + 11.30 x
-// 50 x 4.53^2 / 96.8) x 6.05 / 7.389 = 16180: four either way (the arm of
-// the bolt diameter, 1.5 + 3.02 or 1 + 3.02, gave 4852 and 3112 and so
-// eight for the 1 in. bolts).
+// search is W1 = 8.25 + 15.52 x 3.35 / 17.02 = 11.30. The flange is cut to
+// its bolts, 7.5 + 2 x 1.5 = 10.5 in. With 1 1/2 in. A490 flange bolts (Tub
+// 199.7, a' 2.25, b' 1.089) four carry 4 x (20.66 + 3.02) x (199.7 + 11.30 x
+// 50 x 4.53^2 / (16 x 2.25)) x 2.25 / 3.339 = 33,300, with 1 in. bolts (Tub
+// 88.75, a' 2.0, b' 1.339) 4 x 23.68 x (88.75 + 11.30 x 50 x 4.53^2 / 32) x
+// 2.0 / 3.339 = 25,590: four either way (the arm of the bolt diameter, 1 +
+// 3.02 in place of 23.68, gave 4345 < 4910 for the 1 in. bolts).
 TEST_F(FemaBoltedTest, SplitTeeAsWideAsTheColumnChecksFourBoltsAgain) {
     struct Case {
         float df;
@@ -430,6 +435,87 @@ TEST_F(FemaBoltedTest, SplitTeeWithoutAPassingTeeMarksItAndKeepsTheResults) {
         EXPECT_FLOAT_EQ(Fema.Myf, 567);
         EXPECT_FLOAT_EQ(Beam.EndOffset, 0.5f);
     }
+}
+
+// The tee the split tee design takes, and its lengths across the beam, from
+// two tees of the table: WT15X105.5 (tf 1.32, tw 0.775) and WT15X163 (tf
+// 2.05, tw 1.14), both of gage 5.5 and cut to 5.5 + 2 e. L_stem = (5.5 + 2 e
+// + bf) / 2, L_flange = (5.5 + 2 e + 14.7) / 2; eight flange bolts need 5.5
+// + 2 (3 + e).
+// - W24X76, e 1.5: WT15X105.5's four bolts carry 7173 < 1.2 Myf = 10,465;
+//   eight need 14.5 in., more than its 11.6 but not the column's 14.7, so
+//   the tee is made 14.7 wide and carries on eight (14,346).
+// - W24X68, 2 k/ft, e 1.75: WT15X105.5's four carry 7228 < 9354 and eight
+//   need 15 in., more than the column has: WT15X163's four carry 4 x (23.7 +
+//   1.14) x (88.75 + 10.70 x 50 x 2.05^2 / (16 x 2.25)) x 2.25 / 3.34 =
+//   10,119 > 9412. L_stem = (9 + 8.97) / 2 = 8.985, L_flange = 11.85.
+// - W24X76, e 1.75: WT15X163's four carry 10,201 < 10,521 and eight do not
+//   fit: no tee.
+TEST_F(FemaBoltedTest, SplitTeeTakesATeeWhoseFlangeBoltsCarryAndKeepsItsLengths) {
+    const struct {
+        const char* beam;
+        float wg, edge;
+        const char* tee;
+        int16_t bolts;
+        float Lflange, Lstem, bf;
+    } cases[] = {
+        {"W24X76", 0.1f, 1.5f, "WT15X105.5", 8, 14.7f, 8.745f, 8.5f},
+        {"W24X68", 2.0f / 12, 1.75f, "WT15X163", 4, 11.85f, 8.985f, 9},
+        {"W24X76", 0.1f, 1.75f, nullptr, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.beam) + " e " + std::to_string(c.edge));
+        SplitTeeTable table({"WT15X105.5", "WT15X163"});
+        Joint();
+        Section(Beam, c.beam, "A992", 50, 65);
+        Beam.EndOffset = 0.5f;
+        Beam.ef = 1.5f;
+        Beam.FlangeHoleTrans = 1.0625f;
+        Beam.Gage = 5.5f;
+        Fema.Wg = c.wg;
+        SplitTeeJoint();
+        TeeStemBolts.EdgeTrans = c.edge;
+        TeeFlangeBolts.EdgeTrans = c.edge;
+        DoubleSplitTeeConnection();
+        if (!c.tee) {
+            EXPECT_EQ(FlangeTee.TeeIndex, -1);
+            continue;
+        }
+        ASSERT_GT(FlangeTee.TeeIndex, 0);
+        EXPECT_EQ(FlangeTee.Name, c.tee);
+        EXPECT_EQ(FlangeTee.FlangeBoltCount, c.bolts);
+        EXPECT_NEAR(FlangeTee.LengthAtFlange, c.Lflange, 1e-4);
+        EXPECT_NEAR(FlangeTee.LengthAtStemEnd, c.Lstem, 1e-4);
+        EXPECT_NEAR(FlangeTee.bf, c.bf, 1e-4);
+        EXPECT_NEAR(FlangeTee.b, (5.5f - Tees[FlangeTee.TeeIndex].tw) / 2, 1e-4);
+    }
+}
+
+// The tee's design is the joint's own: the stem bolt lines and the flange
+// bolt distance the side's tee records held from a design before change
+// neither the beam's net section (two lines of stem bolts, always) nor the
+// tee's flange.
+TEST_F(FemaBoltedTest, SplitTeeDesignTakesNothingFromTheTeeBefore) {
+    SplitTeeTable table({"WT15X105.5", "WT15X163"});
+    std::vector<FlangeTeeData> tees;
+    std::vector<float> moments;
+    for (const auto& before : {std::pair<int16_t, float>{2, 2.0f}, {0, 0.0f}, {4, 3.5f}}) {
+        Joint();
+        SplitTeeJoint();
+        TopTee.StemBoltLines = before.first;
+        FlangeTee.b = before.second;
+        DoubleSplitTeeConnection();
+        tees.push_back(FlangeTee);
+        moments.push_back(Fema.Myf);
+    }
+    for (std::size_t i = 1; i < tees.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tees[i], tees[0]);
+        EXPECT_FLOAT_EQ(moments[i], moments[0]);
+    }
+    // c = 2 (1.0625 + 0.0625) = 2.25: Sb = 176 - 2.25 (0.68 x 23.9 - 2 x
+    // 0.68^2) = 141.5.
+    FEMA_BOLTED_NEAR_PCT(fema350::Sb, 141.5f, 0.1);
 }
 
 TEST_F(FemaBoltedTest, LimitsFollowTheTypeAndFraming) {
