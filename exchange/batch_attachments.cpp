@@ -272,8 +272,8 @@ bool SinglePlate(const AttachmentSide& s) {
 
 bool ShearEndPlateCarrier(const AttachmentSide& s) {
     s.shearEndPlate.Material = ShearEndPlate.Material = ListMaterial(3);
-    Select(Attachments().AnglePosition, 4, 5);
-    s.shearEndPlate.BoltPosition = ShearEndPlate.BoltPosition = "Top";
+    // The plate keeps the position of a new joint's plate, which its page
+    // shows and stores, as clip angles and a shear tee do.
     std::string text;
     if (!BoltStep("SUPPORTSHEARBOLTS", "Shear End Plate",
                   std::string(s.prefix) + "HOLESWITHENDPLATE",

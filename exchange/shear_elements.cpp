@@ -24,6 +24,16 @@ float FirstBoltDistance(bool singlePlate) {
     return singlePlate ? Beam.Lv : TobToFirstBolt;
 }
 
+/// Top of the beam to the first bolt of a part at `position`: a part at the
+/// top (or not yet placed) has it at the typed distance, `atTop`; a part the
+/// drawing placed at the centre of the web, at its bottom or on the other
+/// side's bolts has it where the last drawing put the part's top level
+/// `partTop`, the bolts' edge distance below it.
+float FirstBoltDistance(const std::string& position, float atTop, float partTop, float edge) {
+    if (position == "Top" || position.empty()) return atTop;
+    return Beam.Layout2 + Beam.d / 2 - partTop + edge;
+}
+
 std::string BlanksCut(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -50,7 +60,8 @@ void WriteClipAngles() {
         PrintBolts(ClipWebBolts);
         WriteValue("NUMBER_OF_BOLTS", CountValue(ClipWebBolts.NumberOfBolts));
         WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM",
-                   LengthValue(FirstBoltDistance(false)));
+                   LengthValue(FirstBoltDistance(angles.Position, FirstBoltDistance(false),
+                                                 angleTop, ClipWebBolts.EdgeLong)));
         WriteValue("SPACING", LengthValue(ClipWebBolts.SpacingLong));
         WriteValue("EDGE_DISTANCE", LengthValue(ClipWebBolts.EdgeLong));
         WriteValue("GAGE_ON_ANGLES", LengthValue(angles.BeamLeg - ClipWebBolts.EdgeTrans));
@@ -67,7 +78,9 @@ void WriteClipAngles() {
         PrintBolts(ClipOslBolts);
         WriteValue("NUMBER_OF_BOLTS", CountValue(static_cast<float>(angles.NumberOfAngles) *
                                                  static_cast<float>(ClipOslBolts.NumberOfBolts)));
-        WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM", LengthValue(TobToFirstBolt));
+        WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM",
+                   LengthValue(FirstBoltDistance(angles.Position, TobToFirstBolt, angleTop,
+                                                 ClipOslBolts.EdgeLong)));
         WriteValue("SPACING", LengthValue(ClipOslBolts.SpacingLong));
         WriteValue("EDGE_DISTANCE", LengthValue(ClipOslBolts.EdgeLong));
         WriteValue("GAGE_ON_SUPPORT", LengthValue(angles.SupportGage));
@@ -112,6 +125,9 @@ void WriteSinglePlate() {
 void WriteShearEndPlate() {
     const PlateData& plate = ShearEndPlate;
     const BoltData& bolts = ShearEndPlateBolts;
+    // The drawing places the side's plate.
+    const PlateData& drawn = SideName == "Left" ? LShearEndPlate : RShearEndPlate;
+    const float plateTop = drawn.DrawY1 + plate.Length / 2;
     WriteValue("LENGTH", LengthValue(plate.Length));
     WriteValue("WIDTH", LengthValue(plate.Width));
     WriteValue("THICKNESS", LengthValue(plate.Thickness));
@@ -121,7 +137,8 @@ void WriteShearEndPlate() {
     if (plate.BoltLines < 3) {
         WriteValue("NUMBER_OF_BOLTS", CountValue(bolts.NumberOfBolts));
         WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM",
-                   LengthValue(FirstBoltDistance(false)));
+                   LengthValue(FirstBoltDistance(plate.BoltPosition, FirstBoltDistance(false),
+                                                 plateTop, bolts.EdgeLong)));
         WriteValue("VERTICAL_SPACING", LengthValue(bolts.SpacingLong));
         WriteValue("HORIZONTAL_SPACING", LengthValue(plate.InnerGage));
     } else {
@@ -130,7 +147,9 @@ void WriteShearEndPlate() {
         WriteValue("HORIZONTAL_SPACING_INNER_BOLTS", LengthValue(plate.InnerGage));
         WriteValue("HORIZONTAL_SPACING_OTHER_BOLTS", LengthValue(plate.OuterGage));
         WriteValue("VERTICAL_SPACING", LengthValue(bolts.SpacingLong));
-        WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM", LengthValue(TobToFirstBolt));
+        WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM",
+                   LengthValue(FirstBoltDistance(plate.BoltPosition, TobToFirstBolt, plateTop,
+                                                 bolts.EdgeLong)));
     }
     WriteValue("BOLT_DISTANCE_TO_HORIZONTAL_EDGE_OF_PLATE", LengthValue(bolts.EdgeLong));
     CloseElement("BOLTS");
@@ -303,6 +322,7 @@ void WriteTee() {
     WriteValue("NAME", TrimRight(tee.TeeName));
     WriteValue("MATERIAL", tee.Material);
     WriteValue("LENGTH", TightLengthValue(tee.Length));
+    const float teeTop = tee.CentreLevel + tee.Length / 2;
     if (tee.BeamSide != "Bolted") {
         OpenElement("WELD_ON_BEAM_SIDE");
         WriteValue("WELD", ElectrodeValue());
@@ -313,7 +333,8 @@ void WriteTee() {
         PrintBolts(WebTeeStemBolts);
         WriteValue("NUMBER_OF_BOLTS", CountValue(WebTeeStemBolts.NumberOfBolts));
         WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM",
-                   TightLengthValue(FirstBoltDistance(false)));
+                   TightLengthValue(FirstBoltDistance(tee.Position, FirstBoltDistance(false),
+                                                      teeTop, WebTeeStemBolts.EdgeLong)));
         WriteValue("SPACING", TightLengthValue(WebTeeStemBolts.SpacingLong));
         WriteValue("EDGE_DISTANCE", TightLengthValue(WebTeeStemBolts.EdgeLong));
         CloseElement("BOLTS_ON_BEAM_SIDE");
@@ -327,7 +348,9 @@ void WriteTee() {
         OpenElement("BOLTS_ON_SUPPORT_SIDE");
         PrintBolts(WebTeeFlangeBolts);
         WriteValue("NUMBER_OF_ROWS_OF_BOLTS", CountValue(WebTeeFlangeBolts.NumberOfBolts));
-        WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM", TightLengthValue(TobToFirstBolt));
+        WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM",
+                   TightLengthValue(FirstBoltDistance(tee.Position, TobToFirstBolt, teeTop,
+                                                      WebTeeFlangeBolts.EdgeLong)));
         WriteValue("SPACING", TightLengthValue(WebTeeFlangeBolts.SpacingLong));
         WriteValue("EDGE_DISTANCE", TightLengthValue(WebTeeFlangeBolts.EdgeLong));
         WriteValue("GAGE_ON_SUPPORT", TightLengthValue(tee.FlangeGage));

@@ -192,7 +192,10 @@ std::optional<float> ShearEndPlateOwnLevel(bool right, const std::string& positi
     const MemberData& b = s.beam;
     const float half = s.p.Length / 2, e = s.q.EdgeLong;
     const bool girder = ConnectionTypeCode == kBeamToGirder;
-    if (position == "Top")
+    // A plate with no position yet, a new joint's, stands at the top, as its
+    // page shows it: without a level it would stay where the record's last
+    // drawing left it, or with its middle at the drawing's origin.
+    if (position == "Top" || position.empty())
         return (girder ? BeamTop(b) - max(TopClearance(b), s.tob - e) : BeamTop(b) - s.tob + e) -
                half;
     if (position == "Center")

@@ -2009,6 +2009,142 @@ TEST(KestrumWin7Seismic, TheDoubleSplitTeeTakesItsLengthsFromItsDesignInEitherFr
     }
 }
 
+/// Top of the right beam to the first bolt of a part whose drawn middle is
+/// at `centre`, `length` long, with its end bolts `edge` from its ends.
+float DrawnFirstBolt(float centre, float length, float edge) {
+    return RBeam.Layout2 + RBeam.d / 2 - (centre + length / 2) + edge;
+}
+
+// A W18X50 on a W14X90 flange, 40 kips, on each web connection typed in the
+// window with the new joint's bolts and as a keyword block: one joint, one
+// report. A new joint's end plate is drawn with its first bolt at the
+// distance its page gives (3 in.), not with its middle at the beam's top.
+TEST(KestrumWin7Batches, AShearJointInABatchIsTheJointTypedInTheWindow) {
+    const struct {
+        int16_t option; ///< the web connection in the connection options
+        const char* keyword;
+    } joints[] = {
+        {0, "CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED"},
+        {2, "END PLATE"},
+        {3, "SINGLE PLATE"},
+        {1, "SEATED, BOLTED"},
+        {4, "TEE, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED"},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.keyword);
+        std::string typed, batched;
+        {
+            Walkthrough w(KestrumWin7());
+            w.Step("the joint typed in the window, Calculate", [&] {
+                StartNonSeismic(w);
+                w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
+                w.Choose(w.Find(kMain, "ShapeTable", 2), "W18X50");
+                TypeRightShear(w, "40");
+                w.WhenForm("ConnectionOptions", [&w, &j] {
+                    w.Click(w.Find("ConnectionOptions", "ShearOptions", j.option));
+                    w.Click(w.ByCaption("ConnectionOptions", "OK"));
+                });
+                w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+                w.MaybeMessage("Scan Report for NG's.");
+                w.Menu(kMain, {"Calculate"});
+                typed = ReportShown(w);
+                if (j.option == 2)
+                    EXPECT_FLOAT_EQ(DrawnFirstBolt(RShearEndPlate.DrawY1, RShearEndPlate.Length,
+                                                   RShearEndPlateBolts.EdgeLong),
+                                    3);
+                ExitAfterTheRun(w);
+            });
+        }
+        Walkthrough w(KestrumWin7());
+        w.Step("the same joint in a keyword batch", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            WriteText(w.Path("jobs.txt"),
+                      "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID S1\r\nWORKING_DIRECTORY " +
+                          out +
+                          "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV "
+                          "40\r\nRSHEARCON " +
+                          std::string(j.keyword) + "\r\nEND\r\nEND\r\n");
+            w.Start({w.Path("jobs.txt")});
+            batched = Walkthrough::ReadFile(out + "/S1.rpt");
+            ExitAfterTheRun(w);
+        });
+        EXPECT_FALSE(Has(typed, "(NG)")) << typed;
+        EXPECT_EQ(WithoutTheGoverningCombination(batched), typed);
+    }
+}
+
+/// The value of the `nth` (from 0) element `name` of an XML result.
+std::string XmlValue(const std::string& xml, const std::string& name, int nth = 0) {
+    std::size_t at = 0;
+    for (int i = 0; i <= nth; ++i) {
+        at = xml.find("<" + name + " value = \"", at);
+        if (at == std::string::npos) return "(none)";
+        at += name.size() + 11;
+    }
+    return xml.substr(at, xml.find('"', at) - at);
+}
+
+// The XML result of a block gives the bolt level its parts have as drawn:
+// clip angles and a tee stand at the middle of the W18X50's web (18 in.
+// deep as detailed), 9 in. long with their end bolts 1.5 in. in, so their
+// first bolts are (18 - 9) / 2 + 1.5 = 6 in. below the beam's top, not at the
+// 3 in. a part at the top would take; an end plate at the top has its
+// first bolt at the 3 in. its page gives. Run again, the file designs the
+// same parts at the same level and writes itself again.
+TEST(KestrumWin7Batches, TheXmlResultGivesTheBoltLevelOfTheDrawnParts) {
+    const struct {
+        const char* keyword;
+        const char* length;
+        const char* first; ///< each first-bolt distance of the file
+        int groups;
+    } joints[] = {
+        {"CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED", "9 in.", "6 in.", 2},
+        {"TEE, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED", "9in.", "6in.", 2},
+        {"END PLATE", "9 in.", "3 in.", 1},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.keyword);
+        std::string xml, firstOut;
+        {
+            Walkthrough w(KestrumWin7());
+            w.Step("the joint in a keyword batch", [&] {
+                firstOut = w.Path("out");
+                std::filesystem::create_directories(firstOut);
+                WriteText(w.Path("jobs.txt"),
+                          "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID S1\r\n"
+                          "WORKING_DIRECTORY " +
+                              firstOut +
+                              "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV "
+                              "40\r\nRSHEARCON " +
+                              std::string(j.keyword) + "\r\nEND\r\nEND\r\n");
+                w.Start({w.Path("jobs.txt")});
+                xml = Walkthrough::ReadFile(firstOut + "/S1.XML");
+                ExitAfterTheRun(w);
+            });
+        }
+        EXPECT_EQ(XmlValue(xml, "LENGTH"), j.length) << xml;
+        for (int g = 0; g < j.groups; ++g)
+            EXPECT_EQ(XmlValue(xml, "DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM", g), j.first) << xml;
+        Walkthrough w(KestrumWin7());
+        w.Step("its XML result run again as an XML batch", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            std::string input = xml;
+            const std::size_t at = input.find(firstOut);
+            ASSERT_NE(at, std::string::npos);
+            WriteText(out + "/S1.XML", input.replace(at, firstOut.size(), out));
+            w.Start({out + "/S1.XML"});
+            std::string again = Walkthrough::ReadFile(out + "/S1.XML");
+            const std::size_t back = again.find(out);
+            ASSERT_NE(back, std::string::npos);
+            EXPECT_EQ(again.replace(back, out.size(), firstOut), xml);
+            EXPECT_FALSE(Has(Walkthrough::ReadFile(out + "/S1.rpt"), "(NG)"));
+            ExitAfterTheRun(w);
+        });
+    }
+}
+
 } // namespace
 
 // A butt plate splice welded with fillets, typed in the window: a W14X90 on

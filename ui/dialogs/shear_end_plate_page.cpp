@@ -79,11 +79,13 @@ void FillShearEndPlate() {
         static_cast<int16_t>(ShearEndPlate.BoltRows * ShearEndPlate.BoltLines);
     // Bolt position.
     const std::string& p = ShearEndPlate.BoltPosition;
-    const int16_t option = p == "Top"      ? 4
-                           : p == "Center" ? 5
-                           : p == "Bottom" ? 6
-                           : p == "Match"  ? 7
-                                           : -1;
+    // A plate with no position yet, a new joint's, stands at the top: its
+    // first bolt at the distance box 5 gives, as the plate is drawn.
+    const int16_t option = p == "Top" || p.empty() ? 4
+                           : p == "Center"         ? 5
+                           : p == "Bottom"         ? 6
+                           : p == "Match"          ? 7
+                                                   : -1;
     if (option >= 0) {
         a.AnglePosition(option).SetValue(true);
     } else {
