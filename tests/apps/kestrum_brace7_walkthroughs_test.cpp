@@ -2093,10 +2093,11 @@ void DefineJointAWithItsShear(Walkthrough& w) {
     w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
 }
 
-/// The metric ASD session's joint: its column, its right beam with 180 kN of
-/// shear and its W250X73 upper right brace, 4.6 m long, 890 kN.
-void DefineMetricUpperRightBrace(Walkthrough& w) {
-    const Session& s = kSessions[2];
+/// A session's one-brace joint: its column, its right beam with the
+/// session's shear, and one bolted upper right brace of family `kind`, the
+/// session's length long.
+void DefineUpperRightBrace(Walkthrough& w, const Session& s, int16_t kind,
+                           const std::string& section, const std::string& force) {
     ApplySection(w, s.column);
     w.Click(w.ByCaption(kMain, "Next"));
     ApplySection(w, s.beam);
@@ -2104,37 +2105,25 @@ void DefineMetricUpperRightBrace(Walkthrough& w) {
     w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
     w.Click(w.ByCaption(kMain, "Next"));
     w.Click(w.ByCaption(kMain, "Next"));
-    ApplyBoltedBrace(w, 0, s.brace, s.length, s.force);
+    ApplyBoltedBrace(w, kind, section, s.length, force);
     w.Click(w.ByCaption(kMain, "Close"));
 }
 
-/// The US ASD session's joint: its column, its right beam with 40 kips of
-/// shear and its W10X49 upper right brace, 12 ft long, 200 kips.
+/// The metric ASD session's joint: 180 kN of beam shear and a W250X73 upper
+/// right brace, 4.6 m long, 890 kN.
+void DefineMetricUpperRightBrace(Walkthrough& w) {
+    DefineUpperRightBrace(w, kSessions[2], 0, kSessions[2].brace, kSessions[2].force);
+}
+
+/// The US ASD session's joint: 40 kips of beam shear and a W10X49 upper
+/// right brace, 12 ft long, 200 kips.
 void DefineUsAsdUpperRightBrace(Walkthrough& w) {
-    const Session& s = kSessions[0];
-    ApplySection(w, s.column);
-    w.Click(w.ByCaption(kMain, "Next"));
-    ApplySection(w, s.beam);
-    w.Type(w.Find(kMain, "prop", 6), s.shear);
-    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
-    w.Click(w.ByCaption(kMain, "Next"));
-    w.Click(w.ByCaption(kMain, "Next"));
-    ApplyBoltedBrace(w, 0, s.brace, s.length, s.force);
-    w.Click(w.ByCaption(kMain, "Close"));
+    DefineUpperRightBrace(w, kSessions[0], 0, kSessions[0].brace, kSessions[0].force);
 }
 
 /// The metric LRFD session's joint with an HSS upper right brace, bolted.
 void DefineMetricLrfdHssBrace(Walkthrough& w) {
-    const Session& s = kSessions[3];
-    ApplySection(w, s.column);
-    w.Click(w.ByCaption(kMain, "Next"));
-    ApplySection(w, s.beam);
-    w.Type(w.Find(kMain, "prop", 6), s.shear);
-    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
-    w.Click(w.ByCaption(kMain, "Next"));
-    w.Click(w.ByCaption(kMain, "Next"));
-    ApplyBoltedBrace(w, 4, s.hssListed, s.length, "900");
-    w.Click(w.ByCaption(kMain, "Close"));
+    DefineUpperRightBrace(w, kSessions[3], 4, kSessions[3].hssListed, "900");
 }
 
 constexpr const char* kUsAsdUpperRightBraceBlock =
