@@ -276,6 +276,17 @@ void DrawBraces() {
         }
 }
 
+/// The weld symbols of the joint, in the bolts' pen.
+void DrawWeldSymbols() {
+    Step([] {
+        GrDrawWidth(1);
+        GrDrawStyle(platform::kSolid);
+        CurrentPen = BoltPen;
+    });
+    for (const int k : WeldSymbolCalls())
+        Step([k] { BraceWeldSymbols(k); });
+}
+
 /// Where the braces' detail drawings and the weld symbols, which lie over
 /// the call-outs, print their texts (and weld symbols draw their reference
 /// lines) in this pass: they are measured without being drawn, and the
@@ -287,13 +298,7 @@ std::vector<PrintedText> TextsOfBracesAndWelds() {
     const int32_t pen = CurrentPen;
     StartMeasuringTexts();
     DrawBraces();
-    Step([] {
-        GrDrawWidth(1);
-        GrDrawStyle(platform::kSolid);
-        CurrentPen = BoltPen;
-    });
-    for (const int k : WeldSymbolCalls())
-        Step([k] { BraceWeldSymbols(k); });
+    DrawWeldSymbols();
     std::vector<PrintedText> boxes = StopMeasuringTexts();
     Step([style, pen] {
         GrDrawStyle(style);
@@ -331,13 +336,7 @@ void DrawElevation() {
     // The braces' callouts keep clear as the call-outs do.
     DrawBraces();
     StopRecordingTexts();
-    Step([] {
-        GrDrawWidth(1);
-        GrDrawStyle(platform::kSolid);
-        CurrentPen = BoltPen;
-    });
-    for (const int k : WeldSymbolCalls())
-        Step([k] { BraceWeldSymbols(k); });
+    DrawWeldSymbols();
     Step(DrawConnectionBolts);
     Step([] { OriginMark(TwoInchN); });
     Step(DrawGussetStiffeners);
