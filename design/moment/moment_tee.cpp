@@ -373,12 +373,15 @@ void SearchTees(const Requirements& r, Sizing& s) {
 /// made before the shear connection was first placed leaves it centred on
 /// the beam's top, half of it above the beam: every tee would then seem to
 /// clash with it and the search fail only to find a tee once the joint is
-/// drawn again. Such an extent is taken at mid-depth, where the connection
-/// is placed unless the user moves it, with the length it was drawn with.
+/// drawn again. A joint not drawn at all yet has an extent of no length at
+/// the beam's top edge, which would leave no room for any tee and keep the
+/// web connection sized as if no tee stood beside it. Such extents are taken
+/// at mid-depth, where the connection is placed unless the user moves it,
+/// with the length they were drawn with.
 float ShearConnectionClearance() {
     const float beamTop = Beam.TopLevel, beamBottom = Beam.TopLevel - Beam.d;
     float top = Beam.WebConnTop, bottom = Beam.WebConnBottom;
-    if (top > beamTop || bottom < beamBottom || top < bottom) {
+    if (top > beamTop || bottom < beamBottom || top <= bottom) {
         const float half = Min(std::fabs(top - bottom), Beam.d) / 2;
         const float centre = beamTop - Beam.d / 2;
         top = centre + half;

@@ -1497,17 +1497,37 @@ std::string WithoutTheGoverningCombination(std::string report) {
     return report.erase(at, end == std::string::npos ? std::string::npos : end + 2 - at);
 }
 
+/// The right beam's tee stub stands beside its web connection as last
+/// drawn: the flange, less the stem, is no wider than twice the nearer
+/// clearance between a beam flange and the connection, less an inch.
+void ExpectTheTeeFitsBesideTheWebConnection() {
+    const float clearance = std::min(RBeam.TopLevel - RBeam.WebConnTop,
+                                     RBeam.WebConnBottom - (RBeam.TopLevel - RBeam.d));
+    EXPECT_LE(RTopTee.bf - RTopTee.tw, 2 * clearance - 1)
+        << RTopTee.Name << " beside " << RBeam.WebConnTop << " .. " << RBeam.WebConnBottom;
+}
+
 // A W18X50 on a W14X90 flange, 60 kips and 150 kip-ft, on tee stubs and a
 // web connection bolted both sides: the joint typed in the window and the
 // same joint in a keyword block are one joint, whose web connection stands
-// where the window puts it, and their reports say the same.
+// where the window puts it, and their reports say the same. The single
+// plate stands at mid-depth under the tees: the design's 9 in. plate leaves
+// (18 - 9) / 2 = 4.5 in. to each flange and room for a flange of 2 x 4.5 - 1
+// = 8 in. beside the stem, where WT12X47 (9.07 - 0.515 = 8.555) and WT12X51.5
+// (9.00 - 0.55 = 8.45) are too wide and ST12X53 (7.87 - 0.62 = 7.25) fits. A
+// block designed first as if its plate stood at the beam's top edge found
+// no tee with no room at all, and kept a 12 in. plate that leaves none.
 TEST(KestrumWin7Batches, ATeeStubJointInABatchIsTheJointTypedInTheWindow) {
     const struct {
         const char* caption; ///< the web connection in the connection options
         const char* keyword; ///< and as RSHEARCON gives it
+        std::vector<std::string> has;
     } joints[] = {
-        {"Tee", "TEE, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED"},
-        {"Clip Angles", "CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED"},
+        {"Tee", "TEE, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED", {}},
+        {"Clip Angles", "CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED", {}},
+        {"Single Plate",
+         "SINGLE PLATE",
+         {"Tee on Top Flange: ST12X53 \r\n", "Plate: 9 in.  X 8.125 in.  X 0.875 in. \r\n"}},
     };
     for (const auto& j : joints) {
         SCOPED_TRACE(j.caption);
@@ -1533,6 +1553,7 @@ TEST(KestrumWin7Batches, ATeeStubJointInABatchIsTheJointTypedInTheWindow) {
                 w.MaybeMessage("Scan Report for NG's.");
                 w.Menu(kMain, {"Calculate"});
                 typed = ReportShown(w);
+                ExpectTheTeeFitsBesideTheWebConnection();
                 ExitAfterTheRun(w);
             });
         }
@@ -1553,6 +1574,8 @@ TEST(KestrumWin7Batches, ATeeStubJointInABatchIsTheJointTypedInTheWindow) {
         });
         ASSERT_TRUE(Has(typed, "Moment Connection Using Tee Stubs")) << typed.substr(0, 600);
         EXPECT_FALSE(Has(typed, "(NG)")) << typed;
+        for (const std::string& line : j.has)
+            EXPECT_TRUE(Has(typed, line)) << line << "\n" << typed;
         EXPECT_EQ(WithoutTheGoverningCombination(batched), typed);
     }
 }
