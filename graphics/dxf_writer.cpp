@@ -326,20 +326,20 @@ void DXFWRITE() {
 bool WriteDxfFile(const std::string& path, std::string& failure) {
     failure.clear();
     try {
-        platform::SaveReplacing(path, [](const std::string& temp) {
-            platform::Open(kDxfChannel, temp, platform::OpenMode::Output);
-            try {
-                OutputTarget = "dxf";
-                grscreen();
-                DXFWRITE();
-            } catch (...) {
-                // DXFWRITE closes the file itself when it is done, and
-                // reports a short write; only an error leaves it open.
-                platform::Close(kDxfChannel);
-                OutputTarget = "Ekran";
-                throw;
-            }
-        });
+        platform::SaveReplacing(path, kDxfChannel, platform::OpenMode::Output,
+                                [](platform::Channel&) {
+                                    try {
+                                        OutputTarget = "dxf";
+                                        grscreen();
+                                        DXFWRITE();
+                                    } catch (...) {
+                                        // DXFWRITE closes the file itself when it is done, and
+                                        // reports a short write; an error leaves it open, for the
+                                        // save to drop.
+                                        OutputTarget = "Ekran";
+                                        throw;
+                                    }
+                                });
         return true;
     } catch (const std::exception& e) {
         failure = path + ": " + e.what();

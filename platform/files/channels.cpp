@@ -194,20 +194,45 @@ bool UnnamedFilesCanBeLinked() {
     return linkable;
 }
 
-/// A new file without a name in `folder`, for writing; null where the file
-/// system makes none.
-std::FILE* OpenUnnamedFile(const std::string& folder) {
+// How many temporary names a save tries before it gives up: others may have
+// taken the names this process tries first, to have a save write where they
+// want it to.
+constexpr int kTemporaryNameTries = 10000;
+
+/// A new file beside `target` under a temporary name (TemporaryFor) of its
+/// own, put in `temp`, open for reading and writing on the descriptor
+/// returned. It is made by the open itself, exclusively: nothing that stood
+/// under the name (a file, a link to some other file) is opened or written
+/// through, and a name taken gives way to the next. -1, with errno set, when
+/// no file can be made.
+int CreateTemporaryFile(const std::filesystem::path& target, std::string& temp) {
+    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
+        temp = TemporaryFor(target);
+        const int fd =
+            ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    temp.clear();
+    return -1;
+}
+
+/// A new file that is to replace `target`, open for reading and writing on
+/// the descriptor returned: one without a name in the target's folder where
+/// the file system makes one (nothing else reaches it, and a process killed
+/// leaves nothing of it), else CreateTemporaryFile's, `temp` its name. -1,
+/// with errno set, when neither can be made.
+int CreateReplacingFile(const std::filesystem::path& target, std::string& temp) {
+    temp.clear();
+    // What a process killed on a file system without unnamed files left.
+    RemoveAbandonedSavesOnce(target.parent_path().string());
 #ifdef O_TMPFILE
-    if (!UnnamedFilesCanBeLinked()) return nullptr;
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) ::close(fd);
-    return file;
-#else
-    (void)folder;
-    return nullptr;
+    if (UnnamedFilesCanBeLinked()) {
+        const int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+    }
 #endif
+    return CreateTemporaryFile(target, temp);
 }
 
 /// Gives the unnamed file open on `fd` the name `path`. A name already there
@@ -222,10 +247,16 @@ bool NameUnnamedFile(int fd, const std::string& path, std::string& failure) {
         failure = std::strerror(errno);
         return false;
     }
-    const std::string temp = TemporaryFor(std::filesystem::path(path));
-    if (::linkat(AT_FDCWD, entry, AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-        failure = std::strerror(errno);
-        return false;
+    // A link is made only where no name stands, so a name someone took
+    // before is passed over, never followed.
+    std::string temp;
+    for (int tries = 0;; ++tries) {
+        temp = TemporaryFor(std::filesystem::path(path));
+        if (::linkat(AT_FDCWD, entry, AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) break;
+        if (errno != EEXIST || tries + 1 >= kTemporaryNameTries) {
+            failure = std::strerror(errno);
+            return false;
+        }
     }
     if (PutInPlace(temp, path, failure)) return true;
     ::unlink(temp.c_str());
@@ -632,16 +663,13 @@ Channel& OpenRewriting(int n, const std::string& path) {
 Channel& OpenReplacing(int n, const std::string& path) {
     auto& slot = OpenableSlot(n, path);
     ForgetWriteFailure(path);
-    const std::filesystem::path target(path);
     std::string temp;
-    std::FILE* file = OpenUnnamedFile(FolderOf(target));
-    if (!file) {
-        temp = TemporaryFor(target);
-        // A new file of its own ("x"): never one a link left under the name reaches.
-        file = std::fopen(temp.c_str(), "wbx");
-    }
+    const int fd = CreateReplacingFile(std::filesystem::path(path), temp);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file) {
         const int err = errno;
+        if (fd >= 0) ::close(fd);
+        if (!temp.empty()) ::unlink(temp.c_str());
         RecordWriteFailure(path, std::strerror(err));
         const int number = OpenErrorNumber(err, path, OpenMode::Output);
         throw FileError(number, std::string(number == PathNotFound ? "Path not found"
@@ -800,49 +828,71 @@ bool HoldHasNothingToLose(const std::string& path) {
 
 } // namespace
 
-void SaveReplacing(const std::string& path,
-                   const std::function<void(const std::string& tempPath)>& write) {
+void SaveReplacing(const std::string& path, int n, OpenMode mode,
+                   const std::function<void(Channel& channel)>& fill, std::size_t recordLength) {
+    if (mode == OpenMode::Input) throw FileError(BadFileMode, "Bad file mode");
+    auto& slot = OpenableSlot(n, path);
     const std::filesystem::path target(path);
     const bool nothingToLose = HoldHasNothingToLose(path);
     ForgetWriteFailure(path);
-    const std::string temp = TemporaryFor(target);
+    std::string temp;
+    const int fd = CreateReplacingFile(target, temp);
+    if (fd < 0) {
+        const int err = errno;
+        RecordWriteFailure(path, std::strerror(err));
+        const int number = OpenErrorNumber(err, path, OpenMode::Output);
+        throw FileError(number, std::string(number == PathNotFound ? "Path not found"
+                                                                   : "Path/File access error") +
+                                    " (" + path + ")");
+    }
     // The system's words for what failed, for WriteFailureOf.
     std::string failure;
-    // A channel the writer left open on the temporary file is closed here; on
-    // success a failed close fails the save, after a failure it is ignored.
-    auto closeChannelsOnTemp = [&](bool report) {
-        for (int n = 1; n <= kMaxChannel; ++n) {
-            if (!Table()[n] || Table()[n]->path() != temp) continue;
-            std::unique_ptr<Channel> channel = std::move(Table()[n]);
-            const bool closed = channel->CloseFile();
-            if (failure.empty()) failure = channel->WriteFailure();
-            if (!closed && report)
-                throw FileError(DeviceIOError, "Device I/O error (" + temp + ")" +
-                                                   (failure.empty() ? "" : ": " + failure));
-        }
+    Channel* channel = nullptr;
+    // The channel, when the fill left it open, is closed here; on success a
+    // failed close fails the save, after a failure it is ignored.
+    auto closeChannel = [&](bool report) {
+        if (!channel || Table()[n].get() != channel) return;
+        std::unique_ptr<Channel> closing = std::move(Table()[n]);
+        const bool closed = closing->CloseFile();
+        if (failure.empty()) failure = closing->WriteFailure();
+        if (!closed && report)
+            throw FileError(DeviceIOError, "Device I/O error (" + path + ")" +
+                                               (failure.empty() ? "" : ": " + failure));
     };
     try {
-        write(temp);
-        closeChannelsOnTemp(true);
-        if (!nothingToLose) SyncToDisk(temp, O_RDONLY, &failure);
-        if (!PutInPlace(temp, path, failure))
+        // The channel writes the very file made above, through a descriptor
+        // of its own: nothing opens it again by a name someone could have
+        // swapped meanwhile. It goes by the name it is to take.
+        const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        const char* how = mode == OpenMode::Output ? "wb" : mode == OpenMode::Append ? "ab" : "r+b";
+        std::FILE* file = own >= 0 ? ::fdopen(own, how) : nullptr;
+        if (!file) {
+            failure = std::strerror(errno);
+            if (own >= 0) ::close(own);
             throw FileError(PathFileAccessError, "Path/File access error (" + path + ")");
-    } catch (...) {
-        closeChannelsOnTemp(false);
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
-        if (!failure.empty()) RecordWriteFailure(path, failure);
-        try {
-            throw;
-        } catch (const FileError& e) {
-            // The error names the file being saved, not its temporary.
-            std::string message = e.what();
-            for (std::size_t at = message.find(temp); at != std::string::npos;
-                 at = message.find(temp, at + path.size()))
-                message.replace(at, temp.size(), path);
-            throw FileError(e.number(), message);
         }
+        if (mode == OpenMode::Random && recordLength == 0) recordLength = 128;
+        slot = std::make_unique<Channel>(file, path, mode, recordLength);
+        channel = slot.get();
+        if (mode == OpenMode::Output || mode == OpenMode::Append)
+            slot->UseBuffer(kWriteBufferBytes);
+        fill(*channel);
+        closeChannel(true);
+        if (!nothingToLose && ::fsync(fd) != 0) {
+            failure = std::strerror(errno);
+            throw FileError(DeviceIOError, "Device I/O error (" + path + "): " + failure);
+        }
+        const bool named =
+            temp.empty() ? NameUnnamedFile(fd, path, failure) : PutInPlace(temp, path, failure);
+        if (!named) throw FileError(PathFileAccessError, "Path/File access error (" + path + ")");
+    } catch (...) {
+        closeChannel(false);
+        ::close(fd);
+        if (!temp.empty()) ::unlink(temp.c_str());
+        if (!failure.empty()) RecordWriteFailure(path, failure);
+        throw;
     }
+    ::close(fd);
     // The new name is the file now; its entry in the folder is yet to reach
     // the disk, and until it has, the save is not done.
     const std::string folder = FolderOf(target);
@@ -918,13 +968,7 @@ void ReleaseFolderSyncs() {
 
 void SaveReplacing(const std::string& path, OpenMode mode,
                    const std::function<void(Channel& channel)>& fill, std::size_t recordLength) {
-    SaveReplacing(path, [&](const std::string& temp) {
-        const int n = FreeFile();
-        Channel& ch = Open(n, temp, mode, recordLength);
-        // When fill throws, SaveReplacing closes the channel and drops the file.
-        fill(ch);
-        Close(n);
-    });
+    SaveReplacing(path, FreeFile(), mode, fill, recordLength);
 }
 
 std::string ReadFileBytes(const std::string& path) {

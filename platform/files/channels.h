@@ -236,23 +236,32 @@ void KillIfExists(const std::string& path);
 /// Size of a file in bytes, or -1 when it does not exist.
 int64_t FileLength(const std::string& path);
 
-/// Writes a file so that a failed write never destroys the old one: write(temp)
-/// writes into a temporary path in the same folder (".NAME.saving-PID-N"),
-/// which is synced to the disk and then replaces path; the folder is synced
-/// after the rename, so a save that returned survives a power loss. When
-/// write throws, the temporary file is removed, path is untouched and the
-/// error is passed on; a failed sync throws FileError 57. The first save of
-/// the process in a folder removes the temporary files there that processes
-/// no longer running left behind (RemoveAbandonedSaves).
-void SaveReplacing(const std::string& path,
-                   const std::function<void(const std::string& tempPath)>& write);
+/// Writes a file so that a failed write never destroys the old one: channel
+/// n (free, 1..511) is opened in `mode` (recordLength as for Open) on a new
+/// file of path's folder, and fill writes through it. That file has no name
+/// where the file system can make one; else it is a ".NAME.saving-PID-N"
+/// made for the save alone (a name already there, a link included, is never
+/// opened or written through, but passed over for the next). The channel
+/// goes by `path` meanwhile, and nothing is under path but what was there.
+/// Once fill returns, the channel is closed (when fill has not closed it), a
+/// write that never reached the disk failing the save; the file is synced to
+/// the disk and then replaces path (a link there is replaced, not written
+/// through); the folder is synced after, so a save that returned survives a
+/// power loss. When fill throws, the file is dropped, path is untouched and
+/// the error is passed on; a failed sync throws FileError 57. The first save
+/// of the process in a folder removes the temporary files there that
+/// processes no longer running left behind (RemoveAbandonedSaves). Errors
+/// of the open as Open's.
+void SaveReplacing(const std::string& path, int n, OpenMode mode,
+                   const std::function<void(Channel& channel)>& fill,
+                   std::size_t recordLength = 128);
 /// While held, a save that replaces a file still syncs it before the rename
 /// (the old file is never lost) but leaves the sync of the folder's new
 /// entry to later. A save under a name where no file stands (a symbolic link
 /// there is removed first, not written through), or of a file the hold
-/// itself wrote, has nothing to lose: its temporary file is renamed without
-/// a sync. Every save writes a temporary file, so that an interrupted one
-/// never leaves a name over part of a file.
+/// itself wrote, has nothing to lose: its file takes the name without a
+/// sync. Every save writes a file of its own first, so that an interrupted
+/// one never leaves a name over part of a file.
 /// SyncHeldFiles makes what the hold wrote so far durable, once for every
 /// file system saved into (a batch run calls it every hundred connections);
 /// ReleaseFolderSyncs does the same and ends the hold. Both throw FileError
@@ -264,10 +273,7 @@ void ReleaseFolderSyncs();
 /// longer runs: what a save or an OpenReplacing channel killed before its
 /// rename left. Never throws.
 void RemoveAbandonedSaves(const std::string& folder);
-/// SaveReplacing through a channel: the temporary file is opened on a free
-/// channel in mode (recordLength as for Open), fill writes through it, and the
-/// channel is closed, a write that never reached the disk failing the save,
-/// before the file replaces path.
+/// SaveReplacing on the lowest free channel.
 void SaveReplacing(const std::string& path, OpenMode mode,
                    const std::function<void(Channel& channel)>& fill,
                    std::size_t recordLength = 128);

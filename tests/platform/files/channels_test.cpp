@@ -360,10 +360,9 @@ TEST_F(Channels, AFifoUnderTheNameOfAFileToReadIsRefusedWithoutWaitingForAWriter
 TEST_F(Channels, SaveReplacingKeepsTheOldFileWhenWritingFails) {
     const std::string target = Path("Newconn.ksm");
     WriteBytes(target, "old connection");
-    EXPECT_THROW(SaveReplacing(target,
-                               [](const std::string& temp) {
-                                   Open(2, temp, OpenMode::Binary);
-                                   Ch(2).PutText("half");
+    EXPECT_THROW(SaveReplacing(target, 2, OpenMode::Binary,
+                               [](Channel& ch) {
+                                   ch.PutText("half");
                                    throw FileError(DeviceIOError, "disk full");
                                }),
                  FileError);
@@ -371,13 +370,72 @@ TEST_F(Channels, SaveReplacingKeepsTheOldFileWhenWritingFails) {
     EXPECT_FALSE(IsOpen(2));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 
-    SaveReplacing(target, [](const std::string& temp) {
-        Open(2, temp, OpenMode::Binary);
-        Ch(2).PutRawText("new");
+    // A fill may close its channel itself.
+    SaveReplacing(target, 2, OpenMode::Binary, [](Channel& ch) {
+        ch.PutRawText("new");
         Close(2);
     });
     EXPECT_EQ(ReadBytes(target), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+// Both parts of a temporary name ".NAME.saving-PID-N" can be guessed: links
+// planted under the names a save would try, to a file outside the folder,
+// are passed over, never written through, and the output's name ends up
+// holding the file saved, not a link. A save, a replacing channel and a
+// whole-file write alike, over a new name, an old file or a link.
+TEST_F(Channels, ASaveNeverWritesThroughALinkPlantedUnderATemporaryName) {
+    const std::filesystem::path outside = folder_ / "outside";
+    const std::filesystem::path work = folder_ / "work";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(work);
+    const std::string victim = (outside / "victim.ksm").string();
+    WriteBytes(victim, "victim");
+    const std::string pid = std::to_string(::getpid());
+    enum class Writer { Save, Replacing, WholeFile };
+    struct Case {
+        const char* what;
+        Writer writer;
+        const char* before; ///< what the name holds first; "@" a link to the victim
+    };
+    const Case cases[] = {
+        {"a save of a new name", Writer::Save, ""},
+        {"a save over an old file", Writer::Save, "old"},
+        {"a save over a link", Writer::Save, "@"},
+        {"a replacing channel over an old file", Writer::Replacing, "old"},
+        {"a whole-file write over a link", Writer::WholeFile, "@"},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "K" + std::to_string(++k) + ".ksm";
+        const std::string target = (work / name).string();
+        // More names than this process has made temporary ones so far.
+        for (int n = 0; n < 2000; ++n)
+            std::filesystem::create_symlink(
+                "../outside/victim.ksm",
+                work / ("." + name + ".saving-" + pid + "-" + std::to_string(n)));
+        if (std::string(c.before) == "@")
+            std::filesystem::create_symlink(victim, target);
+        else if (*c.before)
+            WriteBytes(target, c.before);
+        switch (c.writer) {
+        case Writer::Save:
+            SaveReplacing(target, OpenMode::Binary, [](Channel& ch) { ch.PutRawText("saved"); });
+            break;
+        case Writer::Replacing:
+            OpenReplacing(3, target).PutRawText("saved");
+            Close(3);
+            break;
+        case Writer::WholeFile:
+            ASSERT_TRUE(WriteFileBytes(target, "saved"));
+            break;
+        }
+        EXPECT_EQ(ReadBytes(victim), "victim");
+        EXPECT_FALSE(std::filesystem::is_symlink(target));
+        EXPECT_EQ(ReadBytes(target), "saved");
+        EXPECT_EQ(WriteFailureOf(target), "");
+    }
 }
 
 TEST_F(Channels, SaveReplacingThroughAChannelClosesItBeforeTheRename) {
@@ -400,9 +458,11 @@ TEST_F(Channels, SaveReplacingThroughAChannelClosesItBeforeTheRename) {
 }
 
 // A save killed between its write and its rename, in a child process as a
-// crash or a kill would end it: the old file stays whole, the temporary file
-// it left is removed by the next save in that folder, and temporary files of
-// a running process, or names that only look like one, are left alone.
+// crash or a kill would end it: the old file stays whole, and beside it is
+// at most a temporary file (where the file system cannot write a file
+// without a name), which the next save in that folder removes; temporary
+// files of a running process, or names that only look like one, are left
+// alone.
 TEST_F(Channels, AKilledSaveKeepsTheOldFileAndTheNextSaveClearsWhatItLeft) {
     const std::string target = Path("Newconn.ksm");
     WriteBytes(target, "old connection");
@@ -420,13 +480,21 @@ TEST_F(Channels, AKilledSaveKeepsTheOldFileAndTheNextSaveClearsWhatItLeft) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(ReadBytes(target), "old connection");
-    // The counter after the pid is the child's, which earlier saves moved on.
-    std::string left;
-    const std::string prefix = ".Newconn.ksm.saving-" + std::to_string(child) + "-";
+    std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0) left = entry.path().string();
-    ASSERT_FALSE(left.empty());
-    EXPECT_EQ(ReadBytes(left), "half a connection");
+        if (entry.path().filename().string().front() == '.') left.push_back(entry.path().string());
+    EXPECT_LE(left.size(), 1u);
+    for (const std::string& path : left) {
+        EXPECT_EQ(std::filesystem::path(path).filename().string().rfind(
+                      ".Newconn.ksm.saving-" + std::to_string(child) + "-", 0),
+                  0u)
+            << path;
+        EXPECT_EQ(ReadBytes(path), "half a connection");
+    }
+    // What a process no longer running left, as a file system without
+    // unnamed files has it.
+    left.push_back(Path(".Other.ksm.saving-" + std::to_string(child) + "-3"));
+    WriteBytes(left.back(), "half");
 
     const std::vector<std::string> kept = {
         Path(".Other.ksm.saving-" + std::to_string(::getpid()) + "-7"), // this process runs
@@ -435,7 +503,8 @@ TEST_F(Channels, AKilledSaveKeepsTheOldFileAndTheNextSaveClearsWhatItLeft) {
     for (const std::string& path : kept)
         WriteBytes(path, "kept");
     SaveReplacing(Path("Report.txt"), OpenMode::Output, [](Channel& ch) { ch.Print("Line 1"); });
-    EXPECT_FALSE(FileExists(left));
+    for (const std::string& path : left)
+        EXPECT_FALSE(FileExists(path)) << path;
     for (const std::string& path : kept)
         EXPECT_TRUE(FileExists(path)) << path;
     EXPECT_EQ(ReadBytes(target), "old connection");
@@ -499,11 +568,11 @@ TEST_F(Channels, HeldFolderSyncsComeAtTheReleaseAndReportAFolderGone) {
     EXPECT_EQ(ReadBytes(Path("C4.ksm")), "four\r\n");
 }
 
-// Under a hold, every save writes a temporary file beside the name and
-// renames it over the name, a new one as well as one that replaces a file
-// the hold did not write, so that a failure keeps the old file and an
-// interruption never leaves the name over part of one.
-TEST_F(Channels, AHeldSaveWritesThroughATemporaryAndReplacesAnOldOneWhole) {
+// Under a hold, every save writes a file of its own that takes the name
+// once it is whole, a new one as well as one that replaces a file the hold
+// did not write, so that a failure keeps the old file and an interruption
+// never leaves the name over part of one.
+TEST_F(Channels, AHeldSaveWritesAFileOfItsOwnAndReplacesAnOldOneWhole) {
     WriteBytes(Path("old.ksm"), "old connection");
     WriteBytes(Path("elsewhere.txt"), "not an output");
     std::filesystem::create_symlink(Path("elsewhere.txt"), Path("linked.ksm"));
@@ -525,21 +594,24 @@ TEST_F(Channels, AHeldSaveWritesThroughATemporaryAndReplacesAnOldOneWhole) {
     HoldFolderSyncs();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string given;
-        const auto write = [&](const std::string& path) {
-            given = path;
-            Open(3, path, OpenMode::Binary).PutRawText(c.fails ? "hal" : "written");
+        // A link under the name is removed, not written through, before a
+        // held save writes.
+        const std::string was =
+            std::filesystem::is_symlink(Path(c.name)) || !std::filesystem::exists(Path(c.name))
+                ? ""
+                : ReadBytes(Path(c.name));
+        const auto fill = [&](Channel& ch) {
+            ch.PutRawText(c.fails ? "hal" : "written");
+            ch.Flush();
+            // The channel goes by the name, which holds what it held.
+            EXPECT_EQ(ch.path(), Path(c.name));
+            EXPECT_EQ(std::filesystem::exists(Path(c.name)) ? ReadBytes(Path(c.name)) : "", was);
             if (c.fails) throw FileError(DeviceIOError, "disk full");
         };
         if (c.fails)
-            EXPECT_THROW(SaveReplacing(Path(c.name), write), FileError);
+            EXPECT_THROW(SaveReplacing(Path(c.name), 3, OpenMode::Binary, fill), FileError);
         else
-            SaveReplacing(Path(c.name), write);
-        EXPECT_EQ(std::filesystem::path(given).parent_path(), folder_);
-        EXPECT_EQ(std::filesystem::path(given).filename().string().rfind(
-                      std::string(".") + c.name + ".saving-", 0),
-                  0u)
-            << given;
+            SaveReplacing(Path(c.name), 3, OpenMode::Binary, fill);
         EXPECT_FALSE(IsOpen(3));
         EXPECT_EQ(std::filesystem::exists(Path(c.name)) ? ReadBytes(Path(c.name)) : "", c.left);
     }
@@ -551,13 +623,11 @@ TEST_F(Channels, AHeldSaveWritesThroughATemporaryAndReplacesAnOldOneWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 4);
     EXPECT_NO_THROW(ReleaseFolderSyncs());
 
-    // Without a hold, a new name goes through a temporary too.
-    std::string given;
-    SaveReplacing(Path("unheld.ksm"), [&](const std::string& path) {
-        given = path;
-        Open(3, path, OpenMode::Binary).PutRawText("written");
+    // Without a hold, a new name too takes its file only once it is whole.
+    SaveReplacing(Path("unheld.ksm"), 3, OpenMode::Binary, [&](Channel& ch) {
+        ch.PutRawText("written");
+        EXPECT_FALSE(std::filesystem::exists(Path("unheld.ksm")));
     });
-    EXPECT_NE(given, Path("unheld.ksm"));
     EXPECT_EQ(ReadBytes(Path("unheld.ksm")), "written");
 }
 
