@@ -10,6 +10,7 @@
 #include "platform/files/file_error.h"
 #include "records/record_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -179,6 +180,37 @@ class Largest {
     std::size_t bytes_ = 0;
 };
 
+/// Every bolt record the rows hold, in file order: the walk reads and
+/// writes nothing, and goes through every row and group.
+class StoredBolts {
+  public:
+    template <class T> void operator()(T&) {}
+    void Bolt(BoltRecord& b) { bolts_.push_back(&b); }
+    void BoltPositions(int) {}
+    template <class T> void Tagged(T&) {}
+    template <class T> void TaggedUnlessZero(T&) {}
+    void CountUnlessZero(int16_t&) {}
+    void Dropped(float&) {}
+    void Electrode(float&) {}
+    void AsSingle(int16_t&) {}
+    template <class T> void Entry(std::vector<T>&, std::size_t) {}
+    bool More() { return true; }
+    bool MoreThanOne() { return true; }
+    bool Group() { return true; }
+    void After(Event, int) {}
+    void LegacyElectrode(bool) {}
+    void PastEnd(const std::function<void()>& read) { read(); }
+    void FontBefore() {}
+    void FontAfter() {}
+    void PullBack() {}
+    void Edition() {}
+
+    const std::vector<BoltRecord*>& bolts() const { return bolts_; }
+
+  private:
+    std::vector<BoltRecord*> bolts_;
+};
+
 /// What a reader does beyond taking the values.
 enum class ReadWork {
     Full,    ///< a user's file: derived state follows, windows are set
@@ -225,12 +257,12 @@ class Reader {
         for (int j = 1; j <= BoltNumberLast; ++j)
             (*this)(BoltX[j][k]), (*this)(BoltY[j][k]);
     }
-    /// The shear strength of every bolt record read, under the edition in
-    /// use now, in the order they were read.
-    void SetBoltStrengths() {
-        for (BoltRecord* b : boltsRead_)
-            SetBoltShearStrength(*b);
-    }
+    /// The shear strength of every bolt record the layout holds under the
+    /// method and edition in use now (the file's): first of those the file
+    /// ended before, which keep the rest of what they held but not a
+    /// strength of another edition or method, then of every one read, in
+    /// the order read (CurrentBolt is left a copy of the last).
+    void SetBoltStrengths();
     void Tagged(float& v) { v = static_cast<float>(NumberOf(in_->GetVariant())); }
     /// The legacy layout's electrode strength is not the one in use now.
     void Electrode(float& v) {
@@ -286,5 +318,18 @@ class Reader {
     bool lastRowsRead_ = false;
     std::vector<BoltRecord*> boltsRead_;
 };
+
+inline void Reader::SetBoltStrengths() {
+    StoredBolts stored;
+    if (legacy_)
+        LegacyLayout(stored);
+    else
+        CurrentLayout(stored);
+    for (BoltRecord* b : stored.bolts())
+        if (std::find(boltsRead_.begin(), boltsRead_.end(), b) == boltsRead_.end())
+            SetBoltShearStrength(*b);
+    for (BoltRecord* b : boltsRead_)
+        SetBoltShearStrength(*b);
+}
 
 } // namespace brace::connection_rows

@@ -121,6 +121,8 @@ constexpr const char* kLegacyLrfdHeader = "Kestrum Brace LRFD (with new data str
 constexpr const char* kLegacyAsdHeader = "Kestrum Brace ASD (with new data structure)";
 
 constexpr const char* kNotAConnectionFile = "it is not a brace connection file.";
+constexpr const char* kNotItsHeadersMethod =
+    "it is damaged: its rows name another method or unit system than its header.";
 
 /// Why a file is refused; the message names it.
 struct Refused : std::runtime_error {
@@ -391,6 +393,10 @@ bool ReadConnectionFile() {
         // Steps 5 and 6, with the edition of step 8
         connection_rows::Reader reader(in, connection_rows::ReadWork::Full);
         connection_rows::CurrentLayout(reader);
+        // The rows name the method and units once more (row 79); a file
+        // whose rows say otherwise than its header is damaged, and a joint
+        // taken from it would be saved as a file no read takes.
+        if (::Spec != spec || ::Units != units) throw Refused(kNotItsHeadersMethod);
         if (!reader.EditionRead()) ::AiscEdition = "AISC13";
         // Only a file of a version that kept no member forces (rows 80 to
         // 84) takes them from the member records: in one that keeps them, 0

@@ -1,6 +1,7 @@
 // The brace connection file: byte counts of the layout, writes that repeat and
 // replace, round trips, earlier versions' ends, headers, materials, sides and
 // the refusal of damaged files.
+#include "brace/kernel/bolts.h"
 #include "brace/model/connection_file.h"
 #include "brace/model/connection_io.h"
 #include "brace/model/connection_reader.h"
@@ -416,6 +417,15 @@ TEST_F(BraceConnectionFile, DamagedFilesAreRefusedAndTheStateKept) {
     const std::size_t tagged = badType.find(std::string("\x08\x00\x05\x00", 4) + "1'-2\"");
     ASSERT_NE(std::string::npos, tagged);
     badType[tagged] = '\x09';
+    // The last counted text `text` of the file, its characters changed.
+    const auto rowsNaming = [&](const std::string& text, const std::string& other) {
+        std::string changed = whole;
+        const std::size_t at = changed.rfind(text);
+        EXPECT_GT(at, boundaries[boundaries.size() - 2]) << "not in row 79";
+        EXPECT_LT(at, boundaries.back()) << "not in row 79";
+        changed.replace(at + 2, other.size(), other);
+        return changed;
+    };
     const struct {
         const char* name;
         std::string bytes;
@@ -429,6 +439,9 @@ TEST_F(BraceConnectionFile, DamagedFilesAreRefusedAndTheStateKept) {
         {"cut inside row 70", whole.substr(0, boundaries[15] + 10)},
         {"unknown tagged type", badType},
         {"unknown header", std::string("\x05\x00Hello", 7) + whole.substr(3)},
+        // Row 79 names the method and the units again.
+        {"rows of another method", rowsNaming("\x04\x00LRFD", "XXXX")},
+        {"rows of another unit system", rowsNaming("\x02\x00US", "SI")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -560,8 +573,8 @@ TEST_F(BraceConnectionFile, SidesWithoutBeamAndReplays) {
 
 TEST_F(BraceConnectionFile, EveryBoltTakesItsStrengthUnderTheFilesEdition) {
     // Manual Table 7-1, 3/4 in. Group A bolts, threads included, single
-    // shear, LRFD: 15.9 kips (13th edition, Fnv 48) and 17.9 kips (14th,
-    // Fnv 54).
+    // shear: LRFD 15.9 kips (13th edition, Fnv 48) and 17.9 kips (14th, Fnv
+    // 54); ASD 10.6 and 11.9 kips.
     BoltRecord bolt;
     bolt.Diameter = 0.75f;
     bolt.Grade = "A325";
@@ -578,25 +591,51 @@ TEST_F(BraceConnectionFile, EveryBoltTakesItsStrengthUnderTheFilesEdition) {
         {"ClipBoltDefault", &ClipBoltDefault},
         {"GussetClipBoltDefault", &GussetClipBoltDefault},
     };
-    const auto fileOf = [&](const char* edition, bool cut) {
+    enum class Cut { None, BeforeEdition, BeforeTees };
+    // Where a layout's file ends before the tee rows (66 and 67), whose group
+    // opens at the thirteenth point of the current layout, the fourteenth of
+    // the legacy one; the records of the rows after it are not in the file.
+    const auto fileOf = [&](const char* edition, Cut cut, bool legacy = false) {
         DesignedJoint();
         ::AiscEdition = edition;
         for (const auto& [name, record] : records)
             *record = bolt; // no strength kept: the read sets it
+        platform::MemoryOut out;
         std::vector<std::size_t> boundaries;
-        const std::string whole = ConnectionFileBytes(&boundaries);
-        return cut ? whole.substr(0, boundaries.back()) : whole;
+        std::string whole;
+        if (legacy) {
+            out.PutText("Kestrum Brace ASD (with new data structure)");
+            connection_rows::Writer writer(out);
+            connection_rows::LegacyLayout(writer);
+            boundaries = writer.Boundaries();
+            whole = out.bytes();
+        } else {
+            whole = ConnectionFileBytes(&boundaries);
+        }
+        if (cut == Cut::None) return whole;
+        return whole.substr(0, cut == Cut::BeforeEdition ? boundaries.back()
+                                                         : boundaries[legacy ? 13 : 12]);
     };
     const struct {
         const char* what;
         std::string bytes;
         const char* inUse;
+        const char* spec;
         const char* edition;
         float strength;
+        bool legacy = false;
     } cases[] = {
-        {"an AISC13 file", fileOf("AISC13", false), "AISC14", "AISC13", 15.90f},
-        {"a file of an earlier version", fileOf("AISC14", true), "AISC14", "AISC13", 15.90f},
-        {"an AISC14 file", fileOf("AISC14", false), "AISC13", "AISC14", 17.89f},
+        {"an AISC13 file", fileOf("AISC13", Cut::None), "AISC14", "LRFD", "AISC13", 15.90f},
+        {"a file of an earlier version", fileOf("AISC14", Cut::BeforeEdition), "AISC14", "LRFD",
+         "AISC13", 15.90f},
+        {"an AISC14 file", fileOf("AISC14", Cut::None), "AISC13", "LRFD", "AISC14", 17.89f},
+        {"a file ending before the tees", fileOf("AISC14", Cut::BeforeTees), "AISC14", "LRFD",
+         "AISC13", 15.90f},
+        // A legacy file has no edition of its own and is ASD.
+        {"a legacy file", fileOf("AISC14", Cut::None, true), "AISC14", "ASD", "AISC14", 11.93f,
+         true},
+        {"a legacy file ending before the tees", fileOf("AISC14", Cut::BeforeTees, true), "AISC14",
+         "ASD", "AISC14", 11.93f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -605,18 +644,29 @@ TEST_F(BraceConnectionFile, EveryBoltTakesItsStrengthUnderTheFilesEdition) {
         ::Units = "US";
         ::AiscEdition = c.inUse;
         ::CurrentFilePath = path_;
+        // The joint open before holds the bolts with the strength of the
+        // method and edition in use.
+        for (const auto& [name, record] : records) {
+            *record = bolt;
+            SetBoltShearStrength(*record);
+        }
         WriteBytes(path_, c.bytes);
         ASSERT_TRUE(ReadConnectionFile());
+        EXPECT_EQ(c.spec, ::Spec);
         EXPECT_EQ(c.edition, ::AiscEdition);
         for (const auto& [name, record] : records)
             EXPECT_NEAR(record->ShearStrength, c.strength, 0.01) << name;
-        // Saved and opened again, the file means what it meant.
+        // Saved and opened again, the file means what it meant (a legacy
+        // file is saved in the current layout, whose read leaves the Bolt
+        // Selection's record another bolt than the legacy read leaves it).
         WriteConnectionFile();
         const std::string saved = FileBytes(path_);
         ::AiscEdition = c.inUse;
         ASSERT_TRUE(ReadConnectionFile());
+        for (const auto& [name, record] : records)
+            EXPECT_NEAR(record->ShearStrength, c.strength, 0.01) << name << " opened again";
         WriteConnectionFile();
-        EXPECT_EQ(-1, FirstDifference(saved, FileBytes(path_)));
+        if (!c.legacy) EXPECT_EQ(-1, FirstDifference(saved, FileBytes(path_)));
     }
 }
 
