@@ -30,6 +30,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace exchange {
 
@@ -222,12 +224,22 @@ void ReadColumnSpliceXML(XmlLineSource& lines) {
 
 namespace {
 
+/// The members whose sections the file named, by the word the keyword run's
+/// message gives each.
+using SectionsNamed = std::vector<std::pair<const char*, const MemberData*>>;
+
+/// `member` takes the section name the file gives next.
+void ReadSectionName(XmlReading& r, SectionsNamed& named, const char* word, MemberData& member) {
+    member.Name = r.Text();
+    named.emplace_back(word, &member);
+}
+
 /// The side beam element's lines into the side's member record.
-void ReadSideBeam(XmlReading& r, bool right) {
+void ReadSideBeam(XmlReading& r, SectionsNamed& named, bool right) {
     RightSideActive = right ? int16_t{-1} : int16_t{0};
     LeftSideActive = right ? int16_t{0} : int16_t{-1};
     MemberData& beam = right ? RBeam : LBeam;
-    beam.Name = r.Text();
+    ReadSectionName(r, named, right ? "RBeam" : "LBeam", beam);
     beam.Material = r.Text();
     for (float* length : {&beam.TopElevation, &beam.LT, &beam.DT, &beam.LB, &beam.DB,
                           &beam.EndOffset, &beam.Lh, &beam.ef})
@@ -257,11 +269,11 @@ bool IsMemberPairTag(const std::string& tag) {
            tag == "GIRDER_MATERIAL";
 }
 
-void ReadMemberLine(XmlReading& r, const std::string& tag) {
+void ReadMemberLine(XmlReading& r, SectionsNamed& named, const std::string& tag) {
+    if (tag == "COLUMN_SIZE") return ReadSectionName(r, named, "Column", Column);
+    if (tag == "GIRDER_SIZE") return ReadSectionName(r, named, "Girder", Girder);
     const std::string value = r.Text();
-    if (tag == "COLUMN_SIZE") Column.Name = value;
     if (tag == "COLUMN_MATERIAL") Column.Material = value;
-    if (tag == "GIRDER_SIZE") Girder.Name = value;
     if (tag == "GIRDER_MATERIAL") Girder.Material = value;
 }
 
@@ -286,7 +298,7 @@ bool ReadWrapper(XmlReading& r, const std::string& wrapper) {
 }
 
 /// The blocks between the units and the joint element's closing line.
-void ReadBlocks(XmlReading& r, const std::string& joint) {
+void ReadBlocks(XmlReading& r, SectionsNamed& named, const std::string& joint) {
     // The loop ends at the joint's closing line, whatever sides the
     // template had; every turn takes a line, so it ends with the file.
     // The side being read, until its moment is settled: a moment part
@@ -316,7 +328,7 @@ void ReadBlocks(XmlReading& r, const std::string& joint) {
             r.Skip();
             settleSide(false);
             const bool right = next.Tag == "RIGHT_SIDE_BEAM";
-            ReadSideBeam(r, right);
+            ReadSideBeam(r, named, right);
             side = right;
         } else if (next.Open != 0 &&
                    (next.Tag == "MOMENT_CONNECTION" || next.Tag == "SHEAR_CONNECTION")) {
@@ -326,7 +338,7 @@ void ReadBlocks(XmlReading& r, const std::string& joint) {
             if (!moment) settleSide(false);
             if (ReadWrapper(r, next.Tag) && moment) settleSide(true);
         } else if (IsMemberPairTag(next.Tag)) {
-            ReadMemberLine(r, next.Tag);
+            ReadMemberLine(r, named, next.Tag);
         } else {
             r.Fault("<" + next.Tag + "> where a side beam or a connection is due");
         }
@@ -337,6 +349,16 @@ void ReadBlocks(XmlReading& r, const std::string& joint) {
 void ReadClosing(XmlReading& r, const std::string& tag) {
     const XmlLineKind close = r.Line();
     if (!close.Closing || close.Tag != tag) r.Fault("</" + tag + "> is missing");
+}
+
+/// A section the tables do not hold (a name of another table, or one whose
+/// character references stay as written) would be designed as a member of
+/// no size: a file that names one is refused, as a keyword block naming it
+/// is, by the member's word in that message.
+void RefuseSectionsNotInTables(const SectionsNamed& named) {
+    for (const auto& [word, member] : named)
+        if (HasSection(*member) && !SectionInTables(member->Name))
+            throw XmlReadFault(std::string(word) + " section is not in the database");
 }
 
 void ReadFile(XmlReading& r) {
@@ -351,32 +373,34 @@ void ReadFile(XmlReading& r) {
     Spec = r.Value();
     Units = UnitsWord(r.Value());
     CurrentFilePath = FileInFolder(WorkingDirectory, BatchJobName, "ksm");
+    SectionsNamed named;
     switch (ConnectionTypeCode) {
     case -1:
     case 0:
     case 1:
-        Column.Name = r.Text();
+        ReadSectionName(r, named, "Column", Column);
         Column.Material = r.Text();
         break;
     case 3:
-        Girder.Name = r.Text();
+        ReadSectionName(r, named, "Girder", Girder);
         Girder.Material = r.Text();
         break;
     case 2:
-        TColumn.Name = r.Text();
+        ReadSectionName(r, named, "Top Column", TColumn);
         TColumn.Material = r.Text();
-        BColumn.Name = r.Text();
+        ReadSectionName(r, named, "Bottom Column", BColumn);
         BColumn.Material = r.Text();
         ReadColumnSpliceXML(r.Lines());
         break;
     default:
         break;
     }
-    if (ConnectionTypeCode != 2) ReadBlocks(r, joint.Tag);
+    if (ConnectionTypeCode != 2) ReadBlocks(r, named, joint.Tag);
     ReadClosing(r, joint.Tag);
     ReadClosing(r, id.Tag);
     // The root's opening line carries its version after the name.
     ReadClosing(r, root.Tag.substr(0, root.Tag.find(' ')));
+    RefuseSectionsNotInTables(named);
 }
 
 /// Says why the reading stopped: a message box outside a batch run; in one

@@ -37,23 +37,42 @@ ShapeData HSSShapeAsSection(const HSSData& h) {
     return s;
 }
 
-bool MatchSection(const std::string& word) {
-    const std::string& name = KeywordValue;
+namespace {
+
+/// The section called `name` where MatchSection looks for it: a name holding
+/// "HSS" among the HSS shapes (as its section record), any other among the
+/// I-shapes; false when no table holds it.
+bool FindSection(const std::string& name, ShapeData& found) {
     if (name.find("HSS") != std::string::npos) {
         for (int16_t i = 1; i <= nHSS && i <= HSSCapacity; ++i) {
             const HSSData& h = HSSShapes[static_cast<std::size_t>(i)];
             if (h.Name != name) continue;
-            SelectedShape = HSSShapeAsSection(h);
-            Column.Name = h.Name;
+            found = HSSShapeAsSection(h);
             return true;
         }
-    } else {
-        for (int16_t i = 1; i <= nIShapes && i <= IShapeCapacity; ++i) {
-            const ShapeData& s = IShapes[static_cast<std::size_t>(i)];
-            if (s.Name != name) continue;
-            SelectedShape = s;
-            return true;
-        }
+        return false;
+    }
+    for (int16_t i = 1; i <= nIShapes && i <= IShapeCapacity; ++i) {
+        const ShapeData& s = IShapes[static_cast<std::size_t>(i)];
+        if (s.Name != name) continue;
+        found = s;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SectionInTables(const std::string& name) {
+    ShapeData found;
+    return FindSection(name, found);
+}
+
+bool MatchSection(const std::string& word) {
+    const std::string& name = KeywordValue;
+    if (FindSection(name, SelectedShape)) {
+        if (name.find("HSS") != std::string::npos) Column.Name = SelectedShape.Name;
+        return true;
     }
     // A name in no table must not be designed with the last section found.
     SelectedShape = ShapeData{};

@@ -35,3 +35,7 @@ ShapeData HSSShapeAsSection(const HSSData& h);
 /// " section is not in the database" is given (silently in BatchMode, where
 /// BatchError becomes -1) and false is returned.
 bool MatchSection(const std::string& word);
+
+/// Whether the loaded tables hold the section `name`, looked for as
+/// MatchSection looks for it; nothing is changed.
+bool SectionInTables(const std::string& name);

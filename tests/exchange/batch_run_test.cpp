@@ -869,6 +869,54 @@ TEST_F(BatchRunTest, AnXmlInputThatCannotBeReadSaysWhyInItsReport) {
         << report;
 }
 
+// An XML input naming a section the tables do not hold (a name of no table,
+// or one whose character reference the reader leaves as written) is refused
+// as a keyword block naming it is: listed NG, with only its report, which
+// says which member's section.
+TEST_F(BatchRunTest, AnXmlInputNamingASectionOfNoTableIsRefusedAsAKeywordBlockIs) {
+    Run(Write("one.txt", "CONNECTION_ID X1\r\nWORKING_DIRECTORY " + out_.string() +
+                             "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
+                             "RBEAMV 40\r\nRSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, "
+                             "SUPPORTSIDEBOLTED\r\nEND\r\nEND\r\n"));
+    ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"X1", "OK"}}));
+    const std::string xml = kestrum_test::ReadBytes(Out("X1.XML"));
+    const auto renamed = [&](const std::string& from, const std::string& to) {
+        std::string text = xml;
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        EXPECT_NE(text, xml) << from;
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string xml;
+        const char* member;
+    } cases[] = {
+        {"a beam of no table", renamed("\"W18X50\"", "\"W18X51\""), "RBeam"},
+        {"a beam named through a character reference", renamed("\"W18X50\"", "\"W18&#0;X50\""),
+         "RBeam"},
+        {"a column of no table", renamed("\"W14X90\"", "\"W14X91\""), "Column"},
+    };
+    const std::string input = (folder_ / "X1.XML").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(input, c.xml);
+        for (const auto& entry : fs::directory_iterator(out_))
+            fs::remove(entry.path());
+        KestrumWin().DesignedConnections(0).Clear();
+        KestrumWin().DesignedConnections(1).Clear();
+        Run(input);
+        EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"X1", " (NG)"}}));
+        EXPECT_EQ(FilesOf(out_), std::vector<std::string>{"X1.rpt"});
+        const std::string report = platform::ReadFileBytes(Out("X1.rpt"));
+        EXPECT_NE(report.find("The XML file " + input + " cannot be read: " + c.member +
+                              " section is not in the database"),
+                  std::string::npos)
+            << report;
+    }
+}
+
 // Nobody need be at the screen: the reason is no box that waits, but each
 // block's report, and the list.
 TEST_F(BatchRunTest, WithoutTheMethodOrTheUnitsNoBlockIsDesignedAndEachReportSaysWhy) {

@@ -6,7 +6,9 @@
 
 #include "exchange/xml_reader.h"
 #include "kernel/globals.h"
+#include "model/shape_tables.h"
 #include "platform/files/file_in_folder.h"
+#include "platform/shell/shell.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
@@ -340,6 +342,8 @@ TEST_F(XmlReader, AShearEndPlateAndATeeOnAnHssWallReadAsWritten) {
               "</SHEAR_CONNECTION>",        "</RIGHT_SIDE_BEAM>"};
     RWebTee.FarFilletWeld = RWebTee.NearFilletWeld = 0;
     RWebTee.BeamSide = "Bolted";
+    // The column must be one of the HSS table's.
+    ReadHSSFile(platform::JoinPath(platform::DataFolder(), "HSS.txt"));
     ASSERT_TRUE(Read(Frame("CONNECTION_TO_HSS_COLUMN", Lines{Element("COLUMN_SIZE", "HSS12X12X1/2"),
                                                              Element("COLUMN_MATERIAL", "A500")} +
                                                            RightBeam() + tee)));
