@@ -30,9 +30,12 @@ else
   shift || true
 fi
 min_seconds="${MIN_SECONDS:-5}"
+# How long a fixed run waits for another fixed run of its target on this
+# machine (another clone's) to be done with the target's scratch folder.
+lock_seconds="${FUZZ_LOCK_SECONDS:-3600}"
 parallel=2
 seed="${FUZZ_SEED:-1}"
-for value in "$total" "$seconds" "$min_seconds" "$seed"; do
+for value in "$total" "$seconds" "$min_seconds" "$seed" "$lock_seconds"; do
   if [[ -n "$value" && ! "$value" =~ ^[0-9]+$ ]]; then
     echo "fuzz/run.sh: '$value' is not a whole number of seconds" >&2
     exit 2
@@ -78,7 +81,20 @@ run_target() {
     local seeds
     seeds=$(find "$ROOT_DIR/fuzz/corpus/$name" -maxdepth 1 -type f | LC_ALL=C sort | paste -sd, -)
     printf '%s' "$seeds" >"$work/fixed/$name/seeds"
-    KESTRUM_FUZZ_SCRATCH="/tmp/kestrum-fuzz-fixed-$name" $no_aslr \
+    # The scratch folder's one name is the same for every clone on the
+    # machine, and each run empties it at its start and end: a run holds
+    # the folder's lock for as long as it uses it, and another run of the
+    # target waits its turn.
+    local scratch="/tmp/kestrum-fuzz-fixed-$name" lock_fd
+    exec {lock_fd}>>"$scratch.lock"
+    if ! flock -n "$lock_fd"; then
+      echo "fuzz: $name waits (up to $lock_seconds s) for another fixed run of it on this machine" >&2
+      if ! flock -w "$lock_seconds" "$lock_fd"; then
+        echo "fuzz: $name: another fixed run still holds $scratch after $lock_seconds s" >"$work/$name.log"
+        return 3
+      fi
+    fi
+    KESTRUM_FUZZ_SCRATCH="$scratch" $no_aslr \
       "$BUILD_DIR/bin/fuzz_$name" -seed="$seed" -runs="$(fixed_runs "$name")" -timeout=60 \
       -rss_limit_mb=2048 -reload=0 -use_cmp=0 -use_memmem=0 -print_final_stats=1 \
       -artifact_prefix="$work/findings/$name/" -seed_inputs="@$work/fixed/$name/seeds" \

@@ -16,10 +16,31 @@ kestrum_missing_packages() {
   done < "$ROOT_DIR/scripts/packages.txt"
 }
 
+# Two runs at once on one machine (two clones' ./test.sh) would both install,
+# and the second would fail at once on the package manager's lock: each takes
+# a lock of its own first, waiting at most KESTRUM_PACKAGE_LOCK_SECONDS (600)
+# and saying so, looks again at what is missing once it has it, and lets the
+# package manager wait as long for its own lock.
 kestrum_install_packages() {
   local missing
   missing=$(kestrum_missing_packages | tr '\n' ' ')
   [[ -z "${missing// /}" ]] && return 0
+  local wait_seconds="${KESTRUM_PACKAGE_LOCK_SECONDS:-600}"
+  local lock="${TMPDIR:-/tmp}/kestrum-packages.lock" lock_fd=""
+  if command -v flock >/dev/null 2>&1 && exec {lock_fd}>>"$lock"; then
+    if ! flock -n "$lock_fd"; then
+      echo "Waiting up to $wait_seconds s for another install of these packages to end: $missing" >&2
+      if ! flock -w "$wait_seconds" "$lock_fd"; then
+        echo "Another install of these packages still runs after $wait_seconds s ($lock): $missing" >&2
+        exit 1
+      fi
+    fi
+    missing=$(kestrum_missing_packages | tr '\n' ' ')
+    if [[ -z "${missing// /}" ]]; then
+      exec {lock_fd}>&-
+      return 0
+    fi
+  fi
   local sudo=""
   if [[ $(id -u) -ne 0 ]]; then
     if command -v sudo >/dev/null 2>&1; then
@@ -30,9 +51,13 @@ kestrum_install_packages() {
     fi
   fi
   echo "Installing: $missing"
-  $sudo apt-get update -qq
+  $sudo apt-get -o DPkg::Lock::Timeout="$wait_seconds" update -qq
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout="$wait_seconds" \
+    install -y -qq --no-install-recommends $missing
+  # The lock is held only while installing, not for the build and tests.
+  [[ -n "$lock_fd" ]] && exec {lock_fd}>&-
+  return 0
 }
 
 # The sanitized build: its own folder, clang, AddressSanitizer and
