@@ -119,6 +119,29 @@ struct TextHead {
     std::size_t End() const { return start + chars * (wide ? 2 : 1) + runBytes; }
 };
 
+/// At most `count` characters of a BIFF8 text, 16-bit (`wide`) or 8-bit
+/// (the low half of each), from `chars` onto `out` as UTF-8: a surrogate
+/// pair is one character, a lone surrogate U+FFFD. Gives how many of the
+/// text's characters it took (fewer when `chars` ends first).
+std::size_t AppendBiff8Chars(std::string& out, std::string_view chars, bool wide,
+                             std::size_t count) {
+    const std::size_t width = wide ? 2 : 1;
+    count = std::min(count, chars.size() / width);
+    for (std::size_t i = 0; i < count; ++i) {
+        char32_t c = wide ? U16(chars, 2 * i) : static_cast<unsigned char>(chars[i]);
+        if (wide && c >= 0xD800 && c <= 0xDBFF && i + 1 < count) {
+            const char32_t low = U16(chars, 2 * i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
+        AppendUtf8(out, c);
+    }
+    return count;
+}
+
 struct SheetState {
     std::uint32_t offset = 0;
     bool dimension = false;
@@ -310,6 +333,17 @@ void RecordWalk::TextCell(std::uint16_t type, std::string_view body) {
         const std::size_t runs =
             biff_ == 8 ? U16(body, end) : static_cast<unsigned char>(body[end]);
         Need(body, end + countBytes + runs * (biff_ == 8 ? 4 : 2));
+        // FreeXL gives such a cell no text at all: its text is the walk's,
+        // read as a LABEL's, without the formatting.
+        std::string text;
+        if (biff_ == 8) {
+            const TextHead head = Head(body, 6, false);
+            AppendBiff8Chars(text, body.substr(head.start, end - head.start), head.wide,
+                             head.chars);
+        } else {
+            text = Cp1252ToUtf8(body.substr(8, end - 8));
+        }
+        Put(row, column, std::move(text));
         return;
     }
     // FreeXL keeps a text that no sheet of the workbook's holds, or that
@@ -347,21 +381,7 @@ void RecordWalk::FormatRecord(std::string_view body) {
 }
 
 void RecordWalk::StringPiece(std::string_view chars, bool wide) {
-    const std::size_t width = wide ? 2 : 1;
-    const std::size_t count = std::min(stringLeft_, chars.size() / width);
-    for (std::size_t i = 0; i < count; ++i) {
-        char32_t c = wide ? U16(chars, 2 * i) : static_cast<unsigned char>(chars[i]);
-        if (wide && c >= 0xD800 && c <= 0xDBFF && i + 1 < count) {
-            const char32_t low = U16(chars, 2 * i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-            }
-        }
-        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
-        AppendUtf8(stringText_, c);
-    }
-    stringLeft_ -= count;
+    stringLeft_ -= AppendBiff8Chars(stringText_, chars, wide, stringLeft_);
 }
 
 void RecordWalk::SharedStrings(std::string_view body, bool continued) {

@@ -504,6 +504,62 @@ TEST_F(SheetReaderTest, XlsSharedStringsReadWhereTheirFormattingRunsGoOnIntoTheN
     EXPECT_EQ(read.rows, (Rows{{"ab", "cdefgh", "i"}}));
 }
 
+// A text cell stored with its formatting (an RSTRING record, as Excel 5.0
+// and 95 and some writers lay one) reads as a LABEL's text: 8-bit and
+// 16-bit characters, and the byte strings of Excel 5.0.
+TEST_F(SheetReaderTest, XlsRichTextCellsReadTheirText) {
+    using namespace xls_test;
+    const auto rich = [](std::uint32_t column, const std::string& text, bool wide) {
+        std::string b = Cell(0, column);
+        Put16(b, static_cast<std::uint32_t>(wide ? text.size() / 2 : text.size()));
+        b += wide ? '\x01' : '\0';
+        b += text;
+        Put16(b, 2); // two formatting runs
+        b += std::string(8, '\0');
+        return Record(0x00D6, b);
+    };
+    WriteBytes(Path("rich.xls"),
+               Workbook(Dimension(1, 3) + Label(0, 0, "Column") + rich(1, "W14X90", false) +
+                        rich(2, std::string("\xA9\0\x3A\x04", 4), true)));
+    SheetRows read = ReadSheetRows(Path("rich.xls"), "Sheet1");
+    ASSERT_TRUE(read.Read()) << read.message;
+    EXPECT_EQ(read.rows, (Rows{{"Column", "W14X90", "\xC2\xA9\xD0\xBA"}}));
+
+    // Excel 5.0: byte strings in the code page, a byte counting the runs.
+    const auto record5 = [](std::uint16_t type, const std::string& text, std::uint32_t column,
+                            bool runs) {
+        std::string b = Cell(0, column);
+        Put16(b, static_cast<std::uint32_t>(text.size()));
+        b += text;
+        if (runs) b += std::string("\x01\0\0", 3);
+        return Record(type, b);
+    };
+    std::string dimension;
+    Put16(dimension, 0);
+    Put16(dimension, 1);
+    Put16(dimension, 0);
+    Put16(dimension, 2);
+    Put16(dimension, 0);
+    const std::string sheet = Bof(false, 0x0500) + Record(0x0200, dimension) +
+                              record5(0x0204, "Beam", 0, false) +
+                              record5(0x00D6, "W18X50 \xB0", 1, true) + Eof();
+    std::string codepage;
+    Put16(codepage, 1252);
+    const std::string head = Record(0x0042, codepage) + Xfs();
+    std::string bound;
+    const std::size_t boundBytes = 4 + 4 + 2 + 1 + 6;
+    Put32(bound, static_cast<std::uint32_t>(Bof(true, 0x0500).size() + head.size() + boundBytes +
+                                            Eof().size()));
+    Put16(bound, 0);
+    bound += '\x06';
+    bound += "Sheet1";
+    const std::string stream = Bof(true, 0x0500) + head + Record(0x0085, bound) + Eof() + sheet;
+    WriteBytes(Path("rich5.xls"), CompoundFile(stream, u"Book"));
+    read = ReadSheetRows(Path("rich5.xls"), "Sheet1");
+    ASSERT_TRUE(read.Read()) << read.message;
+    EXPECT_EQ(read.rows, (Rows{{"Beam", "W18X50 \xC2\xB0"}}));
+}
+
 TEST_F(SheetReaderTest, AnXlsReadKilledHalfwayLeavesNothingInTheTemporaryFolder) {
     // A sheet at the cell limit keeps FreeXL busy a while; a child process
     // reads it over and over until it is killed.
