@@ -142,8 +142,25 @@ std::size_t AppendBiff8Chars(std::string& out, std::string_view chars, bool wide
     return count;
 }
 
+/// A cell's place as the spreadsheet programs name it: "B7".
+std::string CellReference(std::size_t row, std::size_t column) {
+    std::string letters;
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
+
+/// Why a shared text of `chars` characters that FreeXL cannot take whole
+/// is refused, after what holds it.
+std::string TooLongForFreeXl(std::size_t chars) {
+    return " holds a text of " + std::to_string(chars) +
+           " characters laid over more records than can be read (about 16,000 8-bit or "
+           "8,000 16-bit characters can be); shorten it, or save the workbook as .xlsx";
+}
+
 struct SheetState {
     std::uint32_t offset = 0;
+    std::string name;
     bool dimension = false;
     // The size the sheet's DIMENSION declares.
     std::size_t rows = 0;
@@ -198,6 +215,12 @@ class RecordWalk {
     std::size_t sstSkip_ = 0;
     // The formatting runs of a whole string that go on into the next record.
     std::size_t sstCarry_ = 0;
+    // The characters of the string last begun.
+    std::size_t sstChars_ = 0;
+    // The strings, by index, that FreeXL cannot take whole (their texts or
+    // their formatting runs go on over more than one record after the
+    // first), with their lengths in characters.
+    std::map<std::uint32_t, std::size_t> unreadable_;
     XlsScan scan_;
     // A formula's text result comes in the STRING record after it.
     std::optional<CellPlace> pendingString_;
@@ -219,6 +242,11 @@ XlsScan RecordWalk::Run() {
         at += 4 + std::size_t{size};
     }
     if (sheets_.size() > kMaxSheets) throw XlsRefusal{kBadRecords};
+    // A string no cell shows still puts FreeXL's table out of step.
+    if (!unreadable_.empty()) {
+        if (sstPending_ > 0 || sstCarry_ > 0) throw XlsRefusal{kBadRecords};
+        throw XlsRefusal{"one of its shared texts" + TooLongForFreeXl(unreadable_.begin()->second)};
+    }
     // FreeXL sizes a sheet that declares no size of its own once it has read
     // them all, as far as its cells reach, but in the table of the sheet it
     // read last: another such sheet (a chart sheet, or a sheet whose records
@@ -387,17 +415,34 @@ void RecordWalk::StringPiece(std::string_view chars, bool wide) {
 void RecordWalk::SharedStrings(std::string_view body, bool continued) {
     std::size_t p = continued ? 0 : 8;
     if (continued && sstPending_ > 0) {
-        // FreeXL takes the rest of a cut string, and its formatting runs,
-        // from this one record.
+        // The rest of a cut string, after a byte that says its width here.
         Need(body, 1);
-        p = 1 + sstPending_ * ((body[0] & 0x01) != 0 ? 2 : 1) + sstSkip_;
-        Need(body, p);
+        const std::size_t width = (body[0] & 0x01) != 0 ? 2 : 1;
+        const std::size_t here = (body.size() - 1) / width;
+        if (sstPending_ > here) {
+            // It goes on into yet another record: FreeXL takes the rest of a
+            // cut string, and its formatting runs, from one record alone.
+            sstPending_ -= here;
+            unreadable_.emplace(sstIndex_, sstChars_);
+            return;
+        }
+        p = 1 + sstPending_ * width + sstSkip_;
         sstPending_ = 0;
+        if (p > body.size()) {
+            unreadable_.emplace(sstIndex_, sstChars_);
+            sstCarry_ = p - body.size();
+            ++sstIndex_;
+            return;
+        }
         ++sstIndex_;
     } else if (continued && sstCarry_ > 0) {
         // The runs of a string the record before held whole go on here.
+        if (sstCarry_ > body.size()) {
+            unreadable_.emplace(sstIndex_ - 1, sstChars_);
+            sstCarry_ -= body.size();
+            return;
+        }
         p = sstCarry_;
-        Need(body, p);
         sstCarry_ = 0;
     }
     while (sstIndex_ < sstCount_ && p < body.size()) {
@@ -405,6 +450,7 @@ void RecordWalk::SharedStrings(std::string_view body, bool continued) {
         const TextHead text = Head(body, p, false);
         const std::size_t width = text.wide ? 2 : 1;
         const std::size_t available = body.size() - text.start;
+        sstChars_ = text.chars;
         if (text.chars * width > available) {
             sstPending_ = text.chars - available / width;
             sstSkip_ = text.runBytes;
@@ -488,11 +534,20 @@ void RecordWalk::Record(std::uint16_t type, std::string_view body, std::size_t a
         break;
     case 0x002F: // FILEPASS
         throw XlsRefusal{"it is protected by a password"};
-    case 0x0085: // BOUNDSHEET, the offset of a sheet and its name
-        WholeText(body, 6, true);
+    case 0x0085: { // BOUNDSHEET, the offset of a sheet and its name
+        const std::size_t end = WholeText(body, 6, true);
         sheets_.push_back({U32(body, 0)});
         if (sheets_.size() > kMaxSheets) throw XlsRefusal{kBadRecords};
+        std::string& name = sheets_.back().name;
+        if (biff_ == 8) {
+            const TextHead head = Head(body, 6, true);
+            AppendBiff8Chars(name, body.substr(head.start, end - head.start), head.wide,
+                             head.chars);
+        } else {
+            name = Cp1252ToUtf8(body.substr(7, end - 7));
+        }
         break;
+    }
     case 0x0200: { // DIMENSION
         Need(body, biff_ == 8 ? 12 : 8);
         const std::uint64_t rows = biff_ == 8 ? U32(body, 4) : U16(body, 2);
@@ -579,11 +634,20 @@ void RecordWalk::Record(std::uint16_t type, std::string_view body, std::size_t a
             pendingString_.reset();
         }
         break;
-    case 0x00FD: // LABELSST
+    case 0x00FD: { // LABELSST
         Need(body, 10);
         Reach(U16(body, 0), U16(body, 2));
         Occupy(U16(body, 0), U16(body, 2));
+        const auto unreadable = unreadable_.find(U32(body, 6));
+        if (unreadable != unreadable_.end() && active_ >= 0) {
+            // A text cut that never ends is no text at all.
+            if (sstPending_ > 0 || sstCarry_ > 0) throw XlsRefusal{kBadRecords};
+            throw XlsRefusal{"its cell " + CellReference(U16(body, 0), U16(body, 2)) +
+                             " of sheet " + sheets_[static_cast<std::size_t>(active_)].name +
+                             TooLongForFreeXl(unreadable->second)};
+        }
         break;
+    }
     case 0x0201: // BLANK
         Need(body, 6);
         Reach(U16(body, 0), U16(body, 2));

@@ -560,6 +560,38 @@ TEST_F(SheetReaderTest, XlsRichTextCellsReadTheirText) {
     EXPECT_EQ(read.rows, (Rows{{"Beam", "W18X50 \xC2\xB0"}}));
 }
 
+// A shared text laid over two records reads whole; one laid over three or
+// more (Excel keeps 32,767 characters in a cell) cannot be read under the
+// reader beneath, and the workbook is refused naming the cell that shows
+// it, or saying a text no cell shows would put the others out of step.
+TEST_F(SheetReaderTest, XlsSharedTextsOverMoreThanTwoRecordsAreRefusedByTheirCell) {
+    using namespace xls_test;
+    std::string twoRecords(12000, 'x');
+    twoRecords.replace(0, 6, "W14X90");
+    const std::string threeRecords(20000, 'y');
+    const auto workbook = [&](const std::string& cells, const std::string& third) {
+        return Workbook(Dimension(7, 2) + cells,
+                        Xfs() + SstOverRecords({"Column", twoRecords, third, "Beam"}));
+    };
+    WriteBytes(Path("two.xls"), workbook(LabelSst(0, 0, 0) + LabelSst(0, 1, 1) + LabelSst(1, 0, 3) +
+                                             LabelSst(1, 1, 2),
+                                         "Girder"));
+    const SheetRows read = ReadSheetRows(Path("two.xls"), "Sheet1");
+    ASSERT_TRUE(read.Read()) << read.message;
+    EXPECT_EQ(read.rows, (Rows{{"Column", twoRecords}, {"Beam", "Girder"}}));
+
+    const std::string cannot = " holds a text of 20000 characters laid over more records than "
+                               "can be read";
+    const auto sheet = [&](const std::string& cells) {
+        return [=](const std::string& p) { WriteBytes(p, workbook(cells, threeRecords)); };
+    };
+    ExpectRefused({{"a cell showing it", "its cell B7 of sheet Sheet1" + cannot,
+                    sheet(LabelSst(0, 0, 0) + LabelSst(6, 1, 2))},
+                   {"no cell showing it", "one of its shared texts" + cannot,
+                    sheet(LabelSst(0, 0, 0) + LabelSst(1, 0, 3))}},
+                  ".xls");
+}
+
 TEST_F(SheetReaderTest, AnXlsReadKilledHalfwayLeavesNothingInTheTemporaryFolder) {
     // A sheet at the cell limit keeps FreeXL busy a while; a child process
     // reads it over and over until it is killed.

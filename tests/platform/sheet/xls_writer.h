@@ -3,6 +3,7 @@
 // spreadsheet program writes on request.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -126,6 +127,38 @@ inline std::string Sst(const std::vector<std::string>& strings) {
         b += s;
     }
     return Record(0x00FC, b);
+}
+/// A shared string table of 8-bit strings laid over an SST and CONTINUE
+/// records of at most 8224 bytes, as writers lay a long one: a string's
+/// header is never cut, and a string cut where its record ends goes on in
+/// the next, after a byte that gives its width.
+inline std::string SstOverRecords(const std::vector<std::string>& strings) {
+    constexpr std::size_t kMaxBody = 8224;
+    std::string records;
+    std::string body;
+    Put32(body, static_cast<std::uint32_t>(strings.size()));
+    Put32(body, static_cast<std::uint32_t>(strings.size()));
+    bool first = true;
+    const auto close = [&] {
+        records += Record(first ? 0x00FC : 0x003C, body);
+        first = false;
+        body.clear();
+    };
+    for (const std::string& s : strings) {
+        if (body.size() + 3 > kMaxBody) close();
+        Put16(body, static_cast<std::uint32_t>(s.size()));
+        body += '\0';
+        for (std::size_t at = 0;;) {
+            const std::size_t piece = std::min(kMaxBody - body.size(), s.size() - at);
+            body += s.substr(at, piece);
+            at += piece;
+            if (at == s.size()) break;
+            close();
+            body += '\0';
+        }
+    }
+    close();
+    return records;
 }
 /// A LABEL of 8-bit characters.
 inline std::string Label(std::uint32_t row, std::uint32_t column, const std::string& latin1) {
