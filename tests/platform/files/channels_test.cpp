@@ -483,7 +483,10 @@ TEST_F(Channels, AKilledSaveKeepsTheOldFileAndTheNextSaveClearsWhatItLeft) {
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
         if (entry.path().filename().string().front() == '.') left.push_back(entry.path().string());
-    EXPECT_LE(left.size(), 1u);
+    // Where the file system writes unnamed files, the save left nothing.
+    const int unnamed = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0) ::close(unnamed);
+    EXPECT_LE(left.size(), unnamed >= 0 ? 0u : 1u);
     for (const std::string& path : left) {
         EXPECT_EQ(std::filesystem::path(path).filename().string().rfind(
                       ".Newconn.ksm.saving-" + std::to_string(child) + "-", 0),
