@@ -181,6 +181,9 @@ class RecordWalk {
     }
     TextHead Head(std::string_view body, std::size_t at, bool byteCount) const;
     std::size_t WholeText(std::string_view body, std::size_t at, bool byteCount = false) const;
+    /// The text WholeText finds at `at`, as UTF-8 (BIFF5's bytes in code
+    /// page 1252), without its formatting.
+    std::string TextOf(std::string_view body, std::size_t at, bool byteCount = false) const;
     void TextCell(std::uint16_t type, std::string_view body);
     DateKind KindOfXf(std::uint16_t xf) const;
     void Reach(std::size_t row, std::size_t column);
@@ -349,6 +352,18 @@ std::size_t RecordWalk::WholeText(std::string_view body, std::size_t at, bool by
     return end;
 }
 
+std::string RecordWalk::TextOf(std::string_view body, std::size_t at, bool byteCount) const {
+    const std::size_t end = WholeText(body, at, byteCount);
+    if (biff_ != 8) {
+        const std::size_t start = at + (byteCount ? 1 : 2);
+        return Cp1252ToUtf8(body.substr(start, end - start));
+    }
+    const TextHead head = Head(body, at, byteCount);
+    std::string text;
+    AppendBiff8Chars(text, body.substr(head.start, end - head.start), head.wide, head.chars);
+    return text;
+}
+
 void RecordWalk::TextCell(std::uint16_t type, std::string_view body) {
     Need(body, 6);
     const std::size_t end = WholeText(body, 6);
@@ -363,15 +378,7 @@ void RecordWalk::TextCell(std::uint16_t type, std::string_view body) {
         Need(body, end + countBytes + runs * (biff_ == 8 ? 4 : 2));
         // FreeXL gives such a cell no text at all: its text is the walk's,
         // read as a LABEL's, without the formatting.
-        std::string text;
-        if (biff_ == 8) {
-            const TextHead head = Head(body, 6, false);
-            AppendBiff8Chars(text, body.substr(head.start, end - head.start), head.wide,
-                             head.chars);
-        } else {
-            text = Cp1252ToUtf8(body.substr(8, end - 8));
-        }
-        Put(row, column, std::move(text));
+        Put(row, column, TextOf(body, 6));
         return;
     }
     // FreeXL keeps a text that no sheet of the workbook's holds, or that
@@ -535,17 +542,8 @@ void RecordWalk::Record(std::uint16_t type, std::string_view body, std::size_t a
     case 0x002F: // FILEPASS
         throw XlsRefusal{"it is protected by a password"};
     case 0x0085: { // BOUNDSHEET, the offset of a sheet and its name
-        const std::size_t end = WholeText(body, 6, true);
-        sheets_.push_back({U32(body, 0)});
+        sheets_.push_back({U32(body, 0), TextOf(body, 6, true)});
         if (sheets_.size() > kMaxSheets) throw XlsRefusal{kBadRecords};
-        std::string& name = sheets_.back().name;
-        if (biff_ == 8) {
-            const TextHead head = Head(body, 6, true);
-            AppendBiff8Chars(name, body.substr(head.start, end - head.start), head.wide,
-                             head.chars);
-        } else {
-            name = Cp1252ToUtf8(body.substr(7, end - 7));
-        }
         break;
     }
     case 0x0200: { // DIMENSION
