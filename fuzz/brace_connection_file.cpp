@@ -1,5 +1,6 @@
 // The brace connection file reader on any bytes, its replays sent to spies:
-// a file it refuses leaves the program's state as it was before the read.
+// a file it refuses leaves the program's state as it was before the read,
+// and one it takes leaves a method and units.
 #include "fuzz/fuzz_support.h"
 
 #include "brace/model/connection_file.h"
@@ -46,8 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::WriteFile(path, fuzz::AsText(data, size));
     ::CurrentFilePath = path;
     const std::string before = State();
-    brace::ReadConnectionFile();
+    const bool taken = brace::ReadConnectionFile();
     fuzz::Check(!platform::IsOpen(6), "channel 6 left open");
+    // A joint taken has a method and units: saved, it is a file a read takes.
+    fuzz::Check(!taken || ((::Spec == "ASD" || ::Spec == "LRFD") &&
+                           (::Units == "US" || ::Units == "Metric")),
+                "a file taken left no method or units");
     fuzz::Check(::CurrentFilePath == path, "the path changed");
     if (!prompts.Messages().empty() && prompts.Messages().front().rfind("The file ", 0) == 0) {
         fuzz::Check(State() == before, "a refused file changed the state");
