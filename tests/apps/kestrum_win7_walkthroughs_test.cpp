@@ -2321,3 +2321,43 @@ TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
         }
     }
 }
+
+/// An ASD column splice block on 3/4 in. bolts, its connection file opened
+/// in the window: the splice keeps the bolts it was designed with, their
+/// 13/16 in. holes and their edge distances, and reports what the batch did.
+TEST(KestrumWin7SpliceBatch, ASplicesConnectionFileReopensWithItsBolts) {
+    const Session& asd = kSessions[0];
+    std::string batch;
+    std::string saved;
+    {
+        Walkthrough w(KestrumWin7());
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        WriteText(w.Path("jobs.txt"),
+                  "SPECIFICATION ASD\r\nUNITS US\r\nCONNECTION_ID S3\r\nWORKING_DIRECTORY " + out +
+                      "/\r\nJOINTTYPE COLUMN SPLICE\r\nTOPCOLUMN W14X68\r\nBOTTOMCOLUMN W14X90\r\n"
+                      "COLUMNCOMPRESSION 220\r\nCOLUMNTENSION 30\r\nCOLUMNSHEAR 12\r\n"
+                      "COLUMNSPLICETYPE FLANGE PLATES\r\nCOLUMNSPLICEBOLTS 3/4 A325-N-STD\r\n"
+                      "END\r\nEND\r\n");
+        w.Start({w.Path("jobs.txt")});
+        batch = Walkthrough::ReadFile(out + "/S3.rpt");
+        saved = Walkthrough::ReadFile(out + "/S3.ksm");
+        w.WhenMessage("Save File Before Exiting ?", "No");
+        w.Menu(kMain, {"File", "Exit"});
+    }
+    ASSERT_TRUE(Has(batch, "3/4")) << batch.substr(0, 800);
+    ASSERT_TRUE(Has(batch, "0.8125")) << batch.substr(0, 2000);
+    Walkthrough w(KestrumWin7());
+    StartIn(w, asd);
+    const std::string path = w.Path("S3.ksm");
+    std::ofstream(path, std::ios::binary) << saved;
+    w.WhenFile(path);
+    w.WhenMessage(kFolderQuestion, "No");
+    w.Menu(kMain, {"File", "Open"});
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Report"});
+    const std::string opened = ReportText(w);
+    EXPECT_FALSE(Has(opened, "7/8")) << opened.substr(0, 2000);
+    EXPECT_FALSE(Has(opened, "0.9375")) << opened.substr(0, 2000);
+    EXPECT_TRUE(Has(opened, "0.8125")) << opened.substr(0, 2000);
+}
