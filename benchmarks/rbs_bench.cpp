@@ -38,7 +38,7 @@ void RbsBenchJoint() {
     FramingSMF = -1;
     RClearSpan = LClearSpan = 336;
     RGravityLoadDistance = LGravityLoadDistance = 168;
-    RVgr = LVgr = 40;
+    RGravityLoad = LGravityLoad = 40;
     RightSideActive = LeftSideActive = -1;
     DoublerPlate.Material = "A572-50";
     DoublerPlate.Fy = 50;

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -176,8 +177,14 @@ void PrintSetup_PrinterOptions_Click() {
 void PrintSetup_PrintCommandOK_Click() {
     PrintSetupForm& f = PrintSetup();
     float margins[4];
-    for (int16_t i = 0; i < 4; ++i)
-        margins[i] = TextToSingle(f.MarginValues(i).Text());
+    for (int16_t i = 0; i < 4; ++i) {
+        // An empty box is the default margin; anything but a number is no
+        // margin at all, and is refused by name rather than read as 0.
+        const std::string& text = f.MarginValues(i).Text();
+        const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+        margins[i] = blank || IsPlainNumber(text) ? TextToSingle(text)
+                                                  : std::numeric_limits<float>::quiet_NaN();
+    }
     if (const std::string problem = MarginProblem(margins); !problem.empty()) {
         Tell(problem, "Print");
         return;

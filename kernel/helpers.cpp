@@ -5,6 +5,8 @@
 #include "windows/kestrum_win.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -190,6 +192,25 @@ double ReadLeadingNumber(std::string_view text, std::size_t decimalComma) {
 }
 
 } // namespace
+
+bool IsPlainNumber(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return false;
+    const auto last = text.find_last_not_of(" \t");
+    std::string_view body(text.data() + first, last - first + 1);
+    // from_chars reads "nan" and "inf" too, which no box should store, and
+    // not a leading "+"; it reads a point whatever the user's locale.
+    if (body.front() == '+') {
+        body.remove_prefix(1);
+        if (body.empty() || body.front() == '-') return false;
+    }
+    const unsigned char lead = static_cast<unsigned char>(body.front());
+    if (!std::isdigit(lead) && lead != '-' && lead != '.') return false;
+    double v = 0;
+    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), v);
+    return error == std::errc() && end == body.data() + body.size() && std::isfinite(v) &&
+           std::fabs(v) <= FLT_MAX;
+}
 
 float TextToSingle(std::string_view text) {
     const double value = TextToDouble(text);

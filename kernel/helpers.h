@@ -57,6 +57,10 @@ int16_t RoundToInteger(float x);
 /// "1,234.5" -> 1; "3 1/2" -> 31). A number beyond the float range reads as 0.
 float TextToSingle(std::string_view text);
 
+/// True when the trimmed text is a number and nothing else ("5", " 0.3125 ",
+/// "-2"); "", "abc", "5x", "NaN" and "1e39" are not.
+bool IsPlainNumber(const std::string& text);
+
 /// The number TextToSingle reads, before it is rounded to a Single: in double
 /// precision, and an infinity of its sign where it lies beyond the double
 /// range ("1E400"). What no Single holds ("1E39", "-1E39") is told from a

@@ -28,12 +28,12 @@ RbsBeamSide RbsSideOf(bool right) {
         s.beam = &RBeam;
         s.a = &RRbsA, s.b = &RRbsB, s.c = &RRbsC, s.radius = &RRbsRadius;
         s.Ze = &RPlasticModulusAtHinge, s.Sh = &RHingeDistance, s.Mf = &RMf, s.Vu = &RVu;
-        s.span = RClearSpan, s.loadAt = RGravityLoadDistance, s.gravityLoad = RVgr;
+        s.span = RClearSpan, s.loadAt = RGravityLoadDistance, s.gravityLoad = RGravityLoad;
     } else {
         s.beam = &LBeam;
         s.a = &LRbsA, s.b = &LRbsB, s.c = &LRbsC, s.radius = &LRbsRadius;
         s.Ze = &LPlasticModulusAtHinge, s.Sh = &LHingeDistance, s.Mf = &LMf, s.Vu = &LVu;
-        s.span = LClearSpan, s.loadAt = LGravityLoadDistance, s.gravityLoad = LVgr;
+        s.span = LClearSpan, s.loadAt = LGravityLoadDistance, s.gravityLoad = LGravityLoad;
     }
     return s;
 }

@@ -102,7 +102,7 @@ void RbsBeamData(bool right) {
     RbsLine(" " + beam.Name + " - " + beam.Material);
     RbsLine("Clear Length of Beam:" + f_(right ? RClearSpan : LClearSpan) + " " + LengthUnit);
     RbsForceLines(beam);
-    RbsLine("Gravity Load: " + f_(right ? RVgr : LVgr) + "  " + ForceUnit);
+    RbsLine("Gravity Load: " + f_(right ? RGravityLoad : LGravityLoad) + "  " + ForceUnit);
     RbsBlank();
 }
 
@@ -220,8 +220,8 @@ RbsForces RbsCalcs(bool right) {
     RbsLine(R + "VRBS= max((Pg * b1 + 2 * " + R + "Mpr) / Lph, (Pg * a1 - 2 * " + R +
             "Mpr) /Lph )");
     const float P = side.gravityLoad;
-    RbsLine("= max((" + f_(P) + " * " + f_(f.b1) + " + 2 * " + f_(f.Mpr) + " / " + f_(f.Lph) +
-            ", (" + f_(P) + " * " + f_(f.a1) + " - 2 * " + f_(f.Mpr) + " / " + f_(f.Lph) + ")");
+    RbsLine("= max((" + f_(P) + " * " + f_(f.b1) + " + 2 * " + f_(f.Mpr) + ") / " + f_(f.Lph) +
+            ", (" + f_(P) + " * " + f_(f.a1) + " - 2 * " + f_(f.Mpr) + ") / " + f_(f.Lph) + ")");
     RbsLine("= " + f_(f.VRBS) + " " + ForceUnit);
     RbsBlank();
 

@@ -254,6 +254,12 @@ void CalculateANewJointAndItsLoads(Walkthrough& w) {
         w.Menu(kMain, {"Calculate"});
         EXPECT_EQ(w.Find(kMain, "MemProp", 10)->Text(), "abc");
     });
+    w.Step("a shear with a comma is refused by name, not designed at 1.5 kips", [&] {
+        TypeRightShear(w, "1,500");
+        w.WhenMessage("The load \"1,500\" in the row R-Beam Vu (kips) = holds a comma.");
+        w.Menu(kMain, {"Calculate"});
+        EXPECT_EQ(w.Find(kMain, "MemProp", 10)->Text(), "1,500");
+    });
     w.Step("a negative shear is designed at its size", [&] {
         TypeRightShear(w, "-60");
         w.MaybeMessage("Scan Report for NG's.");
@@ -2220,4 +2226,138 @@ TEST(KestrumWin7SpliceButtPlate, FilletsNoSizeMakesPassAreHeldToTheFlangeAndName
               "\r\n"})
             EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
     });
+}
+
+/// An AISC 358 joint of a special frame (R > 3) typed in the seismic design
+/// dialog, designed by CLOSE, saved, and opened again both ways a user
+/// opens it (File > Open, and the file on the command line): the opened
+/// joint reports the design the typed one did, byte for byte. The reduced
+/// beam section takes its gravity load from the file, and an end plate
+/// keeps the bolt edge its stiffener was laid out with.
+TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
+    const struct {
+        const char* type;
+        const char* column;
+        const char* beam;
+        const char* span;
+        const char* load;
+        const char* at;
+        const char* line; // a line the typed joint's report holds
+    } joints[] = {
+        {"RBS", "W14X132", "W24X68", "30", "30", "15", "Gravity Load: 30  kips"},
+        {"4ES", "W14X145", "W21X62", "28", "25", "14", "Hst = pfo + e = "},
+        {"8ES", "W14X176", "W24X76", "32", "35", "16", "Hst = pfo + pb + e = "},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.type);
+        std::string typed;
+        std::string saved;
+        {
+            Walkthrough w(KestrumWin7());
+            const std::string path = w.Path("seismic.ksm");
+            StartLrfdUs(w);
+            w.Click(w.ByCaption(kMain, "Seismic"));
+            w.Choose(w.Find(kMain, "ShapeTable", 0), j.column);
+            w.Choose(w.Find(kMain, "ShapeTable", 2), j.beam);
+            w.WhenForm("SeismicDesign2005", [&w, &j] {
+                const char* d = "SeismicDesign2005";
+                w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+                w.Click(w.ByCaption(d, "R >  3"));
+                w.Click(w.ByCaption(d, "SMF"));
+                w.Click(w.ByCaption(d, j.type));
+                w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
+                w.Type(w.Find(d, "BeamLength", 0), j.span);
+                w.Type(w.Find(d, "GravityLoads", 2), j.load);
+                w.Type(w.Find(d, "GravityLoads", 3), j.at);
+                if (std::string(j.type) != "RBS") {
+                    w.WhenForm("BoltSelection",
+                               [&w] { w.Click(w.ByCaption("BoltSelection", "OK")); });
+                    w.Click(w.Find(d, "SeismicBoltSelection", 0));
+                }
+                w.MaybeMessage("Scan Report for NG's.");
+                w.Click(w.ByCaption(d, "CONTINUE"));
+            });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+            w.MaybeMessage("Scan Report for NG's.");
+            typed = ReportShown(w);
+            ASSERT_TRUE(Has(typed, j.line)) << typed;
+            w.WhenFile(path);
+            w.WhenMessage(kFolderQuestion, "No");
+            w.Menu(kMain, {"File", "Save As"});
+            ASSERT_TRUE(Walkthrough::FileExists(path));
+            saved = Walkthrough::ReadFile(path);
+            w.Menu(kMain, {"File", "New"});
+            w.MaybeMessage("Save File ?", "No");
+            w.WhenFile(path);
+            w.WhenMessage(kFolderQuestion, "No");
+            // The opened joint shows its seismic choices again; CONTINUE
+            // takes them as they stand.
+            w.WhenForm("SeismicDesign2005", [&w] {
+                w.MaybeMessage("Scan Report for NG's.");
+                w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE"));
+            });
+            w.Menu(kMain, {"File", "Open"});
+            w.MaybeMessage("Scan Report for NG's.");
+            EXPECT_EQ(ReportShown(w), typed) << "File > Open, CONTINUE";
+        }
+        {
+            Walkthrough w(KestrumWin7());
+            const std::string path = w.Path("seismic.ksm");
+            std::ofstream(path, std::ios::binary) << saved;
+            w.WhenForm("SpecAndUSorMetric", [&w] {
+                w.Click(
+                    w.ByCaption("SpecAndUSorMetric", "Run KestrumWin-LRFD (US System of Units)"));
+                w.Click(w.ByCaption("SpecAndUSorMetric", "U.S. Shapes (US System of Units)"));
+                w.Click(w.ByCaption("SpecAndUSorMetric", "OK"));
+            });
+            w.MaybeMessage("Design of Steel Connections");
+            w.WhenForm("SeismicDesign2005", [&w] {
+                w.MaybeMessage("Scan Report for NG's.");
+                w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE"));
+            });
+            w.Start({path});
+            w.MaybeMessage("Scan Report for NG's.");
+            EXPECT_EQ(ReportShown(w), typed) << "opened on the command line";
+        }
+    }
+}
+
+/// An ASD column splice block on 3/4 in. bolts, its connection file opened
+/// in the window: the splice keeps the bolts it was designed with, their
+/// 13/16 in. holes and their edge distances, and reports what the batch did.
+TEST(KestrumWin7SpliceBatch, ASplicesConnectionFileReopensWithItsBolts) {
+    const Session& asd = kSessions[0];
+    std::string batch;
+    std::string saved;
+    {
+        Walkthrough w(KestrumWin7());
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        WriteText(w.Path("jobs.txt"),
+                  "SPECIFICATION ASD\r\nUNITS US\r\nCONNECTION_ID S3\r\nWORKING_DIRECTORY " + out +
+                      "/\r\nJOINTTYPE COLUMN SPLICE\r\nTOPCOLUMN W14X68\r\nBOTTOMCOLUMN W14X90\r\n"
+                      "COLUMNCOMPRESSION 220\r\nCOLUMNTENSION 30\r\nCOLUMNSHEAR 12\r\n"
+                      "COLUMNSPLICETYPE FLANGE PLATES\r\nCOLUMNSPLICEBOLTS 3/4 A325-N-STD\r\n"
+                      "END\r\nEND\r\n");
+        w.Start({w.Path("jobs.txt")});
+        batch = Walkthrough::ReadFile(out + "/S3.rpt");
+        saved = Walkthrough::ReadFile(out + "/S3.ksm");
+        w.WhenMessage("Save File Before Exiting ?", "No");
+        w.Menu(kMain, {"File", "Exit"});
+    }
+    ASSERT_TRUE(Has(batch, "3/4")) << batch.substr(0, 800);
+    ASSERT_TRUE(Has(batch, "0.8125")) << batch.substr(0, 2000);
+    Walkthrough w(KestrumWin7());
+    StartIn(w, asd);
+    const std::string path = w.Path("S3.ksm");
+    std::ofstream(path, std::ios::binary) << saved;
+    w.WhenFile(path);
+    w.WhenMessage(kFolderQuestion, "No");
+    w.Menu(kMain, {"File", "Open"});
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Report"});
+    const std::string opened = ReportText(w);
+    EXPECT_FALSE(Has(opened, "7/8")) << opened.substr(0, 2000);
+    EXPECT_FALSE(Has(opened, "0.9375")) << opened.substr(0, 2000);
+    EXPECT_TRUE(Has(opened, "0.8125")) << opened.substr(0, 2000);
 }

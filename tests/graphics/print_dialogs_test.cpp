@@ -157,6 +157,11 @@ TEST_F(PrintDialogsTest, MarginsThatCannotBePrintedWithAreRefusedByName) {
         {"US", "6", "5", ".5", "The Top and Bottom margins leave no room on the page."},
         {"US", ".5", ".5", "8.5", "The Left and Right margins leave no room on the page."},
         {"Metric", "150", "150", "20", "The Top and Bottom margins leave no room on the page."},
+        // What is no number is no margin: not read as 0 (the default), nor
+        // as the number it starts with, nor with a decimal comma.
+        {"US", "abc", ".5", ".5", "The Top margin must be a length of 0 or more."},
+        {"US", ".5", ".5", "1in", "The Left margin must be a length of 0 or more."},
+        {"Metric", "20", "2,5", "20", "The Bottom margin must be a length of 0 or more."},
     };
     for (const Case& c : cases) {
         Reset();

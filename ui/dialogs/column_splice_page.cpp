@@ -507,7 +507,10 @@ void FillColumnSplicePage() {
         pages::Show(Box(i), rows[i]);
         pages::Show(Box(static_cast<int16_t>(i + 4)), gages[i]);
     }
-    if ((upper || lower) && (ColSpliceBolts.Diameter == 0 || Box(F::Bolts).Text().empty()))
+    // Only a splice that holds no bolt of its own takes the selection's: an
+    // opened joint's page shows an empty box until it is filled below, and
+    // its bolt is the one the file holds.
+    if ((upper || lower) && (ColSpliceBolts.Diameter == 0 || TrimRight(s.BoltText).empty()))
         TakeSelectedBolt();
     ShowSpacingAndEdges(upper, lower);
     // Fillet welds of a welded column.

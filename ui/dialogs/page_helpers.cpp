@@ -91,6 +91,10 @@ float Number(const platform::TextBox& box) {
 
 bool HoldsNoSingle(const platform::TextBox& box) {
     const std::string text = box.Text();
+    // Read as a decimal comma, "1,500" would give a part for 1.5; a
+    // thousands separator read as a point makes it a thousand times too
+    // small, so neither reading is taken.
+    if (text.find(',') != std::string::npos) return true;
     return !(std::fabs(TextToDouble(text)) <= std::numeric_limits<float>::max()) ||
            HoldsNoNumberText(text);
 }

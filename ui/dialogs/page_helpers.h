@@ -33,7 +33,9 @@ inline bool Hss() {
 float Number(const platform::TextBox& box);
 /// The box holds what no Single can: a number beyond the float range, which
 /// Number would read as 0, or the text a value that is not finite is shown
-/// as ("Infinity", "NaN": a size the page worked out from others overflowed).
+/// as ("Infinity", "NaN": a size the page worked out from others overflowed),
+/// or a comma, which a box takes neither as a decimal point nor as a
+/// thousands separator.
 bool HoldsNoSingle(const platform::TextBox& box);
 /// The box shows `value` as plain decimal text.
 void Show(platform::TextBox& box, float value);

@@ -230,8 +230,10 @@ pages::Refusal Refuses(Boxes& boxes, const platform::ControlArray<platform::Labe
     // A number no Single holds breaks the box's rule where it is negative,
     // and is too large otherwise.
     const platform::TextBox& box = boxes(c->box);
-    const bool tooLarge = pages::HoldsNoSingle(box) && !(TextToDouble(box.Text()) < 0);
-    const char* rule = tooLarge   ? ": a smaller number, please."
+    const bool comma = box.Text().find(',') != std::string::npos;
+    const bool tooLarge = !comma && pages::HoldsNoSingle(box) && !(TextToDouble(box.Text()) < 0);
+    const char* rule = comma      ? ": a number with a point for its decimals, no comma, please."
+                       : tooLarge ? ": a smaller number, please."
                        : c->count ? ": at least 1, please."
                                   : ": not below 0, please.";
     return {name + rule, &boxes(c->box)};

@@ -302,7 +302,11 @@ bool TakeSeismicBolts(SeismicDesign2005Form& d) {
 
 /// Step 9: the connector grade into every plate the seismic designs size.
 bool TakeConnectorMaterial(SeismicDesign2005Form& d) {
-    CurrentMaterial = d.ConnectorMaterial.Text();
+    // The column page stores its own grade list into the doublers and
+    // stiffeners when the design runs; it shows the connector grade as the
+    // box's change handler leaves it, also when the box held that grade
+    // already (a joint opened after File > New) and no change was raised.
+    SeismicDesign2005_ConnectorMaterial_Change();
     if (CurrentMaterial.empty()) return Refuse("You must select a Connector Material");
     ConnectorStrengths(CurrentFy, CurrentFu);
     const auto give = [](auto& record) {
@@ -450,9 +454,12 @@ void SeismicDesign2005_Form_Activate() {
     show(d.GravityLoads(1), LGravityLoadDistance, SpanInputFactor);
     show(d.GravityLoads(3), RGravityLoadDistance, SpanInputFactor);
     // Step 6.
-    if (PQ358RBS && FramingIMF) {
+    // The reduced beam section's plates take the connector grade in every
+    // frame, so the box shows it in every frame: CONTINUE on an opened joint
+    // must not hand its doublers and stiffeners the list's first grade.
+    if (PQ358RBS) {
         d.ConnectorMaterial.SetText(WebPlate.Material);
-        d.SeismicBoltSelection(1).SetText(WebPlate.BoltText);
+        if (FramingIMF) d.SeismicBoltSelection(1).SetText(WebPlate.BoltText);
     } else if (AnyEndPlate()) {
         d.ConnectorMaterial.SetText(EndPlate.Material);
         d.SeismicBoltSelection(0).SetText(EndPlate.BoltText);

@@ -17,19 +17,6 @@ float BoxNumber(const platform::TextBox& box) {
     return static_cast<float>(v);
 }
 
-bool IsPlainNumber(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return false;
-    const auto last = text.find_last_not_of(" \t");
-    const std::string body = text.substr(first, last - first + 1);
-    // strtod also reads "nan" and "inf", which no box should store.
-    const unsigned char lead = static_cast<unsigned char>(body[0]);
-    if (!std::isdigit(lead) && lead != '-' && lead != '+' && lead != '.') return false;
-    char* end = nullptr;
-    const double v = std::strtod(body.c_str(), &end);
-    return end == body.c_str() + body.size() && std::isfinite(v) && std::fabs(v) <= FLT_MAX;
-}
-
 void ApplyFlagRule(int16_t& flag, float typed, float stored) {
     if (typed == 0)
         flag = 0;

@@ -5,6 +5,7 @@
 
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
+#include "kernel/helpers.h"
 #include "platform/forms/controls.h"
 
 #include <cstdint>
@@ -15,10 +16,6 @@ namespace brace {
 /// The number of a box as ParseNumber reads it; a value beyond the float
 /// range (or not finite) reads as 0, as every other unreadable text does.
 float BoxNumber(const platform::TextBox& box);
-
-/// True when the trimmed text is a number and nothing else ("5", " 0.3125 ",
-/// "-2"); "", "abc", "5x", "NaN" and "1e39" are not.
-bool IsPlainNumber(const std::string& text);
 
 /// The usual rule of a guarded box: a typed 0 hands the value back to the
 /// design (flag 0), a value other than the stored one marks it typed (-1),

@@ -78,7 +78,7 @@ class RbsTest : public DesignTest {
         }
         RClearSpan = LClearSpan = 336;
         RGravityLoadDistance = LGravityLoadDistance = 168;
-        RVgr = LVgr = gravity;
+        RGravityLoad = LGravityLoad = gravity;
         RightSideActive = LeftSideActive = -1;
         DoublerPlate.Material = "A572-50";
         DoublerPlate.Fy = 50;
@@ -332,7 +332,7 @@ TEST_F(RbsTest, BadInputLeavesTheSideAtZero) {
         ExpectNear(LMf, 9108.4f, "the other side");
     }
     for (const auto& [what, breakIt] : std::vector<std::pair<const char*, std::function<void()>>>{
-             {"no gravity load", [] { RVgr = LVgr = 0; }},
+             {"no gravity load", [] { RGravityLoad = LGravityLoad = 0; }},
              {"column without area", [] { Column.A = 0; }},
              {"column without web", [] { Column.tw = 0; }}}) {
         SCOPED_TRACE(what);

@@ -29,7 +29,9 @@ namespace {
 
 using Boxes = platform::ControlArray<platform::TextBox>;
 
-const char* const kNoSingle[] = {"1E39", "-1E39", "Infinity"};
+// A comma is no decimal point and no thousands separator in a box: "2,5"
+// is refused as a number no Single holds is, not stored as 2.5 or 25.
+const char* const kNoSingle[] = {"1E39", "-1E39", "Infinity", "2,5", "1,500"};
 const char* const kHostile[] = {"1E38", "3.4E+38", "3.4E++38", "nan", "inf"};
 
 // The numbers of a record, floats and counts alike, in the order of its fields.
@@ -87,6 +89,7 @@ bool RefusalNamesABox(const std::string& message, bool shearPage) {
         return message.rfind(head, 0) == 0 && EndsWith(message, tail) &&
                message.size() > head.size() + tail.size();
     return EndsWith(message, kTooLarge) || EndsWith(message, ": not below 0, please.") ||
+           EndsWith(message, ": a number with a point for its decimals, no comma, please.") ||
            EndsWith(message, ": at least 1, please.");
 }
 

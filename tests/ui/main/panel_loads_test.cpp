@@ -252,14 +252,16 @@ TEST_F(PanelLoads, ABoxThatHoldsNoNumberStopsCalculateAndNamesItsRow) {
     const std::string noNumber = " is not a number. Type a number there; nothing was designed.";
     const std::string tooLarge = " is larger than 100000, more than any rolled section "
                                  "carries. Type a smaller load there; nothing was designed.";
+    // A comma read as a decimal point makes "1,500" 1.5 kips: a thousand
+    // times too small for a thousands separator, so it is no number here.
+    const std::string comma = " holds a comma. Type the number with a point for its decimals "
+                              "and no thousands separator; nothing was designed.";
     const struct {
         const char* text;
         const std::string& why;
-    } refused[] = {{"", noNumber},
-                   {"  ", noNumber},
-                   {"1e30", tooLarge},
-                   {"-100000.5", tooLarge},
-                   {"1E39", tooLarge}};
+    } refused[] = {{"", noNumber},          {"  ", noNumber},   {"1e30", tooLarge},
+                   {"-100000.5", tooLarge}, {"1E39", tooLarge}, {"1,500", comma},
+                   {"2,5", comma},          {",5", comma}};
     for (const auto& r : refused) {
         main.MemProp(10).SetText(r.text);
         ASSERT_TRUE(platform::Click(main.DesignConnection));
