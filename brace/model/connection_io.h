@@ -185,6 +185,33 @@ enum class ReadWork {
     Restore, ///< taking back a snapshot: windows follow, nothing is derived
 };
 
+/// Gives every bolt record of the rows its shear strength under the edition
+/// in use: the same records a file's reading sets, so that a joint switched
+/// to another edition designs as it does once saved and read again.
+class EveryBolt {
+  public:
+    template <class T> void operator()(const T&) {}
+    void Bolt(BoltRecord& b) { SetBoltShearStrength(b); }
+    void BoltPositions(int) {}
+    template <class T> void Tagged(const T&) {}
+    template <class T> void TaggedUnlessZero(const T&) {}
+    void CountUnlessZero(const int16_t&) {}
+    void Dropped(const float&) {}
+    void Electrode(const float&) {}
+    void AsSingle(const int16_t&) {}
+    template <class T> void Entry(const std::vector<T>&, std::size_t) {}
+    bool More() { return true; }
+    bool MoreThanOne() { return true; }
+    bool Group() { return true; }
+    void After(Event, int) {}
+    void LegacyElectrode(bool) {}
+    void PastEnd(const std::function<void()>& read) { read(); }
+    void FontBefore() {}
+    void FontAfter() {}
+    void PullBack() {}
+    void Edition() {}
+};
+
 /// Reads the rows from a byte buffer into the globals. Throws
 /// platform::FileError for a damaged file (a bad count or type code, an item
 /// cut by the end of the file); a file that ends at a version boundary is
