@@ -1126,6 +1126,17 @@ std::string BasicDataClipLength(const std::string& report) {
     return report.substr(from, report.find("\r\n", from) - from);
 }
 
+/// File > Save As the joint to `path`, then File > Open of that file.
+void SaveAsThenOpen(Walkthrough& w, const std::string& path) {
+    w.WhenFile(path);
+    w.WhenMessage(kFolderQuestion, "No");
+    w.Menu(kMain, {"File", "Save As..."});
+    w.MaybeMessage("Save Current File ?", "No");
+    w.WhenFile(path);
+    w.WhenMessage(kFolderQuestion, "No");
+    w.Menu(kMain, {"File", "Open"});
+}
+
 void EditionSwitchReportsTheClipAnglesItDesigns(Walkthrough& w) {
     const Session& s = kSessions[0];
     std::string report;
@@ -1166,13 +1177,7 @@ void EditionSwitchReportsTheClipAnglesItDesigns(Walkthrough& w) {
             << report;
     });
     w.Step("Save As, Open: the same report", [&] {
-        w.WhenFile(w.Path("joint.kbr"));
-        w.WhenMessage(kFolderQuestion, "No");
-        w.Menu(kMain, {"File", "Save As..."});
-        w.MaybeMessage("Save Current File ?", "No");
-        w.WhenFile(w.Path("joint.kbr"));
-        w.WhenMessage(kFolderQuestion, "No");
-        w.Menu(kMain, {"File", "Open"});
+        SaveAsThenOpen(w, w.Path("joint.kbr"));
         w.MaybeMessage("Scan Report for NGs!");
         w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
         w.Menu(kMain, {"Report"});
@@ -1937,47 +1942,88 @@ constexpr const char* kJointABlock =
     "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
     "LOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 120\nEND\n";
 
-// Joint A's keyword block, then its own XML result named on the command
-// line of a fresh start in a fresh user folder: the re-run designs the
-// joint the batch designed, so its report is the batch's but for the lines
-// that name the file.
-TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
-    std::map<std::string, std::string> outputs;
+/// A keyword block's outputs, then the program started afresh on its own
+/// XML result in a fresh user folder: the batch's files and the re-run's,
+/// by name, with the re-run's folder for the batch's in every text.
+struct BatchAndRerun {
+    std::map<std::string, std::string> batch, rerun;
+};
+
+BatchAndRerun RunBlockThenItsXml(const std::string& block,
+                                 const std::vector<std::pair<std::string, std::string>>& lengths,
+                                 const std::string& id) {
+    BatchAndRerun files;
     std::string folder;
     {
         Walkthrough w(KestrumBrace7());
-        w.Step("joint A's keyword block, its lengths answered", [&] {
+        w.Step("the keyword block, its lengths answered", [&] {
             folder = w.Path("out");
             std::filesystem::create_directories(folder);
             WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " +
-                                              folder + "\n" + kJointABlock + "END\n");
-            w.WhenInput("Enter unbraced length of upper right brace", "15");
-            w.WhenInput("Enter unbraced length of lower right brace", "15");
-            w.WhenInput("Enter unbraced length of upper left brace", "12");
-            w.WhenInput("Enter unbraced length of lower left brace", "12");
+                                              folder + "\n" + block + "END\n");
+            for (const auto& [asked, answer] : lengths)
+                w.WhenInput(asked, answer);
             w.Start({w.Path("jobs.txt")});
             for (const auto& entry : std::filesystem::directory_iterator(folder))
-                outputs[entry.path().filename().string()] =
+                files.batch[entry.path().filename().string()] =
                     Walkthrough::ReadFile(entry.path().string());
         });
     }
-    ASSERT_TRUE(outputs.count("B1.XML") && outputs.count("B1.rpt") && outputs.count("B1.kbr"));
-    const std::string report = outputs["B1.rpt"];
-    ASSERT_TRUE(Has(report, "WT6X26.5")) << report;
     Walkthrough w(KestrumBrace7());
-    w.Step("KestrumBrace7 out/B1.XML in a fresh home: the batch's report again", [&] {
+    w.Step("KestrumBrace7 out/" + id + ".XML in a fresh home", [&] {
         const std::string out = w.Path("out");
         std::filesystem::create_directories(out);
-        for (auto [name, text] : outputs) {
+        for (auto [name, text] : files.batch) {
             for (std::size_t at = text.find(folder); at != std::string::npos;
                  at = text.find(folder, at + out.size()))
                 text.replace(at, folder.size(), out);
             WriteText(out + "/" + name, text);
         }
-        w.Start({out + "/B1.XML"});
-        const std::string again = Walkthrough::ReadFile(out + "/B1.rpt");
-        EXPECT_TRUE(WithoutFileNames(again, "B1") == WithoutFileNames(report, "B1"))
-            << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(again, "B1"));
+        w.Start({out + "/" + id + ".XML"});
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            files.rerun[entry.path().filename().string()] =
+                Walkthrough::ReadFile(entry.path().string());
+    });
+    return files;
+}
+
+bool Said(const Walkthrough& w, const std::string& text) {
+    return std::any_of(w.Messages().begin(), w.Messages().end(),
+                       [&](const std::string& m) { return Has(m, text); });
+}
+
+// Joint A's keyword block, then its own XML result named on the command
+// line of a fresh start in a fresh user folder: the re-run designs the
+// joint the batch designed, so its report is the batch's but for the lines
+// that name the file. The connection file the re-run writes claims no value
+// the user did not give (the lower right W8X31's claw angle bolts are as
+// designed): opened and reported, it lists no override.
+TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
+    const BatchAndRerun files =
+        RunBlockThenItsXml(kJointABlock,
+                           {{"Enter unbraced length of upper right brace", "15"},
+                            {"Enter unbraced length of lower right brace", "15"},
+                            {"Enter unbraced length of upper left brace", "12"},
+                            {"Enter unbraced length of lower left brace", "12"}},
+                           "B1");
+    ASSERT_TRUE(files.batch.count("B1.XML") && files.batch.count("B1.rpt") &&
+                files.batch.count("B1.kbr") && files.rerun.count("B1.rpt"));
+    const std::string& report = files.batch.at("B1.rpt");
+    ASSERT_TRUE(Has(report, "WT6X26.5")) << report;
+    const std::string& again = files.rerun.at("B1.rpt");
+    EXPECT_TRUE(WithoutFileNames(again, "B1") == WithoutFileNames(report, "B1"))
+        << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(again, "B1"));
+    ASSERT_TRUE(files.rerun.count("B1.kbr"));
+    Walkthrough w(KestrumBrace7());
+    w.Step("KestrumBrace7 B1.kbr of the re-run, Report: no item overridden", [&] {
+        WriteText(w.Path("B1.kbr"), files.rerun.at("B1.kbr"));
+        StartLrfdUs(w, {w.Path("B1.kbr")});
+        for (int m = 3; m <= 6; ++m)
+            EXPECT_EQ(brace::ClawBoltsSpecified[m], 0) << m;
+        const std::string opened = FreshReport(w);
+        EXPECT_FALSE(Said(w, "items you overrode")) << Listed(w.Messages());
+        EXPECT_TRUE(WithoutFileNames(opened, "B1") == WithoutFileNames(report, "B1"))
+            << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(opened, "B1"));
     });
 }
 
@@ -2251,60 +2297,6 @@ TEST(KestrumBrace7Paths, ABraceTakenOutAndPutBackReportsAsBefore) {
     });
 }
 
-namespace {
-
-/// A keyword block's outputs, then the program started afresh on its own
-/// XML result in a fresh user folder: the batch's files and the re-run's,
-/// by name, with the re-run's folder for the batch's in every text.
-struct BatchAndRerun {
-    std::map<std::string, std::string> batch, rerun;
-};
-
-BatchAndRerun RunBlockThenItsXml(const std::string& block,
-                                 const std::vector<std::pair<std::string, std::string>>& lengths,
-                                 const std::string& id) {
-    BatchAndRerun files;
-    std::string folder;
-    {
-        Walkthrough w(KestrumBrace7());
-        w.Step("the keyword block, its lengths answered", [&] {
-            folder = w.Path("out");
-            std::filesystem::create_directories(folder);
-            WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " +
-                                              folder + "\n" + block + "END\n");
-            for (const auto& [asked, answer] : lengths)
-                w.WhenInput(asked, answer);
-            w.Start({w.Path("jobs.txt")});
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                files.batch[entry.path().filename().string()] =
-                    Walkthrough::ReadFile(entry.path().string());
-        });
-    }
-    Walkthrough w(KestrumBrace7());
-    w.Step("KestrumBrace7 out/" + id + ".XML in a fresh home", [&] {
-        const std::string out = w.Path("out");
-        std::filesystem::create_directories(out);
-        for (auto [name, text] : files.batch) {
-            for (std::size_t at = text.find(folder); at != std::string::npos;
-                 at = text.find(folder, at + out.size()))
-                text.replace(at, folder.size(), out);
-            WriteText(out + "/" + name, text);
-        }
-        w.Start({out + "/" + id + ".XML"});
-        for (const auto& entry : std::filesystem::directory_iterator(out))
-            files.rerun[entry.path().filename().string()] =
-                Walkthrough::ReadFile(entry.path().string());
-    });
-    return files;
-}
-
-bool Said(const Walkthrough& w, const std::string& text) {
-    return std::any_of(w.Messages().begin(), w.Messages().end(),
-                       [&](const std::string& m) { return Has(m, text); });
-}
-
-} // namespace
-
 // Joint A, its bolts A325-N, reported in AISC 13th, then switched to the
 // AISC 14th Edition: every brace's bolts take 0.75 x 54 x 0.6013 = 24.353
 // kips, the angle and WT braces' as well as the HSS and W braces', and the
@@ -2328,43 +2320,11 @@ TEST(KestrumBrace7Paths, AnEditionSwitchReportsOneEditionAsItsReopenedFile) {
         EXPECT_TRUE(Has(switched, "Min(24.353; ")) << switched;
     });
     w.Step("Save As, File > Open, Report: the same report", [&] {
-        w.WhenFile(w.Path("joint14.kbr"));
-        w.WhenMessage(kFolderQuestion, "No");
-        w.Menu(kMain, {"File", "Save As..."});
-        w.MaybeMessage("Save Current File ?", "No");
-        w.WhenFile(w.Path("joint14.kbr"));
-        w.WhenMessage(kFolderQuestion, "No");
-        w.Menu(kMain, {"File", "Open"});
+        SaveAsThenOpen(w, w.Path("joint14.kbr"));
         const std::string reopened = FreshReport(w);
         EXPECT_TRUE(WithoutFileNames(reopened, "joint14") == WithoutFileNames(switched, "joint14"))
             << FirstDifference(WithoutFileNames(switched, "joint14"),
                                WithoutFileNames(reopened, "joint14"));
-    });
-}
-
-// Joint A's keyword block run again from its XML result: the connection
-// file the re-run writes claims no value the user did not give (its lower
-// right W8X31's claw angle bolts are as designed), so the file opened and
-// reported lists no override and keeps every count free to follow the
-// forces.
-TEST(KestrumBrace7Paths, AnXmlReRunClaimsNoOverrideNobodyMade) {
-    const BatchAndRerun files =
-        RunBlockThenItsXml(kJointABlock,
-                           {{"Enter unbraced length of upper right brace", "15"},
-                            {"Enter unbraced length of lower right brace", "15"},
-                            {"Enter unbraced length of upper left brace", "12"},
-                            {"Enter unbraced length of lower left brace", "12"}},
-                           "B1");
-    ASSERT_TRUE(files.rerun.count("B1.kbr"));
-    Walkthrough w(KestrumBrace7());
-    w.Step("KestrumBrace7 B1.kbr of the re-run, Report: no item overridden", [&] {
-        WriteText(w.Path("B1.kbr"), files.rerun.at("B1.kbr"));
-        StartLrfdUs(w, {w.Path("B1.kbr")});
-        for (int m = 3; m <= 6; ++m)
-            EXPECT_EQ(brace::ClawBoltsSpecified[m], 0) << m;
-        const std::string report = FreshReport(w);
-        EXPECT_FALSE(Said(w, "items you overrode")) << Listed(w.Messages());
-        EXPECT_TRUE(Has(report, "W8X31")) << report;
     });
 }
 
