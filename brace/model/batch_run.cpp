@@ -37,10 +37,8 @@
 #include "platform/forms/picture_box.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/scripted.h"
-#include "records/dxf_setup.h"
 #include "records/main_selections.h"
 #include "windows/bolt_selection.h"
-#include "windows/dxf_colors_and_layers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -811,13 +809,10 @@ InterfaceOutputs WriteInterfaceOutputs() {
     }
     platform::Close(kDxfFileChannel);
 
-    // 7: the DXF drawing, in the layers of the DXF set-up form.
+    // 7: the DXF drawing, on the layers of the program's DXF set-up, as the
+    // window writes it: the set-up dialog, never shown in a run, holds no
+    // names of its own.
     ::CurrentFilePath = *dxf;
-    DxfColorsandLayersForm& layers = DxfColorsandLayers();
-    for (std::size_t i = 0; i < 5; ++i) {
-        const std::string layer = layers.dxflayers(static_cast<int16_t>(i)).Text();
-        if (!layer.empty()) DxfSetup.Layer[i] = layer;
-    }
     try {
         if (!GrScaleHook || !WriteDxfFileHook) throw BatchBlockFailed("no drawing is installed.");
         platform::OpenReplacing(kDxfFileChannel, *dxf);

@@ -31,6 +31,11 @@ void WriteConnectionFile() {
         [&](platform::Channel& file) { file.PutBytes(bytes.data(), bytes.size()); });
 }
 
+void SetEveryBoltShearStrength() {
+    connection_rows::EveryBolt bolts;
+    connection_rows::CurrentLayout(bolts);
+}
+
 void WriteUnitConstants(platform::MemoryOut& out) {
     connection_rows::Writer writer(out);
     connection_rows::UnitConstants(writer);

@@ -32,6 +32,10 @@ std::string ConnectionFileBytes(std::vector<std::size_t>* boundaries = nullptr);
 /// written.
 void WriteConnectionFile();
 
+/// Every bolt record the connection file holds takes its shear strength
+/// under AiscEdition, as reading the joint's file under that edition gives.
+void SetEveryBoltShearStrength();
+
 /// Writes row 79, the specification and unit constants, to `out`.
 void WriteUnitConstants(platform::MemoryOut& out);
 

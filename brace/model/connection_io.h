@@ -140,9 +140,23 @@ class Writer {
     std::vector<std::size_t> boundaries_;
 };
 
+/// A walk of every row and group that no file ends, bringing nothing in
+/// line: the base of the walks that read no file.
+class EveryRow {
+  public:
+    bool More() { return true; }
+    bool MoreThanOne() { return true; }
+    bool Group() { return true; }
+    void After(Event, int) {}
+    void LegacyElectrode(bool) {}
+    void PastEnd(const std::function<void()>& read) { read(); }
+    void FontBefore() {}
+    void FontAfter() {}
+};
+
 /// Counts the most bytes the rows can take: every counted text and tagged
 /// value at the longest its count allows, every row and group there.
-class Largest {
+class Largest : public EveryRow {
   public:
     void operator()(const int16_t&) { bytes_ += 2; }
     void operator()(const int32_t&) { bytes_ += 4; }
@@ -163,14 +177,6 @@ class Largest {
     void Electrode(const float&) { bytes_ += platform::kLongestVariantBytes; }
     void AsSingle(const int16_t&) { bytes_ += 4; }
     template <class T> void Entry(const std::vector<T>&, std::size_t) { (*this)(T{}); }
-    bool More() { return true; }
-    bool MoreThanOne() { return true; }
-    bool Group() { return true; }
-    void After(Event, int) {}
-    void LegacyElectrode(bool) {}
-    void PastEnd(const std::function<void()>& read) { read(); }
-    void FontBefore() {}
-    void FontAfter() {}
     void PullBack() { bytes_ += platform::kLongestTextBytes; }
     void Edition() { bytes_ += 6; }
 
@@ -215,6 +221,25 @@ class StoredBolts {
 enum class ReadWork {
     Full,    ///< a user's file: derived state follows, windows are set
     Restore, ///< taking back a snapshot: windows follow, nothing is derived
+};
+
+/// Gives every bolt record of the rows its shear strength under the edition
+/// in use: the same records a file's reading sets, so that a joint switched
+/// to another edition designs as it does once saved and read again.
+class EveryBolt : public EveryRow {
+  public:
+    template <class T> void operator()(const T&) {}
+    void Bolt(BoltRecord& b) { SetBoltShearStrength(b); }
+    void BoltPositions(int) {}
+    template <class T> void Tagged(const T&) {}
+    template <class T> void TaggedUnlessZero(const T&) {}
+    void CountUnlessZero(const int16_t&) {}
+    void Dropped(const float&) {}
+    void Electrode(const float&) {}
+    void AsSingle(const int16_t&) {}
+    template <class T> void Entry(const std::vector<T>&, std::size_t) {}
+    void PullBack() {}
+    void Edition() {}
 };
 
 /// Reads the rows from a byte buffer into the globals. Throws

@@ -257,16 +257,16 @@ void ClawAngles(Walk& w, int m) {
     w.Open("BOLTS");
     w.Bolts(
         bolts, [m](const std::string&) { SetBoltDesignation(m, "Claw"); }, "Claw Angle");
-    // Twice the stored count is compared with the count written, so an
-    // unedited file marks the rows as given: the detail editor reads the
-    // rows of both records this way, and the flag is what keeps them.
+    // The rows written are the bolts of one claw angle leg: only a count
+    // the user changed is given, and the angle's other leg takes it too,
+    // as the design sets them.
     w.Value(
         "NUMBER_OF_ROWS_OF_BOLTS_ON_GUSSET_OR_BRACE", [&bolts] { return N(bolts.Count); },
         [&bolts, m](const std::string& s) {
-            float twice = 2.0f * bolts.Count;
-            ClawBoltsSpecified[m] = UpdateFromXml(twice, ClawBoltsSpecified[m], s);
-            bolts.Count = ToCount(twice);
-            ConnectionBolts[6 * (m - 3) + 10].Count = HalfRoundedEven(bolts.Count);
+            float count = bolts.Count;
+            ClawBoltsSpecified[m] = UpdateFromXml(count, ClawBoltsSpecified[m], s);
+            bolts.Count = ToCount(count);
+            ConnectionBolts[6 * (m - 3) + 10].Count = bolts.Count;
         });
     w.Set("SPACING", bolts.SpacingLong);
     w.Set("EDGE_DISTANCE_TO_ENDS_OF_ANGLES", bolts.EdgeLongMember);
@@ -636,10 +636,12 @@ float XmlNumber(std::string_view text) {
 
 int16_t UpdateFromXml(float& field, int16_t flag, std::string_view text) {
     if (!std::isfinite(field)) field = 0;
-    field = XmlNumber(f_(field));
-    const float sign = field > 0 ? 1.0f : (field < 0 ? -1.0f : 0.0f);
+    // Compared at the precision the file carries; a value the user left
+    // keeps the precision the design gave it.
+    const float written = XmlNumber(f_(field));
+    const float sign = written > 0 ? 1.0f : (written < 0 ? -1.0f : 0.0f);
     const float value = XmlNumber(text) * sign;
-    if (value != 0 && value != field) {
+    if (value != 0 && value != written) {
         field = value;
         return -1;
     }

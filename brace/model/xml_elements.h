@@ -65,9 +65,10 @@ void WriteXmlBolts(const BoltRecord& bolt);
 /// number, clamped to the float range, so a field never becomes infinite.
 float XmlNumber(std::string_view text);
 
-/// The update rule of a read-back value: the field is first rounded to its
-/// own report text; the value read, times the sign of the field, replaces it
-/// when not 0 and different, returning -1; otherwise the field stays and the
+/// The update rule of a read-back value: the field is compared as its own
+/// report text gives it (the file's precision); the value read, times the
+/// sign of the field, replaces it when not 0 and different, returning -1;
+/// otherwise the field stays unrounded and the
 /// result is -1 when the value is not 0 and `flag` was set, else 0. A field
 /// that is 0 is never changed: the file holds magnitudes, and a 0 there may
 /// stand for a part not used, so the file cannot bring it in.

@@ -577,9 +577,10 @@ void KeywordBatch(Walkthrough& w) {
         EXPECT_TRUE(Has(report, "  Axial Force (Tension): 100 kips")) << report;
         for (const char* ext : {".grp", ".XML", ".kbr", ".dxf"})
             EXPECT_TRUE(Walkthrough::FileExists(out + "/J1" + ext)) << ext;
-        // No colour was ever set up: each item still keeps a layer of its own.
+        // No colour was ever set up: each item keeps a layer of its own, the
+        // program's set-up's, as its window writes them.
         ExpectDrawingOnItsLayers(Walkthrough::ReadFile(out + "/J1.dxf"),
-                                 {"KSM1", "KSM2", "KSM3", "KSM4", "KSM5"});
+                                 {"K0", "K1", "K2", "K3", "K4"});
     });
 }
 
@@ -1125,6 +1126,17 @@ std::string BasicDataClipLength(const std::string& report) {
     return report.substr(from, report.find("\r\n", from) - from);
 }
 
+/// File > Save As the joint to `path`, then File > Open of that file.
+void SaveAsThenOpen(Walkthrough& w, const std::string& path) {
+    w.WhenFile(path);
+    w.WhenMessage(kFolderQuestion, "No");
+    w.Menu(kMain, {"File", "Save As..."});
+    w.MaybeMessage("Save Current File ?", "No");
+    w.WhenFile(path);
+    w.WhenMessage(kFolderQuestion, "No");
+    w.Menu(kMain, {"File", "Open"});
+}
+
 void EditionSwitchReportsTheClipAnglesItDesigns(Walkthrough& w) {
     const Session& s = kSessions[0];
     std::string report;
@@ -1165,13 +1177,7 @@ void EditionSwitchReportsTheClipAnglesItDesigns(Walkthrough& w) {
             << report;
     });
     w.Step("Save As, Open: the same report", [&] {
-        w.WhenFile(w.Path("joint.kbr"));
-        w.WhenMessage(kFolderQuestion, "No");
-        w.Menu(kMain, {"File", "Save As..."});
-        w.MaybeMessage("Save Current File ?", "No");
-        w.WhenFile(w.Path("joint.kbr"));
-        w.WhenMessage(kFolderQuestion, "No");
-        w.Menu(kMain, {"File", "Open"});
+        SaveAsThenOpen(w, w.Path("joint.kbr"));
         w.MaybeMessage("Scan Report for NGs!");
         w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
         w.Menu(kMain, {"Report"});
@@ -1936,47 +1942,88 @@ constexpr const char* kJointABlock =
     "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
     "LOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 120\nEND\n";
 
-// Joint A's keyword block, then its own XML result named on the command
-// line of a fresh start in a fresh user folder: the re-run designs the
-// joint the batch designed, so its report is the batch's but for the lines
-// that name the file.
-TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
-    std::map<std::string, std::string> outputs;
+/// A keyword block's outputs, then the program started afresh on its own
+/// XML result in a fresh user folder: the batch's files and the re-run's,
+/// by name, with the re-run's folder for the batch's in every text.
+struct BatchAndRerun {
+    std::map<std::string, std::string> batch, rerun;
+};
+
+BatchAndRerun RunBlockThenItsXml(const std::string& block,
+                                 const std::vector<std::pair<std::string, std::string>>& lengths,
+                                 const std::string& id) {
+    BatchAndRerun files;
     std::string folder;
     {
         Walkthrough w(KestrumBrace7());
-        w.Step("joint A's keyword block, its lengths answered", [&] {
+        w.Step("the keyword block, its lengths answered", [&] {
             folder = w.Path("out");
             std::filesystem::create_directories(folder);
             WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " +
-                                              folder + "\n" + kJointABlock + "END\n");
-            w.WhenInput("Enter unbraced length of upper right brace", "15");
-            w.WhenInput("Enter unbraced length of lower right brace", "15");
-            w.WhenInput("Enter unbraced length of upper left brace", "12");
-            w.WhenInput("Enter unbraced length of lower left brace", "12");
+                                              folder + "\n" + block + "END\n");
+            for (const auto& [asked, answer] : lengths)
+                w.WhenInput(asked, answer);
             w.Start({w.Path("jobs.txt")});
             for (const auto& entry : std::filesystem::directory_iterator(folder))
-                outputs[entry.path().filename().string()] =
+                files.batch[entry.path().filename().string()] =
                     Walkthrough::ReadFile(entry.path().string());
         });
     }
-    ASSERT_TRUE(outputs.count("B1.XML") && outputs.count("B1.rpt") && outputs.count("B1.kbr"));
-    const std::string report = outputs["B1.rpt"];
-    ASSERT_TRUE(Has(report, "WT6X26.5")) << report;
     Walkthrough w(KestrumBrace7());
-    w.Step("KestrumBrace7 out/B1.XML in a fresh home: the batch's report again", [&] {
+    w.Step("KestrumBrace7 out/" + id + ".XML in a fresh home", [&] {
         const std::string out = w.Path("out");
         std::filesystem::create_directories(out);
-        for (auto [name, text] : outputs) {
+        for (auto [name, text] : files.batch) {
             for (std::size_t at = text.find(folder); at != std::string::npos;
                  at = text.find(folder, at + out.size()))
                 text.replace(at, folder.size(), out);
             WriteText(out + "/" + name, text);
         }
-        w.Start({out + "/B1.XML"});
-        const std::string again = Walkthrough::ReadFile(out + "/B1.rpt");
-        EXPECT_TRUE(WithoutFileNames(again, "B1") == WithoutFileNames(report, "B1"))
-            << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(again, "B1"));
+        w.Start({out + "/" + id + ".XML"});
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            files.rerun[entry.path().filename().string()] =
+                Walkthrough::ReadFile(entry.path().string());
+    });
+    return files;
+}
+
+bool Said(const Walkthrough& w, const std::string& text) {
+    return std::any_of(w.Messages().begin(), w.Messages().end(),
+                       [&](const std::string& m) { return Has(m, text); });
+}
+
+// Joint A's keyword block, then its own XML result named on the command
+// line of a fresh start in a fresh user folder: the re-run designs the
+// joint the batch designed, so its report is the batch's but for the lines
+// that name the file. The connection file the re-run writes claims no value
+// the user did not give (the lower right W8X31's claw angle bolts are as
+// designed): opened and reported, it lists no override.
+TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
+    const BatchAndRerun files =
+        RunBlockThenItsXml(kJointABlock,
+                           {{"Enter unbraced length of upper right brace", "15"},
+                            {"Enter unbraced length of lower right brace", "15"},
+                            {"Enter unbraced length of upper left brace", "12"},
+                            {"Enter unbraced length of lower left brace", "12"}},
+                           "B1");
+    ASSERT_TRUE(files.batch.count("B1.XML") && files.batch.count("B1.rpt") &&
+                files.batch.count("B1.kbr") && files.rerun.count("B1.rpt"));
+    const std::string& report = files.batch.at("B1.rpt");
+    ASSERT_TRUE(Has(report, "WT6X26.5")) << report;
+    const std::string& again = files.rerun.at("B1.rpt");
+    EXPECT_TRUE(WithoutFileNames(again, "B1") == WithoutFileNames(report, "B1"))
+        << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(again, "B1"));
+    ASSERT_TRUE(files.rerun.count("B1.kbr"));
+    Walkthrough w(KestrumBrace7());
+    w.Step("KestrumBrace7 B1.kbr of the re-run, Report: no item overridden", [&] {
+        WriteText(w.Path("B1.kbr"), files.rerun.at("B1.kbr"));
+        StartLrfdUs(w, {w.Path("B1.kbr")});
+        for (int m = 3; m <= 6; ++m)
+            EXPECT_EQ(brace::ClawBoltsSpecified[m], 0) << m;
+        const std::string opened = FreshReport(w);
+        EXPECT_FALSE(Said(w, "items you overrode")) << Listed(w.Messages());
+        EXPECT_TRUE(WithoutFileNames(opened, "B1") == WithoutFileNames(report, "B1"))
+            << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(opened, "B1"));
     });
 }
 
@@ -2248,4 +2295,75 @@ TEST(KestrumBrace7Paths, ABraceTakenOutAndPutBackReportsAsBefore) {
         const std::string after = FreshReport(w);
         EXPECT_TRUE(after == before) << FirstDifference(before, after);
     });
+}
+
+// Joint A, its bolts A325-N, reported in AISC 13th, then switched to the
+// AISC 14th Edition: every brace's bolts take 0.75 x 54 x 0.6013 = 24.353
+// kips, the angle and WT braces' as well as the HSS and W braces', and the
+// joint saved and opened again reports the same.
+TEST(KestrumBrace7Paths, AnEditionSwitchReportsOneEditionAsItsReopenedFile) {
+    Walkthrough w(KestrumBrace7());
+    std::string switched;
+    w.Step("start; joint A built in the window, Report: AISC 13th's 21.648 kips", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        const std::string report = FreshReport(w);
+        EXPECT_TRUE(Has(report, "200/ 21.648 = ")) << report;
+    });
+    w.Step("Specification > AISC 14th Edition, Report: 24.353 kips for every bolt", [&] {
+        w.Menu(kMain, {"Specification", "AISC 14th Edition"});
+        switched = FreshReport(w);
+        EXPECT_FALSE(Has(switched, "21.648")) << switched;
+        EXPECT_TRUE(Has(switched, "200/ 24.353 = ")) << switched;
+        // The 2L4X4X1/2 and the WT6X26.5, both bolted: their bolt groups.
+        EXPECT_TRUE(Has(switched, "Min(24.353; ")) << switched;
+    });
+    w.Step("Save As, File > Open, Report: the same report", [&] {
+        SaveAsThenOpen(w, w.Path("joint14.kbr"));
+        const std::string reopened = FreshReport(w);
+        EXPECT_TRUE(WithoutFileNames(reopened, "joint14") == WithoutFileNames(switched, "joint14"))
+            << FirstDifference(WithoutFileNames(switched, "joint14"),
+                               WithoutFileNames(reopened, "joint14"));
+    });
+}
+
+// A column base whose HSS brace rises 12 on 9 (atan(12/9) = 53.1301 deg,
+// 36.8699 deg from the vertical), with the default 2 in. base plate and with
+// a 1.5 in. one: the report's eb is half the plate (1 and 0.75 in.), and the
+// XML result run again reports the batch's design line for line, the angle
+// and the gusset as the batch designed them, not as their texts round them.
+// The batch's file opened keeps that angle too.
+TEST(KestrumBrace7Paths, AColumnBaseRunAgainFromItsXmlKeepsItsAngleGussetAndPlate) {
+    const std::string block =
+        "CONNECTION_ID J1\nJOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n"
+        "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_SLOPE 12/9\n"
+        "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n"
+        "BOLTS 7/8 A325-N-STD\n";
+    const struct {
+        const char* plate;
+        const char* thickness;
+        const char* eb;
+    } plates[] = {{"", "  Thickness: 2 in.", "Theta = 36.87 Degrees, eb = 1 in."},
+                  {"BASE_PLATE_THICKNESS 1.5\n", "  Thickness: 1.5 in.",
+                   "Theta = 36.87 Degrees, eb = 0.75 in."}};
+    for (const auto& p : plates) {
+        SCOPED_TRACE(p.thickness);
+        const BatchAndRerun files =
+            RunBlockThenItsXml(block + p.plate + "END\n",
+                               {{"Enter unbraced length of upper right brace", "12"}}, "J1");
+        ASSERT_TRUE(files.batch.count("J1.rpt") && files.rerun.count("J1.rpt"));
+        const std::string& report = files.batch.at("J1.rpt");
+        EXPECT_TRUE(Has(report, p.thickness)) << report;
+        EXPECT_TRUE(Has(report, p.eb)) << report;
+        const std::string& again = files.rerun.at("J1.rpt");
+        EXPECT_TRUE(again == report) << FirstDifference(report, again);
+        Walkthrough w(KestrumBrace7());
+        w.Step("KestrumBrace7 J1.kbr of the batch: the angle the batch designed", [&] {
+            WriteText(w.Path("J1.kbr"), files.batch.at("J1.kbr"));
+            StartLrfdUs(w, {w.Path("J1.kbr")});
+            EXPECT_NEAR(brace::member[3].Angle, 53.1301f, 1e-4);
+            EXPECT_EQ(brace::ManualGussetSize[3], 0);
+        });
+    }
 }

@@ -2,12 +2,11 @@
 
 #include "brace/graphics/dxf_entities.h"
 #include "brace/graphics/dxf_output.h"
-#include "brace/kernel/bolts.h"
 #include "brace/kernel/conversions.h"
 #include "brace/kernel/globals.h"
+#include "brace/model/connection_file.h"
 #include "brace/model/drawing_hooks.h"
 #include "brace/model/new_connection.h"
-#include "brace/records/bolt_record.h"
 #include "brace/records/file_rows.h"
 #include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
@@ -49,8 +48,9 @@ namespace {
 void SetEdition(const char* edition) {
     ::AiscEdition = edition;
     SetBraceCaption();
-    for (int i = 1; i <= 30; ++i)
-        SetBoltShearStrength(ConnectionBolts[static_cast<std::size_t>(i)]);
+    // Every bolt of the joint, the braces' own and the connectors', or the
+    // report would mix the two editions' strengths.
+    SetEveryBoltShearStrength();
 }
 
 void ShowInstructions(int16_t text) {

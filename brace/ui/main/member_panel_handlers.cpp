@@ -203,6 +203,7 @@ float ApplyBraceSlope(int16_t m, const std::string& text) {
     float a = static_cast<float>(SlopeToAngle(text));
     CurrentMember = saved;
     if (!std::isfinite(a) || std::fmod(a, 180.0f) == 0) a = kDefaults[m];
+    const bool ownSlope = text == Unpadded(member[m].Slope);
     const auto within = [a](float low, float high) { return a >= low && a <= high; };
     if (within(15, 75) || within(105, 165) || within(195, 255) || within(285, 345)) {
         // The typed rise and run give the ratio themselves: taken back from
@@ -241,6 +242,13 @@ float ApplyBraceSlope(int16_t m, const std::string& text) {
         SetSlope(m, ::DefaultNumberText(ratio) + "/1");
     }
     KesBrace().prop(4).SetText(Unpadded(member[m].Slope));
+    // The brace's own slope shown again (the member picked, a file read) is
+    // its angle rounded to the box's decimals: the angle the design used
+    // stays, or every showing would move the joint by that rounding.
+    constexpr float kShownSlopeRounding = 0.01f; // degrees
+    if (ownSlope && std::isfinite(member[m].Angle) &&
+        std::fabs(member[m].Angle - a) < kShownSlopeRounding)
+        a = member[m].Angle;
     const bool changed = member[m].Angle != a;
     member[m].Angle = a;
     if (changed) RedrawFlag = true;

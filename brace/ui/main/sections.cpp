@@ -328,6 +328,9 @@ void MakeBasePlateMembers() {
         member[m].Section = "Base Plate";
         MemberSection[m].Name = "Base Plate";
         MemberSection[m].d = MemberSection[m].tf = us ? 2.0f : 50.0f;
+        // The two slots stand for the plate: its depth is the plate's
+        // thickness, as the detail editor's Apply sets it.
+        if (BasePlate.Thickness > 0) MemberSection[m].d = BasePlate.Thickness;
         member[m].Fy = us ? 36.0f : 250.0f;
         member[m].Fu = us ? 58.0f : 400.0f;
     }

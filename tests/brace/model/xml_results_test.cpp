@@ -196,7 +196,7 @@ TEST_F(BraceXmlResults, ASupportConnectionThatIsNoXmlNameFailsBeforeAnyBodyLine)
 // ---------------------------------------------------------------------------
 // The update rule and the numbers read
 
-TEST(BraceXmlNumbers, UpdateRuleRoundsTakesMagnitudesAndNeverBringsInNonFiniteValues) {
+TEST(BraceXmlNumbers, UpdateRuleComparesAtItsTextTakesMagnitudesAndNeverBringsInNonFinite) {
     struct Case {
         float field;
         int16_t flag;
@@ -205,7 +205,7 @@ TEST(BraceXmlNumbers, UpdateRuleRoundsTakesMagnitudesAndNeverBringsInNonFiniteVa
         int16_t result;
     };
     const Case cases[] = {
-        {0.43751f, 0, "0.4375 in.", 0.4375f, 0},  // rounded to its text, not changed
+        {0.43751f, 0, "0.4375 in.", 0.43751f, 0}, // as its text gives it: left, unrounded
         {0.4375f, -1, "0.4375 in.", 0.4375f, -1}, // unchanged keeps its flag
         {0.4375f, 0, "0.5 in.", 0.5f, -1},        // changed: given
         {0.4375f, -1, "0", 0.4375f, 0},           // a 0 clears the flag
@@ -251,7 +251,8 @@ TEST_F(BraceXmlResults, AnEditedFileChangesWhatWasEditedAndMarksItGiven) {
          [](const std::string& t) { return t; },
          [] {
              EXPECT_EQ(InterfaceConnectionId, "J1");
-             EXPECT_EQ(GussetData[4].Thickness, 0.4375f);
+             // A value left as written keeps the precision it had.
+             EXPECT_EQ(GussetData[4].Thickness, 0.43751f);
              EXPECT_EQ(GussetThicknessSpecified[4], 0);
              EXPECT_EQ(GussetData[6].BraceGap, -2.25f);
              EXPECT_EQ(BraceOverlapSpecified[6], 0);
@@ -268,15 +269,24 @@ TEST_F(BraceXmlResults, AnEditedFileChangesWhatWasEditedAndMarksItGiven) {
              EXPECT_EQ(FabricatedTees[6].Depth, 5.5f);
              EXPECT_EQ(SinglePlateLengthSpecified[4], 0);
              EXPECT_EQ(BasePlateLengthSpecified, 0);
-             // The claw angle rows: twice the stored count against the count
-             // written marks the rows as given, and the brace-side record
-             // takes half of them, as the detail editor reads them back.
-             EXPECT_EQ(ClawBoltsSpecified[4], -1);
+             // The claw angle rows as written are no override.
+             EXPECT_EQ(ClawBoltsSpecified[4], 0);
              EXPECT_EQ(ConnectionBolts[15].Count, 2);
-             EXPECT_EQ(ConnectionBolts[16].Count, 1);
+             EXPECT_EQ(ConnectionBolts[16].Count, 2);
              // Each group read back carries its designation to its part.
              EXPECT_NE(BraceBoltText[6].find("A325-N -STD "), std::string::npos);
              EXPECT_NE(SinglePlates[4].Bolts.find("A325-N -STD "), std::string::npos);
+         }},
+        {"claw angle rows 2 to 3", nullptr,
+         [](const std::string& t) {
+             return EditXml(t, {"<LOWER_RIGHT_BRACE>"},
+                            "<NUMBER_OF_ROWS_OF_BOLTS_ON_GUSSET_OR_BRACE value = \"2\"/>",
+                            "<NUMBER_OF_ROWS_OF_BOLTS_ON_GUSSET_OR_BRACE value = \"3\"/>");
+         },
+         [] {
+             EXPECT_EQ(ClawBoltsSpecified[4], -1);
+             EXPECT_EQ(ConnectionBolts[15].Count, 3);
+             EXPECT_EQ(ConnectionBolts[16].Count, 3);
          }},
         {"gusset thickness 7/16 to 1/2", nullptr,
          [&](const std::string& t) {

@@ -4,6 +4,7 @@
 #include "brace/kernel/globals.h"
 #include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
 #include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
 #include "brace/records/output_device.h"
@@ -17,6 +18,8 @@
 #include "records/main_selections.h"
 #include "windows/report.h"
 
+#include <vector>
+
 namespace {
 
 using namespace brace;
@@ -24,22 +27,41 @@ using brace_ui_test::BraceWindowTest;
 
 class CommandsTest : public BraceWindowTest {};
 
-TEST_F(CommandsTest, EditionChangesTheCaptionAndTheStrengthsOfBolts1To30) {
+// Every bolt of the joint takes the edition's strength, the braces' own
+// and the connectors' as well: 7/8 in. A325-N, 0.75 x Fnv x 0.6013 in^2,
+// Fnv = 54 ksi (AISC14) or 48 ksi (AISC13).
+TEST_F(CommandsTest, EditionChangesTheCaptionAndTheStrengthOfEveryBolt) {
     BoltRecord bolt = CurrentBolt;
     bolt.Diameter = 0.875f;
     bolt.Grade = "A325";
     bolt.ConnectionType = "N ";
     bolt.HoleType = "STD ";
     bolt.ShearStrength = -1;
-    for (BoltRecord& b : ConnectionBolts)
-        b = bolt;
-    KesBrace_AISC14_Click();
-    EXPECT_EQ(::AiscEdition, "AISC14");
-    EXPECT_EQ(KesBrace().Caption(), "KESTRUMBRACE-LRFD-AISC14");
-    for (int i = 1; i <= 36; ++i)
-        EXPECT_EQ(ConnectionBolts[i].ShearStrength == -1, i > 30) << i;
-    KesBrace_AISC13_Click();
-    EXPECT_EQ(::ProgramTitle, "KESTRUMBRACE-LRFD-AISC13");
+    std::vector<BoltRecord*> bolts;
+    for (int k = 1; k <= ConnectionBoltsLast; ++k)
+        bolts.push_back(&ConnectionBolts[k]);
+    for (int m = 3; m <= 6; ++m)
+        bolts.push_back(&BraceBolts[m]);
+    for (int m = 1; m <= 6; ++m)
+        bolts.insert(bolts.end(), {&SinglePlateBolts[m], &TeeBolts[m], &EndPlateBolts[m]});
+    bolts.insert(bolts.end(), {&ClipBoltDefault, &ClawBoltDefault, &BraceBoltDefault});
+    for (BoltRecord* b : bolts)
+        *b = bolt;
+    struct Edition {
+        void (*click)();
+        const char* edition;
+        const char* caption;
+        float strength;
+    };
+    for (const auto& [click, edition, caption, strength] :
+         {Edition{KesBrace_AISC14_Click, "AISC14", "KESTRUMBRACE-LRFD-AISC14", 24.353f},
+          Edition{KesBrace_AISC13_Click, "AISC13", "KESTRUMBRACE-LRFD-AISC13", 21.647f}}) {
+        click();
+        EXPECT_EQ(::AiscEdition, edition);
+        EXPECT_EQ(KesBrace().Caption(), caption);
+        for (std::size_t i = 0; i < bolts.size(); ++i)
+            EXPECT_NEAR(bolts[i]->ShearStrength, strength, 0.001f) << edition << " bolt " << i;
+    }
 }
 
 TEST_F(CommandsTest, MethodSwitchAnsweredNoChangesNothing) {

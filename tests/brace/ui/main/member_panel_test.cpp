@@ -74,6 +74,26 @@ TEST_F(MemberPanelTest, SlopeAppliesWhileItIsTyped) {
     EXPECT_EQ(KesBrace().prop(4).Text(), "3.732/1");
 }
 
+// 12/9 is atan(12/9) = 53.1301 deg, shown as 1.3333/1, whose own angle is
+// 53.1294 deg: the brace shown again (picked, or its file read) keeps the
+// angle its design used, and only a slope typed anew moves it.
+TEST_F(MemberPanelTest, ABracesOwnSlopeShownAgainKeepsItsAngle) {
+    CurrentMember = 3;
+    Enter(4, "12/9");
+    EXPECT_EQ(KesBrace().prop(4).Text(), "1.3333/1");
+    EXPECT_NEAR(member[3].Angle, 53.13010f, 1e-4);
+    // The column shown in between, then the brace again.
+    CurrentMember = 0;
+    KesBrace().prop(4).SetText("5.5");
+    CurrentMember = 3;
+    KesBrace().prop(4).SetText("1.3333/1");
+    EXPECT_NEAR(member[3].Angle, 53.13010f, 1e-4);
+    Enter(4, "1.3333/1");
+    EXPECT_NEAR(member[3].Angle, 53.13010f, 1e-4);
+    Enter(4, "1.3334/1");
+    EXPECT_NEAR(member[3].Angle, 53.13148f, 1e-4);
+}
+
 TEST_F(MemberPanelTest, ForcesAreTypedInKipsOrKilonewtons) {
     struct Case {
         const char* units;
