@@ -855,8 +855,21 @@ void ExitAfterTheRun(Walkthrough& w) {
 
 // Each run starts with nobody at the screen: no answer is scripted before
 // it, so any box the start-up or the run showed would fail the test.
+/// The lines of a report that hold `part`, in order.
+std::vector<std::string> LinesHolding(const std::string& report, const std::string& part) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        const std::size_t end = std::min(report.find('\n', start), report.size());
+        const std::string line = report.substr(start, end - start);
+        if (Has(line, part)) lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 void KeywordAndXmlBatches() {
-    std::string xml, firstOut;
+    std::string xml, firstOut, keywordReport;
     {
         Walkthrough w(KestrumWin7());
         w.Step("a keyword batch run by the program: five outputs and the status", [&] {
@@ -871,6 +884,7 @@ void KeywordAndXmlBatches() {
             ExitAfterTheRun(w);
             EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"C1\",\"OK\"\r\n");
             xml = Walkthrough::ReadFile(out + "/C1.XML");
+            keywordReport = Walkthrough::ReadFile(out + "/C1.rpt");
             firstOut = out;
         });
     }
@@ -897,6 +911,12 @@ void KeywordAndXmlBatches() {
         EXPECT_TRUE(Has(report, "(Loads assumed: the XML input file carries none.)"));
         EXPECT_FALSE(Has(report, "Moment Connection")) << report.substr(0, 800);
         EXPECT_TRUE(Has(report, "Clip Angles")) << report.substr(0, 800);
+        // The members are checked at the strengths of the grades the file
+        // names, as the keyword run checked them: the bolts bear on the
+        // A992 column and beam at Fu = 65 ksi, not at another grade's.
+        const std::vector<std::string> bearing = LinesHolding(keywordReport, "* Fu =");
+        EXPECT_FALSE(bearing.empty()) << keywordReport;
+        EXPECT_EQ(LinesHolding(report, "* Fu ="), bearing);
         ExitAfterTheRun(w);
         EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"C1\",\"OK\"\r\n");
     });
