@@ -2381,3 +2381,45 @@ TEST(KestrumWin7SpliceBatch, ASplicesConnectionFileReopensWithItsBolts) {
     EXPECT_FALSE(Has(opened, "0.9375")) << opened.substr(0, 2000);
     EXPECT_TRUE(Has(opened, "0.8125")) << opened.substr(0, 2000);
 }
+
+/// After a FEMA-350 joint, File > New asks afresh, with neither option
+/// left ticked: Seismic chosen again, the new joint has the Seismic Design
+/// button and designs; Non-Seismic chosen, it has Calculate and designs.
+TEST(KestrumWin7Seismic, ANewJointAfterAFemaJointOffersTheCommandsOfItsMode) {
+    for (const char* choice : {"Seismic", "Non-Seismic"}) {
+        SCOPED_TRACE(choice);
+        Walkthrough w(KestrumWin7());
+        StartLrfdUs(w);
+        w.Click(w.ByCaption(kMain, "Seismic"));
+        w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+        w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X76");
+        w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        FillFemaFrame(w);
+        w.MaybeMessage("Scan Report for NG's.");
+        w.MaybeMessage("Save File ?", "No");
+        w.Menu(kMain, {"File", "New"});
+        ASSERT_TRUE(w.Find(kMain, "SeismicOrNonSeismicSelection")->Visible());
+        for (const char* option : {"Seismic", "Non-Seismic"})
+            EXPECT_FALSE(static_cast<platform::OptionButton*>(w.ByCaption(kMain, option))->Value())
+                << option << " is not left ticked";
+        const bool seismic = std::string(choice) == "Seismic";
+        w.Click(w.ByCaption(kMain, choice));
+        w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+        w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
+        if (seismic) w.WhenForm("SeismicDesign2005", [&w] { SeismicDesign(w, "RBS"); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        w.MaybeMessage("Scan Report for NG's.");
+        if (seismic) {
+            EXPECT_TRUE(w.ByCaption(kMain, "Seismic Design")->Visible());
+            EXPECT_TRUE(w.ByCaption(kMain, "Seismic Design")->Enabled());
+            const std::string report = ReportShown(w);
+            EXPECT_TRUE(Has(report, "Connection Type:RBS")) << report.substr(0, 3000);
+            continue;
+        }
+        TypeRightShear(w, "40");
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        EXPECT_TRUE(Has(ReportShown(w), "Shear: 40 kips"));
+    }
+}
