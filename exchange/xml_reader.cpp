@@ -19,6 +19,7 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
+#include "records/material_globals.h"
 #include "ui/dialogs/binders.h"
 #include "ui/main/startup.h"
 #include "windows/bolt_selection.h"
@@ -361,6 +362,21 @@ void RefuseSectionsNotInTables(const SectionsNamed& named) {
             throw XmlReadFault(std::string(word) + " section is not in the database");
 }
 
+/// The file names each member's grade only: the member takes that grade's
+/// strengths from the grade table, as a grade chosen in its list gives
+/// them, rather than whatever strengths the member held before.
+void TakeStrengthsOfTheirGrades() {
+    const platform::ComboBox& grades = KestrumWin().MaterialList(0);
+    for (MemberData* m : {&Column, &Girder, &TColumn, &BColumn, &LBeam, &RBeam}) {
+        if (!HasSection(*m)) continue;
+        const int16_t at = grades.FindItem(m->Material);
+        if (at < 0 || at >= kMaterialSlots || MaterialFy[static_cast<std::size_t>(at)] <= 0)
+            continue;
+        m->Fy = MaterialFy[static_cast<std::size_t>(at)];
+        m->Fu = MaterialFu[static_cast<std::size_t>(at)];
+    }
+}
+
 void ReadFile(XmlReading& r) {
     const XmlLineKind root = r.Line();
     if (root.Open == 0) r.Fault("the file opens with no root element");
@@ -401,6 +417,7 @@ void ReadFile(XmlReading& r) {
     // The root's opening line carries its version after the name.
     ReadClosing(r, root.Tag.substr(0, root.Tag.find(' ')));
     RefuseSectionsNotInTables(named);
+    TakeStrengthsOfTheirGrades();
 }
 
 /// Says why the reading stopped: a message box outside a batch run; in one

@@ -26,6 +26,7 @@
 #include "windows/connection_options.h"
 #include "windows/kestrum_win.h"
 #include "windows/more_attachments.h"
+#include "windows/seismic_design_2005.h"
 #include "windows/window.h"
 
 #include <cmath>
@@ -82,6 +83,21 @@ void ShowSeismicChooser() {
     main.SeismicOrNonSeismicSelection.SetVisible(true);
     for (platform::OptionButton* option : main.SeismicNonSeismic.Elements())
         option->SetEnabled(true);
+    // After a seismic joint the new one is asked afresh: Seismic left ticked
+    // would take no click, and so set no mode, leaving neither Calculate nor
+    // the Seismic Design button. A ticked Non-Seismic stays as it was: its
+    // mode is the one a new joint starts in.
+    platform::OptionButton& seismic = main.SeismicNonSeismic(0);
+    if (!seismic.Value()) return;
+    seismic.SetValue(false);
+    // So is the seismic design dialog, whose design, connection, frame and R
+    // would take no click either. Only a loaded dialog holds ticks; touching
+    // one that is not would load it.
+    SeismicDesign2005Form* d = windows::detail::WindowSlot<SeismicDesign2005Form>::made;
+    if (d == nullptr || !d->Loaded()) return;
+    for (auto* group : {&d->SeismicDesignOptions, &d->PQ_OPTIONS, &d->RMF, &d->SeismicFramingTypes})
+        for (platform::OptionButton* option : group->Elements())
+            option->SetValue(false);
 }
 
 void SayNotSaved(const std::string& path, const std::exception& error) {
@@ -179,7 +195,12 @@ void KestrumWin_NewFile_Click() {
     // The drawing goes; the configuration stays.
     main.resim.Cls();
     const int16_t listed = main.ConnectionType.ListIndex();
-    const int16_t code = listed >= 0 ? static_cast<int16_t>(listed - 1) : ConnectionTypeCode;
+    int16_t code = listed >= 0 ? static_cast<int16_t>(listed - 1) : ConnectionTypeCode;
+    // FEMA-350 is the configuration a seismic design sets, not one a joint
+    // is typed in: the new joint starts on a column flange, where choosing
+    // Seismic puts it, so that the choice does not start yet another joint
+    // and lose the seismic mode on the way.
+    if (code == kFema350) code = kBeamToColumnFlange;
     // The clean state; the drawing tables. The clean snapshot holds the
     // edition of the start, and the user's choice of edition outlives the
     // connection as method and units do.

@@ -855,8 +855,21 @@ void ExitAfterTheRun(Walkthrough& w) {
 
 // Each run starts with nobody at the screen: no answer is scripted before
 // it, so any box the start-up or the run showed would fail the test.
+/// The lines of a report that hold `part`, in order.
+std::vector<std::string> LinesHolding(const std::string& report, const std::string& part) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        const std::size_t end = std::min(report.find('\n', start), report.size());
+        const std::string line = report.substr(start, end - start);
+        if (Has(line, part)) lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 void KeywordAndXmlBatches() {
-    std::string xml, firstOut;
+    std::string xml, firstOut, keywordReport;
     {
         Walkthrough w(KestrumWin7());
         w.Step("a keyword batch run by the program: five outputs and the status", [&] {
@@ -871,6 +884,7 @@ void KeywordAndXmlBatches() {
             ExitAfterTheRun(w);
             EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"C1\",\"OK\"\r\n");
             xml = Walkthrough::ReadFile(out + "/C1.XML");
+            keywordReport = Walkthrough::ReadFile(out + "/C1.rpt");
             firstOut = out;
         });
     }
@@ -897,6 +911,12 @@ void KeywordAndXmlBatches() {
         EXPECT_TRUE(Has(report, "(Loads assumed: the XML input file carries none.)"));
         EXPECT_FALSE(Has(report, "Moment Connection")) << report.substr(0, 800);
         EXPECT_TRUE(Has(report, "Clip Angles")) << report.substr(0, 800);
+        // The members are checked at the strengths of the grades the file
+        // names, as the keyword run checked them: the bolts bear on the
+        // A992 column and beam at Fu = 65 ksi, not at another grade's.
+        const std::vector<std::string> bearing = LinesHolding(keywordReport, "* Fu =");
+        EXPECT_FALSE(bearing.empty()) << keywordReport;
+        EXPECT_EQ(LinesHolding(report, "* Fu ="), bearing);
         ExitAfterTheRun(w);
         EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"C1\",\"OK\"\r\n");
     });
@@ -2360,4 +2380,46 @@ TEST(KestrumWin7SpliceBatch, ASplicesConnectionFileReopensWithItsBolts) {
     EXPECT_FALSE(Has(opened, "7/8")) << opened.substr(0, 2000);
     EXPECT_FALSE(Has(opened, "0.9375")) << opened.substr(0, 2000);
     EXPECT_TRUE(Has(opened, "0.8125")) << opened.substr(0, 2000);
+}
+
+/// After a FEMA-350 joint, File > New asks afresh, with neither option
+/// left ticked: Seismic chosen again, the new joint has the Seismic Design
+/// button and designs; Non-Seismic chosen, it has Calculate and designs.
+TEST(KestrumWin7Seismic, ANewJointAfterAFemaJointOffersTheCommandsOfItsMode) {
+    for (const char* choice : {"Seismic", "Non-Seismic"}) {
+        SCOPED_TRACE(choice);
+        Walkthrough w(KestrumWin7());
+        StartLrfdUs(w);
+        w.Click(w.ByCaption(kMain, "Seismic"));
+        w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+        w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X76");
+        w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        FillFemaFrame(w);
+        w.MaybeMessage("Scan Report for NG's.");
+        w.MaybeMessage("Save File ?", "No");
+        w.Menu(kMain, {"File", "New"});
+        ASSERT_TRUE(w.Find(kMain, "SeismicOrNonSeismicSelection")->Visible());
+        for (const char* option : {"Seismic", "Non-Seismic"})
+            EXPECT_FALSE(static_cast<platform::OptionButton*>(w.ByCaption(kMain, option))->Value())
+                << option << " is not left ticked";
+        const bool seismic = std::string(choice) == "Seismic";
+        w.Click(w.ByCaption(kMain, choice));
+        w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+        w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
+        if (seismic) w.WhenForm("SeismicDesign2005", [&w] { SeismicDesign(w, "RBS"); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        w.MaybeMessage("Scan Report for NG's.");
+        if (seismic) {
+            EXPECT_TRUE(w.ByCaption(kMain, "Seismic Design")->Visible());
+            EXPECT_TRUE(w.ByCaption(kMain, "Seismic Design")->Enabled());
+            const std::string report = ReportShown(w);
+            EXPECT_TRUE(Has(report, "Connection Type:RBS")) << report.substr(0, 3000);
+            continue;
+        }
+        TypeRightShear(w, "40");
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        EXPECT_TRUE(Has(ReportShown(w), "Shear: 40 kips"));
+    }
 }
