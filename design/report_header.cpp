@@ -31,8 +31,8 @@ void BeamLines(const std::string& title, const MemberData& beam, bool loads) {
     MemberLine(title, beam);
     if (!loads) return;
     ReportOut("Moment: " + f_(beam.M / MomentUnitFactor) + " " + MomentUnitLarge);
-    ReportOut("Shear: " + f_(beam.V) + " " + ForceUnit);
-    ReportOut("Axial Force: " + f_(beam.p) + " " + ForceUnit);
+    ReportOut("Shear: " + LoadForceText(beam.V));
+    ReportOut("Axial Force: " + LoadForceText(beam.p));
     // An XML result file run again holds no loads: these are the run's own.
     if (XmlInput != 0 && BatchMode != 0)
         ReportOut("(Loads assumed: the XML input file carries none.)");
@@ -41,7 +41,7 @@ void BeamLines(const std::string& title, const MemberData& beam, bool loads) {
 void HssColumnHeader() {
     ReportOut("2Beam Connection to HSS Column");
     MemberLine("Column: ", Column);
-    std::string line = "Axial Force: " + f_(Column.p) + " " + ForceUnit;
+    std::string line = "Axial Force: " + LoadForceText(Column.p);
     if (Column.p > 0) line += " Compression";
     if (Column.p < 0) line += " Tension";
     ReportOut(line);
@@ -83,7 +83,6 @@ float ColumnYieldMoment(const MemberData& c) {
 }
 
 void ColumnSpliceHeader() {
-    const std::string& FU = ForceUnit;
     AddReportHeading("Column Splice");
     if (ColSplice.SpliceType == "Directly Welded")
         ReportOut("2Directly Welded Column Splice");
@@ -94,16 +93,16 @@ void ColumnSpliceHeader() {
     MemberLine("Top Column: ", TColumn);
     MemberLine("Bottom Column: ", BColumn);
     ReportOut("");
-    ReportOut("Axial Force (Compression), C = " + f_(Column.p) + " " + FU);
-    ReportOut("Axial Force (Tension), T = " + f_(ColSplice.Tension) + " " + FU);
+    ReportOut("Axial Force (Compression), C = " + LoadForceText(Column.p));
+    ReportOut("Axial Force (Tension), T = " + LoadForceText(ColSplice.Tension));
     ReportOut("Moment (Strong Axis), Ms = " + f_(Column.M / MomentUnitFactor) + MomentUnitLarge);
-    ReportOut("Shear Force (Strong Axis), Vs = " + f_(Column.V) + " " + FU);
-    ReportOut("Minimum Compr. Axial Force, Cmin = " + f_(ColSplice.Cmin) + " " + FU);
+    ReportOut("Shear Force (Strong Axis), Vs = " + LoadForceText(Column.V));
+    ReportOut("Minimum Compr. Axial Force, Cmin = " + LoadForceText(ColSplice.Cmin));
     // The least compression takes a third of itself off the shear, never
     // more than the shear: the line shows what the web splice is designed for.
     ColSplice.DesignShear =
         ColSplice.WebShearIsVs ? Column.V : max(Column.V - 0.33f * ColSplice.Cmin, 0.0f);
-    ReportOut("Shear Force for Design, Vs = " + f_(ColSplice.DesignShear) + " " + FU);
+    ReportOut("Shear Force for Design, Vs = " + LoadForceText(ColSplice.DesignShear));
     ReportOut("");
     if (ColSplice.UseSeismic) {
         ReportOut("3Forces per Seismic Provisions:");
@@ -111,17 +110,17 @@ void ColumnSpliceHeader() {
             return c.BF * c.tf * c.Fy * static_cast<float>(ExpYieldStr(c.Fy));
         };
         ReportOut("Ry*Fy*Af / 2 = " +
-                  f_(0.5f * Min(flangeYieldForce(BColumn), flangeYieldForce(TColumn))) + " " + FU);
+                  LoadForceText(0.5f * Min(flangeYieldForce(BColumn), flangeYieldForce(TColumn))));
         if (ColSplice.SMFraming) {
             const float force = Min(Quotient(ColumnYieldMoment(TColumn), TColumn.d - TColumn.tf),
                                     Quotient(ColumnYieldMoment(BColumn), BColumn.d - BColumn.tf));
-            ReportOut("Flange Force to Develop Mn of Smaller Column = " + f_(force) + " " + FU);
+            ReportOut("Flange Force to Develop Mn of Smaller Column = " + LoadForceText(force));
         }
     }
     if (ColSplice.UseSeismic && ColSplice.SMFraming) {
         ColSplice.DesignShear = ColSplice.VReq;
         ReportOut("Req. Shear Str. Based on Col. End Expected Yield Mom. = " +
-                  f_(ColSplice.DesignShear) + " " + FU);
+                  LoadForceText(ColSplice.DesignShear));
     }
     ReportOut("");
     ReportOut("All Attachments Are " + ColSplice.Material);

@@ -137,6 +137,10 @@ float ShearedEdgeforAngle(float d) {
     return 0;
 }
 
+float FlangeLeastGage(float tw, float k1, float d) {
+    return max(tw + 2 * (d + YarimInchN), 2 * (k1 + d));
+}
+
 float RolledEdge(float d) {
     if (Units == "US") {
         if (d <= 1) return d + 0.25f;

@@ -17,6 +17,11 @@ float ShearedEdgeforAngle(float d);
 /// Minimum edge distance at a rolled or gas-cut edge; 0 for other Units.
 float RolledEdge(float d);
 
+/// Least gage of two bolt lines of diameter d on a flange whose web is tw
+/// thick with the fillet k1 from its centre: room to tighten each bolt beside
+/// the web, max(tw + 2 (d + 1/2 in.), 2 (k1 + d)).
+float FlangeLeastGage(float tw, float k1, float d);
+
 /// Edge distance required in one direction: Lemin (the tabular minimum the
 /// caller chose) plus the increment of an oversized or slotted hole that
 /// measures `hole` in that direction (none when hole <= d + 1/16 in. / 2 mm or

@@ -231,6 +231,10 @@ std::string maxweldsize_(float size) {
     return weldsize_(static_cast<float>(sixteenths / 16.0));
 }
 
+std::string LoadForceText(float force) {
+    return f_(Quotient(force, ForceFactor)) + " " + ForceUnitK;
+}
+
 std::string ftin_(float length) {
     if (Units == "Metric") return PlainNumberText(length);
     if (!std::isfinite(length)) return NoNumberText(length);

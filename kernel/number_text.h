@@ -77,6 +77,12 @@ template <class T> std::string f_(T value) {
     return kernel_detail::FormatGeneral(value, i, d);
 }
 
+/// A force of a member's loads as the load boxes take it, with its unit:
+/// f_(force / ForceFactor) and ForceUnitK ("150 kN" for 150,000 N, "30 kips"),
+/// so that a report's load lines read in one style with the moment in
+/// MomentUnitLarge.
+std::string LoadForceText(float force);
+
 /// A weld size as report text. Metric (mm): the next whole millimetre ("6").
 /// Otherwise (in.): "0" for 0, the first sixteenth fraction not below the size
 /// ("1/16" .. "15/16"; negatives "1/16"), above 15/16 the number with one

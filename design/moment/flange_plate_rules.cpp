@@ -108,7 +108,7 @@ int16_t BoltRowsFor(float Ff, int16_t lines, float strength, int16_t rows) {
 }
 
 GageLimits FlangeGageLimits(const MemberData& beam, float d) {
-    return {max(beam.tw + 2 * (d + YarimInchN), 2 * (beam.k1 + d)), beam.BF - 2 * RolledEdge(d)};
+    return {FlangeLeastGage(beam.tw, beam.k1, d), beam.BF - 2 * RolledEdge(d)};
 }
 
 void ClampInnerGage(PlateData& plate, const GageLimits& limits) {

@@ -4,6 +4,7 @@
 #include "design/moment/flange_plate_rules.h"
 #include "design/moment/flange_plates_joint.h"
 #include "design/seismic/fema_report.h"
+#include "design/seismic/fema_types.h"
 #include "kernel/beam_web.h"
 #include "kernel/edges_spacing.h"
 #include "kernel/globals.h"
@@ -13,6 +14,7 @@
 #include "records/globals.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,4 +220,8 @@ void ReportFemaFlangePlates(float Ff) {
     ReportBearing(Ff);
     const UnitBlockShearFactor unit;
     ReportBlockShear(Ff, true);
+    const std::vector<std::string> note = FemaPlateBlockShearNote();
+    if (!note.empty()) ReportOut("");
+    for (const std::string& line : note)
+        ReportOut(line);
 }

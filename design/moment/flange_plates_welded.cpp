@@ -31,7 +31,9 @@ void SizeOnColumnFlange(const FlangePlateJoint& j) {
     const float c = Beam.EndOffset;
 
     // Top plate: inside the flange, welded across its end and along its edges.
-    const float Ag = max(Quotient(Ff, FiOmega0_9N * top.Fy), Quotient(Ff, FiOmega0_75N * top.Fu));
+    // Its rupture is taken on 0.85 of its area, as its report checks it.
+    const float Ag =
+        max(Quotient(Ff, FiOmega0_9N * top.Fy), Quotient(Ff, FiOmega0_75N * 0.85f * top.Fu));
     const WeldedPlateSize size =
         SizeWeldedTopPlate(Beam, [Ag](float b) { return PlateThickness(Quotient(Ag, b)); });
     float w = size.w;

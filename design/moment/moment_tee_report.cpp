@@ -150,7 +150,9 @@ void ReportFlangeBolts(float Ff, const Sizing& s) {
     const Prying pr = FlangePrying(Tb, bp, ap, p, dp, rn, T.Fy);
     ReportOut("d'= " + f_(dp) + " " + LU);
     ReportOut("a'= a + d/2 = " + f_(a) + " + " + f_(df) + "/2 = " + f_(ap) + " " + LU);
-    ReportOut((sixteen ? "p = bf/4 = " : "p = bf/2 = ") + f_(L) +
+    // Each bolt's tributary length is the tee's length along the column
+    // face, shared by the bolts of a line.
+    ReportOut((sixteen ? "p = Ltee/4 = " : "p = Ltee/2 = ") + f_(L) +
               (sixteen ? " / 4 = " : " / 2 = ") + f_(p) + " " + LU);
     ReportOut("ro = b'/a' = " + f_(bp) + " / " + f_(ap) + " = " + f_(pr.rho));
     ReportOut("");

@@ -1,9 +1,13 @@
 #include "design/seismic/fema_types.h"
 #include "design/seismic/fema_values.h"
+#include "kernel/connecting_elements.h"
+#include "kernel/edges_spacing.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
+#include "kernel/report.h"
 #include "kernel/welds.h"
+#include "platform/shell/globals_reset.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/material_globals.h"
@@ -11,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +42,29 @@ FemaHinge FemaBoltedEndPlateHinge(float sh) {
     h.Ze = Beam.Zx;
     h.Sb = Beam.Sx;
     h.Lp_h = FemaLoadToHinge(h.x);
+    return h;
+}
+
+/// The width the holes of two bolt lines take off the beam flange.
+float FemaBoltedFlangeHoles() {
+    return 2 * (Beam.FlangeHoleTrans + FractionofinchN(1));
+}
+
+/// The hinge's factor and moduli where the beam flange is bolted on two
+/// lines whose holes take c off its width: the plastic modulus with the
+/// flange's effective area, the elastic one with its net width. The caller
+/// places the hinge.
+FemaHinge FemaBoltedNetHinge(float c) {
+    const float tf = Beam.tf;
+    const float bf = Beam.BF;
+    const float db = Beam.d;
+    const float Ag = tf * bf;
+    const float An = tf * (bf - c);
+    const float Ae = std::min(Ag, 0.75f * Beam.Fu * An / (0.9f * Beam.Fy));
+    FemaHinge h;
+    h.Cpr = FemaBoltedCpr();
+    h.Ze = Beam.Zx - (Ag - Ae) * (db - tf);
+    h.Sb = Beam.Sx - c * (tf * db - 2 * tf * tf);
     return h;
 }
 
@@ -253,32 +281,36 @@ void BoltedStiffenedEndPlateConnection() {
     EndPlate.StiffenerThickness = PlateThickness(Beam.tw);
 }
 
-void BoltedFlangePlateConnection() {
-    if (!FemaBoltedFramingAccepted()) return;
+namespace {
+
+/// Most rows a line the flange plates take beyond the rows their bolts'
+/// shear needs, in search of a layout whose block shear passes. Each row
+/// adds far more to the shear planes than its longer plate adds to the
+/// flange force, so a layout passes within a row or two where any does.
+constexpr int16_t kFemaPlateExtraRows = 10;
+
+/// One layout of the bolted flange plates: its rows a line, the plate its
+/// bolts and the hinge at its end need, and the statics of that hinge.
+struct FemaPlateLayout {
+    bool valid = false;
+    int16_t N = 0;
+    float length = 0, S1 = 0, ef = 0, tp = 0;
+    FemaStatics st;
+};
+
+/// The plates for at least `minRows` rows a line (0: the rows the bolts'
+/// shear needs): the hinge lies at the plate end and the plate grows with
+/// its bolts, then the plate is thickened until its net section carries
+/// the flange force.
+FemaPlateLayout FemaPlateLayoutFor(FemaHinge h, int16_t minRows, float bp) {
     const BoltData& bolts = TopPlateBolts;
-    if (!FemaBoltedBoltsUsable(bolts) || !(TopPlate.Fy > 0)) return;
     const float db = Beam.d;
-    const float tf = Beam.tf;
-    const float bf = Beam.BF;
     const float dc = Column.d;
     const float sixteenth = FractionofinchN(1);
-    // The plate as wide as the flange; the column flange does not bound it.
-    const float bp = ConvertInteger(bf, 4);
-
-    // The beam flange net section at the bolt holes of the two lines.
-    const float Ag = tf * bf;
-    const float c = 2 * (Beam.FlangeHoleTrans + sixteenth);
-    const float An = tf * (bf - c);
-    const float Ae = std::min(Ag, 0.75f * Beam.Fu * An / (0.9f * Beam.Fy));
-    FemaHinge h;
-    h.Cpr = FemaBoltedCpr();
-    h.Ze = Beam.Zx - (Ag - Ae) * (db - tf);
-    h.Sb = Beam.Sx - c * (tf * db - 2 * tf * tf);
-    if (!(h.Ze > 0) || !(h.Sb > 0)) return;
-
     const float d = bolts.Diameter;
     const float FvAb = bolts.BoltStrength * kFemaBoltedPi * d * d / 4;
     const float clear = Fema.L - dc;
+    FemaPlateLayout l;
     float length = ConvertInteger(db / 2, 4);
     float S1 = 0;
     float S3 = 0;
@@ -286,19 +318,18 @@ void BoltedFlangePlateConnection() {
     float tp = 0;
     int16_t N = 0;
     FemaStatics st;
-    // The hinge lies at the plate end and the plate grows with its bolts;
-    // the unrounded thickness makes the length settle only geometrically.
+    // The unrounded thickness makes the length settle only geometrically.
     for (int pass = 0; pass < 50; ++pass) {
         h.sh = dc / 2 + length;
         h.x = length;
         h.Lp_h = FemaLoadToHinge(length);
         st = FemaBeamStatics(h);
-        if (!st.valid) return;
+        if (!st.valid) return l;
         tp = (std::sqrt(4.4f * st.Myf / (TopPlate.Fy * bp) + db * db) - db) / 2;
         const float Ltf1 = clear / (clear - (2 * S1 + S3));
         const float n = std::ceil(1.2f * st.Myf / (Ltf1 * 2 * db * FvAb));
-        if (!std::isfinite(tp) || !(Ltf1 > 0) || !(n > 0) || n > 1000) return;
-        N = static_cast<int16_t>(n);
+        if (!std::isfinite(tp) || !(Ltf1 > 0) || !(n > 0) || n > 1000) return l;
+        N = std::max(static_cast<int16_t>(n), minRows);
         S1 = Beam.EndOffset + ef;
         if (S1 < YarimInchN + d + tp) {
             S1 = YarimInchN + d + tp;
@@ -315,36 +346,177 @@ void BoltedFlangePlateConnection() {
     h.x = length;
     h.Lp_h = FemaLoadToHinge(length);
     st = FemaBeamStatics(h);
-    if (!st.valid) return;
+    if (!st.valid) return l;
 
     // Thickened until the plate's net section carries the flange force.
     const float Ltf2 = clear / (clear - 2 * S1);
     const float netWidth = bp - 2 * (TopPlate.HoleLateral + sixteenth);
-    if (!(Ltf2 > 0) || !(netWidth > 0)) return;
+    if (!(Ltf2 > 0) || !(netWidth > 0)) return l;
     for (int pass = 0; pass < 2000; ++pass) {
         if (0.85f * TopPlate.Fu * netWidth * tp * (db + tp) * Ltf2 > 1.2f * st.Myf) break;
         tp += sixteenth;
     }
+    l = {true, N, length, S1, ef, tp, st};
+    return l;
+}
+
+/// Whether the beam flange and the plate of a layout, their two bolt lines
+/// at gage g, carry in block shear the flange force their report checks,
+/// 1.2 Myf / d, at the nominal strength FEMA-350 takes: the tension area
+/// between the lines and the edges, the shear planes along the rows, with
+/// the plate's holes and the end distances the plates are left with.
+bool FemaPlateBlockShearCarries(const FemaPlateLayout& l, float g, float bp) {
+    const BoltData& bolts = TopPlateBolts;
+    const float h16 = FractionofinchN(1);
+    const float dh = TopPlate.HoleLateral + h16;
+    const float dhl = TopPlate.HoleLongitudinal + h16;
+    const float nl = l.N;
+    const float s = bolts.SpacingLong;
+    const float t = PlateThickness(l.tp);
+    const float c = std::max(Beam.EndOffset, t / 2);
+    const float ef = std::max(l.ef, c + t);
+    const float Ff = Quotient(1.2f * l.st.Myf, Beam.d);
+    const auto nominal = [](float Fu, float Fy, float Anv, float Ant, float Agv) {
+        float Ubs = 1;
+        const SilentReport silent;
+        return Quotient(BlockShearNew(Fu, Anv, Ubs, Ant, Agv, Fy, 0, 0), FiOmega0_75N);
+    };
+    // The beam flange outside the two lines.
+    const float tf = Beam.tf;
+    const float fAgt = (Beam.BF - g) * tf;
+    const float fAnt = fAgt - dh * tf;
+    const float fAgv = 2 * ((nl - 1) * s + ef) * tf;
+    const float fAnv = fAgv - 2 * (nl - 0.5f) * dhl * tf;
+    // The plate between its lines, or its edges where they are narrower.
+    const float e = (bp - g) / 2;
+    const float pAgt = Min(g, 2 * e) * t;
+    const float pAnt = pAgt - dh * t;
+    const float pAgv = 2 * ((nl - 1) * s + bolts.EdgeLong) * t;
+    const float pAnv = pAgv - 2 * (nl - 0.5f) * dhl * t;
+    return Meets(nominal(Beam.Fu, Beam.Fy, fAnv, fAnt, fAgv), Ff) &&
+           Meets(nominal(TopPlate.Fu, TopPlate.Fy, pAnv, pAnt, pAgv), Ff);
+}
+
+/// What the last design found when no layout passed block shear, and the
+/// plates it found it for; empty text when a layout passed.
+struct FemaPlateBlockShearFinding {
+    std::vector<std::string> lines;
+    std::string beam;
+    float length = 0, thickness = 0, gage = 0;
+    int16_t rows = 0;
+};
+FemaPlateBlockShearFinding PlateBlockShearFinding;
+
+void ResetFemaPlateBlockShearFinding() {
+    PlateBlockShearFinding = {};
+}
+
+const bool kFemaPlateBlockShearFindingReset =
+    platform::RegisterGlobalsReset(&ResetFemaPlateBlockShearFinding);
+
+} // namespace
+
+std::vector<std::string> FemaPlateBlockShearNote() {
+    const FemaPlateBlockShearFinding& f = PlateBlockShearFinding;
+    const bool same = f.beam == Beam.Name && f.length == TopPlate.Length &&
+                      f.thickness == TopPlate.Thickness && f.gage == TopPlate.InnerGage &&
+                      f.rows == TopPlate.BoltRows;
+    return same ? f.lines : std::vector<std::string>();
+}
+
+void BoltedFlangePlateConnection() {
+    if (!FemaBoltedFramingAccepted()) return;
+    const BoltData& bolts = TopPlateBolts;
+    if (!FemaBoltedBoltsUsable(bolts) || !(TopPlate.Fy > 0)) return;
+    // The plate as wide as the flange; the column flange does not bound it.
+    const float bp = ConvertInteger(Beam.BF, 4);
+
+    // The beam flange net section at the bolt holes of the two lines.
+    const float c = FemaBoltedFlangeHoles();
+    const FemaHinge h = FemaBoltedNetHinge(c);
+    if (!(h.Ze > 0) || !(h.Sb > 0)) return;
+
+    // The rows the bolts' shear needs at the beam's gage, then, while the
+    // block shear of the flange or the plate fails, a smaller gage down to
+    // the least the bolts may take (the flange's tension area (bf - g) tf
+    // grows, and the plate's with it while g is over half its width), then
+    // a row more a line, which lengthens the shear planes, the plate and
+    // the arm of the hinge with it.
+    const float g0 = TopPlate.InnerGage;
+    const float gmin =
+        std::max(FlangeLeastGage(Beam.tw, Beam.k1, bolts.Diameter), 3 * bolts.Diameter);
+    const float step = ceyrekinchn;
+    const FemaPlateLayout first = FemaPlateLayoutFor(h, 0, bp);
+    if (!first.valid) return;
+    // The smaller gages, each a quarter inch (6 mm) below the one before.
+    const int smaller = g0 > gmin ? static_cast<int>(std::floor((g0 - gmin) / step + 1e-3f)) : 0;
+    FemaPlateLayout chosen = first;
+    float gage = g0;
+    // A plate without a gage has no tension area to search for.
+    bool found = !(g0 > 0);
+    int16_t tried = first.N;
+    bool noSpan = false;
+    for (int16_t rows = first.N; !found && rows <= first.N + kFemaPlateExtraRows; ++rows) {
+        const FemaPlateLayout l = rows == first.N ? first : FemaPlateLayoutFor(h, rows, bp);
+        if (!l.valid) {
+            noSpan = true;
+            break;
+        }
+        tried = rows;
+        for (int k = 0; !found && k <= smaller; ++k) {
+            const float g = g0 - static_cast<float>(k) * step;
+            if (FemaPlateBlockShearCarries(l, g, bp)) {
+                found = true;
+                chosen = l;
+                gage = g;
+            }
+        }
+    }
+    const FemaStatics st = chosen.st;
 
     StoreFemaStatics(st);
     fema350::Sb = h.Sb;
-    fema350::PlateLength = length;
+    fema350::PlateLength = chosen.length;
     Fema.FlangeReduction = c;
     if (Framing == "OMF")
         SetFemaLimits("W36 W920", 5, 1.25f * BirInchN, "ALL");
     else
         SetFemaLimits("W36 W920", 8, 0.75f * BirInchN, "W12 W14 W310 W360");
-    TopPlate.Length = length;
+    TopPlate.Length = chosen.length;
     TopPlate.Width = bp;
-    TopPlate.Thickness = PlateThickness(tp);
+    TopPlate.Thickness = PlateThickness(chosen.tp);
     TopPlate.SupportWeldType = "FP";
-    TopPlate.BoltRows = N;
-    TopPlateBolts.NumberOfRows = N;
-    TopPlateBolts.NumberOfBolts = static_cast<int16_t>(2 * N);
+    TopPlate.BoltRows = chosen.N;
+    TopPlate.InnerGage = gage;
+    TopPlate.OuterGage = gage;
+    TopPlateBolts.NumberOfRows = chosen.N;
+    TopPlateBolts.NumberOfBolts = static_cast<int16_t>(2 * chosen.N);
     Beam.tpTop = TopPlate.Thickness;
     Beam.tpBot = TopPlate.Thickness;
     Beam.EndOffset = std::max(Beam.EndOffset, TopPlate.Thickness / 2);
-    Beam.ef = std::max(ef, Beam.EndOffset + TopPlate.Thickness);
+    Beam.ef = std::max(chosen.ef, Beam.EndOffset + TopPlate.Thickness);
+
+    // Where none passes the report shows the plates of the bolts' shear
+    // with their failing block shear, and says what was tried.
+    PlateBlockShearFinding = {};
+    if (found) return;
+    const std::string rows = tried == first.N
+                                 ? std::to_string(tried)
+                                 : std::to_string(first.N) + " to " + std::to_string(tried);
+    const std::string gages = smaller > 0 ? "at gages from " + f_(g0) + " down to " +
+                                                f_(g0 - static_cast<float>(smaller) * step) + " " +
+                                                LengthUnit
+                                          : "at the gage of " + f_(g0) + " " + LengthUnit;
+    const std::string stop =
+        noSpan ? "; " + std::to_string(tried + 1) + " rows leave no span between the hinges."
+               : ", the most rows the design takes.";
+    PlateBlockShearFinding = {
+        {"No bolt layout passes block shear: " + rows + " rows a line were tried", gages + stop},
+        Beam.Name,
+        TopPlate.Length,
+        TopPlate.Thickness,
+        gage,
+        TopPlate.BoltRows};
 }
 
 namespace {
@@ -459,23 +631,14 @@ void DoubleSplitTeeConnection() {
     if (!FemaBoltedFramingAccepted()) return;
     if (!FemaBoltedBoltsUsable(TeeStemBolts) || !FemaBoltedBoltsUsable(TeeFlangeBolts)) return;
     if (!(FlangeTee.Fy > 0) || !(FlangeTee.Fu > 0)) return;
-    const float db = Beam.d;
-    const float tf = Beam.tf;
     const float bf = Beam.BF;
     const float bfc = Column.BF;
-    const float sixteenth = FractionofinchN(1);
     const BoltData& fl = TeeFlangeBolts;
 
     // The beam flange net section at the tee's two lines of stem bolts,
     // whatever the side's tee held before.
-    const float Ag = tf * bf;
-    const float c = 2 * (Beam.FlangeHoleTrans + sixteenth);
-    const float An = tf * (bf - c);
-    const float Ae = std::min(Ag, 0.75f * Beam.Fu * An / (0.9f * Beam.Fy));
-    FemaHinge h;
-    h.Cpr = FemaBoltedCpr();
-    h.Ze = Beam.Zx - (Ag - Ae) * (db - tf);
-    h.Sb = Beam.Sx - c * (tf * db - 2 * tf * tf);
+    const float c = FemaBoltedFlangeHoles();
+    FemaHinge h = FemaBoltedNetHinge(c);
     if (!(h.Ze > 0) || !(h.Sb > 0)) return;
 
     FemaSplitTeeWidths widths;

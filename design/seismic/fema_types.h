@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Where the hinge of a type lies and how its beam is taken there.
 struct FemaHinge {
@@ -59,6 +60,13 @@ void WeldedFlangePlateConnection();
 void BoltedUnstiffenedEndPlateConnection();
 void BoltedStiffenedEndPlateConnection();
 void BoltedFlangePlateConnection();
+
+/// The lines a report of the bolted flange plates gives after their block
+/// shear where the design that left them found no layout of rows and gages
+/// that passes it (what it tried, and what stopped it); none when a layout
+/// passed, or for plates that design did not leave (another beam, length,
+/// thickness, gage or row count).
+std::vector<std::string> FemaPlateBlockShearNote();
 void DoubleSplitTeeConnection();
 
 /// Nominal tensile stress Fnt (BoltFntA325 or BoltFntA490) of a bolt grade

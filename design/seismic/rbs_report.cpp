@@ -40,8 +40,8 @@ float RbsBeamWeight(const std::string& name) {
 
 void RbsForceLines(const MemberData& beam) {
     RbsLine("Moment: " + f_(Quotient(beam.M, MomentUnitFactor)) + " " + MomentUnitLarge);
-    RbsLine("Shear: " + f_(beam.V) + " " + ForceUnit);
-    RbsLine("Axial Force: " + f_(beam.p) + " " + ForceUnit);
+    RbsLine("Shear: " + LoadForceText(beam.V));
+    RbsLine("Axial Force: " + LoadForceText(beam.p));
 }
 
 void RbsHead(bool right, bool left) {

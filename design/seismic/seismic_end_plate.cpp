@@ -316,8 +316,8 @@ void EndPlateLine(std::string text) {
 
 void EndPlateBeamLoadLines(const MemberData& beam) {
     EndPlateLine("Moment: " + f_(beam.M / MomentUnitFactor) + " " + MomentUnitLarge);
-    EndPlateLine("Shear: " + f_(beam.V) + " " + ForceUnit);
-    EndPlateLine("Axial Force: " + f_(beam.p) + " " + ForceUnit);
+    EndPlateLine("Shear: " + LoadForceText(beam.V));
+    EndPlateLine("Axial Force: " + LoadForceText(beam.p));
 }
 
 void EndPlateReportHead(ExtendedEndPlateKind kind, bool right, bool left) {

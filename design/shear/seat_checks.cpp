@@ -202,13 +202,17 @@ void SeatedBeamNewCalc(float& L, float /*ka*/, float t, float& treq, float& N, f
 }
 
 float SeatWeld(float Pu, float W, float L) {
-    const float C = Beam.EndOffset;
+    // The reaction stands at the middle of the bearing beyond the setback,
+    // and the setback is the one the seat bending takes: a beam cut short
+    // stands 1/4 in. (6 mm) farther out, and its reaction with it.
+    const float C = Beam.EndOffset + SeatDims().QuarterInch;
     const float c1 = weldtyperatio();
     const float e = C + (W - C) / 2;
     const float spread = std::sqrt(1 + 20.25f * Quotient(e * e, L * L));
     const float perSize = 2 * FiOmega0_75N * 0.4242f * Fexx * c1 * L;
-    ReportOut("e = (W-C)/2 +C = (" + f_(W) + " - " + f_(C) + ") / 2 + " + f_(C) + " = " + f_(e) +
-              " " + LengthUnit);
+    const char* form =
+        Units == "Metric" ? "e = (W-(C+6))/2 + (C+6) = (" : "e = (W-(C+0.25))/2 + (C+0.25) = (";
+    ReportOut(form + f_(W) + " - " + f_(C) + ") / 2 + " + f_(C) + " = " + f_(e) + " " + LengthUnit);
     if (Pu > 0) {
         const float w = Quotient(Pu * spread, perSize);
         ReportOut("Required Weld Size, w:");

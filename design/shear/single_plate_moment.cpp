@@ -102,9 +102,12 @@ float Sg(float L) {
 
 float Zn(float L, float nR) {
     const float s = ShearPlateBolts.SpacingLong;
+    const float dh = NetHole();
     const int rows = static_cast<int>(nR);
-    const float squares = rows % 2 == 0 ? nR * nR : nR * nR - 1;
-    return L * L / 4 - s * NetHole() * squares / 4;
+    if (rows % 2 == 0) return L * L / 4 - s * dh * nR * nR / 4;
+    // An odd row count puts a hole on the neutral axis: its own two halves
+    // take dh^2 / 4 off the section besides the holes at s, 2 s, ... out.
+    return L * L / 4 - s * dh * (nR * nR - 1) / 4 - dh * dh / 4;
 }
 
 float Sn(float t, float L, float nR) {

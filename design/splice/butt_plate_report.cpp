@@ -49,6 +49,8 @@ struct ButtPlateView {
 /// The running maxima of the flange forces.
 struct ButtFlangeForces {
     float cu = 0, cl = 0, tu = 0, tl = 0;
+    /// Every compression checked in bearing bears on the plate.
+    bool bears = true;
 };
 
 void ButtPlateSize(const ButtPlateView& p) {
@@ -119,21 +121,25 @@ void ButtShearAndBending(const ButtPlateView& p, float V, const std::string& she
     ReportOut("");
 }
 
-void ButtFlangeEndBearing(const MemberData& c, float FyPlate, bool upper, float Ffc) {
+/// Whether the flange's end bears the compression Ffc on the plate.
+bool ButtFlangeEndBearing(const MemberData& c, float FyPlate, bool upper, float Ffc) {
     const char* sfx = upper ? "uc" : "lc";
     ReportOut(upper ? "Upper Col. Flange End Bearing:" : "Lower Col. Flange End Bearing:");
     ReportOut(ButtPhi() + "Rn = " + FiOmega0_75 + "*1.8 * Min(Fy_" + sfx + "; Fy_pl) * (tf_" + sfx +
               " * bf_" + sfx + ")");
     ReportOut("= " + FiOmega0_75 + "*1.8 * Min(" + f_(c.Fy) + "; " + f_(FyPlate) + ") * (" +
               f_(c.tf) + " * " + f_(c.BF) + ")");
-    ReportOut(StrengthResultLine(FiOmega0_75N * 1.8f * Min(c.Fy, FyPlate) * c.tf * c.BF, Ffc));
+    const float Rn = FiOmega0_75N * 1.8f * Min(c.Fy, FyPlate) * c.tf * c.BF;
+    ReportOut(StrengthResultLine(Rn, Ffc));
     ReportOut("");
+    return Meets(Rn, Ffc);
 }
 
 void ButtAxialCompression(const ButtPlateView& p, float C, float Ac, float FbrTop, float FbrBot,
                           ButtFlangeForces& f) {
     const float Fbr = Min(FbrTop, FbrBot);
     const bool bears = C <= Fbr;
+    f.bears = f.bears && bears;
     ReportOut("C = " + f_(C) +
               (bears ? " <_ Min(FbrTop; FbrBot) = " : " >> Min(FbrTop; FbrBot) = ") + f_(Fbr) +
               " " + ForceUnit + (bears ? " (OK)" : " (NG)"));
@@ -209,8 +215,8 @@ void ButtMomentAndTension(const ButtPlateView& p, float Ms, float T, float Cmin,
     ReportOut("");
     f.cu = max(f.cu, cu);
     f.cl = max(f.cl, cl);
-    if (cu > 0) ButtFlangeEndBearing(p.U, p.Fy, true, cu);
-    if (cl > 0) ButtFlangeEndBearing(p.L, p.Fy, false, cl);
+    if (cu > 0) f.bears = ButtFlangeEndBearing(p.U, p.Fy, true, cu) && f.bears;
+    if (cl > 0) f.bears = ButtFlangeEndBearing(p.L, p.Fy, false, cl) && f.bears;
 }
 
 void ButtMomentAndCompression(const ButtPlateView& p, float Ms, float C, ButtFlangeForces& f) {
@@ -232,8 +238,8 @@ void ButtMomentAndCompression(const ButtPlateView& p, float Ms, float C, ButtFla
     f.cl = max(f.cl, cl);
     const float V = Min(cu, cl);
     ButtShearAndBending(p, V, "V = Min(Ffu;Ffl) = " + f_(V), true);
-    ButtFlangeEndBearing(p.U, p.Fy, true, cu);
-    ButtFlangeEndBearing(p.L, p.Fy, false, cl);
+    f.bears = ButtFlangeEndBearing(p.U, p.Fy, true, cu) && f.bears;
+    f.bears = ButtFlangeEndBearing(p.L, p.Fy, false, cl) && f.bears;
 
     const float tu = max(Quotient(Ms, p.U.d) - share(p.U), 0.0f);
     const float tl = max(Quotient(Ms, p.L.d) - share(p.L), 0.0f);
@@ -417,11 +423,16 @@ void ButtPlateCapacity(const SpliceWork& sizing) {
     ReportOut("For CJP Groove and Fillet Welds,");
     ReportOut("Fw_u = " + f_(wu.t) + " " + FL + " (Upper Column, tension)");
     ReportOut("Fw_l = " + f_(wl.t) + " " + FL + " (Lower Column, tension)");
-    // The columns bear on the plate: the compression passes in bearing,
-    // checked above, and the welds hold the parts in place.
-    if (wu.c > 0 || wl.c > 0) {
+    // Where the columns bear on the plate the compression passes in bearing,
+    // checked above, and the welds hold the parts in place. Where a bearing
+    // check fails, the welds were never sized for the compression either:
+    // one compression is not split between bearing and welds.
+    if ((wu.c > 0 || wl.c > 0) && f.bears) {
         ReportOut("Fw_cu and Fw_cl pass in bearing on the plate (checked above);");
         ReportOut("welds of a bearing joint need not carry compression.");
+    } else if (wu.c > 0 || wl.c > 0) {
+        ReportOut("Fw_cu and Fw_cl do not pass in bearing on the plate (NG above);");
+        ReportOut("the welds are not sized for compression.");
     }
     ReportOut("");
 

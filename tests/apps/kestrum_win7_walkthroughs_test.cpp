@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -1709,6 +1710,89 @@ TEST(KestrumWin7Seismic, TheFemaFrameShowsTheFramingItsDesignReports) {
     w.Click(w.Find(kMain, "FemaFraming", 0));
     FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
     EXPECT_TRUE(Has(ReportShown(w), "Framing Type, OMF is Qualified"));
+}
+
+/// The lines from the first that begins with `title` to the next blank line
+/// after its verdict: a block shear check of a report.
+std::vector<std::string> BlockShearLinesOf(const std::string& report, const std::string& title) {
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        inside = inside || line.rfind(title, 0) == 0;
+        if (!inside) continue;
+        lines.push_back(line);
+        if (line.find("(OK)") != std::string::npos || line.find("(NG)") != std::string::npos) break;
+    }
+    return lines;
+}
+
+/// A FEMA-350 bolted flange plate in Design mode tries the layouts a joint
+/// may take until its own report's block shear passes, or says why none
+/// does: the W24X68 of the seismic joint (bf 8.97, tf 0.585, k1 1.4375) in
+/// a special frame with the frame's default 1 in. A490-X bolts (1 1/4 in.
+/// holes in the plate), A572-50 plates, H 13 ft, Wg 2 k/ft and 30 kips at
+/// midspan. At 30 ft the four rows the bolts' shear needs tore the flange
+/// out at the beam's 5.5 in. gage, Agt = (8.97 - 5.5) x 0.585 = 2.03 in^2:
+/// 374.4 << 394.3 kips, and 383.9 and 393.4 at the smaller gages down to
+/// the least, 2 (1.4375 + 1) = 4.875. Five rows, a 16.25 in. plate and the
+/// hinge 3 in. out (Ff = 1.2 x 8009 / 23.7 = 405.5): Agv = 2 x (4 x 3 + 2)
+/// x 0.585 = 16.38, Anv = 16.38 - 9 x 1.3125 x 0.585 = 9.4697, 0.6 x 65 x
+/// 9.4697 + 65 x 1.2621 = 451.4 >_ 405.5; the plate's 942.5. An 8 ft span
+/// runs out of room between the hinges first.
+TEST(KestrumWin7Seismic, TheBoltedFlangePlateDesignPassesItsOwnBlockShearOrSaysWhyNot) {
+    const struct {
+        const char* span;
+        const char* flange; ///< the flange's block shear verdict
+        bool note;
+    } cases[] = {{"30", "= 451.4 >_ 405.5 kips (OK) ", false}, {"8", nullptr, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w] { FemaDesignIn(w, "SMF", "A572-50"); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        ASSERT_TRUE(w.Find(kMain, "FEMAframe")->Visible());
+        w.Choose(w.Find(kMain, "FemaConTypeList", 0), "Bolted Flange Plate (BFP)");
+        const std::string lp = std::to_string(std::stoi(c.span) / 2);
+        const char* typed[] = {c.span, "13", "2", "30", lp.c_str()};
+        for (int16_t i = 0; i < 5; ++i)
+            w.Type(w.Find(kMain, "FemaParameterValues", i), typed[i]);
+        auto* nearHinge = static_cast<platform::CheckBox*>(w.Find(kMain, "Sh_Shf"));
+        if (nearHinge->Value() != platform::kChecked) w.Click(nearHinge);
+        for (int16_t box : {5, 6}) {
+            w.WhenForm("BoltSelection", [&w] { w.Click(w.ByCaption("BoltSelection", "OK")); });
+            w.Click(w.Find(kMain, "FemaParameterValues", box));
+        }
+        // The short span's shear is too high as well, at the design and
+        // again at the report.
+        const auto notices = [&w] {
+            w.MaybeMessage("Beam shear is too high!");
+            w.MaybeMessage("Scan Report for NG's.");
+        };
+        notices();
+        w.Click(w.ByCaption(kMain, "Close"));
+        notices();
+        const std::string report = ReportShown(w);
+        const std::vector<std::string> plate =
+            BlockShearLinesOf(report, "3Block shear rupture of the Plate:");
+        const std::vector<std::string> flange =
+            BlockShearLinesOf(report, "3Block shear rupture of the Beam Flange:");
+        ASSERT_FALSE(plate.empty());
+        ASSERT_FALSE(flange.empty());
+        if (c.flange) {
+            EXPECT_TRUE(Has(report, "Flange Plates: Two PL 16.25 X 9 X 1.25in."));
+            EXPECT_EQ(flange.back(), c.flange);
+            EXPECT_EQ(plate.back(), "= 942.5 >_ 405.5 kips (OK) ");
+        }
+        EXPECT_EQ(Has(report, "No bolt layout passes block shear: "), c.note) << report;
+        if (c.note) {
+            const bool ng = Has(plate.back(), "(NG)") || Has(flange.back(), "(NG)");
+            EXPECT_TRUE(ng) << plate.back() << "\n" << flange.back();
+        }
+    }
 }
 
 /// One plate grade for a FEMA-350 design: the connector and plate material

@@ -378,6 +378,56 @@ TEST_F(DesignDriverTest, ReportHeadByConfiguration) {
               "which is available for download at https://www.fema.gov ");
 }
 
+// A metric report head gives its loads in one style: forces in kN beside
+// the moment in kN-m, as the load boxes take them (150,000 N is 150 kN, and
+// 150 - 0.33 x 30 = 140.1 kN for the web splice).
+TEST_F(DesignDriverTest, MetricReportHeadGivesForcesInKilonewtons) {
+    WatchDesigners();
+    struct Case {
+        int16_t code;
+        std::vector<std::string> head;
+    };
+    const Case cases[] = {
+        {kBeamToColumnFlange,
+         {"2Beam Connection to Column Flange ", "Column: W360X134 - A992 ",
+          "Left Side Beam: W460X74 - A992 ", "Moment: 0 kN-m ", "Shear: 150 kN ",
+          "Axial Force: 0 kN ", "Right Side Beam: W460X74 - A992 ", "Moment: 100 kN-m ",
+          "Shear: 178 kN ", "Axial Force: 10 kN "}},
+        {kColumnSplice,
+         {"2Column Splice with Flange Plates ", " ", "Top Column: W360X134 - A992 ",
+          "Bottom Column: W360X134 - A992 ", " ", "Axial Force (Compression), C = 1300 kN ",
+          "Axial Force (Tension), T = 20 kN ", "Moment (Strong Axis), Ms = 100kN-m ",
+          "Shear Force (Strong Axis), Vs = 150 kN ", "Minimum Compr. Axial Force, Cmin = 30 kN ",
+          "Shear Force for Design, Vs = 140,1 kN "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Restart("LRFD", "Metric");
+        ConnectionTypeCode = c.code;
+        Section(Column, "W360X134", "A992", 345, 450);
+        Section(RBeam, "W460X74", "A992", 345, 450);
+        Section(LBeam, "W460X74", "A992", 345, 450);
+        Section(TColumn, "W360X134", "A992", 345, 450);
+        Section(BColumn, "W360X134", "A992", 345, 450);
+        RShearType = LShearType = "Clip Angles";
+        RMomentType = LMomentType = "None";
+        LBeam.V = 150000;
+        RBeam.V = 178000;
+        RBeam.M = 100e6f;
+        RBeam.p = 10000;
+        Column.p = 1300e3f;
+        Column.M = 100e6f;
+        Column.V = 150e3f;
+        ColSplice.SpliceType = "Flange Plates";
+        ColSplice.Tension = 20e3f;
+        ColSplice.Cmin = 30e3f;
+        ColSplice.WebShearIsVs = 0;
+        const auto lines = LinesOf(ReportOf([] { design(); }));
+        ASSERT_GE(lines.size(), c.head.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.head.size()), c.head);
+    }
+}
+
 TEST_F(DesignDriverTest, ColumnSideByJoint) {
     // The stiffener and doubler results stay for the column-side designers
     // of a moment joint and of FEMA-350; any other joint clears them (but

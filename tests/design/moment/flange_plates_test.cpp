@@ -261,6 +261,60 @@ TEST_F(FlangePlatesTest, SmallAndParticularForcesMeetTheirOwnChecks) {
     }
 }
 
+// A welded top plate is sized for the rupture its report checks. On a W
+// column flange the report takes 0.75 x 0.85 Fu b t: W24X76 (bf 8.99, tf
+// 0.68, d 23.9) at 400 kip-ft on a W14X61, A572-50 plates: Ff = 4800 / 23.9
+// = 200.8 kips, b = Int(8 x (8.99 - 1.36)) / 8 = 7.625, yielding 200.8 /
+// (0.9 x 50 x 7.625) = 0.585, rupture 200.8 / (0.75 x 0.85 x 65 x 7.625) =
+// 0.6355 -> 3/4, which carries 0.75 x 0.85 x 65 x 7.625 x 0.75 = 237.0
+// kips (5/8 carried 197.5). On an HSS the report takes 0.75 Fu b t, as the
+// sizing does: an A572-50 plate sized by its yielding and one of a steel
+// with Fu < 1.2 Fy (100 and 110 ksi) by its rupture each pass it.
+TEST_F(FlangePlatesTest, WeldedTopPlateIsSizedForTheRuptureItsReportChecks) {
+    struct Case {
+        bool hss;
+        float Fy, Fu;
+        const char* rupture; ///< the result line of the top plate's rupture
+    };
+    const Case cases[] = {
+        {false, 50, 65, "= 237. >_ 200.8 kips (OK) "},
+        {true, 50, 65, nullptr},
+        {true, 100, 110, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hss ? "HSS " : "W flange ") + std::to_string(int(c.Fy)));
+        Use13("LRFD", "US");
+        if (c.hss) {
+            FlangePlatesToHss("Welded");
+        } else {
+            FlangePlatesToColumnFlange("Welded");
+            Section(Column, "W14X61", "A992", 50, 65);
+            Section(RBeam, "W24X76", "A992", 50, 65);
+            RBeam.M = 400 * 12;
+        }
+        for (PlateData* p : {&RTopPlate, &RBotPlate}) {
+            p->Fy = c.Fy;
+            p->Fu = c.Fu;
+        }
+        const auto lines = LinesOf(DesignRight());
+        std::size_t at = 0;
+        while (at < lines.size() &&
+               lines[at].find("Top Plate Tension Strength:") == std::string::npos)
+            ++at;
+        while (at < lines.size() && lines[at].find("Tension Rupture:") == std::string::npos)
+            ++at;
+        ASSERT_LT(at + 4, lines.size()) << "the top plate's rupture lines";
+        const std::string& result = lines[at + 4];
+        EXPECT_NE(result.find("(OK)"), std::string::npos) << result;
+        if (c.rupture) {
+            EXPECT_EQ(result, c.rupture);
+            EXPECT_EQ(RTopPlate.Width, 7.625f);
+            EXPECT_EQ(RTopPlate.Thickness, 0.75f);
+        }
+        EXPECT_EQ(NGCount, 0);
+    }
+}
+
 // The bottom plate's shear lag follows its welded length l = L - c: 0.85
 // from 1.5 bf, 0.75 from bf, and no rupture strength below (Check mode,
 // typed lengths on the 7.5 in. flange).

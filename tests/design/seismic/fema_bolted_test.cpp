@@ -610,3 +610,75 @@ TEST_F(FemaBoltedTest, RefusedFramingOrUnusableInputLeavesThePreviousResults) {
 }
 
 } // namespace
+
+namespace {
+
+// The bolted flange plate tries the layouts a W24X68 (bf 8.97, tf 0.585,
+// tw 0.415, k1 1.4375) may take until the block shear of its flange and
+// plate passes at 1.2 Myf / d, at the nominal strength: 30 k 15 ft out and
+// 2 k/ft on the span, A572-50 plates, 1 in. bolts at 3 in. in 1 1/4 in.
+// holes (1.3125 with the sixteenth), 1.75 in. from the plate end, at the
+// beam's 5.5 in. gage; c 0.625 and ef 1.875 as the 1 1/4 in. plate leaves
+// them.
+// - 30 ft: the bolts' shear needs 4 rows (a 13.03 in. plate, Myf 7770.9,
+//   Ff 393.46); the flange's Anv = 2 x (3 x 3 + 1.875) x 0.585 - 7 x 1.3125
+//   x 0.585 = 7.349 gives 0.6 x 65 x 7.349 = 286.6 and its tension 65 x
+//   ((8.97 - g) - 1.3125) x 0.585: 82.0, 91.6 and 101.1 at 5.5, 5.25 and 5
+//   (368.7, 378.2, 387.7 << 393.46). The least gage 2 (1.4375 + 1) = 4.875
+//   stops there: 5 rows (Myf 7994.5, Ff 404.8) at 5.5, Anv 9.3237, 363.6 +
+//   82.0 = 445.7 >_ 404.8; the plate 0.6 x 65 x 19.609 + 65 x 2.7344 =
+//   942.5.
+// - k1 1: the least gage max(0.415 + 2 x 1.5, 2 x 2, 3 x 1) = 4 lets 4.75
+//   in.: 286.6 + 65 x (4.22 - 1.3125) x 0.585 = 397.2 >_ 393.46 with 4 rows;
+//   the plate Agt = Min(4.75, 2 x 2.125) x 1.25 = 5.3125, 838.9.
+// - 8 ft: each row shortens the span between the hinges and raises the
+//   force more than the shear planes gain; 11 rows leave none, and the
+//   design says so.
+TEST_F(FemaBoltedTest, FlangePlateTriesSmallerGagesAndMoreRowsUntilItsBlockShearPasses) {
+    struct Case {
+        float span, k1;
+        int16_t rows;
+        float gage;
+        bool note;
+    };
+    const Case cases[] = {
+        {360, 1.4375f, 5, 5.5f, false},
+        {360, 1, 4, 4.75f, false},
+        {96, 1.4375f, 4, 5.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.span) + " " + std::to_string(c.k1));
+        Joint();
+        Section(Beam, "W24X68", "A992", 50, 65);
+        Beam.k1 = c.k1;
+        Beam.EndOffset = 0.5f;
+        Beam.ef = 1.5f;
+        Beam.FlangeHoleTrans = 1.0625f;
+        Framing = "SMF";
+        Fema.L = c.span;
+        Fema.Wg = 2.0f / 12;
+        Fema.Pg = 30;
+        Fema.Lp = 180;
+        TopPlate.Fy = 50;
+        TopPlate.Fu = 65;
+        TopPlate.HoleLateral = TopPlate.HoleLongitudinal = 1.25f;
+        TopPlateBolts.EdgeLong = 1.75f;
+        TopPlate.InnerGage = TopPlate.OuterGage = 5.5f;
+        BoltedFlangePlateConnection();
+        EXPECT_EQ(TopPlate.BoltRows, c.rows);
+        EXPECT_EQ(TopPlateBolts.NumberOfBolts, 2 * c.rows);
+        EXPECT_EQ(TopPlate.InnerGage, c.gage);
+        EXPECT_EQ(TopPlate.OuterGage, c.gage);
+        const std::vector<std::string> note = FemaPlateBlockShearNote();
+        if (!c.note) {
+            EXPECT_TRUE(note.empty());
+            continue;
+        }
+        EXPECT_EQ(note, (std::vector<std::string>{
+                            "No bolt layout passes block shear: 4 to 10 rows a line were tried",
+                            "at gages from 5.5 down to 5 in.; 11 rows leave no span between the "
+                            "hinges."}));
+    }
+}
+
+} // namespace

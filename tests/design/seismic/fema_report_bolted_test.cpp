@@ -382,6 +382,42 @@ TEST_F(FemaSplitTeeReportTest, GoldenSplitTee) {
     EXPECT_FLOAT_EQ(fema350::PlateLength, 22.4f);
 }
 
+// The tee's flange bolts by the T-stub mechanism: the flange hinged at the
+// stem, the bolts at Tub, carry (N Tub a' + W Fy tf^2 / 2) (d + tw) / (a' +
+// b'). WT22X204 (tf 2.17), W 10.696, a' 5.44, b' 1.3988, Tub 88.75, d + tw
+// = 23.9 + 1.22 = 25.12: W Fy tf^2 = 10.696 x 50 x 2.17^2 = 2518.3.
+// Eight bolts: (8 x 88.75 x 5.44 + 1259.2) x 25.12 / 6.8388 = 18812, which
+// the rule N (d + tw) (Tub + W Fy tf^2 / (16 a')) a' / (a' + b') gives
+// alike: 8 x 25.12 x (88.75 + 28.93) x 0.79546 = 18812. Four bolts: the
+// rule takes half the flange term, 4 x 25.12 x 117.68 x 0.79546 = 9406,
+// below the mechanism's (1931.2 + 1259.2) x 3.6731 = 11719: conservative.
+TEST_F(FemaSplitTeeReportTest, FlangeBoltTensionMatchesTheTStubWithEightBoltsAndLessWithFour) {
+    struct Case {
+        int16_t bolts;
+        float rule, mechanism;
+        const char* numbers;
+    };
+    const Case cases[] = {
+        {8, 18812, 18812,
+         " = 8 * (23.9 + 1.22) * (88.75 + 10.696 * 50 * 2.17^2 / (16 * 5.44)) * "
+         "5.44 / (5.44 + 1.3988)"},
+        {4, 9406, 11719,
+         " = 4 * (23.9 + 1.22) * (88.75 + 10.696 * 50 * 2.17^2 / (16 * 5.44)) * "
+         "5.44 / (5.44 + 1.3988)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bolts);
+        Tee("WT22X204");
+        FlangeTee.FlangeBoltCount = c.bolts;
+        TopTee = FlangeTee;
+        const auto lines = LinesOf(Report());
+        EXPECT_EQ(LineAfter(lines, "Mfail_bolttension = "), std::string(c.numbers) + " ");
+        const float m = Result(LineAfter(lines, "Mfail_bolttension = ", 2).substr(0, 12));
+        EXPECT_NEAR(m, c.rule, 0.001f * c.rule);
+        EXPECT_LE(m, c.mechanism * 1.001f);
+    }
+}
+
 TEST_F(FemaSplitTeeReportTest, BoltAndTabLimitsIncludeTheirEnds) {
     struct Bolt {
         float d;

@@ -343,23 +343,25 @@ TEST_F(SeatChecksTest, StiffenedSeatsGetTheBeamWebChecksOnly) {
     EXPECT_FLOAT_EQ(N, 1.03f);
 }
 
-// Two welds of 6 in. under a 3 1/2 in. seat, setback 1/2: e = 0.5 + 1.5 = 2,
-// (1 + 20.25 x 4 / 36)^0.5 = 1.80278, 2 x 0.75 x 0.4242 x 70 x 6 = 267.25 a
-// unit of weld size. 40 kips need 40 x 1.80278 / 267.25 = 0.2698 -> 5/16;
-// 5/16 in. welds carry 267.25 x 0.3125 / 1.80278 = 46.325 kips.
+// Two welds of 6 in. under a 3 1/2 in. seat, setback 1/2 with the 1/4 in. a
+// beam cut short may stand farther out: C = 0.75, e = 0.75 + (3.5 - 0.75)/2
+// = 2.125, (1 + 20.25 x 2.125^2 / 36)^0.5 = 1.88150, 2 x 0.75 x 0.4242 x 70
+// x 6 = 267.25 a unit of weld size. 40 kips need 40 x 1.88150 / 267.25 =
+// 0.2816 -> 5/16; 5/16 in. welds carry 267.25 x 0.3125 / 1.88150 = 44.387
+// kips. (Without the quarter inch, e = 2 and the welds read 46.325 kips.)
 TEST_F(SeatChecksTest, SeatWeldSizesForALoadOrGivesTheStrengthOfItsSize) {
     Beam1650(40, 0.5f);
     float size = 0;
     auto lines = LinesOf(ReportOf([&] { size = SeatWeld(40, 3.5f, 6); }));
     EXPECT_EQ(size, 0.3125f);
-    EXPECT_EQ(lines[0], "e = (W-C)/2 +C = (3.5 - 0.5) / 2 + 0.5 = 2 in. ");
-    EXPECT_EQ(lines.back(), "= 0.2698 in. ");
+    EXPECT_EQ(lines[0], "e = (W-(C+0.25))/2 + (C+0.25) = (3.5 - 0.75) / 2 + 0.75 = 2.125 in. ");
+    EXPECT_EQ(lines.back(), "= 0.2816 in. ");
 
     Seat.SupportWeld = 0.3125f;
     float strength = 0;
     lines = LinesOf(ReportOf([&] { strength = SeatWeld(0, 3.5f, 6); }));
-    EXPECT_NEAR(strength, 46.325f, 1e-3f);
-    EXPECT_EQ(lines.back(), "= 46.325 kips ");
+    EXPECT_NEAR(strength, 44.387f, 1e-3f);
+    EXPECT_EQ(lines.back(), "= 44.387 kips ");
 
     // No weld length: no division by zero.
     EXPECT_EQ(SeatWeld(0, 3.5f, 0), 0);

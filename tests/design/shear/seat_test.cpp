@@ -287,20 +287,36 @@ TEST_F(SeatDesignTest, WeldedSeatsKeepTheirWeldsAndLegsInBounds) {
     // W16X50 on a W14X90 flange, 3/4 in. bolts: seat 2 x 1.25 + 3.5 = 6 in.
     // The leg bends about t + 3/8 from its heel with the beam end 1/4 beyond
     // the setback: 0.9 x 36 x 6 t^2 / (4 e) with e = N / 2 + 0.75 - t -
-    // 0.375. 20 kips (N 1.03) need t >= 0.434: L4X3-1/2X1/2, 20 x 2.4622 /
-    // (2 x 0.75 x 0.4242 x 70 x 4) = 0.276 -> 5/16. 40 kips need t >= 0.538:
-    // the 4 in. legs of 5/8 and more need a 5/8 in. weld, a 5 in. leg 3/8,
-    // more than 5/16 on a leg under 8 in.; L6X4X9/16 (e 0.327, 47.1 kips)
-    // takes 40 x 1.9616 / 267.25 = 0.294 -> 5/16. 80 kips (N 2.216, e
-    // 1.483 - t) need t >= 0.943 and a 3/8 in. weld, above 5/16, which only
-    // a leg of 8 in. may have: L8X4X1 (100.6 kips); no seat has an
-    // outstanding leg above 4.2 in. The beam side weld is the minimum for
-    // the thinner of angle and flange: 3/16 to 1/2 in., 1/4 above.
+    // 0.375. The welds to the support take the reaction at the same beam
+    // end: e = (W + 0.75) / 2 from the face, 2.125 on a 3 1/2 in. leg and
+    // 2.375 on a 4 in. one. 20 kips (N 1.03) need t >= 0.434: L4X3-1/2X1/2,
+    // 20 x (1 + 20.25 x 2.125^2 / 16)^0.5 / (2 x 0.75 x 0.4242 x 70 x 4) = 20
+    // x 2.5913 / 178.16 = 0.291 -> 5/16, which carries 178.16 x 0.3125 /
+    // 2.5913 = 21.49 kips. 40 kips need t >= 0.538: the 4 in. legs of 5/8
+    // and more need a 5/8 in. weld, a 5 in. leg 3/8, more than 5/16 on a leg
+    // under 8 in.; L6X4X9/16 (e 0.327, 47.1 kips) takes 40 x 2.0428 / 267.25
+    // = 0.306 -> 5/16 (40.88 kips). 80 kips (N 2.216, e 1.483 - t) need t >=
+    // 0.943 and a 3/8 in. weld, above 5/16, which only a leg of 8 in. may
+    // have: L8X4X1, 80 x 1.6688 / 356.33 = 0.3747 -> 3/8 (80.07 kips); no
+    // seat has an outstanding leg above 4.2 in. The beam side weld is the
+    // minimum for the thinner of angle and flange: 3/16 to 1/2 in., 1/4
+    // above. (Without the quarter inch the welds read e 2 and 2.25, 5 %
+    // stronger.)
+    struct Welds {
+        const char* arm;
+        float strength;
+    };
     const Case cases[] = {
         {20, "L4X3-1/2X1/2", 0.3125f, 0.1875f},
         {40, "L6X4X9/16", 0.3125f, 0.25f},
         {80, "L8X4X1", 0.375f, 0.25f},
     };
+    const Welds welds[] = {
+        {"e = (W-(C+0.25))/2 + (C+0.25) = (3.5 - 0.75) / 2 + 0.75 = 2.125 in. ", 21.49f},
+        {"e = (W-(C+0.25))/2 + (C+0.25) = (4 - 0.75) / 2 + 0.75 = 2.375 in. ", 40.88f},
+        {"e = (W-(C+0.25))/2 + (C+0.25) = (4 - 0.75) / 2 + 0.75 = 2.375 in. ", 80.07f},
+    };
+    int at = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.V);
         Session("LRFD", "US");
@@ -321,6 +337,11 @@ TEST_F(SeatDesignTest, WeldedSeatsKeepTheirWeldsAndLegsInBounds) {
         EXPECT_EQ(Seat.TopAngleBeamWeld, 0.1875f);
         EXPECT_EQ(Seat.TopAngleSupportWeld, 0.1875f);
         EXPECT_EQ(NGCount, 0) << report;
+        const auto lines = LinesOf(report);
+        const Welds& w = welds[at++];
+        EXPECT_EQ(LineStarting(lines, "e = (W-"), w.arm);
+        const std::string strength = LineAfter(lines, "= 2*0.75 *70 * ");
+        EXPECT_NEAR(std::stof(strength.substr(2)), w.strength, 0.01f) << strength;
     }
 }
 

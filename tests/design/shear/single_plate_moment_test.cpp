@@ -267,17 +267,20 @@ TEST_F(MomentPlateTest, EccentricityOfBoltsAndPlateBendingByConfiguration) {
 
 TEST_F(MomentPlateTest, NetSectionModuliForOddAndEvenRows) {
     // Holes 13/16 + 1/16 at 3 in., t 1/2, L = 2.5 + 3 (n - 1): Znet = t (L^2
-    // / 4 - 3 x 0.875 x n^2 / 4), with n^2 - 1 for odd n; Snet = t (L^2 / 6 -
-    // 0.875 x 9 n (n^2 - 1) / (6 L)).
+    // / 4 - 3 x 0.875 x n^2 / 4); for odd n the holes off the axis take 3 x
+    // 0.875 x (n^2 - 1) / 4 and the hole on it its own 0.875^2 / 4 = 0.1914
+    // (3 rows: 0.5 x (18.0625 - 5.25 - 0.1914) = 6.3105, not 6.4063); Snet
+    // = t (L^2 / 6 - 0.875 x 9 n (n^2 - 1) / (6 L)).
     struct Case {
         int16_t rows;
         float Znet, Snet;
     };
     const Case cases[] = {
         {2, 0.5f * (5.5f * 5.5f / 4 - 2.625f), 0.5f * (5.5f * 5.5f / 6 - 7.875f * 6 / 33)},
-        {3, 6.40625f, 4.16789f},
+        {3, 0.5f * (8.5f * 8.5f / 4 - 5.25f - 0.875f * 0.875f / 4), 4.16789f},
         {4, 0.5f * (11.5f * 11.5f / 4 - 10.5f), 0.5f * (11.5f * 11.5f / 6 - 7.875f * 60 / 69)},
-        {5, 0.5f * (14.5f * 14.5f / 4 - 15.75f), 0.5f * (14.5f * 14.5f / 6 - 7.875f * 120 / 87)},
+        {5, 0.5f * (14.5f * 14.5f / 4 - 15.75f - 0.875f * 0.875f / 4),
+         0.5f * (14.5f * 14.5f / 6 - 7.875f * 120 / 87)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);

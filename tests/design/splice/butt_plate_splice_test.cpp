@@ -150,6 +150,43 @@ TEST_F(ButtPlateSpliceTest, BearingWarningOnceAndNeverInABatch) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+// The welds of a bearing joint hold the parts in place only where the
+// compression bears: where a bearing check fails, the report says the
+// compression does not pass in bearing and that the welds are not sized for
+// it, never that it passes. C 1300 >> FbrTop 0.75 x 1.8 x 36 x 26.5 = 1288;
+// 100 k-ft on C 1200 puts 466.2 + 1200 / 14 = 551.9 kips on the upper
+// flange end, which bears 0.75 x 1.8 x 36 x 0.71 x 14.5 = 500.3.
+TEST_F(ButtPlateSpliceTest, CompressionPassesInBearingOnlyWhereItBears) {
+    struct Case {
+        float C, Ms;
+        bool bears;
+        const char* bearingLine;
+    };
+    const Case cases[] = {
+        {1200, 0, true, "C = 1200 <_ Min(FbrTop; FbrBot) = 1288 kips (OK)"},
+        {1300, 0, false, "C = 1300 >> Min(FbrTop; FbrBot) = 1288 kips (NG)"},
+        {1200, 1200, false, "= 500.3 << 551.9 kips (NG)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.C) + " " + std::to_string(c.Ms));
+        Case3();
+        Column.p = c.C;
+        Column.M = c.Ms;
+        BatchMode = 1;
+        const std::vector<std::string> lines = ButtSection();
+        EXPECT_TRUE(ButtHasLine(lines, c.bearingLine));
+        EXPECT_EQ(
+            ButtHasLine(lines, "Fw_cu and Fw_cl pass in bearing on the plate (checked above);"),
+            c.bears);
+        EXPECT_EQ(ButtHasLine(lines, "welds of a bearing joint need not carry compression."),
+                  c.bears);
+        EXPECT_EQ(
+            ButtHasLine(lines, "Fw_cu and Fw_cl do not pass in bearing on the plate (NG above);"),
+            !c.bears);
+        EXPECT_EQ(ButtHasLine(lines, "the welds are not sized for compression."), !c.bears);
+    }
+}
+
 // The least thickness: 1.5 in. for a W8 on a W10 (either way round, the
 // group limits included: W10X112 is 11.4 in. deep with 32.9 in.^2), 2 in.
 // for any other pair. The sizing starts from the same rule, so two W8X31
