@@ -2249,3 +2249,157 @@ TEST(KestrumBrace7Paths, ABraceTakenOutAndPutBackReportsAsBefore) {
         EXPECT_TRUE(after == before) << FirstDifference(before, after);
     });
 }
+
+/// One block of a keyword input run alone by the program: how its result
+/// list must read and what its report must hold.
+struct LoneBlock {
+    const char* what;
+    const char* keys;                  // the block's keys, its id J1 given
+    std::vector<const char*> asked;    // the braces asked for their lengths
+    const char* remark;                // "OK" or "NG"
+    std::vector<const char*> reported; // texts of J1.rpt
+};
+
+/// The block run alone through the real program and its windows, where a
+/// window nobody scripted (the brace forces window) fails the test.
+void RunLoneBlock(const LoneBlock& b) {
+    SCOPED_TRACE(b.what);
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                                      "\nCONNECTION_ID J1\n" + b.keys + "END\nEND\n");
+    for (const char* brace : b.asked)
+        w.WhenInput(std::string("Enter unbraced length of ") + brace + " brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const auto& ids =
+        static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0))->Items();
+    const auto& remarks =
+        static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
+    EXPECT_EQ(ids, std::vector<std::string>{"J1"});
+    EXPECT_EQ(remarks, std::vector<std::string>{b.remark});
+    const std::string report = Walkthrough::ReadFile(out + "/J1.rpt");
+    for (const char* part : b.reported)
+        EXPECT_TRUE(Has(report, part)) << part << "\n" << report.substr(0, 3000);
+}
+
+/// A column, its right beam with 40 kips of shear, and a W8X31 upper right
+/// brace: `brace` gives the brace's keys.
+std::string ColumnBeamAndBrace(const std::string& brace,
+                               const std::string& shear = "R_BEAM_SHEAR_FORCE 40\n") {
+    return "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n" + shear +
+           brace;
+}
+
+// A block is designed from the values it gives, or refused with its key and
+// value in its report: a section the tables lack, a slope or a number that
+// cannot be read, a run of 0, a force past the largest load, a brace without
+// a force. The program never stops at the brace forces window.
+TEST(KestrumBrace7Batch, ABlockIsDesignedFromItsValuesOrRefusedSayingWhich) {
+    const std::string section = "UPPER_RIGHT_BRACE_SECTION W8X31\n";
+    const std::string force = "UPPER_RIGHT_BRACE_AXIAL_FORCE 100\n";
+    const std::vector<const char*> ur = {"upper right"};
+    const std::string blocks[] = {
+        ColumnBeamAndBrace("UPPER_RIGHT_BRACE_SECTION W8X99\n" + force),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_SLOPE 12/0\n" + force),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_SLOPE abc\n" + force),
+        ColumnBeamAndBrace(section),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_AXIAL_FORCE 0\n"),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_AXIAL_FORCE 1e30\n"),
+        ColumnBeamAndBrace(section + force, "R_BEAM_SHEAR_FORCE 100001\n"),
+        ColumnBeamAndBrace(section + force + "UPPER_RIGHT_BRACE_WORK_POINT_X 1e30\n"),
+        ColumnBeamAndBrace(section + force, "R_BEAM_SHEAR_FORCE 0\n"),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_AXIAL_FORCE -60\n"),
+    };
+    const LoneBlock cases[] = {
+        {"a section the tables lack",
+         blocks[0].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_SECTION W8X99 is not a section of the tables."}},
+        {"a run of 0",
+         blocks[1].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_SLOPE 12/0 is not a slope"}},
+        {"a slope that cannot be read",
+         blocks[2].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_SLOPE ABC is not a slope"}},
+        {"a brace without its force",
+         blocks[3].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_AXIAL_FORCE gives the brace no force"}},
+        {"a brace with a force of 0",
+         blocks[4].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_AXIAL_FORCE 0 gives the brace no force"}},
+        {"a force past the largest load",
+         blocks[5].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_AXIAL_FORCE 1E30 is larger than 100000 kips"}},
+        {"a shear past the largest load",
+         blocks[6].c_str(),
+         {},
+         "NG",
+         {"R_BEAM_SHEAR_FORCE 100001 is larger than 100000 kips"}},
+        {"a work point past the largest length",
+         blocks[7].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_WORK_POINT_X 1E30 is farther than 12000 in."}},
+        {"a beam shear of 0 is designed",
+         blocks[8].c_str(),
+         ur,
+         "OK",
+         {"  Size: W8X31", "  Axial Force (Tension): 100 kips"}},
+        {"a negative brace force is a compression",
+         blocks[9].c_str(),
+         ur,
+         "OK",
+         {"  Size: W8X31", "  Axial Force (Compression): 60 kips"}},
+    };
+    for (const LoneBlock& b : cases)
+        RunLoneBlock(b);
+}
+
+// A block with the pull-back is a seismic (SCBF) block: its brace, given no
+// force, is designed once for its expected strength Ry Fy Ag (1.4 x 46 ksi
+// x 9.74 in.^2 = 627.3 kips, which its net section does not carry), without
+// the forces window that would start the run again, and listed once.
+// A W K-brace is refused with the window's reason; an HSS one is designed.
+TEST(KestrumBrace7Batch, SeismicAndKBraceBlocksAreDesignedOnceOrRefused) {
+    const std::string pulled = ColumnBeamAndBrace("UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+                                                  "PULL_BACK_END_OF_BRACE TRUE\n");
+    const std::string kBrace = "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                               "UPPER_RIGHT_BRACE_AXIAL_FORCE 60\n"
+                               "LOWER_RIGHT_BRACE_AXIAL_FORCE 60\n";
+    const std::string wK =
+        kBrace + "UPPER_RIGHT_BRACE_SECTION W8X31\nLOWER_RIGHT_BRACE_SECTION W8X31\n";
+    const std::string hssK = kBrace + "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+                                      "LOWER_RIGHT_BRACE_SECTION HSS6X6X1/2\n";
+    const LoneBlock cases[] = {
+        {"a pulled-back brace",
+         pulled.c_str(),
+         {"upper right"},
+         "NG",
+         {"Framing Type: SCBF", "   Brace Force (Tension)= 627.3  kips",
+          "= 303.8 << 627.3 kips (NG)"}},
+        {"a W K-brace",
+         wK.c_str(),
+         {},
+         "NG",
+         {"K-Brace features will be included in the next release of Kestrum Brace"}},
+        {"an HSS K-brace",
+         hssK.c_str(),
+         {"upper right", "lower right"},
+         "OK",
+         {"  Size: HSS6X6X1/2"}},
+    };
+    for (const LoneBlock& b : cases)
+        RunLoneBlock(b);
+}

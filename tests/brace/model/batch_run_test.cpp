@@ -92,7 +92,8 @@ TEST_F(BatchStaging, KeysAreStagedWithTheirDefaults) {
         {"sections by family", "US",
          with({"COLUMN_SECTION C12X30", "R_BEAM_SECTION HSS6X6X1/2", "L_BEAM_SECTION w12x50",
                "UPPER_RIGHT_BRACE_SECTION 2C12X30", "LOWER_LEFT_BRACE_SECTION L5X3X3/8",
-               "LOWER_RIGHT_BRACE_SECTION W99X1"}),
+               "LOWER_RIGHT_BRACE_SECTION None", "UPPER_RIGHT_BRACE_AXIAL_FORCE 50",
+               "LOWER_LEFT_BRACE_AXIAL_FORCE -50"}),
          [] {
              EXPECT_EQ(BatchSections[0], "None");
              EXPECT_EQ(BatchSections[1], "None");
@@ -185,7 +186,12 @@ TEST_F(BatchStaging, ValuesThatAreNoNumberOrWordFailTheBlock) {
     for (const char* line :
          {"R_BEAM_AXIAL_FORCE 5O", "UPPER_RIGHT_BRACE_AXIAL_FORCE 1,5", "L_BEAM_SHEAR_FORCE 1E39",
           "PULL_BACK_END_OF_BRACE MAYBE", "ANGLE_BRACE_LONG_LEG_IN_PLANE_OF_SCREEN_1 YES",
-          "LOWER_LEFT_BRACE_WORK_POINT_X NAN", "BOLTS 0.75 F10T-N-STD"}) {
+          "LOWER_LEFT_BRACE_WORK_POINT_X NAN", "BOLTS 0.75 F10T-N-STD",
+          // A name no list holds, a slope with a run of 0, none or no rise,
+          // a load or a length past the largest.
+          "LOWER_RIGHT_BRACE_SECTION W99X1", "UPPER_LEFT_BRACE_SLOPE 12/0",
+          "UPPER_LEFT_BRACE_SLOPE 12", "UPPER_LEFT_BRACE_SLOPE 0/12", "R_BEAM_SHEAR_FORCE -100001",
+          "UPPER_RIGHT_BRACE_WORK_POINT_Y 12001"}) {
         Fresh();
         Prepare();
         StageLines({"JOINT_CONFIGURATION COLUMN", line});
@@ -554,7 +560,8 @@ TEST_F(BatchRun, ABadBlockFailsAloneAndTheRunGoesOn) {
          Block("J1", "", "PULL_BACK_END_OF_BRACE YES\n"),
          {"Connection J1: PULL_BACK_END_OF_BRACE YES is not true, false or a number."}},
         {"a brace without a length, its prompt cancelled",
-         Block("J1", "", "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"),
+         Block("J1", "",
+               "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\n"),
          {"Connection J1: brace 3 has no unbraced length."}},
     };
     for (const Case& c : cases) {
