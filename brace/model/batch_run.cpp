@@ -66,7 +66,6 @@ constexpr int16_t kNoConfiguration = 100;
 constexpr int kDrawingRecordChannel = 12;
 /// The DXF file's channel, opened here and closed by WriteDxfFileHook.
 constexpr int kDxfFileChannel = 2;
-constexpr const char* kTemplateName = "Interface.ini";
 constexpr const char* kFallbackInput = "kblrfdinpM.txt";
 /// A block longer than this is no connection block but a file gone wrong;
 /// it is read on to its "END" and fails.
@@ -269,16 +268,21 @@ class KeptFilePath {
     std::string kept_;
 };
 
-bool SaveTemplate(std::string& failure) {
+/// The state of a new joint, as a configuration button starts one: New,
+/// then the clean state Init.000 when the session wrote one; kept in
+/// InterfaceNewJoint. False, with the reason, when the clean state cannot be
+/// read.
+bool TakeNewJoint(std::string& failure) {
+    InterfaceNewJoint.clear();
     KeptFilePath kept;
-    ::CurrentFilePath = InterfaceTemplatePath();
-    try {
-        WriteConnectionFile();
-        return true;
-    } catch (const std::exception& e) {
-        failure = std::string("the template cannot be saved: ") + e.what();
+    KesBrace().NewFile.RaiseClick();
+    ::CurrentFilePath = BraceSnapshotPath(kInitSnapshotName);
+    if (platform::FileExists(::CurrentFilePath) && !ReadConnectionFile()) {
+        failure = "the new joint " + ::CurrentFilePath + " cannot be read.";
         return false;
     }
+    InterfaceNewJoint = ConnectionFileBytes();
+    return true;
 }
 
 /// A block's failure and its reason: the reason goes to the silent prompts,
@@ -389,11 +393,9 @@ struct RunState {
     bool firstBlock = true;
     bool folderReady = false;
     std::string folderFailure;
-    /// False when the template is unusable: every block after one that
-    /// changed the state would start from what that block left.
-    bool templateReady = true;
-    bool stateReady = true;
-    std::string stateFailure;
+    /// Why no block can start from a new joint, when none could be taken:
+    /// every block would start from what the one before it left.
+    std::string newJointFailure;
 };
 
 /// One keyword block, from its reading to its status line. False when the
@@ -420,8 +422,10 @@ bool RunKeywordBlock(platform::ListIn& in, RunState& run) {
         failure = "the connection id \"" + id + "\" names no file of the working folder.";
     else if (!run.folderReady)
         failure = run.folderFailure;
-    else if (!run.stateReady)
-        failure = run.stateFailure;
+    else if (!run.newJointFailure.empty())
+        failure = run.newJointFailure;
+    else if (!ReloadInterfaceTemplate())
+        failure = "the new joint cannot be restored.";
     if (!failure.empty()) {
         // A folder that is not there takes no report; the status list and
         // the silent prompts still say it.
@@ -438,9 +442,6 @@ bool RunKeywordBlock(platform::ListIn& in, RunState& run) {
         InterfacePause = 0;
         ListConnection(id, false, TellWhy(id, e.what(), mark));
     }
-    run.stateReady = run.templateReady && ReloadInterfaceTemplate();
-    if (!run.stateReady && run.templateReady)
-        run.stateFailure = "the template " + InterfaceTemplatePath() + " cannot be read.";
     KesBrace().Resim.Cls();
     return true;
 }
@@ -464,6 +465,7 @@ void RunKeywordInput(RunState& run) {
     InterfaceBlockCount = 0;
     std::optional<platform::MemoryListIn> in = OpenKeywordInput(run);
     if (!in) return;
+    TakeNewJoint(run.newJointFailure);
     // Each turn reads at least the block's lines, so the input's end ends it.
     while (InterfaceBlockCount < kMaxBlocks) {
         if (!RunKeywordBlock(*in, run)) break;
@@ -625,10 +627,6 @@ void RefuseUnbuiltBraces(int16_t configuration) {
 
 } // namespace batch_run_detail
 
-std::string InterfaceTemplatePath() {
-    return BraceSnapshotPath(batch_run_detail::kTemplateName);
-}
-
 int16_t GetJointConfiguration() {
     const std::string value = batch_run_detail::ValueOf("JOINT_CONFIGURATION");
     if (value == "COLUMN") return 0;
@@ -731,7 +729,11 @@ void StageBatchBlock() {
     JointConfiguration = configuration;
     KesBraceForm& f = KesBrace();
     f.Resim.SetFontSize(7);
-    // Pressed even when it is the template's: it starts the new joint.
+    // The run put a new joint back before the block: its button, pressed
+    // even when it is the one shown, lays the configuration out on it, with
+    // its sketch shown, so that it starts no other joint.
+    for (int16_t i = 0; i <= 2; ++i)
+        f.geometry(i).SetVisible(i == configuration);
     f.ConfigType(configuration).SetValue(false);
     f.ConfigType(configuration).SetValue(true);
 
@@ -915,26 +917,17 @@ InterfaceOutputs WriteInterfaceOutputs() {
 }
 
 bool ReloadInterfaceTemplate() {
-    for (int m = 0; m < MemberCount; ++m) {
-        member[m].Section.clear();
-        MemberSection[m].Name.clear();
+    if (InterfaceNewJoint.empty()) return false;
+    // New first: it clears what the file layout does not hold (the results
+    // and the drawing's notes of the joint before); the snapshot then gives
+    // the rows of the clean state, as a configuration button reads them.
+    KesBrace().NewFile.RaiseClick();
+    try {
+        RestoreConnectionSnapshot(InterfaceNewJoint);
+    } catch (const std::exception&) {
+        return false;
     }
-    bool read = false;
-    {
-        batch_run_detail::KeptFilePath kept;
-        ::CurrentFilePath = InterfaceTemplatePath();
-        read = ReadConnectionFile();
-    }
-    GeomPointX.fill(0);
-    GeomPointY.fill(0);
-    for (CalloutEntry& entry : CalloutTable)
-        entry.Point.fill({});
-    for (WeldSymbolEntry& entry : WeldSymbolTable) {
-        entry.Value = 0;
-        entry.Point.fill({});
-    }
-    DimensionTable.fill({});
-    return read;
+    return true;
 }
 
 void RunBatchInterface() {
@@ -963,15 +956,6 @@ void RunBatchInterface() {
             ShowResults();
             return;
         }
-    }
-    if (InterfaceBlockCount != 0) {
-        run.templateReady = ReloadInterfaceTemplate();
-        run.stateReady = run.templateReady;
-        if (!run.templateReady)
-            run.stateFailure = "the template " + InterfaceTemplatePath() + " cannot be read.";
-    } else {
-        // The first block starts from the state as it is, whatever the save.
-        run.templateReady = SaveTemplate(run.stateFailure);
     }
     run.inputPath = BatchInputPath();
     if (run.inputPath.empty()) {

@@ -2403,3 +2403,128 @@ TEST(KestrumBrace7Batch, SeismicAndKBraceBlocksAreDesignedOnceOrRefused) {
     for (const LoneBlock& b : cases)
         RunLoneBlock(b);
 }
+
+/// A block of the walkthrough of every configuration: its id, its keys and
+/// the braces it has, in the order the run asks their lengths.
+struct MixedBlock {
+    const char* id;
+    const char* keys;
+    std::vector<const char*> braces;
+};
+
+const MixedBlock kMixedBlocks[] = {
+    {"COL_W",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\n",
+     {"upper right"}},
+    {"BEAM_W",
+     "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W21X62\nLOWER_RIGHT_BRACE_SECTION W8X35\n"
+     "LOWER_RIGHT_BRACE_AXIAL_FORCE 160\nLOWER_LEFT_BRACE_SECTION W8X35\n"
+     "LOWER_LEFT_BRACE_AXIAL_FORCE 160\nBOLTS 7/8 A325-N-STD\n",
+     {"lower right", "lower left"}},
+    {"BASE_HSS",
+     "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n"
+     "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_SLOPE 12/9\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n"
+     "BOLTS 7/8 A325-N-STD\n",
+     {"upper right"}},
+    {"CHEVRON",
+     "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W18X50\nLOWER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+     "LOWER_RIGHT_BRACE_AXIAL_FORCE 120\nLOWER_LEFT_BRACE_SECTION HSS6X6X3/8\n"
+     "LOWER_LEFT_BRACE_AXIAL_FORCE 120\n",
+     {"lower right", "lower left"}},
+    {"COL_2L",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 60\n",
+     {"upper right"}},
+    {"COL_C_L",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION C12X30\nUPPER_RIGHT_BRACE_AXIAL_FORCE 80\n"
+     "LOWER_RIGHT_BRACE_SECTION L4X4X1/2\nLOWER_RIGHT_BRACE_AXIAL_FORCE 40\n",
+     {"upper right", "lower right"}},
+    {"COL_4HSS",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "L_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\nL_BEAM_SHEAR_FORCE 40\n"
+     "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nLOWER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+     "UPPER_LEFT_BRACE_SECTION HSS6X6X1/2\nLOWER_LEFT_BRACE_SECTION HSS6X6X1/2\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 60\nLOWER_RIGHT_BRACE_AXIAL_FORCE 60\n"
+     "UPPER_LEFT_BRACE_AXIAL_FORCE 60\nLOWER_LEFT_BRACE_AXIAL_FORCE 60\n",
+     {"upper right", "lower right", "upper left", "lower left"}},
+    {"COL_WT_LEFT",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nL_BEAM_SECTION W18X50\n"
+     "L_BEAM_SHEAR_FORCE 30\nLOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 90\n",
+     {"lower left"}},
+    {"COL_WELDED",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nL_BEAM_SECTION W18X50\n"
+     "L_BEAM_SHEAR_FORCE 40\nUPPER_LEFT_BRACE_SECTION W8X31\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+     "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION Direct Welding\nWELDS E70XX\n",
+     {"upper left"}},
+    {"SCBF",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 200\nPULL_BACK_END_OF_BRACE TRUE\n",
+     {"upper right"}},
+    {"COL_PLATES",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 50\nR_BEAM_TO_COLUMN_CONNECTION Single Plate\n"
+     "UPPER_RIGHT_BRACE_SECTION W10X49\nUPPER_RIGHT_BRACE_SLOPE 12/10\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+     "UPPER_RIGHT_BRACE_GUSSET_TO_COLUMN_CONNECTION End Plate\nBOLTS 3/4 A490-N-STD\n",
+     {"upper right"}},
+    {"BASE_W",
+     "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\nUPPER_RIGHT_BRACE_SECTION W8X31\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 120\nUPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
+     "UPPER_LEFT_BRACE_AXIAL_FORCE 70\n",
+     {"upper right", "upper left"}},
+};
+
+/// The outputs of a run of these blocks, in order, into the folder `out` of
+/// a program of its own: each block's .rpt, .XML and .dxf by id, the folder
+/// written as "<out>" where a file names it.
+std::map<std::string, std::string> RunMixedBlocks(const std::vector<const MixedBlock*>& blocks) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    std::string input = "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out + "\n";
+    for (const MixedBlock* b : blocks) {
+        input += "CONNECTION_ID " + std::string(b->id) + "\n" + b->keys + "END\n";
+        for (const char* brace : b->braces)
+            w.WhenInput(std::string("Enter unbraced length of ") + brace + " brace", "12");
+    }
+    WriteText(w.Path("jobs.txt"), input + "END\n");
+    w.Start({w.Path("jobs.txt")});
+    std::map<std::string, std::string> files;
+    for (const MixedBlock* b : blocks)
+        for (const char* ext : {".rpt", ".XML", ".dxf"}) {
+            std::string text = Walkthrough::ReadFile(out + "/" + b->id + ext);
+            for (std::size_t at = text.find(out); at != std::string::npos; at = text.find(out, at))
+                text.replace(at, out.size(), "<out>");
+            files[std::string(b->id) + ext] = text;
+        }
+    return files;
+}
+
+// Every block of a run is designed from the state of a new joint: its
+// outputs are those of the block run alone, byte for byte, whichever blocks
+// ran before it.
+TEST(KestrumBrace7Batch, EveryBlockDesignsAsItDoesAlone) {
+    std::map<std::string, std::string> alone;
+    std::vector<const MixedBlock*> forward, backward;
+    for (const MixedBlock& b : kMixedBlocks) {
+        const std::map<std::string, std::string> files = RunMixedBlocks({&b});
+        alone.insert(files.begin(), files.end());
+        forward.push_back(&b);
+        backward.insert(backward.begin(), &b);
+    }
+    for (const auto* order : {&forward, &backward}) {
+        SCOPED_TRACE(order == &forward ? "in the table's order" : "in the reverse order");
+        const std::map<std::string, std::string> together = RunMixedBlocks(*order);
+        for (const auto& [name, text] : alone) {
+            ASSERT_FALSE(text.empty()) << name;
+            EXPECT_TRUE(together.at(name) == text)
+                << name
+                << " differs from its block alone: " << FirstDifference(text, together.at(name));
+        }
+    }
+}

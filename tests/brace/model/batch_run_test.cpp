@@ -358,8 +358,6 @@ TEST_F(BatchRun, EndAloneWritesNothingAndShowsTheEmptyList) {
     EXPECT_TRUE(KesBrace().ListOfDesignedConnections.Visible());
     EXPECT_FALSE(KesBrace().SectionsFrame.Visible());
     EXPECT_EQ(reportRuns, 0);
-    // The state of before the run is the template.
-    EXPECT_TRUE(fs::exists(InterfaceTemplatePath()));
 }
 
 TEST_F(BatchRun, EveryBlockWritesItsFiveOutputsIntoTheFirstBlocksFolder) {
@@ -610,10 +608,10 @@ TEST_F(BatchRun, WithoutTheMethodOrTheUnitsNoBlockIsDesignedAndEachReportSaysWhy
         EXPECT_EQ(Listed(0), (std::vector<std::string>{"B1", "B2"}));
         EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG", "NG"}));
         EXPECT_TRUE(KesBrace().ListOfDesignedConnections.Visible());
-        // Nothing designed, no brace asked for, no template taken.
+        // Nothing designed, no brace asked for, no new joint taken.
         EXPECT_EQ(reportRuns, 0);
         EXPECT_TRUE(prompts_.Shown().empty());
-        EXPECT_FALSE(fs::exists(InterfaceTemplatePath()));
+        EXPECT_TRUE(InterfaceNewJoint.empty());
         const std::string why =
             "The batch input names no " + std::string(c.missing) + ". No connection is designed.";
         for (const char* id : {"B1", "B2"}) {
@@ -725,22 +723,25 @@ TEST_F(BatchRun, NoInputTurnsBatchModeOffQuietly) {
     EXPECT_EQ(Listed(0), (std::vector<std::string>{"J1"}));
 }
 
-TEST_F(BatchRun, ASecondRunStartsFromTheFirstRunsTemplate) {
+TEST_F(BatchRun, EveryRunStartsItsBlocksFromANewJoint) {
     WriteInput(Block("J1", out_.string()) + "END\n");
     RunBatchInterface();
-    const std::string template1 = brace_test::FileText(InterfaceTemplatePath());
+    ASSERT_FALSE(InterfaceNewJoint.empty());
     WriteInput(Block("J2", out_.string()) + "END\n");
     RunBatchInterface();
-    EXPECT_EQ(brace_test::FileText(InterfaceTemplatePath()), template1);
+    // Taken again: this run's new joint, not the joint the first one left.
+    EXPECT_FALSE(InterfaceNewJoint.empty());
     EXPECT_EQ(Listed(1), (std::vector<std::string>{"OK"}));
-    // A template gone: the blocks cannot start clean and fail.
-    fs::remove(InterfaceTemplatePath());
+    // A clean state that cannot be read: the blocks cannot start from a new
+    // joint and fail.
+    const std::string clean = BraceSnapshotPath(kInitSnapshotName);
+    std::ofstream(clean) << "not a connection file";
     WriteInput(Block("J3", out_.string()) + "END\n");
     RunBatchInterface();
     EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG"}));
     EXPECT_EQ(Outputs(out_, "J3"), reportOnly_);
-    EXPECT_EQ(ReportLines("J3"), Failed("J3", {"Connection J3: the template " +
-                                               InterfaceTemplatePath() + " cannot be read."}));
+    EXPECT_EQ(ReportLines("J3"),
+              Failed("J3", {"Connection J3: the new joint " + clean + " cannot be read."}));
 }
 
 TEST_F(BatchRun, ALowerCaseXmlInputIsReadBackAndDesignedOnce) {

@@ -8,9 +8,11 @@
 #include "brace/graphics/install.h"
 #include "brace/interfaces/install.h"
 #include "brace/model/batch_run.h"
+#include "brace/model/connection_file.h"
 #include "brace/model/connection_reader.h"
 #include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
+#include "brace/records/file_rows.h"
 #include "brace/records/members.h"
 #include "brace/records/output_device.h"
 #include "brace/ui/dialogs/bolt_selection.h"
@@ -294,12 +296,20 @@ TEST_F(BatchBlocks, AJointWhoseSupportBoltsRanAwayIsDrawnInItsViewNotInDashesFar
     // Support bolts of no tabulated grade have no strength: the gusset's
     // clip angles take the most rows a count can have and run tens of
     // thousands of inches up the column, its centre line and hidden faces
-    // with them. The view is the default joint's. Both braces are 12 ft.
+    // with them. Both braces are 12 ft.
     prompts_.AnswerInput("12");
     prompts_.AnswerInput("12");
     CurrentBolt.Grade = std::string(BoltRecord::GradeWidth, ' ');
+    // The view of the clean state, which the new joint each block starts
+    // from takes, as the program's start-up writes it.
     ViewLeft = ViewBottom = -50;
     ViewRight = ViewTop = 50;
+    for (auto* side : {&SavedViewLeft, &SavedViewBottom})
+        side->value = -50.0f;
+    for (auto* side : {&SavedViewRight, &SavedViewTop})
+        side->value = 50.0f;
+    ::CurrentFilePath = BraceSnapshotPath(kInitSnapshotName);
+    WriteConnectionFile();
     const fs::path out = folder_ / "out";
     WriteText((folder_ / "jobs.txt").string(),
               "WORKING_DIRECTORY " + out.string() +
