@@ -2433,6 +2433,10 @@ const MixedBlock kMixedBlocks[] = {
      "LOWER_RIGHT_BRACE_AXIAL_FORCE 120\nLOWER_LEFT_BRACE_SECTION HSS6X6X3/8\n"
      "LOWER_LEFT_BRACE_AXIAL_FORCE 120\n",
      {"lower right", "lower left"}},
+    {"CHEVRON_SCBF",
+     "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W18X50\nLOWER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+     "LOWER_LEFT_BRACE_SECTION HSS6X6X3/8\nPULL_BACK_END_OF_BRACE TRUE\n",
+     {"lower right", "lower left"}},
     {"COL_2L",
      "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
      "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\n"
@@ -2517,6 +2521,14 @@ TEST(KestrumBrace7Batch, EveryBlockDesignsAsItDoesAlone) {
         forward.push_back(&b);
         backward.insert(backward.begin(), &b);
     }
+    // Only the seismic chevron's design places stiffeners across its gusset
+    // (W18X50: bf/2 = 3.75 in., 3.75 / (0.56 (29000 / 50)^0.5) = 0.278, a
+    // 5/16 in. plate, 3.75 - 2/2 = 2.75 in. beside its 2 in. gusset): its
+    // drawing alone calls them out.
+    for (const MixedBlock& b : kMixedBlocks)
+        EXPECT_EQ(Has(alone.at(std::string(b.id) + ".dxf"), "0.3125 X 2.75 in., Length to fit"),
+                  std::string(b.id) == "CHEVRON_SCBF")
+            << b.id;
     for (const auto* order : {&forward, &backward}) {
         SCOPED_TRACE(order == &forward ? "in the table's order" : "in the reverse order");
         const std::map<std::string, std::string> together = RunMixedBlocks(*order);
