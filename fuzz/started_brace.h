@@ -9,6 +9,7 @@
 #include "brace/kernel/conversions.h"
 #include "brace/kernel/report.h"
 #include "brace/model/batch_run.h"
+#include "brace/model/connection_file.h"
 #include "brace/model/drawing_hooks.h"
 #include "brace/model/section_tables.h"
 #include "brace/records/batch_state.h"
@@ -154,11 +155,11 @@ inline void CheckBeforeReportRuns(ReportInputTexts texts) {
 
 /// The brace batch run ("Batch") of the input file, whose outputs go to the
 /// working folder `out`: it returns and changes no file outside `out` but the
-/// report file and the template.
+/// report file and the change test's snapshot that New takes.
 inline void RunBraceBatchInto(const std::filesystem::path& out, const std::string& input) {
-    // The report file and the clean state are the run's to write.
+    // The report file and the change test's snapshot are the run's to write.
     const std::vector<std::string> allowed = {brace::ReportFilePath(),
-                                              brace::InterfaceTemplatePath()};
+                                              brace::BraceSnapshotPath(brace::kTemp1SnapshotName)};
     const FolderState before = FilesOutside(out, allowed);
     brace::InterfaceRun = -1;
     brace::InterfaceInputPath = input;

@@ -178,15 +178,11 @@ bool PairPresent(int a, int b) {
 }
 
 void VBraceStiffeners(int right, int left, int n, int e1, int e2, float faceY) {
+    // Sized afresh for every joint drawn: a joint without stiffeners keeps
+    // none of the joint before.
+    GussetStiffeners[right] = VBraceStiffenerSize(right);
     if (!PairPresent(right, left) || n <= 0) return;
-    const SectionRecord& beam = MemberSection[1];
-    const float w = beam.BF / 2;
-    const float Fy = member[1].Fy;
-    float t = 0;
-    if (Fy > 0 && ElasticModulus > 0)
-        t = PlateThickness(w / (0.56f * std::sqrt(ElasticModulus / Fy)));
-    GussetStiffeners[right].Thickness = t;
-    GussetStiffeners[right].Width = w;
+    const float t = GussetStiffeners[right].Thickness;
     const float xr = EndX(right) - LengthFactor - t;
     const float xl = EndX(left) + LengthFactor;
     const float p = n > 1 ? (xr - xl) / float(n - 1) : 0;
@@ -243,6 +239,18 @@ void DrawConnectionBolts() {
 
 void DrawGussetStiffeners() {
     bolts_detail::DrawGussetStiffenersBody();
+}
+
+GussetStiffenerSize VBraceStiffenerSize(int m) {
+    if (JointConfiguration != 1 || (m != 3 && m != 4)) return {};
+    const int partner = m + 2;
+    if (!bolts_detail::PairPresent(m, partner) || GussetStiffenerCount[partner] <= 0) return {};
+    GussetStiffenerSize size;
+    size.Width = MemberSection[1].BF / 2;
+    const float Fy = member[1].Fy;
+    if (Fy > 0 && ElasticModulus > 0)
+        size.Thickness = PlateThickness(size.Width / (0.56f * std::sqrt(ElasticModulus / Fy)));
+    return size;
 }
 
 } // namespace brace

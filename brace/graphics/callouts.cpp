@@ -315,8 +315,11 @@ struct Lines {
 
 void PrintComponent(int n, int m, Lines c) {
     std::vector<std::string> stiffener;
-    if (m >= 3 && GussetStiffeners[m].Thickness > 0) {
-        const GussetStiffenerSize& st = GussetStiffeners[m];
+    // The stiffeners this joint draws, sized for it: the call-outs come
+    // before the stiffeners in a pass, and a size kept from the pass before
+    // would be another joint's.
+    const GussetStiffenerSize st = VBraceStiffenerSize(m);
+    if (st.Thickness > 0) {
         stiffener = {"Stiffeners:Both side of Gusset",
                      f_(st.Thickness, 1, 3) + " X " +
                          f_(st.Width - GussetData[m].Thickness / 2, 2, 2) + LengthUnit +

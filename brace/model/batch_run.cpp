@@ -24,7 +24,9 @@
 #include "brace/windows/kes_brace.h"
 #include "kernel/bolt_selection.h"
 #include "kernel/globals.h"
+#include "kernel/helpers.h"
 #include "kernel/keyword_lookup.h"
+#include "kernel/number_text.h"
 #include "kernel/xml_lines.h"
 #include "model/batch_failure.h"
 #include "model/batch_sync.h"
@@ -62,7 +64,6 @@ constexpr int16_t kNoConfiguration = 100;
 constexpr int kDrawingRecordChannel = 12;
 /// The DXF file's channel, opened here and closed by WriteDxfFileHook.
 constexpr int kDxfFileChannel = 2;
-constexpr const char* kTemplateName = "Interface.ini";
 constexpr const char* kFallbackInput = "kblrfdinpM.txt";
 /// A block longer than this is no connection block but a file gone wrong;
 /// it is read on to its "END" and fails.
@@ -105,20 +106,52 @@ std::optional<double> BlockNumber(const std::string& text) {
     throw BatchBlockFailed(key + " " + value + " is not " + what + ".");
 }
 
-/// A number key: absent or empty gives 0.
-float NumberKey(const std::string& key, float factor) {
+/// No joint's work point lies farther from it than 1,000 ft (about 300 m):
+/// a farther one is a slip of the keyboard, and far farther ones leave the
+/// float range in the gusset's geometry.
+constexpr float kLargestLengthInches = 12000;
+constexpr float kLargestLengthMm = 300000;
+
+/// A number key: absent or empty gives 0; a number past `largest` (in the
+/// unit it is typed in, `unit` naming it) fails the block.
+float NumberKey(const std::string& key, float factor, float largest, const std::string& unit,
+                const char* past) {
     const std::string value = ValueOf(key);
     if (value.empty()) return 0;
     const std::optional<double> number = BlockNumber(value);
-    // A number beyond single precision would stage an infinite force.
-    const double scaled = number ? *number * factor : 0;
-    if (!number || !(std::fabs(scaled) <= std::numeric_limits<float>::max()))
-        Refuse(key, value, "a number");
-    return static_cast<float>(scaled);
+    if (!number) Refuse(key, value, "a number");
+    if (!(std::fabs(*number) <= largest))
+        throw BatchBlockFailed(key + " " + value + " is " + past + " " + PlainNumberText(largest) +
+                               " " + unit + ".");
+    return static_cast<float>(*number * factor);
 }
 
+/// A force key in kips or kN, as KestrumWin7 bounds its loads.
 float ForceKey(const std::string& key) {
-    return NumberKey(key, ForceFactor);
+    return NumberKey(key, ForceFactor, kLargestLoad, ::Units == "US" ? "kips" : "kN",
+                     "larger than");
+}
+
+/// A work point's coordinate in inches or millimetres.
+float LengthKey(const std::string& key) {
+    const bool us = ::Units == "US";
+    return NumberKey(key, 1, us ? kLargestLengthInches : kLargestLengthMm, us ? "in." : "mm",
+                     "farther than");
+}
+
+/// A slope as a block writes it: "rise/run", both numbers above 0. A brace
+/// along its beam or its column has no gusset to design.
+std::string SlopeKey(const std::string& key) {
+    const std::string value = ValueOf(key);
+    if (value.empty()) return "1/1";
+    const std::size_t slash = value.find('/');
+    const std::optional<double> rise =
+        slash == std::string::npos ? std::nullopt : BlockNumber(TrimText(value.substr(0, slash)));
+    const std::optional<double> run =
+        slash == std::string::npos ? std::nullopt : BlockNumber(TrimText(value.substr(slash + 1)));
+    if (!rise || !run || !(*rise > 0) || !(*run > 0))
+        Refuse(key, value, "a slope rise/run of two numbers above 0");
+    return value;
 }
 
 /// A truth key: TRUE or FALSE in any case, or a number (0 false); absent
@@ -156,8 +189,12 @@ FoundSection FindSection(const std::string& name) {
 }
 
 /// Stages member m's section from `key`: kept when its family is allowed.
+/// A name no list holds fails the block: the member would be left out.
 void StageSection(int m, const std::string& key, std::initializer_list<int16_t> allowed) {
-    const FoundSection found = FindSection(ValueOf(key));
+    const std::string value = ValueOf(key);
+    const FoundSection found = FindSection(value);
+    if (found.family < 0 && !value.empty() && Upper(TrimText(value)) != "NONE")
+        Refuse(key, value, "a section of the tables");
     const bool fits = found.family >= 0 &&
                       (allowed.size() == 0 ||
                        std::find(allowed.begin(), allowed.end(), found.family) != allowed.end());
@@ -229,16 +266,21 @@ class KeptFilePath {
     std::string kept_;
 };
 
-bool SaveTemplate(std::string& failure) {
+/// The state of a new joint, as a configuration button starts one: New,
+/// then the clean state Init.000 when the session wrote one; kept in
+/// InterfaceNewJoint. False, with the reason, when the clean state cannot be
+/// read.
+bool TakeNewJoint(std::string& failure) {
+    InterfaceNewJoint.clear();
     KeptFilePath kept;
-    ::CurrentFilePath = InterfaceTemplatePath();
-    try {
-        WriteConnectionFile();
-        return true;
-    } catch (const std::exception& e) {
-        failure = std::string("the template cannot be saved: ") + e.what();
+    KesBrace().NewFile.RaiseClick();
+    ::CurrentFilePath = BraceSnapshotPath(kInitSnapshotName);
+    if (platform::FileExists(::CurrentFilePath) && !ReadConnectionFile()) {
+        failure = "the new joint " + ::CurrentFilePath + " cannot be read.";
         return false;
     }
+    InterfaceNewJoint = ConnectionFileBytes();
+    return true;
 }
 
 /// A block's failure and its reason: the reason goes to the silent prompts,
@@ -349,11 +391,9 @@ struct RunState {
     bool firstBlock = true;
     bool folderReady = false;
     std::string folderFailure;
-    /// False when the template is unusable: every block after one that
-    /// changed the state would start from what that block left.
-    bool templateReady = true;
-    bool stateReady = true;
-    std::string stateFailure;
+    /// Why no block can start from a new joint, when none could be taken:
+    /// every block would start from what the one before it left.
+    std::string newJointFailure;
 };
 
 /// One keyword block, from its reading to its status line. False when the
@@ -380,8 +420,10 @@ bool RunKeywordBlock(platform::ListIn& in, RunState& run) {
         failure = "the connection id \"" + id + "\" names no file of the working folder.";
     else if (!run.folderReady)
         failure = run.folderFailure;
-    else if (!run.stateReady)
-        failure = run.stateFailure;
+    else if (!run.newJointFailure.empty())
+        failure = run.newJointFailure;
+    else if (!ReloadInterfaceTemplate())
+        failure = "the new joint cannot be restored.";
     if (!failure.empty()) {
         // A folder that is not there takes no report; the status list and
         // the silent prompts still say it.
@@ -398,9 +440,6 @@ bool RunKeywordBlock(platform::ListIn& in, RunState& run) {
         InterfacePause = 0;
         ListConnection(id, false, TellWhy(id, e.what(), mark));
     }
-    run.stateReady = run.templateReady && ReloadInterfaceTemplate();
-    if (!run.stateReady && run.templateReady)
-        run.stateFailure = "the template " + InterfaceTemplatePath() + " cannot be read.";
     KesBrace().Resim.Cls();
     return true;
 }
@@ -424,6 +463,7 @@ void RunKeywordInput(RunState& run) {
     InterfaceBlockCount = 0;
     std::optional<platform::MemoryListIn> in = OpenKeywordInput(run);
     if (!in) return;
+    TakeNewJoint(run.newJointFailure);
     // Each turn reads at least the block's lines, so the input's end ends it.
     while (InterfaceBlockCount < kMaxBlocks) {
         if (!RunKeywordBlock(*in, run)) break;
@@ -546,11 +586,44 @@ std::size_t CountFailedLines(const std::string& report) {
     return count;
 }
 
-} // namespace batch_run_detail
-
-std::string InterfaceTemplatePath() {
-    return BraceSnapshotPath(batch_run_detail::kTemplateName);
+/// The braces a block names that the window would not take: a brace
+/// without a force outside seismic design (the window would propose its
+/// strength, and nobody is at the screen of a batch to take it), and a W
+/// brace beside the other brace of a side that has no beam (a K-brace,
+/// which the window refuses for W braces).
+void RefuseUnbuiltBraces(int16_t configuration) {
+    for (const BraceKeys& brace : kBraces) {
+        const int k = brace.member;
+        if (BatchSectionTypes[k] < 0) continue;
+        const std::string key = std::string(brace.words) + "_BRACE_AXIAL_FORCE";
+        const std::string value = ValueOf(key);
+        if (!BatchPullBack && BatchAxialForces[k] == 0)
+            throw BatchBlockFailed(key + (value.empty() ? "" : " " + value) +
+                                   " gives the brace no force: outside seismic design "
+                                   "(PULL_BACK_END_OF_BRACE) a brace is designed for the force "
+                                   "its block gives.");
+    }
+    if (configuration != 0) return;
+    // Braces 3 and 4 meet beam 1, braces 5 and 6 beam 2.
+    for (const int upper : {3, 5}) {
+        const int beam = upper == 3 ? 1 : 2;
+        const BraceKeys& a = kBraces[upper - 3];
+        const BraceKeys& b = kBraces[upper - 2];
+        if (BatchSectionTypes[beam] >= 0 || BatchSectionTypes[upper] < 0 ||
+            BatchSectionTypes[upper + 1] < 0)
+            continue;
+        for (const BraceKeys* w : {&a, &b}) {
+            if (BatchSectionTypes[w->member] != 0) continue;
+            const std::string key = std::string(w->words) + "_BRACE_SECTION";
+            throw BatchBlockFailed(key + " " + ValueOf(key) +
+                                   " is a W brace of a K-brace (two braces of a side without a "
+                                   "beam): K-Brace features will be included in the next release "
+                                   "of Kestrum Brace.");
+        }
+    }
 }
+
+} // namespace batch_run_detail
 
 int16_t GetJointConfiguration() {
     const std::string value = batch_run_detail::ValueOf("JOINT_CONFIGURATION");
@@ -654,7 +727,11 @@ void StageBatchBlock() {
     JointConfiguration = configuration;
     KesBraceForm& f = KesBrace();
     f.Resim.SetFontSize(7);
-    // Pressed even when it is the template's: it starts the new joint.
+    // The run put a new joint back before the block: its button, pressed
+    // even when it is the one shown, lays the configuration out on it, with
+    // its sketch shown, so that it starts no other joint.
+    for (int16_t i = 0; i <= 2; ++i)
+        f.geometry(i).SetVisible(i == configuration);
     f.ConfigType(configuration).SetValue(false);
     f.ConfigType(configuration).SetValue(true);
 
@@ -686,8 +763,7 @@ void StageBatchBlock() {
         const int k = brace.member;
         const std::string key = std::string(brace.words) + "_BRACE";
         StageSection(k, key + "_SECTION", {});
-        const std::string slope = ValueOf(key + "_SLOPE");
-        BatchSlopes[k] = slope.empty() ? "1/1" : slope;
+        BatchSlopes[k] = SlopeKey(key + "_SLOPE");
         BraceEndConnection[k] = ChoiceKey(key + "_TO_GUSSET_CONNECTION", "Bolted");
         const std::string support = ChangeCase(ValueOf(key + "_GUSSET_TO_COLUMN_CONNECTION"));
         if (support.empty()) {
@@ -716,13 +792,14 @@ void StageBatchBlock() {
             TruthKey("ANGLE_BRACE_LONG_LEG_IN_PLANE_OF_SCREEN_" + number, -1);
         BatchAngleOslOnBeamSide[n] = TruthKey("ANGLE_BRACE_OSL_ON_BEAM_SIDE_" + number, -1);
     }
-    BatchWorkPointX[2] = NumberKey("LEFT_SIDE_BEAM_WORK_POINT_X", 1);
-    BatchWorkPointY[2] = NumberKey("LEFT_SIDE_BEAM_WORK_POINT_Y", 1);
+    BatchWorkPointX[2] = LengthKey("LEFT_SIDE_BEAM_WORK_POINT_X");
+    BatchWorkPointY[2] = LengthKey("LEFT_SIDE_BEAM_WORK_POINT_Y");
     for (const BraceKeys& brace : kBraces) {
         const std::string key = std::string(brace.words) + "_BRACE_WORK_POINT_";
-        BatchWorkPointX[brace.member] = NumberKey(key + "X", 1);
-        BatchWorkPointY[brace.member] = NumberKey(key + "Y", 1);
+        BatchWorkPointX[brace.member] = LengthKey(key + "X");
+        BatchWorkPointY[brace.member] = LengthKey(key + "Y");
     }
+    RefuseUnbuiltBraces(configuration);
     // A member left out keeps the family of the new joint: no list or option
     // of family -1 exists for the windows to show.
     for (int m = 0; m <= 6; ++m)
@@ -835,31 +912,31 @@ InterfaceOutputs WriteInterfaceOutputs() {
 }
 
 bool ReloadInterfaceTemplate() {
-    for (int m = 0; m < MemberCount; ++m) {
-        member[m].Section.clear();
-        MemberSection[m].Name.clear();
+    if (InterfaceNewJoint.empty()) return false;
+    // New first: it clears what the file layout does not hold (the results
+    // and the drawing's notes of the joint before); the snapshot then gives
+    // the rows of the clean state, as a configuration button reads them.
+    KesBrace().NewFile.RaiseClick();
+    try {
+        RestoreConnectionSnapshot(InterfaceNewJoint);
+    } catch (const std::exception&) {
+        return false;
     }
-    bool read = false;
-    {
-        batch_run_detail::KeptFilePath kept;
-        ::CurrentFilePath = InterfaceTemplatePath();
-        read = ReadConnectionFile();
-    }
-    GeomPointX.fill(0);
-    GeomPointY.fill(0);
-    for (CalloutEntry& entry : CalloutTable)
-        entry.Point.fill({});
-    for (WeldSymbolEntry& entry : WeldSymbolTable) {
-        entry.Value = 0;
-        entry.Point.fill({});
-    }
-    DimensionTable.fill({});
-    return read;
+    return true;
 }
 
 void RunBatchInterface() {
     using namespace batch_run_detail;
-    if (InterfaceRun != -1) return;
+    // A window a block shows lets the main window be activated again, whose
+    // activation starts a pending run: the run under way is that run.
+    static bool running = false;
+    if (InterfaceRun != -1 || running) return;
+    struct Running {
+        Running() { running = true; }
+        ~Running() { running = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } under;
     RunState run;
     // A keyword input names the method and the units for the whole run; an
     // XML connection names its own, which its reader takes.
@@ -874,15 +951,6 @@ void RunBatchInterface() {
             ShowResults();
             return;
         }
-    }
-    if (InterfaceBlockCount != 0) {
-        run.templateReady = ReloadInterfaceTemplate();
-        run.stateReady = run.templateReady;
-        if (!run.templateReady)
-            run.stateFailure = "the template " + InterfaceTemplatePath() + " cannot be read.";
-    } else {
-        // The first block starts from the state as it is, whatever the save.
-        run.templateReady = SaveTemplate(run.stateFailure);
     }
     run.inputPath = BatchInputPath();
     if (run.inputPath.empty()) {

@@ -1,8 +1,8 @@
 // The brace program's batch run: every block of a keyword input (or one
 // edited XML result file) staged, applied to the windows, designed, and its
 // five outputs written into the working folder with an "OK" or "NG" line in
-// the main window's result list; the state of before the run put back
-// between blocks from the template Interface.ini.
+// the main window's result list; every keyword block starts from the state
+// of a new joint, taken once when the run starts and put back before it.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,13 @@ namespace brace {
 
 /// The whole run; nothing unless InterfaceRun is -1. Reads the trimmed
 /// InterfaceInputPath, or when it cannot be read kblrfdinpM.txt of the user
-/// folder (neither: InterfaceRun 0, nothing else happens). The first run
-/// since the program started saves the state as Interface.ini in the user
-/// folder, a later one loads it first. A keyword input while Spec or Units
+/// folder (neither: InterfaceRun 0, nothing else happens). A keyword run
+/// takes the state of a new joint (New and the clean state Init.000) into
+/// InterfaceNewJoint and puts it back before every block
+/// (ReloadInterfaceTemplate), so that each block is designed from what it
+/// names alone; when the clean state cannot be read every block fails. A
+/// run started while one is under way (by a window a block shows) does
+/// nothing. A keyword input while Spec or Units
 /// is unknown (the input named no SPECIFICATION or UNITS) designs nothing
 /// and takes no template: each block is listed "NG" and its report says why.
 /// An input ending in ".XML" (any case)
@@ -23,7 +27,7 @@ namespace brace {
 /// end. Each block is staged (StageBatchBlock), applied
 /// (ApplyBatchConnection), held while InterfacePause is set, written
 /// (WriteInterfaceOutputs) and listed in KesBrace().DesignedConnections (0
-/// the id, 1 "OK" or "NG"); then the template is loaded again. A block is
+/// the id, 1 "OK" or "NG"). A block is
 /// "NG" when its id cannot name a file of the working folder (empty, "..",
 /// a separator), its folder cannot be made, a key is wrong, the replay or
 /// the design fails, an output cannot be written, or its report holds a
@@ -62,13 +66,20 @@ bool ParseBatchBolts(const std::string& text);
 void ReadBatchElectrode();
 
 /// Reads the keys of the block in InterfaceLines into the staging globals
-/// and the shared records (the joint configuration first, which presses the
-/// main window's configuration button and starts a new joint). Absent keys take their defaults
-/// (materials by Units, slopes "1/1", connections "Clip Angles" and "Bolted", truth values true but
-/// the pull-back, forces and work points 0); sections of a family the member does not allow become
-/// "None". Throws BatchBlockFailed for a wrong joint configuration, a force, work point or length
-/// that is not a number, a truth value that is neither a number nor TRUE or FALSE, and a bolt text
-/// ParseBatchBolts refuses.
+/// and the shared records (the joint configuration first: its sketch shown
+/// and its button pressed, which lays the configuration out on the joint as
+/// it stands, the new joint the run put back). Absent keys take their
+/// defaults (materials by Units, slopes "1/1", connections "Clip Angles" and
+/// "Bolted", truth values true but the pull-back, forces and work points 0);
+/// sections of a family the member does not allow become "None". Throws
+/// BatchBlockFailed, naming the key and its value, for a wrong joint
+/// configuration, a section no list holds, a slope that is not "rise/run"
+/// of two numbers above 0, a force, work point or length that is not a
+/// number, a force above kLargestLoad or a work point farther than 12000 in.
+/// (300000 mm), a truth value that is neither a number nor TRUE or FALSE, a
+/// bolt text ParseBatchBolts refuses, a brace without a force outside
+/// seismic design (no PULL_BACK_END_OF_BRACE) and a W brace of a K-brace
+/// (a column joint's side without a beam and with both braces).
 void StageBatchBlock();
 
 /// What writing a connection's outputs gave.
@@ -89,13 +100,10 @@ struct InterfaceOutputs {
 /// the folder; a missing hook or a file not written makes the result unwritten.
 InterfaceOutputs WriteInterfaceOutputs();
 
-/// Puts the template back: the members' section names cleared, Interface.ini
-/// of the user folder read (CurrentFilePath kept), the geometry points and
-/// the layout and annotation tables zeroed. False when the template could
-/// not be read.
+/// Puts the new joint back before a block: New (which clears what the file
+/// layout does not hold), then the rows of InterfaceNewJoint by
+/// RestoreConnectionSnapshot; nothing is drawn or designed. False when no
+/// run has taken the new joint or it cannot be restored.
 bool ReloadInterfaceTemplate();
-
-/// The template's path: Interface.ini in the user folder.
-std::string InterfaceTemplatePath();
 
 } // namespace brace

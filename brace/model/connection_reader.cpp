@@ -333,6 +333,28 @@ void RelinkSections() {
     }
 }
 
+void RestoreConnectionSnapshot(const std::string& snapshot) {
+    platform::MemoryIn in(snapshot);
+    ReadCountedText(in);
+    for (int m = 0; m < MemberCount; ++m)
+        ClearSpecifiedFlags(m);
+    BasePlateLengthSpecified = 0;
+    connection_rows::Reader reader(in, connection_rows::ReadWork::Full);
+    connection_rows::CurrentLayout(reader);
+    reader.SetBoltStrengths();
+    for (int k = 1; k <= 30; ++k)
+        SetBoltShearStrength(ConnectionBolts[k]);
+    WindowsAndSides();
+    UserFileLoaded = false;
+    RelinkSections();
+    RelinkMaterials();
+    if (CheckGussetBetweenBraces) KesBrace().PreferenceChecks(4).SetValue(platform::kChecked);
+    const int16_t loading = LoadingFile;
+    LoadingFile = -1;
+    ReplayUserActions(false);
+    LoadingFile = loading;
+}
+
 bool ReadConnectionFile() {
     // Step 1
     platform::Close(6);

@@ -30,6 +30,16 @@ namespace brace {
 /// either case, with LoadingFile set while the members are picked.
 bool ReadConnectionFile();
 
+/// Takes back a snapshot of this session's joint in the file layout
+/// (ConnectionFileBytes, in the method and units in use): every row read as
+/// a file's rows are, with the state that follows from them, the typed-value
+/// flags the rows give, the windows that show them and the current member
+/// picked on the sketch, as ReadConnectionFile reads a file that holds every
+/// row: the joint is as it was when the snapshot was taken. UserFileLoaded
+/// is cleared, as for the clean state. Throws platform::FileError for bytes
+/// cut short.
+void RestoreConnectionSnapshot(const std::string& snapshot);
+
 /// The most bytes a connection file can take: its header and every row of
 /// the longer layout, each counted text and tagged value at the longest its
 /// count allows. A longer file is refused unread as no brace connection file.

@@ -13,6 +13,7 @@ int16_t InterfaceXmlInput = 0;
 std::vector<std::string> InterfaceLines;
 int16_t InterfaceLineCount = 0;
 int16_t InterfaceBlockCount = 0;
+std::string InterfaceNewJoint;
 int16_t InterfacePause = 0;
 std::array<std::string, 7> BatchSections;
 std::array<int16_t, 7> BatchSectionTypes{};
@@ -47,6 +48,7 @@ void ResetBraceBatchState() {
     InterfaceLines.clear();
     InterfaceLineCount = 0;
     InterfaceBlockCount = 0;
+    InterfaceNewJoint.clear();
     InterfacePause = 0;
     BatchSections.fill({});
     BatchSectionTypes.fill(0);

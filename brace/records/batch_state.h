@@ -22,9 +22,11 @@ extern int16_t InterfaceXmlInput;
 /// The keyword batch input's lines, upper-cased, from entry 1 (entry 0 unused).
 extern std::vector<std::string> InterfaceLines;
 extern int16_t InterfaceLineCount;
-/// Blocks begun in the current run (0 when a keyword run opens its input);
-/// non-zero at the start of a run means the template Interface.ini exists.
+/// Blocks begun in the current run (0 when a keyword run opens its input).
 extern int16_t InterfaceBlockCount;
+/// The state of a new joint in the connection file layout, taken when a
+/// keyword run starts and put back before each of its blocks; empty before.
+extern std::string InterfaceNewJoint;
 /// -1 while the block's "PAUSE" holds its outputs back until "Next".
 extern int16_t InterfacePause;
 

@@ -2367,3 +2367,295 @@ TEST(KestrumBrace7Paths, AColumnBaseRunAgainFromItsXmlKeepsItsAngleGussetAndPlat
         });
     }
 }
+}
+
+/// One block of a keyword input run alone by the program: how its result
+/// list must read and what its report must hold.
+struct LoneBlock {
+    const char* what;
+    const char* keys;                  // the block's keys, its id J1 given
+    std::vector<const char*> asked;    // the braces asked for their lengths
+    const char* remark;                // "OK" or "NG"
+    std::vector<const char*> reported; // texts of J1.rpt
+};
+
+/// The block run alone through the real program and its windows, where a
+/// window nobody scripted (the brace forces window) fails the test.
+void RunLoneBlock(const LoneBlock& b) {
+    SCOPED_TRACE(b.what);
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                                      "\nCONNECTION_ID J1\n" + b.keys + "END\nEND\n");
+    for (const char* brace : b.asked)
+        w.WhenInput(std::string("Enter unbraced length of ") + brace + " brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const auto& ids =
+        static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0))->Items();
+    const auto& remarks =
+        static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
+    EXPECT_EQ(ids, std::vector<std::string>{"J1"});
+    EXPECT_EQ(remarks, std::vector<std::string>{b.remark});
+    const std::string report = Walkthrough::ReadFile(out + "/J1.rpt");
+    for (const char* part : b.reported)
+        EXPECT_TRUE(Has(report, part)) << part << "\n" << report.substr(0, 3000);
+}
+
+/// A column, its right beam with 40 kips of shear, and a W8X31 upper right
+/// brace: `brace` gives the brace's keys.
+std::string ColumnBeamAndBrace(const std::string& brace,
+                               const std::string& shear = "R_BEAM_SHEAR_FORCE 40\n") {
+    return "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n" + shear +
+           brace;
+}
+
+// A block is designed from the values it gives, or refused with its key and
+// value in its report: a section the tables lack, a slope or a number that
+// cannot be read, a run of 0, a force past the largest load, a brace without
+// a force. The program never stops at the brace forces window.
+TEST(KestrumBrace7Batch, ABlockIsDesignedFromItsValuesOrRefusedSayingWhich) {
+    const std::string section = "UPPER_RIGHT_BRACE_SECTION W8X31\n";
+    const std::string force = "UPPER_RIGHT_BRACE_AXIAL_FORCE 100\n";
+    const std::vector<const char*> ur = {"upper right"};
+    const std::string blocks[] = {
+        ColumnBeamAndBrace("UPPER_RIGHT_BRACE_SECTION W8X99\n" + force),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_SLOPE 12/0\n" + force),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_SLOPE abc\n" + force),
+        ColumnBeamAndBrace(section),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_AXIAL_FORCE 0\n"),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_AXIAL_FORCE 1e30\n"),
+        ColumnBeamAndBrace(section + force, "R_BEAM_SHEAR_FORCE 100001\n"),
+        ColumnBeamAndBrace(section + force + "UPPER_RIGHT_BRACE_WORK_POINT_X 1e30\n"),
+        ColumnBeamAndBrace(section + force, "R_BEAM_SHEAR_FORCE 0\n"),
+        ColumnBeamAndBrace(section + "UPPER_RIGHT_BRACE_AXIAL_FORCE -60\n"),
+    };
+    const LoneBlock cases[] = {
+        {"a section the tables lack",
+         blocks[0].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_SECTION W8X99 is not a section of the tables."}},
+        {"a run of 0",
+         blocks[1].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_SLOPE 12/0 is not a slope"}},
+        {"a slope that cannot be read",
+         blocks[2].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_SLOPE ABC is not a slope"}},
+        {"a brace without its force",
+         blocks[3].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_AXIAL_FORCE gives the brace no force"}},
+        {"a brace with a force of 0",
+         blocks[4].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_AXIAL_FORCE 0 gives the brace no force"}},
+        {"a force past the largest load",
+         blocks[5].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_AXIAL_FORCE 1E30 is larger than 100000 kips"}},
+        {"a shear past the largest load",
+         blocks[6].c_str(),
+         {},
+         "NG",
+         {"R_BEAM_SHEAR_FORCE 100001 is larger than 100000 kips"}},
+        {"a work point past the largest length",
+         blocks[7].c_str(),
+         {},
+         "NG",
+         {"UPPER_RIGHT_BRACE_WORK_POINT_X 1E30 is farther than 12000 in."}},
+        {"a beam shear of 0 is designed",
+         blocks[8].c_str(),
+         ur,
+         "OK",
+         {"  Size: W8X31", "  Axial Force (Tension): 100 kips"}},
+        {"a negative brace force is a compression",
+         blocks[9].c_str(),
+         ur,
+         "OK",
+         {"  Size: W8X31", "  Axial Force (Compression): 60 kips"}},
+    };
+    for (const LoneBlock& b : cases)
+        RunLoneBlock(b);
+}
+
+// A block with the pull-back is a seismic (SCBF) block: its brace, given no
+// force, is designed once for its expected strength Ry Fy Ag (1.4 x 46 ksi
+// x 9.74 in.^2 = 627.3 kips, which its net section does not carry), without
+// the forces window that would start the run again, and listed once.
+// A W K-brace is refused with the window's reason; an HSS one is designed.
+TEST(KestrumBrace7Batch, SeismicAndKBraceBlocksAreDesignedOnceOrRefused) {
+    const std::string pulled = ColumnBeamAndBrace("UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+                                                  "PULL_BACK_END_OF_BRACE TRUE\n");
+    const std::string kBrace = "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                               "UPPER_RIGHT_BRACE_AXIAL_FORCE 60\n"
+                               "LOWER_RIGHT_BRACE_AXIAL_FORCE 60\n";
+    const std::string wK =
+        kBrace + "UPPER_RIGHT_BRACE_SECTION W8X31\nLOWER_RIGHT_BRACE_SECTION W8X31\n";
+    const std::string hssK = kBrace + "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+                                      "LOWER_RIGHT_BRACE_SECTION HSS6X6X1/2\n";
+    const LoneBlock cases[] = {
+        {"a pulled-back brace",
+         pulled.c_str(),
+         {"upper right"},
+         "NG",
+         {"Framing Type: SCBF", "   Brace Force (Tension)= 627.3  kips",
+          "= 303.8 << 627.3 kips (NG)"}},
+        {"a W K-brace",
+         wK.c_str(),
+         {},
+         "NG",
+         {"K-Brace features will be included in the next release of Kestrum Brace"}},
+        {"an HSS K-brace",
+         hssK.c_str(),
+         {"upper right", "lower right"},
+         "OK",
+         {"  Size: HSS6X6X1/2"}},
+    };
+    for (const LoneBlock& b : cases)
+        RunLoneBlock(b);
+}
+
+/// A block of the walkthrough of every configuration: its id, its keys and
+/// the braces it has, in the order the run asks their lengths.
+struct MixedBlock {
+    const char* id;
+    const char* keys;
+    std::vector<const char*> braces;
+};
+
+const MixedBlock kMixedBlocks[] = {
+    {"COL_W",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\n",
+     {"upper right"}},
+    {"BEAM_W",
+     "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W21X62\nLOWER_RIGHT_BRACE_SECTION W8X35\n"
+     "LOWER_RIGHT_BRACE_AXIAL_FORCE 160\nLOWER_LEFT_BRACE_SECTION W8X35\n"
+     "LOWER_LEFT_BRACE_AXIAL_FORCE 160\nBOLTS 7/8 A325-N-STD\n",
+     {"lower right", "lower left"}},
+    {"BASE_HSS",
+     "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n"
+     "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_SLOPE 12/9\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n"
+     "BOLTS 7/8 A325-N-STD\n",
+     {"upper right"}},
+    {"CHEVRON",
+     "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W18X50\nLOWER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+     "LOWER_RIGHT_BRACE_AXIAL_FORCE 120\nLOWER_LEFT_BRACE_SECTION HSS6X6X3/8\n"
+     "LOWER_LEFT_BRACE_AXIAL_FORCE 120\n",
+     {"lower right", "lower left"}},
+    {"CHEVRON_SCBF",
+     "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W18X50\nLOWER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+     "LOWER_LEFT_BRACE_SECTION HSS6X6X3/8\nPULL_BACK_END_OF_BRACE TRUE\n",
+     {"lower right", "lower left"}},
+    {"COL_2L",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 60\n",
+     {"upper right"}},
+    {"COL_C_L",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION C12X30\nUPPER_RIGHT_BRACE_AXIAL_FORCE 80\n"
+     "LOWER_RIGHT_BRACE_SECTION L4X4X1/2\nLOWER_RIGHT_BRACE_AXIAL_FORCE 40\n",
+     {"upper right", "lower right"}},
+    {"COL_4HSS",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "L_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\nL_BEAM_SHEAR_FORCE 40\n"
+     "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nLOWER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+     "UPPER_LEFT_BRACE_SECTION HSS6X6X1/2\nLOWER_LEFT_BRACE_SECTION HSS6X6X1/2\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 60\nLOWER_RIGHT_BRACE_AXIAL_FORCE 60\n"
+     "UPPER_LEFT_BRACE_AXIAL_FORCE 60\nLOWER_LEFT_BRACE_AXIAL_FORCE 60\n",
+     {"upper right", "lower right", "upper left", "lower left"}},
+    {"COL_WT_LEFT",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nL_BEAM_SECTION W18X50\n"
+     "L_BEAM_SHEAR_FORCE 30\nLOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 90\n",
+     {"lower left"}},
+    {"COL_WELDED",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nL_BEAM_SECTION W18X50\n"
+     "L_BEAM_SHEAR_FORCE 40\nUPPER_LEFT_BRACE_SECTION W8X31\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+     "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION Direct Welding\nWELDS E70XX\n",
+     {"upper left"}},
+    {"SCBF",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 200\nPULL_BACK_END_OF_BRACE TRUE\n",
+     {"upper right"}},
+    {"COL_PLATES",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 50\nR_BEAM_TO_COLUMN_CONNECTION Single Plate\n"
+     "UPPER_RIGHT_BRACE_SECTION W10X49\nUPPER_RIGHT_BRACE_SLOPE 12/10\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+     "UPPER_RIGHT_BRACE_GUSSET_TO_COLUMN_CONNECTION End Plate\nBOLTS 3/4 A490-N-STD\n",
+     {"upper right"}},
+    {"BASE_W",
+     "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\nUPPER_RIGHT_BRACE_SECTION W8X31\n"
+     "UPPER_RIGHT_BRACE_AXIAL_FORCE 120\nUPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
+     "UPPER_LEFT_BRACE_AXIAL_FORCE 70\n",
+     {"upper right", "upper left"}},
+};
+
+/// The outputs of a run of these blocks, in order, into the folder `out` of
+/// a program of its own: each block's .rpt, .XML and .dxf by id, the folder
+/// written as "<out>" where a file names it.
+std::map<std::string, std::string> RunMixedBlocks(const std::vector<const MixedBlock*>& blocks) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    std::string input = "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out + "\n";
+    for (const MixedBlock* b : blocks) {
+        input += "CONNECTION_ID " + std::string(b->id) + "\n" + b->keys + "END\n";
+        for (const char* brace : b->braces)
+            w.WhenInput(std::string("Enter unbraced length of ") + brace + " brace", "12");
+    }
+    WriteText(w.Path("jobs.txt"), input + "END\n");
+    w.Start({w.Path("jobs.txt")});
+    std::map<std::string, std::string> files;
+    for (const MixedBlock* b : blocks)
+        for (const char* ext : {".rpt", ".XML", ".dxf"}) {
+            std::string text = Walkthrough::ReadFile(out + "/" + b->id + ext);
+            for (std::size_t at = text.find(out); at != std::string::npos; at = text.find(out, at))
+                text.replace(at, out.size(), "<out>");
+            files[std::string(b->id) + ext] = text;
+        }
+    return files;
+}
+
+// Every block of a run is designed from the state of a new joint: its
+// outputs are those of the block run alone, byte for byte, whichever blocks
+// ran before it.
+TEST(KestrumBrace7Batch, EveryBlockDesignsAsItDoesAlone) {
+    std::map<std::string, std::string> alone;
+    std::vector<const MixedBlock*> forward, backward;
+    for (const MixedBlock& b : kMixedBlocks) {
+        const std::map<std::string, std::string> files = RunMixedBlocks({&b});
+        alone.insert(files.begin(), files.end());
+        forward.push_back(&b);
+        backward.insert(backward.begin(), &b);
+    }
+    // Only the seismic chevron's design places stiffeners across its gusset
+    // (W18X50: bf/2 = 3.75 in., 3.75 / (0.56 (29000 / 50)^0.5) = 0.278, a
+    // 5/16 in. plate, 3.75 - 2/2 = 2.75 in. beside its 2 in. gusset): its
+    // drawing alone calls them out.
+    for (const MixedBlock& b : kMixedBlocks)
+        EXPECT_EQ(Has(alone.at(std::string(b.id) + ".dxf"), "0.3125 X 2.75 in., Length to fit"),
+                  std::string(b.id) == "CHEVRON_SCBF")
+            << b.id;
+    for (const auto* order : {&forward, &backward}) {
+        SCOPED_TRACE(order == &forward ? "in the table's order" : "in the reverse order");
+        const std::map<std::string, std::string> together = RunMixedBlocks(*order);
+        for (const auto& [name, text] : alone) {
+            ASSERT_FALSE(text.empty()) << name;
+            EXPECT_TRUE(together.at(name) == text)
+                << name
+                << " differs from its block alone: " << FirstDifference(text, together.at(name));
+        }
+    }
+}

@@ -224,8 +224,17 @@ void KesBrace_NewFile_Click() {
             return;
         }
     }
-    // 2: the new connection and its default joint.
+    // 2: the new connection and its default joint. The gusset's support
+    // options and the column base's weld boxes show the joint, and the
+    // section frame's Apply takes them: left as the joint before set them (a
+    // gusset welded to its beam ticks the column box too), they would weld
+    // the new joint's gussets to its column. They show a new joint's clip
+    // angles first, so that what their handlers change is reset with the
+    // rest.
     f.Resim.Cls();
+    f.GussetPLColOption(0).SetValue(true);
+    f.Check1(1).SetValue(platform::kUnchecked);
+    f.Check1(0).SetValue(platform::kUnchecked);
     NewBraceConnection();
     DefaultJointPending = -1;
     KesBrace_File_Click();

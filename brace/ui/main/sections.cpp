@@ -514,7 +514,13 @@ void KesBrace_CloseSectionsFrame_Click(int16_t k) {
         if (IsBrace(m) && !IsEmptySlot(m)) {
             CurrentMember = m;
             const float given = StagedBraceForce(m);
-            if (!(given > 0)) {
+            if (!(given > 0) && InterfaceRun && StagedJointApplying) {
+                // Nobody is at the screen of a batch block: a seismic brace
+                // takes its expected strength without the window, and a
+                // block that gives a non-seismic brace no force was refused
+                // before.
+                if (SeismicDesign && CalculateSeismicForcesHook) CalculateSeismicForcesHook(m);
+            } else if (!(given > 0)) {
                 if (!SeismicDesign && !LoadingFile && CalculateSeismicForcesHook)
                     CalculateSeismicForcesHook(m);
                 SeismicForceCalculation().Show(platform::kModal);

@@ -92,7 +92,8 @@ TEST_F(BatchStaging, KeysAreStagedWithTheirDefaults) {
         {"sections by family", "US",
          with({"COLUMN_SECTION C12X30", "R_BEAM_SECTION HSS6X6X1/2", "L_BEAM_SECTION w12x50",
                "UPPER_RIGHT_BRACE_SECTION 2C12X30", "LOWER_LEFT_BRACE_SECTION L5X3X3/8",
-               "LOWER_RIGHT_BRACE_SECTION W99X1"}),
+               "LOWER_RIGHT_BRACE_SECTION None", "UPPER_RIGHT_BRACE_AXIAL_FORCE 50",
+               "LOWER_LEFT_BRACE_AXIAL_FORCE -50"}),
          [] {
              EXPECT_EQ(BatchSections[0], "None");
              EXPECT_EQ(BatchSections[1], "None");
@@ -185,7 +186,12 @@ TEST_F(BatchStaging, ValuesThatAreNoNumberOrWordFailTheBlock) {
     for (const char* line :
          {"R_BEAM_AXIAL_FORCE 5O", "UPPER_RIGHT_BRACE_AXIAL_FORCE 1,5", "L_BEAM_SHEAR_FORCE 1E39",
           "PULL_BACK_END_OF_BRACE MAYBE", "ANGLE_BRACE_LONG_LEG_IN_PLANE_OF_SCREEN_1 YES",
-          "LOWER_LEFT_BRACE_WORK_POINT_X NAN", "BOLTS 0.75 F10T-N-STD"}) {
+          "LOWER_LEFT_BRACE_WORK_POINT_X NAN", "BOLTS 0.75 F10T-N-STD",
+          // A name no list holds, a slope with a run of 0, none or no rise,
+          // a load or a length past the largest.
+          "LOWER_RIGHT_BRACE_SECTION W99X1", "UPPER_LEFT_BRACE_SLOPE 12/0",
+          "UPPER_LEFT_BRACE_SLOPE 12", "UPPER_LEFT_BRACE_SLOPE 0/12", "R_BEAM_SHEAR_FORCE -100001",
+          "UPPER_RIGHT_BRACE_WORK_POINT_Y 12001"}) {
         Fresh();
         Prepare();
         StageLines({"JOINT_CONFIGURATION COLUMN", line});
@@ -352,8 +358,6 @@ TEST_F(BatchRun, EndAloneWritesNothingAndShowsTheEmptyList) {
     EXPECT_TRUE(KesBrace().ListOfDesignedConnections.Visible());
     EXPECT_FALSE(KesBrace().SectionsFrame.Visible());
     EXPECT_EQ(reportRuns, 0);
-    // The state of before the run is the template.
-    EXPECT_TRUE(fs::exists(InterfaceTemplatePath()));
 }
 
 TEST_F(BatchRun, EveryBlockWritesItsFiveOutputsIntoTheFirstBlocksFolder) {
@@ -554,7 +558,8 @@ TEST_F(BatchRun, ABadBlockFailsAloneAndTheRunGoesOn) {
          Block("J1", "", "PULL_BACK_END_OF_BRACE YES\n"),
          {"Connection J1: PULL_BACK_END_OF_BRACE YES is not true, false or a number."}},
         {"a brace without a length, its prompt cancelled",
-         Block("J1", "", "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"),
+         Block("J1", "",
+               "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\n"),
          {"Connection J1: brace 3 has no unbraced length."}},
     };
     for (const Case& c : cases) {
@@ -603,10 +608,10 @@ TEST_F(BatchRun, WithoutTheMethodOrTheUnitsNoBlockIsDesignedAndEachReportSaysWhy
         EXPECT_EQ(Listed(0), (std::vector<std::string>{"B1", "B2"}));
         EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG", "NG"}));
         EXPECT_TRUE(KesBrace().ListOfDesignedConnections.Visible());
-        // Nothing designed, no brace asked for, no template taken.
+        // Nothing designed, no brace asked for, no new joint taken.
         EXPECT_EQ(reportRuns, 0);
         EXPECT_TRUE(prompts_.Shown().empty());
-        EXPECT_FALSE(fs::exists(InterfaceTemplatePath()));
+        EXPECT_TRUE(InterfaceNewJoint.empty());
         const std::string why =
             "The batch input names no " + std::string(c.missing) + ". No connection is designed.";
         for (const char* id : {"B1", "B2"}) {
@@ -718,22 +723,25 @@ TEST_F(BatchRun, NoInputTurnsBatchModeOffQuietly) {
     EXPECT_EQ(Listed(0), (std::vector<std::string>{"J1"}));
 }
 
-TEST_F(BatchRun, ASecondRunStartsFromTheFirstRunsTemplate) {
+TEST_F(BatchRun, EveryRunStartsItsBlocksFromANewJoint) {
     WriteInput(Block("J1", out_.string()) + "END\n");
     RunBatchInterface();
-    const std::string template1 = brace_test::FileText(InterfaceTemplatePath());
+    ASSERT_FALSE(InterfaceNewJoint.empty());
     WriteInput(Block("J2", out_.string()) + "END\n");
     RunBatchInterface();
-    EXPECT_EQ(brace_test::FileText(InterfaceTemplatePath()), template1);
+    // Taken again: this run's new joint, not the joint the first one left.
+    EXPECT_FALSE(InterfaceNewJoint.empty());
     EXPECT_EQ(Listed(1), (std::vector<std::string>{"OK"}));
-    // A template gone: the blocks cannot start clean and fail.
-    fs::remove(InterfaceTemplatePath());
+    // A clean state that cannot be read: the blocks cannot start from a new
+    // joint and fail.
+    const std::string clean = BraceSnapshotPath(kInitSnapshotName);
+    std::ofstream(clean) << "not a connection file";
     WriteInput(Block("J3", out_.string()) + "END\n");
     RunBatchInterface();
     EXPECT_EQ(Listed(1), (std::vector<std::string>{"NG"}));
     EXPECT_EQ(Outputs(out_, "J3"), reportOnly_);
-    EXPECT_EQ(ReportLines("J3"), Failed("J3", {"Connection J3: the template " +
-                                               InterfaceTemplatePath() + " cannot be read."}));
+    EXPECT_EQ(ReportLines("J3"),
+              Failed("J3", {"Connection J3: the new joint " + clean + " cannot be read."}));
 }
 
 TEST_F(BatchRun, ALowerCaseXmlInputIsReadBackAndDesignedOnce) {

@@ -8,9 +8,11 @@
 #include "brace/graphics/install.h"
 #include "brace/interfaces/install.h"
 #include "brace/model/batch_run.h"
+#include "brace/model/connection_file.h"
 #include "brace/model/connection_reader.h"
 #include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
+#include "brace/records/file_rows.h"
 #include "brace/records/members.h"
 #include "brace/records/output_device.h"
 #include "brace/ui/dialogs/bolt_selection.h"
@@ -142,17 +144,15 @@ TEST_F(BatchBlocks, EveryBlockDesignsItsOwnMembersForTheForcesItGives) {
          0,
          "W14X90",
          {{3, "C12X30", 80}, {4, "L4X4X1/2", 40}}},
-        // No force given: the brace's strength, proposed in the forces window.
-        {"NO_FORCE",
-         "JOINT_CONFIGURATION COLUMN\n" + column + beam + "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n",
-         0,
-         "W14X90",
-         {{3, "HSS6X6X1/2", 0}}},
     };
     const fs::path out = folder_ / "out";
     std::string input = "WORKING_DIRECTORY " + out.string() + "\n";
     for (const BlockCase& c : cases)
         input += "CONNECTION_ID " + std::string(c.id) + "\n" + c.keys + "END\n";
+    // No force given, outside seismic design: nobody is at the screen to
+    // take the strength the forces window would propose, so the block fails.
+    input += "CONNECTION_ID NO_FORCE\nJOINT_CONFIGURATION COLUMN\n" + column + beam +
+             "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nEND\n";
     WriteText((folder_ / "jobs.txt").string(), input + "END\n");
     ModalWindows windows;
     platform::FormHost* const previous = platform::InstallFormHost(&windows);
@@ -161,17 +161,21 @@ TEST_F(BatchBlocks, EveryBlockDesignsItsOwnMembersForTheForcesItGives) {
     KesBrace_BatchRun_Click(0);
     platform::InstallFormHost(previous);
 
-    // The forces window only for the brace whose block gives no force, after
-    // each Apply of its section; no question asked.
-    ASSERT_FALSE(windows.shown.empty());
-    for (const std::string& shown : windows.shown)
-        EXPECT_EQ(shown, "SeismicForceCalculation NO_FORCE 3");
-    EXPECT_TRUE(prompts_.Messages().empty()) << prompts_.Messages().front();
+    // No window and no question.
+    EXPECT_TRUE(windows.shown.empty()) << windows.shown.front();
     std::vector<std::string> ids;
     for (const BlockCase& c : cases)
         ids.push_back(c.id);
+    ids.push_back("NO_FORCE");
     ASSERT_EQ(Listed(0), ids);
-    ASSERT_EQ(Listed(1).size(), cases.size());
+    ASSERT_EQ(Listed(1).size(), ids.size());
+    EXPECT_EQ(Listed(1).back(), "NG");
+    EXPECT_NE(ReadAll(out / "NO_FORCE.rpt")
+                  .find("Connection NO_FORCE: UPPER_RIGHT_BRACE_AXIAL_FORCE gives the brace no "
+                        "force"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(out / "NO_FORCE.kbr"));
+    EXPECT_TRUE(prompts_.Messages().empty()) << prompts_.Messages().front();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const BlockCase& c = cases[i];
         SCOPED_TRACE(c.id);
@@ -292,12 +296,20 @@ TEST_F(BatchBlocks, AJointWhoseSupportBoltsRanAwayIsDrawnInItsViewNotInDashesFar
     // Support bolts of no tabulated grade have no strength: the gusset's
     // clip angles take the most rows a count can have and run tens of
     // thousands of inches up the column, its centre line and hidden faces
-    // with them. The view is the default joint's. Both braces are 12 ft.
+    // with them. Both braces are 12 ft.
     prompts_.AnswerInput("12");
     prompts_.AnswerInput("12");
     CurrentBolt.Grade = std::string(BoltRecord::GradeWidth, ' ');
+    // The view of the clean state, which the new joint each block starts
+    // from takes, as the program's start-up writes it.
     ViewLeft = ViewBottom = -50;
     ViewRight = ViewTop = 50;
+    for (auto* side : {&SavedViewLeft, &SavedViewBottom})
+        side->value = -50.0f;
+    for (auto* side : {&SavedViewRight, &SavedViewTop})
+        side->value = 50.0f;
+    ::CurrentFilePath = BraceSnapshotPath(kInitSnapshotName);
+    WriteConnectionFile();
     const fs::path out = folder_ / "out";
     WriteText((folder_ / "jobs.txt").string(),
               "WORKING_DIRECTORY " + out.string() +
