@@ -1081,11 +1081,26 @@ TEST_F(BatchRunTest, EveryBoltedCarrierOfABlockHasItsHoles) {
     struct Case {
         const char* what;
         std::string block;
-        std::vector<std::string> lines; ///< each in the report twice, once per beam
+        std::vector<std::string> lines;      ///< each in the report twice, once per beam
+        std::vector<std::string> right = {}; ///< the right beam's alone
     };
     const std::string flange = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n"
                                "LBEAM W18X50\r\nLBEAMV 40\r\n";
     const std::vector<Case> cases = {
+        // 114.3 kips of flange force on 5/8 in. A36 plates, two lines of three
+        // 7/8 in. bolts in 15/16 in. holes: bearing 2 * (53.831 + 91.35 * 2)
+        // * 0.625, block shear 0.75 * (0.6 * 36 * 9.375 + 58 * 2.8125) and, on the
+        // right beam's 11.59 in. wide plate, rupture 0.75 * 58 * (11.59 - 2 * 1) * 0.625.
+        {"bolted flange plates to a column web",
+         "JOINTTYPE WEB\r\nCOLUMN W14X120\r\nRBEAM W21X62\r\nLBEAM W21X62\r\nRBEAMV 40\r\n"
+         "LBEAMV 40\r\nRBEAMM 200\r\nLBEAMM 200\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n"
+         "LMOMENTCON FLANGE PLATES, BOLTED\r\nRSHEARCON SINGLE PLATE\r\n"
+         "LSHEARCON SINGLE PLATE\r\nMATERIALFORANGLESANDPLATES A36\r\nWELD E70XX\r\n",
+         {"Bolt Holes on Plate: 0.9375 in.  Lateral X 0.9375 in.  Longitudinal ",
+          "= 2 * (53.831 + 91.35 * (3 - 1)) * 0.625 ", "= 295.7 >_ 114.3 kips (OK) ",
+          "= 274.2 >_ 114.3 kips (OK) "},
+         {"= 0.75  * 58 * (11.59 - Max(0.15*11.59 ; 2 *(0.9375 +  .0625)))* 0.625 ",
+          "= 260.7 >_ 114.3 kips (OK) "}},
         {"beam splice, single plates",
          "JOINTTYPE BEAM SPLICE\r\nRBEAM W18X50\r\nLBEAM W18X50\r\nRBEAMV 40\r\nLBEAMV 40\r\n"
          "RSHEARCON SINGLE PLATE\r\nLSHEARCON SINGLE PLATE\r\n",
@@ -1127,6 +1142,8 @@ TEST_F(BatchRunTest, EveryBoltedCarrierOfABlockHasItsHoles) {
         }
         for (const std::string& wanted : c.lines)
             EXPECT_EQ(std::count(lines.begin(), lines.end(), wanted), 2) << wanted;
+        for (const std::string& wanted : c.right)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), wanted), lines.end()) << wanted;
     }
 }
 
