@@ -1638,6 +1638,60 @@ TEST(KestrumWin7SpliceBatch, BearingSplicesScanCleanAndOneNoSizePassesNamesItsLi
     });
 }
 
+// The bolts of a directly welded splice's web channels stand the column's
+// own edge distance from the column end, 1.5 in. for 7/8 in. bolts, as on a
+// flange plate: the fillers are that much longer and the group's
+// eccentricity is s (k - 1) / 2 + 1.5.
+TEST(KestrumWin7SpliceBatch, ADirectlyWeldedSplicesWebBoltsKeepTheirColumnEdge) {
+    Walkthrough w(KestrumWin7());
+    const struct {
+        const char* id;
+        const char* lines;
+        std::vector<std::string> has;
+    } blocks[] = {
+        // Two rows: 1.5 + 3 + 1.5 = 6 in. of filler, e = 3 / 2 + 1.5; the
+        // column web's end bolt bears on Lc = 1.5 - 0.9375 / 2 and its block
+        // shears along 2 * (1.5 + 3) in.
+        {"W1",
+         "TOPCOLUMN W14X109\r\nBOTTOMCOLUMN W14X109\r\nCOLUMNSHEAR 25\r\n",
+         {"Upper Column Web: 6 X 9 X 0.125 in. \r\n", "Eccentricity = 3 in. \r\n",
+          "Bolt Capacity Coefficient, C = 2.3183 \r\n",
+          "= 0.75 * 1.2 * 1.0313 * 65 = 60.328  kips/in. \r\n",
+          "= 2 * (60.328 + (2 - 1) * 102.4) * 0.525 \r\n",
+          "Lgv = 2*(e + (N - 1)*s) = 2*(1.5 + (2 - 1) * 3) = 9 in. \r\n",
+          "= 168.9 >_ 15.067 kips (OK) \r\n"}},
+        // Three rows: 1.5 + 2 * 3 + 1.5 = 9 in., e = 3 + 1.5.
+        {"W2",
+         "TOPCOLUMN W14X90\r\nBOTTOMCOLUMN W14X90\r\nCOLUMNSHEAR 20\r\n",
+         {"Upper Column Web: 9 X 9 X 0.125 in. \r\n", "Eccentricity = 4.5 in. \r\n"}},
+    };
+    w.Step("a batch of two directly welded splices with shear", [&] {
+        const std::string out = w.Path("out");
+        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        std::string status;
+        for (const auto& b : blocks) {
+            input += std::string("CONNECTION_ID ") + b.id + "\r\nJOINTTYPE COLUMN SPLICE\r\n" +
+                     b.lines +
+                     "COLUMNCOMPRESSION 450\r\nCOLUMNTENSION 70\r\n"
+                     "COLUMNSPLICETYPE DIRECTLY WELDED\r\nEND\r\n";
+            status += std::string("\"") + b.id + "\",\"OK\"\r\n";
+        }
+        WriteText(w.Path("jobs.txt"), input + "END\r\n");
+        w.Start({w.Path("jobs.txt")});
+        for (const auto& b : blocks) {
+            SCOPED_TRACE(b.id);
+            const std::string report = Walkthrough::ReadFile(out + "/" + b.id + ".rpt");
+            EXPECT_FALSE(Has(report, "(NG)")) << report;
+            EXPECT_FALSE(Has(report, "Evc = 0")) << report;
+            EXPECT_TRUE(Has(report, "Evc = 1.5 >_ 1.5 in.  (OK) \r\n")) << report;
+            for (const std::string& line : b.has)
+                EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
+        }
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+    });
+}
+
 /// The seismic design dialog, open: FEMA-350 in the frame `framing` ("SMF"
 /// or "OMF") with R > 3, the connector and plate material `grade` unless
 /// empty, then CONTINUE.
