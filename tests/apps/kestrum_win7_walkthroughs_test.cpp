@@ -1692,6 +1692,124 @@ TEST(KestrumWin7SpliceBatch, ADirectlyWeldedSplicesWebBoltsKeepTheirColumnEdge) 
     });
 }
 
+/// The report without the line of numbers under the column flange check.
+std::string WithoutFlangeCheckNumbers(std::string report) {
+    const std::size_t at = report.find("Tfc_min = max(0.4 * (1.8 * max(Bf_R");
+    if (at == std::string::npos) return report;
+    const std::size_t from = report.find("\r\n", at) + 2;
+    const std::size_t to = report.find("\r\n", from);
+    return report.erase(from, to == std::string::npos ? std::string::npos : to + 2 - from);
+}
+
+/// A FEMA-350 joint of a W24X68 on one side of a W14X132 in a special
+/// frame, 30 ft long, 13 ft stories, 2 k/ft of gravity load.
+std::string FemaOneSideBlock(const std::string& id, const std::string& type, bool right) {
+    const std::string p = right ? "R" : "L";
+    return "CONNECTION_ID " + id + "\r\nJOINTTYPE FEMA350\r\nCOLUMN W14X132\r\n" + p +
+           "BEAM W24X68\r\n" + p + "CONTYPE " + type + "\r\nFRAMING SMF\r\n" + p +
+           "BEAMLENGTH 30\r\n" + p + "STORYHEIGHT 13\r\n" + p + "UNIFORMGRAVITYLOAD 2\r\nEND\r\n";
+}
+
+/// A left beam's report read as the right's: the sides' words swapped,
+/// its own flange named as the right's, and without the numbers of the
+/// column flange check, which lists the right beam's flange first.
+std::string AsTheRightSide(const std::string& report) {
+    const std::vector<std::pair<std::string, std::string>> swaps = {{"Right", "Left"},
+                                                                    {"Left", "Right"},
+                                                                    {"right", "left"},
+                                                                    {"left", "right"},
+                                                                    {"tf_L/2", "tf_R/2"}};
+    std::string out;
+    for (std::size_t i = 0; i < report.size();) {
+        const auto swap = std::find_if(swaps.begin(), swaps.end(), [&](const auto& pair) {
+            return report.compare(i, pair.first.size(), pair.first) == 0;
+        });
+        if (swap == swaps.end()) {
+            out += report[i++];
+            continue;
+        }
+        out += swap->second;
+        i += swap->first.size();
+    }
+    return WithoutFlangeCheckNumbers(out);
+}
+
+// A FEMA-350 block designs the side that has a beam, as the window designs
+// the block's own connection file opened and calculated: a beam alone on
+// the left is designed as one alone on the right, and each side is read
+// from its own beam (the continuity plates from its own flange, 0.585 / 2,
+// the doubler's (dm - ts + dc - 2 tfc) / 90 of the special frame).
+TEST(KestrumWin7Seismic, AFemaBlockDesignsItsBeamsSideAsTheWindowDoes) {
+    const char* types[] = {"RBS", "BFP", "WUF-W"};
+    std::map<std::string, std::string> batched, files;
+    {
+        Walkthrough w(KestrumWin7());
+        w.Step("a batch of each type on the right, then on the left", [&] {
+            const std::string out = w.Path("out");
+            std::string input =
+                "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+            std::string status;
+            for (bool right : {true, false})
+                for (const char* type : types) {
+                    const std::string id = std::string(right ? "R" : "L") + type;
+                    input += FemaOneSideBlock(id, type, right);
+                }
+            WriteText(w.Path("jobs.txt"), input + "END\r\n");
+            w.Start({w.Path("jobs.txt")});
+            for (bool right : {true, false})
+                for (const char* type : types) {
+                    const std::string id = std::string(right ? "R" : "L") + type;
+                    batched[id] = Walkthrough::ReadFile(out + "/" + id + ".rpt");
+                    files[id] = Walkthrough::ReadFile(out + "/" + id + ".ksm");
+                    status += "\"" + id + "\",\"" + (Has(batched[id], "(NG)") ? " (NG)" : "OK") +
+                              "\"\r\n";
+                }
+            ExitAfterTheRun(w);
+            EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+        });
+    }
+    for (const char* type : types) {
+        SCOPED_TRACE(type);
+        const std::string& right = batched["R" + std::string(type)];
+        EXPECT_TRUE(Has(right, "1Beam and Column Requirements:")) << right.substr(0, 1200);
+        EXPECT_TRUE(Has(right, "2Column Panel Zone")) << right.substr(0, 1200);
+        EXPECT_TRUE(Has(right, std::string(type) == "BFP" ? "1Flange Plates and Bolts: \r\n"
+                                                          : "1Beam Flange: \r\n"))
+            << right;
+        EXPECT_EQ(AsTheRightSide(batched["L" + std::string(type)]),
+                  WithoutFlangeCheckNumbers(right));
+    }
+    const std::string& welded = batched["RWUF-W"];
+    EXPECT_TRUE(Has(welded, "Tcp = max(tf_R/2; W * 1.79 * (Fyp / E)^0.5) \r\n"
+                            " = max(0.585 / 2; 7.0275 * 1.79 * (50 / 290x10^2)^0.5) \r\n"))
+        << welded;
+    EXPECT_TRUE(Has(welded, " = max[(14.7 - 2 * 1.63) * (50)^0.5 / (2.24 * (290x10^2)^0.5); "
+                            "(23.7 - 0.625 + 14.7 - 2 * 1.03) / 90] \r\n"))
+        << welded;
+    // The bolted flange plate is left out: its plate length follows the
+    // designs run before it, in the window as in a batch.
+    for (bool right : {true, false})
+        for (const char* type : {"RBS", "WUF-W"}) {
+            const std::string id = std::string(right ? "R" : "L") + type;
+            SCOPED_TRACE(id);
+            Walkthrough w(KestrumWin7());
+            w.Step("the block's connection file opened in the window and reported", [&] {
+                StartNonSeismic(w);
+                // The batch's folder went with its program: the file is
+                // opened from this one's.
+                WriteText(w.Path(id + ".ksm"), files[id]);
+                w.WhenFile(w.Path(id + ".ksm"));
+                w.WhenMessage(kFolderQuestion, "No");
+                w.MaybeMessage("Scan Report for NG's.");
+                w.Menu(kMain, {"File", "Open"});
+                // The file keeps the batch's output target: the report is
+                // written, not shown.
+                w.Menu(kMain, {"Report"});
+                EXPECT_EQ(ReportText(w), batched[id]);
+            });
+        }
+}
+
 /// The seismic design dialog, open: FEMA-350 in the frame `framing` ("SMF"
 /// or "OMF") with R > 3, the connector and plate material `grade` unless
 /// empty, then CONTINUE.
