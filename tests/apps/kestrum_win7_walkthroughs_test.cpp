@@ -1810,6 +1810,86 @@ TEST(KestrumWin7Seismic, AFemaBlockDesignsItsBeamsSideAsTheWindowDoes) {
         }
 }
 
+// A block is listed OK only when its report holds what it names: a beam
+// splice carries one shear and one moment, given on either beam with the
+// kinds on either beam, in flange splice plates (M / d = 1800 / 18 = 100
+// kips a flange) and a web splice plate; a splice that cannot be designed
+// fails naming, in its keywords, what it lacks or what its beams disagree on.
+TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
+    const std::string splice =
+        "JOINTTYPE BEAM SPLICE\r\nLBEAM W18X50\r\nRBEAM W18X50\r\n"
+        "BEAMSHEARBOLTS 7/8 A325-N-STD\r\nBEAMMOMENTBOLTS 7/8 A325-N-STD\r\n";
+    const std::vector<std::string> plates = {
+        "Moment: 150 k-ft \r\nShear: 40 kips \r\n",
+        "1Moment Connection Using Flange Plate:  \r\n",
+        "Ff = Max(RFf;LFf) = 100 kips \r\n",
+        "Top Plate: 19 in.  X 6.5 in.  X 0.625 in. \r\n",
+        "=  129.9 >_ 100 kips (OK) \r\n",
+        "= 0.75  * 58 * (6.5 - Max(0.15*6.5 ; 2 *(0.9375 +  .0625)))* 0.625 \r\n"
+        "= 122.3 >_ 100 kips (OK) \r\n",
+        "= 206.3 >_ 100 kips (OK) \r\n",
+        "1Shear Connection Using One Plate: \r\n"};
+    const struct {
+        const char* id;
+        std::string lines;
+        std::vector<std::string> has;  ///< empty: the report is S1's
+        const char* failure = nullptr; ///< the reason of a block that fails
+    } blocks[] = {
+        {"S1", splice + "RBEAMV 40\r\nRBEAMM 150\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n", plates},
+        {"S2", splice + "LBEAMV 40\r\nLBEAMM 150\r\nLMOMENTCON FLANGE PLATES, BOLTED\r\n", {}},
+        {"S3",
+         splice + "RBEAMV 40\r\nRBEAMM 150\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n"
+                  "RSHEARCON SINGLE PLATE\r\n",
+         {}},
+        {"S4",
+         splice + "LBEAMV 40\r\nLBEAMM 150\r\nLMOMENTCON FLANGE PLATES, BOLTED\r\n"
+                  "RSHEARCON SINGLE PLATE\r\nLSHEARCON SINGLE PLATE\r\n",
+         {}},
+        {"S5",
+         splice + "RBEAMV 40\r\nRBEAMM 150\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n"
+                  "LMOMENTCON FLANGE PLATES, BOLTED\r\nRSHEARCON SINGLE PLATE\r\n"
+                  "LSHEARCON SINGLE PLATE\r\n",
+         {}},
+        {"S6", splice + "RBEAMV 40\r\n", {}, "RSHEARCON has no value"},
+        {"S7", splice + "RBEAMV 40\r\nLBEAMM 150\r\n", {}, "RMOMENTCON has no value"},
+        {"S8",
+         splice + "RBEAMV 40\r\nRBEAMM 150\r\nLBEAMM 100\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n",
+         {},
+         "LBEAMM 100 is not RBEAMM 150: the halves of a beam splice carry the same loads and "
+         "connections"},
+    };
+    Walkthrough w(KestrumWin7());
+    w.Step("a batch of the blocks, then the program closed", [&] {
+        const std::string out = w.Path("out");
+        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        std::string status;
+        for (const auto& b : blocks) {
+            input += std::string("CONNECTION_ID ") + b.id + "\r\n" + b.lines + "END\r\n";
+            status += std::string("\"") + b.id + "\",\"" + (b.failure ? " (NG)" : "OK") + "\"\r\n";
+        }
+        WriteText(w.Path("jobs.txt"), input + "END\r\n");
+        w.Start({w.Path("jobs.txt")});
+        const std::string first = Walkthrough::ReadFile(out + "/S1.rpt");
+        for (const auto& b : blocks) {
+            SCOPED_TRACE(b.id);
+            const std::string report = Walkthrough::ReadFile(out + "/" + b.id + ".rpt");
+            if (b.failure) {
+                EXPECT_EQ(report,
+                          std::string("Connection ") + b.id + " failed:\r\n" + b.failure + "\r\n");
+                continue;
+            }
+            EXPECT_FALSE(Has(report, "(NG)")) << report;
+            if (b.has.empty()) EXPECT_EQ(report, first);
+            for (const std::string& line : b.has)
+                EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
+            EXPECT_FALSE(Has(Walkthrough::ReadFile(out + "/" + b.id + ".XML"),
+                             "<THICKNESS value = \"0 in.\"/>"));
+        }
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+    });
+}
+
 /// The seismic design dialog, open: FEMA-350 in the frame `framing` ("SMF"
 /// or "OMF") with R > 3, the connector and plate material `grade` unless
 /// empty, then CONTINUE.
