@@ -1703,11 +1703,15 @@ std::string WithoutFlangeCheckNumbers(std::string report) {
 
 /// A FEMA-350 joint of a W24X68 on one side of a W14X132 in a special
 /// frame, 30 ft long, 13 ft stories, 2 k/ft of gravity load.
-std::string FemaOneSideBlock(const std::string& id, const std::string& type, bool right) {
+std::string FemaOneSideLines(const std::string& type, bool right) {
     const std::string p = right ? "R" : "L";
-    return "CONNECTION_ID " + id + "\r\nJOINTTYPE FEMA350\r\nCOLUMN W14X132\r\n" + p +
-           "BEAM W24X68\r\n" + p + "CONTYPE " + type + "\r\nFRAMING SMF\r\n" + p +
-           "BEAMLENGTH 30\r\n" + p + "STORYHEIGHT 13\r\n" + p + "UNIFORMGRAVITYLOAD 2\r\nEND\r\n";
+    return "JOINTTYPE FEMA350\r\nCOLUMN W14X132\r\n" + p + "BEAM W24X68\r\n" + p + "CONTYPE " +
+           type + "\r\nFRAMING SMF\r\n" + p + "BEAMLENGTH 30\r\n" + p + "STORYHEIGHT 13\r\n" + p +
+           "UNIFORMGRAVITYLOAD 2\r\n";
+}
+
+std::string FemaOneSideBlock(const std::string& id, const std::string& type, bool right) {
+    return "CONNECTION_ID " + id + "\r\n" + FemaOneSideLines(type, right) + "END\r\n";
 }
 
 /// A left beam's report read as the right's: the sides' words swapped,
@@ -1834,6 +1838,7 @@ TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
         std::string lines;
         std::vector<std::string> has;  ///< empty: the report is S1's
         const char* failure = nullptr; ///< the reason of a block that fails
+        const char* ng = nullptr;      ///< the failed check of a block designed NG
     } blocks[] = {
         {"S1", splice + "RBEAMV 40\r\nRBEAMM 150\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n", plates},
         {"S2", splice + "LBEAMV 40\r\nLBEAMM 150\r\nLMOMENTCON FLANGE PLATES, BOLTED\r\n", {}},
@@ -1857,6 +1862,19 @@ TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
          {},
          "LBEAMM 100 is not RBEAMM 150: the halves of a beam splice carry the same loads and "
          "connections"},
+        // A FEMA-350 beam alone, on either side, is designed.
+        {"F1",
+         FemaOneSideLines("RBS", true),
+         {"1Beam and Column Requirements:", "2Beam Flange Reduction:", "2Column Panel Zone"}},
+        {"F2",
+         FemaOneSideLines("WUF-W", false),
+         {"1Beam and Column Requirements:", "1Shear Connection:", "2Column Panel Zone"}},
+        // A joint that names no connection has no design to list as OK.
+        {"N1",
+         "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n",
+         {},
+         nullptr,
+         "\r\n \r\nNo Connection Designed (NG) \r\n"},
     };
     Walkthrough w(KestrumWin7());
     w.Step("a batch of the blocks, then the program closed", [&] {
@@ -1865,7 +1883,8 @@ TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
         std::string status;
         for (const auto& b : blocks) {
             input += std::string("CONNECTION_ID ") + b.id + "\r\n" + b.lines + "END\r\n";
-            status += std::string("\"") + b.id + "\",\"" + (b.failure ? " (NG)" : "OK") + "\"\r\n";
+            status += std::string("\"") + b.id + "\",\"" + (b.failure || b.ng ? " (NG)" : "OK") +
+                      "\"\r\n";
         }
         WriteText(w.Path("jobs.txt"), input + "END\r\n");
         w.Start({w.Path("jobs.txt")});
@@ -1876,6 +1895,10 @@ TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
             if (b.failure) {
                 EXPECT_EQ(report,
                           std::string("Connection ") + b.id + " failed:\r\n" + b.failure + "\r\n");
+                continue;
+            }
+            if (b.ng) {
+                EXPECT_TRUE(Has(report, b.ng)) << report;
                 continue;
             }
             EXPECT_FALSE(Has(report, "(NG)")) << report;
