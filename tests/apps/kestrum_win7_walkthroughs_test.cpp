@@ -1790,6 +1790,20 @@ TEST(KestrumWin7Seismic, AFemaBlockDesignsItsBeamsSideAsTheWindowDoes) {
     EXPECT_TRUE(Has(welded, " = max[(14.7 - 2 * 1.63) * (50)^0.5 / (2.24 * (290x10^2)^0.5); "
                             "(23.7 - 0.625 + 14.7 - 2 * 1.03) / 90] \r\n"))
         << welded;
+    {
+        // The welded web after two other special frame blocks is the block
+        // run alone.
+        Walkthrough w(KestrumWin7());
+        w.Step("the welded web alone in a batch", [&] {
+            const std::string out = w.Path("out");
+            WriteText(w.Path("jobs.txt"),
+                      "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n" +
+                          FemaOneSideBlock("RWUF-W", "WUF-W", true) + "END\r\n");
+            w.Start({w.Path("jobs.txt")});
+            EXPECT_EQ(Walkthrough::ReadFile(out + "/RWUF-W.rpt"), welded);
+            ExitAfterTheRun(w);
+        });
+    }
     // The bolted flange plate is left out: its plate length follows the
     // designs run before it, in the window as in a batch.
     for (bool right : {true, false})
