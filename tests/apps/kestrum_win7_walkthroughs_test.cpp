@@ -1638,11 +1638,46 @@ TEST(KestrumWin7SpliceBatch, BearingSplicesScanCleanAndOneNoSizePassesNamesItsLi
     });
 }
 
+/// The report of a directly welded splice of two `column`s typed in the
+/// window: C 450, T 70, Vs 25 kips, seismic provisions ticked, Calculate.
+std::string TypedDirectlyWeldedSplice(const std::string& column) {
+    std::string report;
+    Walkthrough w(KestrumWin7());
+    w.Step("a directly welded splice typed in the window, Calculate", [&] {
+        StartNonSeismic(w);
+        w.Choose(w.Find(kMain, "ConnectionType"), "Column Splice");
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Choose(w.Find(kMain, "ShapeTable", 0), column);
+        w.Choose(w.Find(kMain, "ShapeTable", 1), column);
+        for (const auto& [box, text] :
+             std::vector<std::pair<int16_t, std::string>>{{5, "450"}, {6, "70"}, {7, "25"}}) {
+            w.Type(w.Find(kMain, "MemProp", box), text);
+            w.Press(w.Find(kMain, "MemProp", box), kestrum_test::Key::Tab);
+        }
+        w.Click(w.Find(kMain, "UseSeismicForColSplice", 0));
+        w.WhenForm("ConnectionOptions", [&w] {
+            w.MaybeMessage("The channels should not be removed when the design");
+            w.Click(w.Find("ConnectionOptions", "BasicTypes", 2));
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Click(w.Find("ConnectionOptions", "ColDetCommand", 0));
+            w.MaybeMessage("Scan Report for NG's.");
+        });
+        w.Click(w.Find(kMain, "selconoptions", 0));
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        report = ReportShown(w);
+    });
+    return report;
+}
+
 // The bolts of a directly welded splice's web channels stand the column's
 // own edge distance from the column end, 1.5 in. for 7/8 in. bolts, as on a
-// flange plate: the fillers are that much longer and the group's
-// eccentricity is s (k - 1) / 2 + 1.5.
+// flange plate: the fillers are that much longer, the group's eccentricity
+// is s (k - 1) / 2 + 1.5, and the channels' block shear runs over their own
+// 1.5 in. end; the block's report is the one of the splice typed in the
+// window.
 TEST(KestrumWin7SpliceBatch, ADirectlyWeldedSplicesWebBoltsKeepTheirColumnEdge) {
+    const std::string typed = TypedDirectlyWeldedSplice("W14X109");
     Walkthrough w(KestrumWin7());
     const struct {
         const char* id;
@@ -1659,7 +1694,10 @@ TEST(KestrumWin7SpliceBatch, ADirectlyWeldedSplicesWebBoltsKeepTheirColumnEdge) 
           "= 0.75 * 1.2 * 1.0313 * 65 = 60.328  kips/in. \r\n",
           "= 2 * (60.328 + (2 - 1) * 102.4) * 0.525 \r\n",
           "Lgv = 2*(e + (N - 1)*s) = 2*(1.5 + (2 - 1) * 3) = 9 in. \r\n",
-          "= 168.9 >_ 15.067 kips (OK) \r\n"}},
+          "= 168.9 >_ 15.067 kips (OK) \r\n",
+          "= 0.75* Min((0.6 * 58 * 6 + 1 * 58 * 3); (0.6 * 36 * 9 + 1 * 58 * 3)) * 0.285 \r\n"
+          "= 78.746 kips \r\n",
+          "= 157.5 >_ 15.067 kips (OK) \r\n"}},
         // Three rows: 1.5 + 2 * 3 + 1.5 = 9 in., e = 3 + 1.5.
         {"W2",
          "TOPCOLUMN W14X90\r\nBOTTOMCOLUMN W14X90\r\nCOLUMNSHEAR 20\r\n",
@@ -1687,6 +1725,7 @@ TEST(KestrumWin7SpliceBatch, ADirectlyWeldedSplicesWebBoltsKeepTheirColumnEdge) 
             for (const std::string& line : b.has)
                 EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
         }
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/W1.rpt"), typed);
         ExitAfterTheRun(w);
         EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
     });
