@@ -25,9 +25,11 @@
 #include "records/globals.h"
 #include "records/main_selections.h"
 
+#include <array>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,22 +143,34 @@ bool Aisc358EndPlateSide(Side side) {
            SideMomentType(side) == "End Plate";
 }
 
+/// The report lines a beam's moment and shear parts wrote in a run; a side
+/// whose whole connection another part designed (the AISC 358 end plate)
+/// is owned.
+struct PartLines {
+    int moment = 0;
+    int shear = 0;
+    bool owned = false;
+};
+
 /// One beam of a column joint.
-void DesignColumnJointSide(Side side) {
+PartLines DesignColumnJointSide(Side side) {
+    PartLines lines;
     MemberData& beam = SideBeam(side);
     const bool active = IsRight(side) ? RightSideActive : LeftSideActive;
-    if (FemaMode && !active) return;
-    if (!HasSection(beam)) return;
+    if (FemaMode && !active) return lines;
+    if (!HasSection(beam)) return lines;
     if (Aisc358EndPlateSide(side)) {
+        lines.owned = true;
         // No ordinary end plate re-sizes the plate and no web connection is
         // added, whatever shear kind the side's record still holds; the
         // column side that follows reads the side's moment kind.
         beam.MomentKind = "End Plate";
         beam.ShearKind.clear();
         (IsRight(side) ? RShearType : LShearType).clear();
-        return;
+        return lines;
     }
-    if (SideShearType(side).empty() && !(FemaMode && FemaTypeDesignsWithoutShear(side))) return;
+    if (SideShearType(side).empty() && !(FemaMode && FemaTypeDesignsWithoutShear(side)))
+        return lines;
 
     SideName = IsRight(side) ? "Right" : "Left";
     (IsRight(side) ? RightSideActive : LeftSideActive) = -1;
@@ -167,10 +181,14 @@ void DesignColumnJointSide(Side side) {
     (IsRight(side) ? RBeamMomentLine : LBeamMomentLine) = ReportLineCount;
     EndPlateBoltSets = IsRight(side) ? REndPlateBoltSets : LEndPlateBoltSets;
 
+    const int16_t beforeMoment = ReportLineCount;
     DesignMomentPart(side);
+    lines.moment = ReportLineCount - beforeMoment;
     (IsRight(side) ? REndPlateBoltSets : LEndPlateBoltSets) = EndPlateBoltSets;
     (IsRight(side) ? RBeamShearLine : LBeamShearLine) = ReportLineCount;
+    const int16_t beforeShear = ReportLineCount;
     DesignShearPart(side, true);
+    lines.shear = ReportLineCount - beforeShear;
 
     if (beam.TopCope || beam.BotCope) {
         Beam = beam;
@@ -178,6 +196,7 @@ void DesignColumnJointSide(Side side) {
         CopedBeam();
         beam = Beam;
     }
+    return lines;
 }
 
 bool HasShearSide(Side side) {
@@ -189,8 +208,10 @@ void SetSideKinds(Side side) {
     SideBeam(side).ShearKind = SideShearType(side);
 }
 
-/// The beams of a girder joint or a beam splice.
-void DesignGirderOrSpliceSides() {
+/// The beams of a girder joint or a beam splice; the plates across the
+/// joint carry the moment of both.
+std::array<PartLines, 2> DesignGirderOrSpliceSides() {
+    std::array<PartLines, 2> lines;
     const bool right = HasShearSide(Side::Right);
     const bool left = HasShearSide(Side::Left);
     if (right && left) {
@@ -207,8 +228,10 @@ void DesignGirderOrSpliceSides() {
         const bool leftMoment = LBeam.M != 0;
         if (rightMoment || leftMoment) {
             Beam.M = rightMoment ? RBeam.M : LBeam.M;
+            const int16_t before = ReportLineCount;
             EnterRoutine("DesignBeamtoColumnMoment");
             DesignBeamtoColumnMoment();
+            lines[0].moment = lines[1].moment = ReportLineCount - before;
         }
     }
     for (Side side : {Side::Right, Side::Left}) {
@@ -228,8 +251,40 @@ void DesignGirderOrSpliceSides() {
         RightSideActive = isRight ? -1 : 0;
         LeftSideActive = isRight ? 0 : -1;
         (isRight ? RBeamShearLine : LBeamShearLine) = ReportLineCount;
+        const int16_t before = ReportLineCount;
         DesignShearPart(side, false);
+        lines[isRight ? 0 : 1].shear = ReportLineCount - before;
     }
+    return lines;
+}
+
+/// A batch block's report says, as a failed check, each part it names that
+/// the run designed nothing for: a beam's moment kind under a moment, its
+/// shear kind, or, naming none, any connection at all. A listed block is OK
+/// only when its report holds what it names.
+void ReportUndesignedParts(const std::array<PartLines, 2>& lines) {
+    if (!BatchMode || !ReportOn) return;
+    bool anyDesigned = false;
+    std::vector<std::string> missing;
+    for (Side side : {Side::Right, Side::Left}) {
+        const PartLines& part = lines[IsRight(side) ? 0 : 1];
+        const MemberData& beam = SideBeam(side);
+        if (part.owned || part.moment > 0 || part.shear > 0) anyDesigned = true;
+        if (!HasSection(beam) || part.owned) continue;
+        const std::string label = IsRight(side) ? "Right Side Beam" : "Left Side Beam";
+        if (IsMomentCarrier(SideMomentType(side)) && beam.M != 0 && part.moment == 0)
+            missing.push_back(label + ": " + SideMomentType(side) +
+                              " Moment Connection Not Designed (NG)");
+        // A FEMA-350 type designs its web connection with its flanges.
+        if (!FemaMode && !SideShearType(side).empty() && part.shear == 0)
+            missing.push_back(label + ": " + SideShearType(side) +
+                              " Shear Connection Not Designed (NG)");
+    }
+    if (missing.empty() && !anyDesigned) missing.push_back("No Connection Designed (NG)");
+    if (missing.empty()) return;
+    ReportOut("");
+    for (const std::string& line : missing)
+        ReportOut(line);
 }
 
 /// A result the run made into no number (a division by a strength or a
@@ -258,11 +313,15 @@ void RunDesign() {
     // The beams.
     const int16_t code = ConnectionTypeCode;
     if (code == kBeamToHssColumn || code == kBeamToColumnFlange || code == kBeamToColumnWeb ||
-        code == kColumnSplice || code == kFema350) {
+        code == kFema350) {
+        const PartLines right = DesignColumnJointSide(Side::Right);
+        const PartLines left = DesignColumnJointSide(Side::Left);
+        ReportUndesignedParts({right, left});
+    } else if (code == kColumnSplice) {
         DesignColumnJointSide(Side::Right);
         DesignColumnJointSide(Side::Left);
     } else if (code == kBeamToGirder || code == kBeamSplice) {
-        DesignGirderOrSpliceSides();
+        ReportUndesignedParts(DesignGirderOrSpliceSides());
     }
     // The column side.
     DesignColumnSide();

@@ -413,10 +413,18 @@ bool FlangePlates(const AttachmentSide& s) {
             if (!BoltStep("BEAMMOMENTBOLTS", "MomenttoWeb", p + "HOLESWITHFLANGEPLATE",
                           {&s.momToWebBolts, &MomToWebBolts}, text))
                 return false;
-            s.momToWeb.BoltText = s.momToWebTop.BoltText = s.momToWebBot.BoltText =
-                MomToWeb.BoltText = text;
+            s.momToWeb.BoltText = s.momToWebTop.BoltText = s.momToWebBot.BoltText = text;
+            // The plates' holes are filed in the working records; the page
+            // binder loads the side's records over them, so the side takes
+            // them first, as it does the bolt text.
+            MomToWeb = s.momToWeb;
+            MomToWebTopPlate = s.momToWebTop;
+            MomToWebBotPlate = s.momToWebBot;
             BoltComponent = "MomenttoWeb";
             DeactivateBolts();
+            s.momToWeb = MomToWeb;
+            s.momToWebTop = MomToWebTopPlate;
+            s.momToWebBot = MomToWebBotPlate;
         }
         RunBinder(MomConToWebInOut);
         return true;

@@ -305,6 +305,7 @@ void RunXmlInput(const std::string& path) {
 bool SetBlockFromKeywords() {
     ConnectionTypeCode = GetJointType();
     if (ConnectionTypeCode == kNoJointType) return false;
+    if (ConnectionTypeCode == kBeamSplice && !ShareSpliceKeywords()) return false;
     KestrumWin().resim.SetFontSize(7);
     SetBatchCaption();
     if (!SetUpMemberData() || BatchError) return false;

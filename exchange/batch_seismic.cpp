@@ -18,6 +18,7 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
+#include "ui/main/calculate.h"
 #include "ui/seismic/fema_frame.h"
 #include "windows/kestrum_win.h"
 
@@ -114,7 +115,12 @@ bool CloseFemaSide(const std::string& prefix, FemaData& record) {
     main.FemaParameterValues(4).SetText(DefaultNumberText(record.Lp / factor));
     main.FemaParameterValues(7).SetText(DefaultNumberText(record.Shf));
     main.FemaFraming(record.Framing == "OMF" ? 0 : 1).SetValue(true);
+    // The option the frame already shows fires no click: the framing is the
+    // block's, not the one the seismic keywords left.
+    Framing = record.Framing == "OMF" ? "OMF" : "SMF";
     main.Sh_Shf.SetValue(record.Shf == 0 ? platform::kChecked : platform::kUnchecked);
+    // The beam boxes as the frame opens on the side.
+    FillFemaBeamBoxes(prefix == "R");
     for (int16_t box : {int16_t{5}, int16_t{6}}) {
         if (main.FemaParameterValues(box).Enabled())
             FemaParameterValuesClick(box);
@@ -171,7 +177,12 @@ bool SeismicAISC() {
 
 bool CloseFemaFrameClick() {
     using namespace batch_seismic;
-    return CloseFemaSide("R", RFema) && CloseFemaSide("L", LFema);
+    // A side without a beam has no frame to close: its record would be
+    // computed for a beam of no size, and the side left active.
+    if (HasSection(RBeam) && !CloseFemaSide("R", RFema)) return false;
+    if (HasSection(LBeam) && !CloseFemaSide("L", LFema)) return false;
+    DesignFEMA();
+    return true;
 }
 
 void FemaParameterValuesClick(int16_t index) {
@@ -212,6 +223,8 @@ void FemaParameterValuesClick(int16_t index) {
 void DesignFEMA() {
     using namespace batch_seismic;
     const platform::HourglassPointer busy;
+    RightSideActive = 0;
+    LeftSideActive = 0;
     if (HasSection(RBeam)) {
         RightSideActive = -1;
         Fema = RFema;

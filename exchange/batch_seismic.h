@@ -14,9 +14,10 @@ bool SeismicAISC();
 
 /// Each side's FEMA-350 type, framing, spans, loads and plate grade into
 /// its record and the frame (right first), its bolt boxes completed, then
-/// SetFEMA350_Variables. A number of a side that is no number (or a
-/// concentrated load past kLargestLoad) fails the block: false, BatchError
-/// -1 and a message naming the key.
+/// SetFEMA350_Variables; a side without a beam is not closed. Then
+/// DesignFEMA: the sides with a beam are the ones designed. A number of a
+/// side that is no number (or a concentrated load past kLargestLoad) fails
+/// the block: false, BatchError -1 and a message naming the key.
 bool CloseFemaFrameClick();
 
 /// Completes bolt box 5 (web) or 6 (flange) of the FEMA-350 frame: the
@@ -24,6 +25,6 @@ bool CloseFemaFrameClick();
 /// the frame's own box rules (FemaBoltBoxRules). Other boxes do nothing.
 void FemaParameterValuesClick(int16_t index);
 
-/// Loads the side records of each beam that is there into the working
-/// FEMA record and bolt groups, right first.
+/// Makes active exactly the sides that have a beam, and loads their side
+/// records into the working FEMA record and bolt groups, right first.
 void DesignFEMA();

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace keyword_block {
 
@@ -128,6 +129,55 @@ int16_t GetJointType() {
         platform::MsgBox(message);
     }
     return kNoJointType;
+}
+
+bool ShareSpliceKeywords() {
+    // What one half of a splice names, the other half carries too.
+    constexpr std::string_view kShared[] = {"BEAMV",
+                                            "BEAMP",
+                                            "BEAMM",
+                                            "SHEARCON",
+                                            "MOMENTCON",
+                                            "HOLESWITHFLANGEPLATE",
+                                            "HOLESWITHCLIPANGLESONWEB",
+                                            "HOLESWITHCLIPANGLESONOSL"};
+    std::vector<std::string> added;
+    for (std::string_view word : kShared) {
+        const std::string right = "R" + std::string(word);
+        const std::string left = "L" + std::string(word);
+        std::string rightValue, leftValue;
+        FindBatchKeyword(right, rightValue);
+        const bool rightGiven = KeywordFound != 0;
+        FindBatchKeyword(left, leftValue);
+        const bool leftGiven = KeywordFound != 0;
+        if (rightGiven && leftGiven && rightValue != leftValue)
+            return RefuseKeywordValue(left, leftValue,
+                                      "is not " + right + " " + rightValue +
+                                          ": the halves of a beam splice carry the same loads "
+                                          "and connections");
+        if (rightGiven != leftGiven)
+            added.push_back(rightGiven ? left + " " + rightValue : right + " " + leftValue);
+    }
+    // The shared lines go before the block's END.
+    const auto count = static_cast<std::size_t>(BatchLineCount);
+    if (count == 0 ||
+        count + added.size() > static_cast<std::size_t>(keyword_block::kMaxBlockLines))
+        return RefuseKeywordValue("JOINTTYPE", "BEAM SPLICE", "has too many lines to share");
+    if (BatchLines.size() < count + added.size() + 1) BatchLines.resize(count + added.size() + 1);
+    const std::string end = BatchLines[count];
+    for (std::size_t i = 0; i < added.size(); ++i)
+        BatchLines[count + i] = added[i];
+    BatchLines[count + added.size()] = end;
+    BatchLineCount = static_cast<int16_t>(count + added.size());
+    // A splice names the connection it is designed with: a moment its
+    // flange plates, else a shear its web connection.
+    std::string value;
+    FindBatchKeyword("RSHEARCON", value);
+    if (KeywordFound != 0) return true;
+    FindBatchKeyword("RMOMENTCON", value);
+    if (KeywordFound != 0) return true;
+    FindBatchKeyword("RBEAMM", value);
+    return RefuseKeywordValue(KeywordFound != 0 ? "RMOMENTCON" : "RSHEARCON", "");
 }
 
 std::string GetConTypeName() {

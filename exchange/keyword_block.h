@@ -39,6 +39,14 @@ std::string LastBlockConnectionId();
 /// BatchMode goes to the silent prompts and fails the block (BatchError -1).
 int16_t GetJointType();
 
+/// A beam splice block's halves made one: a load, connection kind or hole
+/// keyword given for one beam alone (xBEAMV, xBEAMP, xBEAMM, xSHEARCON,
+/// xMOMENTCON and the holes of the splice's plates and angles) is added to
+/// the block for the other. The block fails (BatchError -1, false) naming
+/// the keyword when the two beams give it different values, and naming
+/// RMOMENTCON (with a moment) or RSHEARCON when it names no connection.
+bool ShareSpliceKeywords();
+
 /// The JOINTTYPE word of ConnectionTypeCode ("" for an unknown code);
 /// FemaMode becomes -1 for code 5, else 0.
 std::string GetConTypeName();

@@ -183,15 +183,30 @@ bool ContinuityRequired(const FemaColumnJoint& j) {
     return Column.tf < j.tcfMin || Column.tw < j.tcwMin;
 }
 
+/// The beams whose flanges load the continuity plates: both when both carry
+/// a moment, else the one beam's own; never a beam that is not there,
+/// whichever side was designed last.
+struct ContinuitySides {
+    bool both = false;
+    bool right = false; ///< of a one-sided joint
+};
+
+ContinuitySides ContinuitySidesOf(const FemaColumnJoint& j, bool reportPass) {
+    ContinuitySides s;
+    const bool right = CarriesMoment(RBeam, reportPass);
+    const bool left = CarriesMoment(LBeam, reportPass);
+    s.both = right && left;
+    s.right = right || (!left && j.right);
+    return s;
+}
+
 /// The continuity plate thickness for the stiffener width the record holds.
 float ContinuityThickness(const FemaColumnJoint& j, float Fyp, bool reportPass) {
     const float S =
         fema_report::Kept(ColumnStiffeners.Width * 1.79f * std::sqrt(Ratio(Fyp, ElasticModulus)));
-    const bool right = SideName == "Right";
-    const bool both = right ? CarriesMoment(LBeam, reportPass)
-                            : SideName == "Left" && CarriesMoment(RBeam, reportPass);
-    const float tf = right ? j.tfR : j.tfL;
-    return both ? max(max(j.tfR, j.tfL), S) : max(tf / 2, S);
+    const ContinuitySides sides = ContinuitySidesOf(j, reportPass);
+    const float tf = sides.right ? j.tfR : j.tfL;
+    return sides.both ? max(max(j.tfR, j.tfL), S) : max(tf / 2, S);
 }
 
 void ClearContinuityPlates() {
@@ -493,13 +508,12 @@ void ContinuityThicknessLines(const FemaColumnJoint& j, float Fyp) {
     Line("ratio of Fy of element delivering the flange");
     Line("force to the Fy of stiffener plate.");
     Blank();
-    const bool right = SideName == "Right";
-    const bool both =
-        right ? CarriesMoment(LBeam, true) : SideName == "Left" && CarriesMoment(RBeam, true);
+    const ContinuitySides sides = ContinuitySidesOf(j, true);
+    const bool right = sides.right;
     const float W = st.Width;
     const std::string slender =
         f_(W) + " * 1.79 * (" + f_(Fyp) + " / " + f_(ElasticModulus) + ")^0.5)";
-    if (both) {
+    if (sides.both) {
         Line("Tcp = max(max(tf_R; tf_L); W * 1.79 * (Fyp / E)^0.5)");
         Line(" = max(max(" + f_(j.tfR) + "; " + f_(j.tfL) + "); " + slender);
     } else {

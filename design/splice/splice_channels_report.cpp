@@ -377,7 +377,11 @@ void ChannelBearingAndBlockShear(const ChannelSide& side, const ChannelLoads& c)
     ReportOut("");
     ReportOut("Splice Channel:");
     ReportOut("");
-    const SpliceBlockShearPath channel = ChannelBlockPath(side, side.e, side.chVert, side.chHoriz);
+    // A splice without flange plates has no flange plate end distance: the
+    // channel's block tears out over its own end distance.
+    const float channelEdge = side.e > 0 ? side.e : side.E;
+    const SpliceBlockShearPath channel =
+        ChannelBlockPath(side, channelEdge, side.chVert, side.chHoriz);
     // One channel's strength first, then all of them against the force.
     const float Rn = ColumnSpliceBlockShear(channel, c.t, s.Fy, Fup, 0);
     ReportOut("= " + f_(Rn) + " " + ForceUnit);

@@ -245,9 +245,11 @@ void BoltWebSplice(const WebSpliceSide& side, const WebSpliceLoads& loads) {
     const bool slipCritical = ColSpliceBolts.ConnectionType == "SC";
     const std::string& holeType = side.bolts.HoleType;
     s.WPLWidth = side.gage + 2 * side.horizEdgePL;
-    // A web plate end distance never typed takes the one a flange plate
-    // would.
+    // End distances never typed take the ones a flange plate would: on the
+    // plate, and on the column, which a directly welded splice has no flange
+    // plate to set.
     if (side.vertEdgePLW == 0) side.vertEdgePLW = max(ShearedEdge(db), StdEdgeDistance);
+    if (side.vertEdgeColumn == 0) side.vertEdgeColumn = max(ShearedEdge(db), StdEdgeDistance);
 
     if (loads.R == 0) {
         // Nothing to carry: two rows 6 in. apart, 2 in. from the ends.

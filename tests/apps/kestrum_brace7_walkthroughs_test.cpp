@@ -2367,7 +2367,6 @@ TEST(KestrumBrace7Paths, AColumnBaseRunAgainFromItsXmlKeepsItsAngleGussetAndPlat
         });
     }
 }
-}
 
 /// One block of a keyword input run alone by the program: how its result
 /// list must read and what its report must hold.

@@ -1665,6 +1665,334 @@ TEST(KestrumWin7SpliceBatch, BearingSplicesScanCleanAndOneNoSizePassesNamesItsLi
     });
 }
 
+/// The report of a directly welded splice of two `column`s typed in the
+/// window: C 450, T 70, Vs 25 kips, seismic provisions ticked, Calculate.
+std::string TypedDirectlyWeldedSplice(const std::string& column) {
+    std::string report;
+    Walkthrough w(KestrumWin7());
+    w.Step("a directly welded splice typed in the window, Calculate", [&] {
+        StartNonSeismic(w);
+        w.Choose(w.Find(kMain, "ConnectionType"), "Column Splice");
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Choose(w.Find(kMain, "ShapeTable", 0), column);
+        w.Choose(w.Find(kMain, "ShapeTable", 1), column);
+        for (const auto& [box, text] :
+             std::vector<std::pair<int16_t, std::string>>{{5, "450"}, {6, "70"}, {7, "25"}}) {
+            w.Type(w.Find(kMain, "MemProp", box), text);
+            w.Press(w.Find(kMain, "MemProp", box), kestrum_test::Key::Tab);
+        }
+        w.Click(w.Find(kMain, "UseSeismicForColSplice", 0));
+        w.WhenForm("ConnectionOptions", [&w] {
+            w.MaybeMessage("The channels should not be removed when the design");
+            w.Click(w.Find("ConnectionOptions", "BasicTypes", 2));
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Click(w.Find("ConnectionOptions", "ColDetCommand", 0));
+            w.MaybeMessage("Scan Report for NG's.");
+        });
+        w.Click(w.Find(kMain, "selconoptions", 0));
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        report = ReportShown(w);
+    });
+    return report;
+}
+
+// The bolts of a directly welded splice's web channels stand the column's
+// own edge distance from the column end, 1.5 in. for 7/8 in. bolts, as on a
+// flange plate: the fillers are that much longer, the group's eccentricity
+// is s (k - 1) / 2 + 1.5, and the channels' block shear runs over their own
+// 1.5 in. end; the block's report is the one of the splice typed in the
+// window.
+TEST(KestrumWin7SpliceBatch, ADirectlyWeldedSplicesWebBoltsKeepTheirColumnEdge) {
+    const std::string typed = TypedDirectlyWeldedSplice("W14X109");
+    Walkthrough w(KestrumWin7());
+    const struct {
+        const char* id;
+        const char* lines;
+        std::vector<std::string> has;
+    } blocks[] = {
+        // Two rows: 1.5 + 3 + 1.5 = 6 in. of filler, e = 3 / 2 + 1.5; the
+        // column web's end bolt bears on Lc = 1.5 - 0.9375 / 2 and its block
+        // shears along 2 * (1.5 + 3) in.
+        {"W1",
+         "TOPCOLUMN W14X109\r\nBOTTOMCOLUMN W14X109\r\nCOLUMNSHEAR 25\r\n",
+         {"Upper Column Web: 6 X 9 X 0.125 in. \r\n", "Eccentricity = 3 in. \r\n",
+          "Bolt Capacity Coefficient, C = 2.3183 \r\n",
+          "= 0.75 * 1.2 * 1.0313 * 65 = 60.328  kips/in. \r\n",
+          "= 2 * (60.328 + (2 - 1) * 102.4) * 0.525 \r\n",
+          "Lgv = 2*(e + (N - 1)*s) = 2*(1.5 + (2 - 1) * 3) = 9 in. \r\n",
+          "= 168.9 >_ 15.067 kips (OK) \r\n",
+          "= 0.75* Min((0.6 * 58 * 6 + 1 * 58 * 3); (0.6 * 36 * 9 + 1 * 58 * 3)) * 0.285 \r\n"
+          "= 78.746 kips \r\n",
+          "= 157.5 >_ 15.067 kips (OK) \r\n"}},
+        // Three rows: 1.5 + 2 * 3 + 1.5 = 9 in., e = 3 + 1.5.
+        {"W2",
+         "TOPCOLUMN W14X90\r\nBOTTOMCOLUMN W14X90\r\nCOLUMNSHEAR 20\r\n",
+         {"Upper Column Web: 9 X 9 X 0.125 in. \r\n", "Eccentricity = 4.5 in. \r\n"}},
+    };
+    w.Step("a batch of two directly welded splices with shear", [&] {
+        const std::string out = w.Path("out");
+        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        std::string status;
+        for (const auto& b : blocks) {
+            input += std::string("CONNECTION_ID ") + b.id + "\r\nJOINTTYPE COLUMN SPLICE\r\n" +
+                     b.lines +
+                     "COLUMNCOMPRESSION 450\r\nCOLUMNTENSION 70\r\n"
+                     "COLUMNSPLICETYPE DIRECTLY WELDED\r\nEND\r\n";
+            status += std::string("\"") + b.id + "\",\"OK\"\r\n";
+        }
+        WriteText(w.Path("jobs.txt"), input + "END\r\n");
+        w.Start({w.Path("jobs.txt")});
+        for (const auto& b : blocks) {
+            SCOPED_TRACE(b.id);
+            const std::string report = Walkthrough::ReadFile(out + "/" + b.id + ".rpt");
+            EXPECT_FALSE(Has(report, "(NG)")) << report;
+            EXPECT_FALSE(Has(report, "Evc = 0")) << report;
+            EXPECT_TRUE(Has(report, "Evc = 1.5 >_ 1.5 in.  (OK) \r\n")) << report;
+            for (const std::string& line : b.has)
+                EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
+        }
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/W1.rpt"), typed);
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+    });
+}
+
+/// The report without the line of numbers under the column flange check.
+std::string WithoutFlangeCheckNumbers(std::string report) {
+    const std::size_t at = report.find("Tfc_min = max(0.4 * (1.8 * max(Bf_R");
+    if (at == std::string::npos) return report;
+    const std::size_t from = report.find("\r\n", at) + 2;
+    const std::size_t to = report.find("\r\n", from);
+    return report.erase(from, to == std::string::npos ? std::string::npos : to + 2 - from);
+}
+
+/// A FEMA-350 joint of a W24X68 on one side of a W14X132 in a special
+/// frame, 30 ft long, 13 ft stories, 2 k/ft of gravity load.
+std::string FemaOneSideLines(const std::string& type, bool right) {
+    const std::string p = right ? "R" : "L";
+    return "JOINTTYPE FEMA350\r\nCOLUMN W14X132\r\n" + p + "BEAM W24X68\r\n" + p + "CONTYPE " +
+           type + "\r\nFRAMING SMF\r\n" + p + "BEAMLENGTH 30\r\n" + p + "STORYHEIGHT 13\r\n" + p +
+           "UNIFORMGRAVITYLOAD 2\r\n";
+}
+
+std::string FemaOneSideBlock(const std::string& id, const std::string& type, bool right) {
+    return "CONNECTION_ID " + id + "\r\n" + FemaOneSideLines(type, right) + "END\r\n";
+}
+
+/// A left beam's report read as the right's: the sides' words swapped,
+/// its own flange named as the right's, and without the numbers of the
+/// column flange check, which lists the right beam's flange first.
+std::string AsTheRightSide(const std::string& report) {
+    const std::vector<std::pair<std::string, std::string>> swaps = {{"Right", "Left"},
+                                                                    {"Left", "Right"},
+                                                                    {"right", "left"},
+                                                                    {"left", "right"},
+                                                                    {"tf_L/2", "tf_R/2"}};
+    std::string out;
+    for (std::size_t i = 0; i < report.size();) {
+        const auto swap = std::find_if(swaps.begin(), swaps.end(), [&](const auto& pair) {
+            return report.compare(i, pair.first.size(), pair.first) == 0;
+        });
+        if (swap == swaps.end()) {
+            out += report[i++];
+            continue;
+        }
+        out += swap->second;
+        i += swap->first.size();
+    }
+    return WithoutFlangeCheckNumbers(out);
+}
+
+// A FEMA-350 block designs the side that has a beam, as the window designs
+// the block's own connection file opened and calculated: a beam alone on
+// the left is designed as one alone on the right, and each side is read
+// from its own beam (the continuity plates from its own flange, 0.585 / 2,
+// the doubler's (dm - ts + dc - 2 tfc) / 90 of the special frame).
+TEST(KestrumWin7Seismic, AFemaBlockDesignsItsBeamsSideAsTheWindowDoes) {
+    const char* types[] = {"RBS", "BFP", "WUF-W"};
+    std::map<std::string, std::string> batched, files;
+    {
+        Walkthrough w(KestrumWin7());
+        w.Step("a batch of each type on the right, then on the left", [&] {
+            const std::string out = w.Path("out");
+            std::string input =
+                "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+            std::string status;
+            for (bool right : {true, false})
+                for (const char* type : types) {
+                    const std::string id = std::string(right ? "R" : "L") + type;
+                    input += FemaOneSideBlock(id, type, right);
+                }
+            WriteText(w.Path("jobs.txt"), input + "END\r\n");
+            w.Start({w.Path("jobs.txt")});
+            for (bool right : {true, false})
+                for (const char* type : types) {
+                    const std::string id = std::string(right ? "R" : "L") + type;
+                    batched[id] = Walkthrough::ReadFile(out + "/" + id + ".rpt");
+                    files[id] = Walkthrough::ReadFile(out + "/" + id + ".ksm");
+                    status += "\"" + id + "\",\"" + (Has(batched[id], "(NG)") ? " (NG)" : "OK") +
+                              "\"\r\n";
+                }
+            ExitAfterTheRun(w);
+            EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+        });
+    }
+    for (const char* type : types) {
+        SCOPED_TRACE(type);
+        const std::string& right = batched["R" + std::string(type)];
+        EXPECT_TRUE(Has(right, "1Beam and Column Requirements:")) << right.substr(0, 1200);
+        EXPECT_TRUE(Has(right, "2Column Panel Zone")) << right.substr(0, 1200);
+        EXPECT_TRUE(Has(right, std::string(type) == "BFP" ? "1Flange Plates and Bolts: \r\n"
+                                                          : "1Beam Flange: \r\n"))
+            << right;
+        EXPECT_EQ(AsTheRightSide(batched["L" + std::string(type)]),
+                  WithoutFlangeCheckNumbers(right));
+    }
+    const std::string& welded = batched["RWUF-W"];
+    EXPECT_TRUE(Has(welded, "Tcp = max(tf_R/2; W * 1.79 * (Fyp / E)^0.5) \r\n"
+                            " = max(0.585 / 2; 7.0275 * 1.79 * (50 / 290x10^2)^0.5) \r\n"))
+        << welded;
+    EXPECT_TRUE(Has(welded, " = max[(14.7 - 2 * 1.63) * (50)^0.5 / (2.24 * (290x10^2)^0.5); "
+                            "(23.7 - 0.625 + 14.7 - 2 * 1.03) / 90] \r\n"))
+        << welded;
+    {
+        // The welded web after two other special frame blocks is the block
+        // run alone.
+        Walkthrough w(KestrumWin7());
+        w.Step("the welded web alone in a batch", [&] {
+            const std::string out = w.Path("out");
+            WriteText(w.Path("jobs.txt"),
+                      "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n" +
+                          FemaOneSideBlock("RWUF-W", "WUF-W", true) + "END\r\n");
+            w.Start({w.Path("jobs.txt")});
+            EXPECT_EQ(Walkthrough::ReadFile(out + "/RWUF-W.rpt"), welded);
+            ExitAfterTheRun(w);
+        });
+    }
+    // The bolted flange plate is left out: its plate length follows the
+    // designs run before it, in the window as in a batch.
+    for (bool right : {true, false})
+        for (const char* type : {"RBS", "WUF-W"}) {
+            const std::string id = std::string(right ? "R" : "L") + type;
+            SCOPED_TRACE(id);
+            Walkthrough w(KestrumWin7());
+            w.Step("the block's connection file opened in the window and reported", [&] {
+                StartNonSeismic(w);
+                // The batch's folder went with its program: the file is
+                // opened from this one's.
+                WriteText(w.Path(id + ".ksm"), files[id]);
+                w.WhenFile(w.Path(id + ".ksm"));
+                w.WhenMessage(kFolderQuestion, "No");
+                w.MaybeMessage("Scan Report for NG's.");
+                w.Menu(kMain, {"File", "Open"});
+                // The file keeps the batch's output target: the report is
+                // written, not shown.
+                w.Menu(kMain, {"Report"});
+                EXPECT_EQ(ReportText(w), batched[id]);
+            });
+        }
+}
+
+// A block is listed OK only when its report holds what it names: a beam
+// splice carries one shear and one moment, given on either beam with the
+// kinds on either beam, in flange splice plates (M / d = 1800 / 18 = 100
+// kips a flange) and a web splice plate; a splice that cannot be designed
+// fails naming, in its keywords, what it lacks or what its beams disagree on.
+TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
+    const std::string splice =
+        "JOINTTYPE BEAM SPLICE\r\nLBEAM W18X50\r\nRBEAM W18X50\r\n"
+        "BEAMSHEARBOLTS 7/8 A325-N-STD\r\nBEAMMOMENTBOLTS 7/8 A325-N-STD\r\n";
+    const std::vector<std::string> plates = {
+        "Moment: 150 k-ft \r\nShear: 40 kips \r\n",
+        "1Moment Connection Using Flange Plate:  \r\n",
+        "Ff = Max(RFf;LFf) = 100 kips \r\n",
+        "Top Plate: 19 in.  X 6.5 in.  X 0.625 in. \r\n",
+        "=  129.9 >_ 100 kips (OK) \r\n",
+        "= 0.75  * 58 * (6.5 - Max(0.15*6.5 ; 2 *(0.9375 +  .0625)))* 0.625 \r\n"
+        "= 122.3 >_ 100 kips (OK) \r\n",
+        "= 206.3 >_ 100 kips (OK) \r\n",
+        "1Shear Connection Using One Plate: \r\n"};
+    const struct {
+        const char* id;
+        std::string lines;
+        std::vector<std::string> has;  ///< empty: the report is S1's
+        const char* failure = nullptr; ///< the reason of a block that fails
+        const char* ng = nullptr;      ///< the failed check of a block designed NG
+    } blocks[] = {
+        {"S1", splice + "RBEAMV 40\r\nRBEAMM 150\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n", plates},
+        {"S2", splice + "LBEAMV 40\r\nLBEAMM 150\r\nLMOMENTCON FLANGE PLATES, BOLTED\r\n", {}},
+        {"S3",
+         splice + "RBEAMV 40\r\nRBEAMM 150\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n"
+                  "RSHEARCON SINGLE PLATE\r\n",
+         {}},
+        {"S4",
+         splice + "LBEAMV 40\r\nLBEAMM 150\r\nLMOMENTCON FLANGE PLATES, BOLTED\r\n"
+                  "RSHEARCON SINGLE PLATE\r\nLSHEARCON SINGLE PLATE\r\n",
+         {}},
+        {"S5",
+         splice + "RBEAMV 40\r\nRBEAMM 150\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n"
+                  "LMOMENTCON FLANGE PLATES, BOLTED\r\nRSHEARCON SINGLE PLATE\r\n"
+                  "LSHEARCON SINGLE PLATE\r\n",
+         {}},
+        {"S6", splice + "RBEAMV 40\r\n", {}, "RSHEARCON has no value"},
+        {"S7", splice + "RBEAMV 40\r\nLBEAMM 150\r\n", {}, "RMOMENTCON has no value"},
+        {"S8",
+         splice + "RBEAMV 40\r\nRBEAMM 150\r\nLBEAMM 100\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n",
+         {},
+         "LBEAMM 100 is not RBEAMM 150: the halves of a beam splice carry the same loads and "
+         "connections"},
+        // A FEMA-350 beam alone, on either side, is designed.
+        {"F1",
+         FemaOneSideLines("RBS", true),
+         {"1Beam and Column Requirements:", "2Beam Flange Reduction:", "2Column Panel Zone"}},
+        {"F2",
+         FemaOneSideLines("WUF-W", false),
+         {"1Beam and Column Requirements:", "1Shear Connection:", "2Column Panel Zone"}},
+        // A joint that names no connection has no design to list as OK.
+        {"N1",
+         "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n",
+         {},
+         nullptr,
+         "\r\n \r\nNo Connection Designed (NG) \r\n"},
+    };
+    Walkthrough w(KestrumWin7());
+    w.Step("a batch of the blocks, then the program closed", [&] {
+        const std::string out = w.Path("out");
+        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        std::string status;
+        for (const auto& b : blocks) {
+            input += std::string("CONNECTION_ID ") + b.id + "\r\n" + b.lines + "END\r\n";
+            status += std::string("\"") + b.id + "\",\"" + (b.failure || b.ng ? " (NG)" : "OK") +
+                      "\"\r\n";
+        }
+        WriteText(w.Path("jobs.txt"), input + "END\r\n");
+        w.Start({w.Path("jobs.txt")});
+        const std::string first = Walkthrough::ReadFile(out + "/S1.rpt");
+        for (const auto& b : blocks) {
+            SCOPED_TRACE(b.id);
+            const std::string report = Walkthrough::ReadFile(out + "/" + b.id + ".rpt");
+            if (b.failure) {
+                EXPECT_EQ(report,
+                          std::string("Connection ") + b.id + " failed:\r\n" + b.failure + "\r\n");
+                continue;
+            }
+            if (b.ng) {
+                EXPECT_TRUE(Has(report, b.ng)) << report;
+                continue;
+            }
+            EXPECT_FALSE(Has(report, "(NG)")) << report;
+            if (b.has.empty()) EXPECT_EQ(report, first);
+            for (const std::string& line : b.has)
+                EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
+            EXPECT_FALSE(Has(Walkthrough::ReadFile(out + "/" + b.id + ".XML"),
+                             "<THICKNESS value = \"0 in.\"/>"));
+        }
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+    });
+}
+
 /// The seismic design dialog, open: FEMA-350 in the frame `framing` ("SMF"
 /// or "OMF") with R > 3, the connector and plate material `grade` unless
 /// empty, then CONTINUE.

@@ -176,7 +176,7 @@ std::string FourJoints(const fs::path& folder) {
            "RBEAM W18X50\r\nRBEAMV 30\r\nRBEAMM 1, 100\r\n"
            "RMOMENTCON FLANGE PLATES\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n"
            "CONNECTION_ID K4\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\n"
-           "RBEAM W18X50\r\nRBEAMV 40\r\nEND\r\nEND\r\n";
+           "RBEAM W18X50\r\nRBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\nEND\r\n";
 }
 
 /// Every file of `folder` by name, with its bytes.
@@ -547,7 +547,7 @@ TEST_F(BatchRunTest, ALaterRunLeavesTheConnectionFilesOfTheRunBeforeAsTheyWere) 
     const std::string a = (folder_ / "a").string(), b = (folder_ / "b").string();
     Run(Write("one.txt", "CONNECTION_ID J1\r\nWORKING_DIRECTORY " + a +
                              "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-                             "RBEAMV 40\r\nEND\r\nEND\r\n"));
+                             "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\nEND\r\n"));
     ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"J1", "OK"}}));
     const std::string first = kestrum_test::ReadBytes(a + "/J1.ksm");
     ASSERT_NE(first.find("W18X50"), std::string::npos);
@@ -558,7 +558,7 @@ TEST_F(BatchRunTest, ALaterRunLeavesTheConnectionFilesOfTheRunBeforeAsTheyWere) 
         Run(Write("two.txt", "CONNECTION_ID J2\r\nWORKING_DIRECTORY " + b + "\r\nJOINTTYPE " +
                                  joint +
                                  "\r\nGIRDER W24X76\r\nCOLUMN W14X90\r\nRBEAM W16X26\r\n"
-                                 "RBEAMV 20\r\nEND\r\nEND\r\n"));
+                                 "RBEAMV 20\r\nRSHEARCON SINGLE PLATE\r\nEND\r\nEND\r\n"));
         EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"J2", "OK"}}));
         EXPECT_EQ(kestrum_test::ReadBytes(a + "/J1.ksm"), first);
         for (const std::string& m : platform::Silent().Messages())
@@ -655,7 +655,7 @@ TEST_F(BatchRunTest, ABlockPastAThousandLinesFailsAndTheRunGoesOn) {
     for (int i = 0; i < 1000; ++i)
         text += "NOTE" + std::to_string(i) + " X\r\n";
     text += "END\r\nCONNECTION_ID G1\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-            "RBEAMV 40\r\nEND\r\nEND\r\n";
+            "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\nEND\r\n";
     Run(Write("long.txt", text));
     EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"LONG", " (NG)"}, {"G1", "OK"}}));
     // The failed block wrote nothing under its id.
@@ -666,7 +666,7 @@ TEST_F(BatchRunTest, AnOutputThatCannotBeWrittenFailsTheBlockAndTheOthersAreStil
     fs::create_directories(out_ / "G1.rpt"); // the report copy cannot take its name
     Run(Write("one.txt", "CONNECTION_ID G1\r\nWORKING_DIRECTORY " + out_.string() +
                              "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-                             "RBEAMV 40\r\nEND\r\nEND\r\n"));
+                             "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\nEND\r\n"));
     // The report cannot say why either: the list says it.
     EXPECT_EQ(Listed(), (std::vector<ListedRow>{
                             {"G1", " (NG) The report " + Out("G1.rpt") + " was not written."}}));
@@ -680,13 +680,16 @@ TEST_F(BatchRunTest, AnOutputThatCannotBeWrittenFailsTheBlockAndTheOthersAreStil
 // name empty or cut short (what is there is what a run with room writes),
 // and no temporary file beside them.
 TEST_F(BatchRunTest, AFullDiskFailsTheBlocksItCannotWriteAndEachSaysWhy) {
+    // Blocks that name no connection: their reports are short, and NG for it.
     const std::string block = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
                               "RBEAMV 40\r\nEND\r\n";
     const std::string input =
         Write("full.txt", "CONNECTION_ID F1\r\nWORKING_DIRECTORY " + out_.string() + "\r\n" +
                               block + "CONNECTION_ID F2\r\n" + block + "END\r\n");
     Run(input);
-    ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"F1", "OK"}, {"F2", "OK"}}));
+    ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"F1", " (NG)"}, {"F2", " (NG)"}}));
+    EXPECT_NE(kestrum_test::ReadBytes(Out("F1.rpt")).find("No Connection Designed (NG)"),
+              std::string::npos);
     const std::map<std::string, std::string> roomy = ContentsOf(out_);
     const std::string full = std::strerror(EFBIG); // what the system says
     const struct {
@@ -741,7 +744,7 @@ TEST_F(BatchRunTest, OutputsNamedByLinksAreWrittenInTheFolderNotThroughThem) {
     const auto links = kestrum_test::LinkOutputs(out_, folder_ / "outside", {"G1", "G2"},
                                                  {".XML", ".dxf", ".grp", ".ksm", ".rpt"});
     const std::string block = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-                              "RBEAMV 40\r\nEND\r\n";
+                              "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n";
     Run(Write("links.txt", "CONNECTION_ID G1\r\nWORKING_DIRECTORY " + out_.string() + "\r\n" +
                                block + "CONNECTION_ID G2\r\n" + block + "END\r\n"));
     EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"G1", "OK"}, {"G2", "OK"}}));
@@ -761,7 +764,7 @@ TEST_F(BatchRunTest, AnInstalledDataFolderTheUserCannotWriteStillDesigns) {
         EXPECT_TRUE(prompts_.Messages().empty());
         Run(Write("one.txt", "CONNECTION_ID G1\r\nWORKING_DIRECTORY " + out_.string() +
                                  "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-                                 "RBEAMV 40\r\nEND\r\nEND\r\n"));
+                                 "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\nEND\r\n"));
     }
     ::unsetenv("KESTRUM_DATA");
     EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"G1", "OK"}}));
@@ -772,7 +775,7 @@ TEST_F(BatchRunTest, AnInstalledDataFolderTheUserCannotWriteStillDesigns) {
 
 TEST_F(BatchRunTest, TheWorkingFolderIsTheInputsUnlessNamedAndMustBeMade) {
     const std::string block = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-                              "RBEAMV 40\r\nEND\r\n";
+                              "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n";
     // No WORKINGDIRECTORY: beside the input, never the root.
     Run(Write("here.txt", "CONNECTION_ID H1\r\n" + block + "END\r\n"));
     EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"H1", "OK"}}));
@@ -798,15 +801,17 @@ TEST_F(BatchRunTest, AnXmlInputIsListedOnceAndReadAgainInCheckMode) {
     struct Case {
         const char* what;
         const char* connections;
+        const char* listed = "OK"; ///< a block that designs nothing is NG
     };
     // The result file a block writes is what the XML input reads: also for
-    // a moment joint whose block names no shear connection.
+    // a moment joint whose block names no shear connection, and for one
+    // that names no connection and is listed NG for it.
     const std::vector<Case> cases = {
         {"a shear connection",
          "RBEAMV 40\r\nRSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\n"},
         {"a moment connection and no shear keyword",
          "RBEAMV 30\r\nRBEAMM 1, 100\r\nRMOMENTCON FLANGE PLATES\r\n"},
-        {"no connection keyword at all", "RBEAMV 40\r\n"},
+        {"no connection keyword at all", "RBEAMV 40\r\n", " (NG)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -819,7 +824,7 @@ TEST_F(BatchRunTest, AnXmlInputIsListedOnceAndReadAgainInCheckMode) {
         Run(Write("one.txt", "CONNECTION_ID X1\r\nWORKING_DIRECTORY " + out_.string() +
                                  "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n" +
                                  c.connections + "END\r\nEND\r\n"));
-        ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"X1", "OK"}}));
+        ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"X1", c.listed}}));
         const std::string input = (folder_ / "X1.XML").string();
         fs::copy_file(Out("X1.XML"), input);
         for (const auto& entry : fs::directory_iterator(out_))
@@ -832,7 +837,7 @@ TEST_F(BatchRunTest, AnXmlInputIsListedOnceAndReadAgainInCheckMode) {
             realDesign_();
         };
         Run(input);
-        EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"X1", "OK"}}))
+        EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"X1", c.listed}}))
             << exchange::XmlReadMessage << "\n"
             << kestrum_test::ReadBytes(input);
         EXPECT_FALSE(fs::exists(Out("X1.XML"))) << "no result file for an XML input";
@@ -847,7 +852,7 @@ TEST_F(BatchRunTest, AnXmlInputIsListedOnceAndReadAgainInCheckMode) {
 TEST_F(BatchRunTest, AnXmlInputThatCannotBeReadSaysWhyInItsReport) {
     Run(Write("one.txt", "CONNECTION_ID X1\r\nWORKING_DIRECTORY " + out_.string() +
                              "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-                             "RBEAMV 40\r\nEND\r\nEND\r\n"));
+                             "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\nEND\r\n"));
     ASSERT_EQ(Listed(), (std::vector<ListedRow>{{"X1", "OK"}}));
     const std::string xml = kestrum_test::ReadBytes(Out("X1.XML"));
     const std::string input = (folder_ / "X1.XML").string();
@@ -931,7 +936,7 @@ TEST_F(BatchRunTest, WithoutTheMethodOrTheUnitsNoBlockIsDesignedAndEachReportSay
         {"WSD", "US", "SPECIFICATION (ASD or LRFD)"},
     };
     const std::string block = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
-                              "RBEAMV 40\r\nEND\r\n";
+                              "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
         fs::remove_all(out_);
@@ -1129,11 +1134,26 @@ TEST_F(BatchRunTest, EveryBoltedCarrierOfABlockHasItsHoles) {
     struct Case {
         const char* what;
         std::string block;
-        std::vector<std::string> lines; ///< each in the report twice, once per beam
+        std::vector<std::string> lines;      ///< each in the report twice, once per beam
+        std::vector<std::string> right = {}; ///< the right beam's alone
     };
     const std::string flange = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n"
                                "LBEAM W18X50\r\nLBEAMV 40\r\n";
     const std::vector<Case> cases = {
+        // 114.3 kips of flange force on 5/8 in. A36 plates, two lines of three
+        // 7/8 in. bolts in 15/16 in. holes: bearing 2 * (53.831 + 91.35 * 2)
+        // * 0.625, block shear 0.75 * (0.6 * 36 * 9.375 + 58 * 2.8125) and, on the
+        // right beam's 11.59 in. wide plate, rupture 0.75 * 58 * (11.59 - 2 * 1) * 0.625.
+        {"bolted flange plates to a column web",
+         "JOINTTYPE WEB\r\nCOLUMN W14X120\r\nRBEAM W21X62\r\nLBEAM W21X62\r\nRBEAMV 40\r\n"
+         "LBEAMV 40\r\nRBEAMM 200\r\nLBEAMM 200\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n"
+         "LMOMENTCON FLANGE PLATES, BOLTED\r\nRSHEARCON SINGLE PLATE\r\n"
+         "LSHEARCON SINGLE PLATE\r\nMATERIALFORANGLESANDPLATES A36\r\nWELD E70XX\r\n",
+         {"Bolt Holes on Plate: 0.9375 in.  Lateral X 0.9375 in.  Longitudinal ",
+          "= 2 * (53.831 + 91.35 * (3 - 1)) * 0.625 ", "= 295.7 >_ 114.3 kips (OK) ",
+          "= 274.2 >_ 114.3 kips (OK) "},
+         {"= 0.75  * 58 * (11.59 - Max(0.15*11.59 ; 2 *(0.9375 +  .0625)))* 0.625 ",
+          "= 260.7 >_ 114.3 kips (OK) "}},
         {"beam splice, single plates",
          "JOINTTYPE BEAM SPLICE\r\nRBEAM W18X50\r\nLBEAM W18X50\r\nRBEAMV 40\r\nLBEAMV 40\r\n"
          "RSHEARCON SINGLE PLATE\r\nLSHEARCON SINGLE PLATE\r\n",
@@ -1175,6 +1195,8 @@ TEST_F(BatchRunTest, EveryBoltedCarrierOfABlockHasItsHoles) {
         }
         for (const std::string& wanted : c.lines)
             EXPECT_EQ(std::count(lines.begin(), lines.end(), wanted), 2) << wanted;
+        for (const std::string& wanted : c.right)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), wanted), lines.end()) << wanted;
     }
 }
 

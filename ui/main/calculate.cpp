@@ -50,8 +50,6 @@ void FillFemaFrame(bool right, bool show) {
     const FemaData& side = right ? RFema : LFema;
     const BoltData& web = right ? RFemaWebBolts : LFemaWebBolts;
     const BoltData& flange = right ? RFemaFlangeBolts : LFemaFlangeBolts;
-    const MemberData& beam = right ? RBeam : LBeam;
-    const float tobToFirstBolt = right ? RTobToFirstBolt : LTobToFirstBolt;
     const bool us = Units == "US";
     // The framing the design will take, before the type's options move it.
     const std::string framing = FemaFramingTaken();
@@ -92,17 +90,7 @@ void FillFemaFrame(bool right, bool show) {
     } else {
         main.FemaFraming(1).SetEnabled(true);
     }
-    // Beam parameters, or their standard values.
-    const std::array<float, 5> beamValues{beam.EndOffset, beam.Lh, beam.ef, tobToFirstBolt,
-                                          beam.Gage};
-    const std::array<std::string, 5> defaults{YarimInch, StdEdgeDistanceText, TwoInch,
-                                              StdSpacingText, FiveAndHalfInch};
-    for (int16_t i = 0; i < 5; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        std::string text = BoxText(beamValues[k]);
-        if (text.empty() || text == "0") text = defaults[k];
-        main.BeamData(i).SetText(text);
-    }
+    FillFemaBeamBoxes(right);
     // Framing, and whether Sh is Shf.
     main.FemaFraming(framing == "SMF" ? 1 : 0).SetValue(true);
     if (Fema.Shf == Fema.Sh) main.Sh_Shf.SetValue(platform::kChecked);
@@ -187,6 +175,22 @@ void ChooseShownCarriers() {
 }
 
 } // namespace
+
+void FillFemaBeamBoxes(bool right) {
+    KestrumWinForm& main = KestrumWin();
+    const MemberData& beam = right ? RBeam : LBeam;
+    const float tobToFirstBolt = right ? RTobToFirstBolt : LTobToFirstBolt;
+    const std::array<float, 5> beamValues{beam.EndOffset, beam.Lh, beam.ef, tobToFirstBolt,
+                                          beam.Gage};
+    const std::array<std::string, 5> defaults{YarimInch, StdEdgeDistanceText, TwoInch,
+                                              StdSpacingText, FiveAndHalfInch};
+    for (int16_t i = 0; i < 5; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        std::string text = BoxText(beamValues[k]);
+        if (text.empty() || text == "0") text = defaults[k];
+        main.BeamData(i).SetText(text);
+    }
+}
 
 bool RefusedLoads(const std::string& lead) {
     const std::optional<std::string> refused = UnreadableLoadBox();

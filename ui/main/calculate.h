@@ -10,6 +10,11 @@
 /// nothing done, when every load reads.
 bool RefusedLoads(const std::string& lead = "");
 
+/// The FEMA-350 frame's beam boxes (end offset, Lh, ef, top of beam to the
+/// first bolt, gage) from the right or left beam, a value of 0 shown as its
+/// standard value, as the frame opens on a side.
+void FillFemaBeamBoxes(bool right);
+
 /// Calculate: a load box it refuses stops it (RefusedLoads) with a message
 /// naming the row. Otherwise, under the hourglass: the panel is read, the
 /// sides flagged for design are marked, the connection marked designed

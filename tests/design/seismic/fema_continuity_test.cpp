@@ -133,6 +133,32 @@ TEST_F(FemaContinuityTest, PanelZoneOnlyForATypeDesignedInItsFraming) {
     }
 }
 
+// A right beam alone loads the continuity plates with its own flange,
+// whichever side a design ran last: tf_R = 0.68 x 50 / 36 = 0.9444 in A36,
+// half of it 0.4722 over the 0.4432 of the width, so 1/2 in. plates; never
+// the two-sided max(tf_R; tf_L) = 0.9444, 1 in. The special frame's doubler
+// keeps its (dm - ts + dc - 2 tfc) / 90 term.
+TEST_F(FemaContinuityTest, ABeamAloneTakesItsOwnFlangeWhicheverSideRanLast) {
+    for (const char* last : {"Right", "Left", ""}) {
+        SCOPED_TRACE(last);
+        Fresh();
+        Framing = "SMF";
+        fema350::ResetValues();
+        Side(true, "WUF-W", WeldedUnreinforcedFlangeWeldedWeb);
+        RFema.Framing = "SMF";
+        ColumnStiffeners.Width = 7.0275f;
+        SideName = last;
+        const std::string report = Report();
+        EXPECT_NE(report.find("Tcp = max(tf_R/2; W * 1.79 * (Fyp / E)^0.5) \r\n"
+                              " = max(0.9444 / 2; 7.0275 * 1.79 * (36 / 290x10^2)^0.5) \r\n"
+                              " = 0.4722in. \r\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("(dm - ts + dc - 2 * tfc) / 90]"), std::string::npos) << report;
+        EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, 0.5f);
+    }
+}
+
 // Welded flanges on both sides: bf / 6 = 1.4983 governs the flange
 // (0.4 (1.8 x 8.99 x 0.68)^0.5 is 1.327) and the 1.03 flange needs plates;
 // both beams deliver 0.68 x 50 / 36 = 0.9444 in A36. The silent pass finds
