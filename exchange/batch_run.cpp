@@ -26,10 +26,12 @@
 #include "platform/files/channels.h"
 #include "platform/files/file_in_folder.h"
 #include "platform/files/list_input.h"
+#include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/scripted.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "platform/surface/surface.h"
 #include "records/batch_running.h"
 #include "records/batch_state.h"
@@ -112,9 +114,46 @@ bool snapshotWritten = false;
 /// same run would in a fresh program, unless someone chose another since.
 std::optional<std::string> modeBeforeCheckPass;
 
+/// The state every block of the run starts from, in memory: the clean state
+/// read back once, taken whole, so that no record a block set and the next
+/// leaves alone (a side's load rows, the seismic flags, a beam) outlives the
+/// block. Taken at the start of each run, for the method and units it runs.
+std::optional<platform::StateSnapshot> blockStart;
+
+/// The dialogs a connection is set through, which a block drives as a person
+/// would: a box a block leaves filled is read by the next block's page as
+/// if typed there. The windows of the session (the main window with the
+/// run's list, the report viewer, the set-ups) are not among them.
+constexpr const char* kConnectionDialogs[] = {"Attachments", "MoreAttachments", "ConnectionOptions",
+                                              "BoltSelection", "SeismicDesign2005"};
+/// Those of them loaded when the block start was taken, whose boxes it kept.
+std::vector<std::string> keptDialogs;
+
 void ResetRunMemory() {
     snapshotWritten = false;
     modeBeforeCheckPass.reset();
+    blockStart.reset();
+    keptDialogs.clear();
+}
+
+void TakeBlockStart() {
+    blockStart = platform::StateSnapshot::Take();
+    keptDialogs.clear();
+    for (const char* name : kConnectionDialogs) {
+        platform::Form* dialog = platform::FindForm(name);
+        if (!dialog || !dialog->Loaded()) continue;
+        dialog->KeepControlStates();
+        keptDialogs.emplace_back(name);
+    }
+}
+
+/// The dialogs first, whose put-back fires no handler, then the records.
+void PutBackBlockStart() {
+    if (!blockStart) return;
+    for (const std::string& name : keptDialogs)
+        if (platform::Form* dialog = platform::FindForm(name); dialog && dialog->Loaded())
+            dialog->PutBackControlStates();
+    blockStart->Restore();
 }
 const bool kRunMemoryResetRegistered = platform::RegisterGlobalsReset(&ResetRunMemory);
 
@@ -527,6 +566,7 @@ void HafizayiTemizle() {
     DimToPoint.fill(0);
     CalloutPlaced.fill(0);
     WeldSymPlaced.fill(0);
+    batch_run::PutBackBlockStart();
 }
 
 void SetdxfColors() {
@@ -674,7 +714,9 @@ void InterfaceFront() {
     // An XML run before this one must not keep the restore from running.
     if (!batch_run::snapshotWritten) batch_run::WriteSnapshot();
     XmlInput = 0;
+    batch_run::blockStart.reset();
     HafizayiTemizle();
+    batch_run::TakeBlockStart();
     const std::string inputPath = batch_run::BatchInputPath();
     if (inputPath.empty()) {
         BatchMode = 0;
