@@ -22,6 +22,7 @@
 #include "model/connection_reader.h"
 #include "model/data_file_names.h"
 #include "model/design_driver.h"
+#include "model/draw_hook.h"
 #include "model/snapshots.h"
 #include "platform/files/channels.h"
 #include "platform/files/file_in_folder.h"
@@ -52,6 +53,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -122,12 +124,22 @@ std::optional<platform::StateSnapshot> blockStart;
 
 /// The dialogs a connection is set through, which a block drives as a person
 /// would: a box a block leaves filled is read by the next block's page as
-/// if typed there. The windows of the session (the main window with the
-/// run's list, the report viewer, the set-ups) are not among them.
+/// if typed there, and an option left chosen does not click when it is chosen
+/// again. The windows of the session (the report viewer, the set-ups) are
+/// not among them; of the main window, whose member panel and FEMA-350 frame
+/// a block fills too, the run's own list is not.
 constexpr const char* kConnectionDialogs[] = {"Attachments", "MoreAttachments", "ConnectionOptions",
                                               "BoltSelection", "SeismicDesign2005"};
 /// Those of them loaded when the block start was taken, whose boxes it kept.
 std::vector<std::string> keptDialogs;
+
+/// Whether `c` is the main window's list of the run or lies in it.
+bool InRunList(const platform::Control* c) {
+    const platform::Control* list = &KestrumWin().ListOfDesignedConnections;
+    for (; c; c = c->Container())
+        if (c == list) return true;
+    return false;
+}
 
 void ResetRunMemory() {
     snapshotWritten = false;
@@ -145,6 +157,8 @@ void TakeBlockStart() {
         dialog->KeepControlStates();
         keptDialogs.emplace_back(name);
     }
+    for (platform::Control* c : KestrumWin().Controls())
+        if (!InRunList(c)) c->KeepState();
 }
 
 /// The dialogs first, whose put-back fires no handler, then the records.
@@ -153,6 +167,8 @@ void PutBackBlockStart() {
     for (const std::string& name : keptDialogs)
         if (platform::Form* dialog = platform::FindForm(name); dialog && dialog->Loaded())
             dialog->PutBackControlStates();
+    for (platform::Control* c : KestrumWin().Controls())
+        if (!InRunList(c)) c->PutBackState();
     blockStart->Restore();
 }
 const bool kRunMemoryResetRegistered = platform::RegisterGlobalsReset(&ResetRunMemory);
@@ -547,6 +563,19 @@ void HafizayiTemizle() {
     {
         batch_run::KeptFilePath kept;
         CurrentFilePath = BatchSnapshotPath();
+        // Between blocks the read-back draws for nobody: the block start put
+        // back below holds every point and extent of the drawing, and the
+        // canvas is cleared for the next block. Its first reading, which the
+        // block start is taken from, draws as a reading does.
+        struct RedrawsHeld {
+            explicit RedrawsHeld(bool hold) : kept(DrawHook) {
+                if (hold) DrawHook = nullptr;
+            }
+            ~RedrawsHeld() { DrawHook = std::move(kept); }
+            RedrawsHeld(const RedrawsHeld&) = delete;
+            RedrawsHeld& operator=(const RedrawsHeld&) = delete;
+            std::function<void()> kept;
+        } held(batch_run::blockStart.has_value());
         KestrumWin_ReadFile();
     }
     PointX.fill(0);
