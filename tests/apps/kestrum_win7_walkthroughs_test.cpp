@@ -2364,3 +2364,33 @@ TEST(KestrumWin7BatchOrder, EachBlockWritesWhatItWritesAlone) {
         }
     }
 }
+
+// The panel zone of a full batch run is checked for the combination that
+// governs it, and the report names that combination: W24X84 beams welded
+// to both flanges, dm = 24.1 - 0.77 = 23.33 in.; "D+L" gives
+// (380 + 300) * 12 / 23.33 = 349.8 kips, "EQ" (200 + 350) * 12 / 23.33 =
+// 282.9 kips, so "D+L" governs and the right flange force is
+// 380 * 12 / 23.33 = 195.5 kips. A single moment is combination "1".
+TEST(KestrumWin7Batches, ThePanelZoneNamesTheCombinationThatGovernsIt) {
+    using namespace block_order;
+    const std::string joint = "JOINTTYPE FLANGE\nCOLUMN W14X61\nCOLUMNCOMPRESSION 250\n"
+                              "RBEAM W24X84\nRBEAMV 70\nLBEAM W24X84\nLBEAMV 70\n"
+                              "RSHEARCON SINGLE PLATE\nLSHEARCON SINGLE PLATE\n"
+                              "RMOMENTCON DIRECT WELDING\nLMOMENTCON DIRECT WELDING\n"
+                              "BEAMSHEARBOLTS 7/8 A325-N-STD\n";
+    const std::string named = joint + "RBEAMM D+L, 380, EQ, 200\nLBEAMM D+L, 300, EQ, 350\n";
+    const std::string single = joint + "RBEAMM 380\nLBEAMM 300\n";
+    const Block blocks[] = {{"N1", named.c_str()}, {"N2", single.c_str()}};
+    const std::map<std::string, Outputs> run = RunBlocks({&blocks[0], &blocks[1]});
+    for (const auto& [id, combination] :
+         {std::pair<std::string, std::string>{"N1", "D+L"}, {"N2", "1"}}) {
+        SCOPED_TRACE(id);
+        const std::string& report = run.at(id).files.at(".rpt");
+        EXPECT_TRUE(Has(report, "Column Panel Zone Shear Controlled by \r\nLoad Combination " +
+                                    combination + " \r\n"))
+            << report.substr(0, 600);
+        EXPECT_TRUE(Has(report, "PufRight = Mu / dm + Pu / 2 \r\n= 4560/23.33 + 0/2 \r\n"
+                                "= 195.5 kips"));
+        EXPECT_FALSE(Has(report, "Load Combination \r\n"));
+    }
+}
