@@ -141,11 +141,15 @@ bool InRunList(const platform::Control* c) {
     return false;
 }
 
+/// Why the run's working folder cannot be made; "" while it can.
+std::string folderFailure;
+
 void ResetRunMemory() {
     snapshotWritten = false;
     modeBeforeCheckPass.reset();
     blockStart.reset();
     keptDialogs.clear();
+    folderFailure.clear();
 }
 
 void TakeBlockStart() {
@@ -265,15 +269,19 @@ std::string TypedValueInFirstBlock(const std::string& inputPath, const std::stri
     return {};
 }
 
+/// The folder of the input file (never the drive's root).
+std::string InputFolder(const std::string& inputPath) {
+    return FolderText(fs::absolute(fs::path(inputPath)).parent_path().string());
+}
+
 /// WORKINGDIRECTORY of the first block, as typed, with every folder of the
-/// path made; without it, the input file's folder (never the drive's root).
-/// False, with a message saying why, when the folder cannot be made.
+/// path made; without it, the input file's folder. False when the folder
+/// cannot be made: folderFailure says why, nobody being at the screen, and
+/// the status of the run goes to the input file's folder instead.
 bool SetUpWorkingDirectory(const std::string& inputPath) {
+    folderFailure.clear();
     std::string typed = TypedValueInFirstBlock(inputPath, "WORKINGDIRECTORY");
-    if (typed.empty()) {
-        fs::path folder = fs::absolute(fs::path(inputPath)).parent_path();
-        typed = folder.string();
-    }
+    if (typed.empty()) typed = InputFolder(inputPath);
     WorkingDirectory = FolderText(typed);
     std::error_code error;
     // A name the system would cut at a NUL names another folder.
@@ -287,9 +295,10 @@ bool SetUpWorkingDirectory(const std::string& inputPath) {
         platform::RemoveAbandonedSaves(WorkingDirectory);
         return true;
     }
-    platform::MsgBox("The working folder " + WorkingDirectory +
-                         " cannot be made: " + error.message() + ". No connection is designed.",
-                     platform::kExclamation, "KestrumWin");
+    folderFailure = "The working folder " + WorkingDirectory + " cannot be made" +
+                    (error ? ": " + error.message() : std::string()) + ".";
+    platform::Silent().Message(folderFailure, platform::kOKOnly, "");
+    WorkingDirectory = InputFolder(inputPath);
     return false;
 }
 
@@ -426,7 +435,7 @@ bool RunKeywordBlock(platform::ListIn& in, bool& firstBlock, const std::string& 
         const std::string unsaid =
             folderReady
                 ? TellWhy("The block has no END of its own or is longer than 1000 lines.", false)
-                : std::string();
+                : folderFailure;
         ListConnection(id, true, unsaid);
         return true;
     }
@@ -510,18 +519,18 @@ void ListEveryBlockFailed(const std::string& inputPath, const std::string& why) 
     f.DesignedConnections(1).Clear();
     BatchBlockCount = 0;
     platform::Silent().Message(why, platform::kOKOnly, "");
-    if (SetUpWorkingDirectory(inputPath)) {
-        platform::MemoryListIn in = platform::MemoryListIn::OfFile(inputPath);
-        // Every turn reads at least the block's lines, so the input's end ends it.
-        while (BatchBlockCount < kMaxBlocks) {
-            ++BatchBlockCount;
-            KeywordBlock read = KeywordBlock::EndOfRun;
-            if (!Succeeds([&] { read = ReadKeywordBlock(in); })) break;
-            if (read == KeywordBlock::EndOfRun) break;
-            const std::string id = LastBlockConnectionId();
-            TellWhyBlockFailed(WorkingDirectory, id, SilentPromptMark(), {why}, false);
-            ListConnection(id, true);
-        }
+    // Without a folder the list, and the status file, say both reasons.
+    const bool folderReady = SetUpWorkingDirectory(inputPath);
+    platform::MemoryListIn in = platform::MemoryListIn::OfFile(inputPath);
+    // Every turn reads at least the block's lines, so the input's end ends it.
+    while (BatchBlockCount < kMaxBlocks) {
+        ++BatchBlockCount;
+        KeywordBlock read = KeywordBlock::EndOfRun;
+        if (!Succeeds([&] { read = ReadKeywordBlock(in); })) break;
+        if (read == KeywordBlock::EndOfRun) break;
+        const std::string id = LastBlockConnectionId();
+        if (folderReady) TellWhyBlockFailed(WorkingDirectory, id, SilentPromptMark(), {why}, false);
+        ListConnection(id, true, folderReady ? std::string() : why + " " + folderFailure);
     }
     ShowRunList();
 }

@@ -2394,3 +2394,30 @@ TEST(KestrumWin7Batches, ThePanelZoneNamesTheCombinationThatGovernsIt) {
         EXPECT_FALSE(Has(report, "Load Combination \r\n"));
     }
 }
+
+// A working folder that cannot be made stops no run at a box: nobody is at
+// the screen. Each block is listed NG with the reason, and the status file
+// that the program's close writes goes beside the input, saying the same.
+TEST(KestrumWin7Batches, AWorkingFolderThatCannotBeMadeFailsEveryBlockSayingWhy) {
+    Walkthrough w(KestrumWin7());
+    w.Step("a batch into a folder under a plain file, then File > Exit", [&] {
+        const std::string plain = w.Path("plain");
+        WriteText(plain, "x");
+        const std::string block = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
+                                  "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n";
+        WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID U1\r\n"
+                                      "WORKING_DIRECTORY " +
+                                          plain + "/out\r\n" + block + "CONNECTION_ID U2\r\n" +
+                                          block + "END\r\n");
+        w.Start({w.Path("jobs.txt")});
+        const std::string why =
+            " (NG) The working folder " + plain + "/out/ cannot be made: Not a directory.";
+        const auto* remarks =
+            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1));
+        EXPECT_EQ(ListedIds(w), (std::vector<std::string>{"U1", "U2"}));
+        EXPECT_EQ(remarks->Items(), (std::vector<std::string>{why, why}));
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(w.Path("ConnectionStatus.txt")),
+                  "\"U1\",\"" + why + "\"\r\n\"U2\",\"" + why + "\"\r\n");
+    });
+}
