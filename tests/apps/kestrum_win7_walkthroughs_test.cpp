@@ -2421,3 +2421,62 @@ TEST(KestrumWin7Batches, AWorkingFolderThatCannotBeMadeFailsEveryBlockSayingWhy)
                   "\"U1\",\"" + why + "\"\r\n\"U2\",\"" + why + "\"\r\n");
     });
 }
+
+// A beam's web depth clear for its connection is one value on every path:
+// for a W16X45 to a column flange the shapes table's T, 13 5/8 in. (never
+// d - 2 kdet = 16.1 - 2 x 1.25 = 13.6), typed in the window, run in a batch,
+// or opened from the batch's connection file.
+TEST(KestrumWin7Batches, TheBeamWebClearHeightIsTheSameTypedBatchedAndOpened) {
+    const std::string line = "Beam Web Height: 13.625 in. \r\n";
+    {
+        Walkthrough w(KestrumWin7());
+        w.Step("the joint typed in the window, Calculate", [&] {
+            StartNonSeismic(w);
+            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
+            w.Choose(w.Find(kMain, "ShapeTable", 2), "W16X45");
+            TypeRightShear(w, "30");
+            w.WhenForm("ConnectionOptions", [&w] {
+                w.Click(w.Find("ConnectionOptions", "ShearOptions", 0));
+                w.Click(w.ByCaption("ConnectionOptions", "OK"));
+            });
+            w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Menu(kMain, {"Calculate"});
+            const std::string report = ReportShown(w);
+            EXPECT_TRUE(Has(report, line)) << report.substr(0, 1500);
+            EXPECT_FLOAT_EQ(RBeam.Tclear, 13.625f);
+            ExitAfterTheRun(w);
+        });
+    }
+    std::string joint;
+    {
+        Walkthrough w(KestrumWin7());
+        w.Step("the same joint in a keyword batch", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            WriteText(w.Path("jobs.txt"),
+                      "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID T1\r\nWORKING_DIRECTORY " +
+                          out +
+                          "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W16X45\r\n"
+                          "RBEAMV 30\r\nRSHEARCON CLIP ANGLES\r\nEND\r\nEND\r\n");
+            w.Start({w.Path("jobs.txt")});
+            const std::string report = Walkthrough::ReadFile(out + "/T1.rpt");
+            EXPECT_TRUE(Has(report, line)) << report.substr(0, 1500);
+            joint = Walkthrough::ReadFile(out + "/T1.ksm");
+            ExitAfterTheRun(w);
+        });
+    }
+    Walkthrough w(KestrumWin7());
+    w.Step("the batch's connection file opened in the window, Calculate", [&] {
+        ASSERT_FALSE(joint.empty());
+        StartNonSeismic(w);
+        WriteText(w.Path("T1.ksm"), joint);
+        w.WhenFile(w.Path("T1.ksm"));
+        w.WhenMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Open"});
+        w.Menu(kMain, {"Calculate"});
+        // The value the report prints, read from the beam's record.
+        EXPECT_FLOAT_EQ(RBeam.Tclear, 13.625f);
+        ExitAfterTheRun(w);
+    });
+}
