@@ -3,6 +3,7 @@
 #include "design/column_splice_binder.h"
 #include "design/moment/flange_forces.h"
 #include "exchange/keyword_block.h"
+#include "kernel/coped_beam.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -298,8 +299,7 @@ bool CalculateBeamCope(const std::string& member) {
         else
             Beam.DB = Beam.LB = 0;
     }
-    Beam.Tclear =
-        Beam.d - std::max(Beam.DB, Beam.k_Detailing) - std::max(Beam.DT, Beam.k_Detailing);
+    Beam.Tclear = CopedWebClearHeight(Beam);
     return true;
 }
 

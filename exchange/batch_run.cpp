@@ -22,14 +22,17 @@
 #include "model/connection_reader.h"
 #include "model/data_file_names.h"
 #include "model/design_driver.h"
+#include "model/draw_hook.h"
 #include "model/snapshots.h"
 #include "platform/files/channels.h"
 #include "platform/files/file_in_folder.h"
 #include "platform/files/list_input.h"
+#include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/scripted.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "platform/surface/surface.h"
 #include "records/batch_running.h"
 #include "records/batch_state.h"
@@ -50,6 +53,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -112,9 +116,64 @@ bool snapshotWritten = false;
 /// same run would in a fresh program, unless someone chose another since.
 std::optional<std::string> modeBeforeCheckPass;
 
+/// The state every block of the run starts from, in memory: the clean state
+/// read back once, taken whole, so that no record a block set and the next
+/// leaves alone (a side's load rows, the seismic flags, a beam) outlives the
+/// block. Taken at the start of each run, for the method and units it runs.
+std::optional<platform::StateSnapshot> blockStart;
+
+/// The dialogs a connection is set through, which a block drives as a person
+/// would: a box a block leaves filled is read by the next block's page as
+/// if typed there, and an option left chosen does not click when it is chosen
+/// again. The windows of the session (the report viewer, the set-ups) are
+/// not among them; of the main window, whose member panel and FEMA-350 frame
+/// a block fills too, the run's own list is not.
+constexpr const char* kConnectionDialogs[] = {"Attachments", "MoreAttachments", "ConnectionOptions",
+                                              "BoltSelection", "SeismicDesign2005"};
+/// Those of them loaded when the block start was taken, whose boxes it kept.
+std::vector<std::string> keptDialogs;
+
+/// Whether `c` is the main window's list of the run or lies in it.
+bool InRunList(const platform::Control* c) {
+    const platform::Control* list = &KestrumWin().ListOfDesignedConnections;
+    for (; c; c = c->Container())
+        if (c == list) return true;
+    return false;
+}
+
+/// Why the run's working folder cannot be made; "" while it can.
+std::string folderFailure;
+
 void ResetRunMemory() {
     snapshotWritten = false;
     modeBeforeCheckPass.reset();
+    blockStart.reset();
+    keptDialogs.clear();
+    folderFailure.clear();
+}
+
+void TakeBlockStart() {
+    blockStart = platform::StateSnapshot::Take();
+    keptDialogs.clear();
+    for (const char* name : kConnectionDialogs) {
+        platform::Form* dialog = platform::FindForm(name);
+        if (!dialog || !dialog->Loaded()) continue;
+        dialog->KeepControlStates();
+        keptDialogs.emplace_back(name);
+    }
+    for (platform::Control* c : KestrumWin().Controls())
+        if (!InRunList(c)) c->KeepState();
+}
+
+/// The dialogs first, whose put-back fires no handler, then the records.
+void PutBackBlockStart() {
+    if (!blockStart) return;
+    for (const std::string& name : keptDialogs)
+        if (platform::Form* dialog = platform::FindForm(name); dialog && dialog->Loaded())
+            dialog->PutBackControlStates();
+    for (platform::Control* c : KestrumWin().Controls())
+        if (!InRunList(c)) c->PutBackState();
+    blockStart->Restore();
 }
 const bool kRunMemoryResetRegistered = platform::RegisterGlobalsReset(&ResetRunMemory);
 
@@ -210,15 +269,19 @@ std::string TypedValueInFirstBlock(const std::string& inputPath, const std::stri
     return {};
 }
 
+/// The folder of the input file (never the drive's root).
+std::string InputFolder(const std::string& inputPath) {
+    return FolderText(fs::absolute(fs::path(inputPath)).parent_path().string());
+}
+
 /// WORKINGDIRECTORY of the first block, as typed, with every folder of the
-/// path made; without it, the input file's folder (never the drive's root).
-/// False, with a message saying why, when the folder cannot be made.
+/// path made; without it, the input file's folder. False when the folder
+/// cannot be made: folderFailure says why, nobody being at the screen, and
+/// the status of the run goes to the input file's folder instead.
 bool SetUpWorkingDirectory(const std::string& inputPath) {
+    folderFailure.clear();
     std::string typed = TypedValueInFirstBlock(inputPath, "WORKINGDIRECTORY");
-    if (typed.empty()) {
-        fs::path folder = fs::absolute(fs::path(inputPath)).parent_path();
-        typed = folder.string();
-    }
+    if (typed.empty()) typed = InputFolder(inputPath);
     WorkingDirectory = FolderText(typed);
     std::error_code error;
     // A name the system would cut at a NUL names another folder.
@@ -232,9 +295,10 @@ bool SetUpWorkingDirectory(const std::string& inputPath) {
         platform::RemoveAbandonedSaves(WorkingDirectory);
         return true;
     }
-    platform::MsgBox("The working folder " + WorkingDirectory +
-                         " cannot be made: " + error.message() + ". No connection is designed.",
-                     platform::kExclamation, "KestrumWin");
+    folderFailure = "The working folder " + WorkingDirectory + " cannot be made" +
+                    (error ? ": " + error.message() : std::string()) + ".";
+    platform::Silent().Message(folderFailure, platform::kOKOnly, "");
+    WorkingDirectory = InputFolder(inputPath);
     return false;
 }
 
@@ -372,7 +436,7 @@ bool RunKeywordBlock(platform::ListIn& in, bool& firstBlock, const std::string& 
         const std::string unsaid =
             folderReady
                 ? TellWhy("The block has no END of its own or is longer than 1000 lines.", false)
-                : std::string();
+                : folderFailure;
         ListConnection(id, true, unsaid);
         return true;
     }
@@ -456,18 +520,18 @@ void ListEveryBlockFailed(const std::string& inputPath, const std::string& why) 
     f.DesignedConnections(1).Clear();
     BatchBlockCount = 0;
     platform::Silent().Message(why, platform::kOKOnly, "");
-    if (SetUpWorkingDirectory(inputPath)) {
-        platform::MemoryListIn in = platform::MemoryListIn::OfFile(inputPath);
-        // Every turn reads at least the block's lines, so the input's end ends it.
-        while (BatchBlockCount < kMaxBlocks) {
-            ++BatchBlockCount;
-            KeywordBlock read = KeywordBlock::EndOfRun;
-            if (!Succeeds([&] { read = ReadKeywordBlock(in); })) break;
-            if (read == KeywordBlock::EndOfRun) break;
-            const std::string id = LastBlockConnectionId();
-            TellWhyBlockFailed(WorkingDirectory, id, SilentPromptMark(), {why}, false);
-            ListConnection(id, true);
-        }
+    // Without a folder the list, and the status file, say both reasons.
+    const bool folderReady = SetUpWorkingDirectory(inputPath);
+    platform::MemoryListIn in = platform::MemoryListIn::OfFile(inputPath);
+    // Every turn reads at least the block's lines, so the input's end ends it.
+    while (BatchBlockCount < kMaxBlocks) {
+        ++BatchBlockCount;
+        KeywordBlock read = KeywordBlock::EndOfRun;
+        if (!Succeeds([&] { read = ReadKeywordBlock(in); })) break;
+        if (read == KeywordBlock::EndOfRun) break;
+        const std::string id = LastBlockConnectionId();
+        if (folderReady) TellWhyBlockFailed(WorkingDirectory, id, SilentPromptMark(), {why}, false);
+        ListConnection(id, true, folderReady ? std::string() : why + " " + folderFailure);
     }
     ShowRunList();
 }
@@ -509,6 +573,19 @@ void HafizayiTemizle() {
     {
         batch_run::KeptFilePath kept;
         CurrentFilePath = BatchSnapshotPath();
+        // Between blocks the read-back draws for nobody: the block start put
+        // back below holds every point and extent of the drawing, and the
+        // canvas is cleared for the next block. Its first reading, which the
+        // block start is taken from, draws as a reading does.
+        struct RedrawsHeld {
+            explicit RedrawsHeld(bool hold) : kept(DrawHook) {
+                if (hold) DrawHook = nullptr;
+            }
+            ~RedrawsHeld() { DrawHook = std::move(kept); }
+            RedrawsHeld(const RedrawsHeld&) = delete;
+            RedrawsHeld& operator=(const RedrawsHeld&) = delete;
+            std::function<void()> kept;
+        } held(batch_run::blockStart.has_value());
         KestrumWin_ReadFile();
     }
     PointX.fill(0);
@@ -528,6 +605,7 @@ void HafizayiTemizle() {
     DimToPoint.fill(0);
     CalloutPlaced.fill(0);
     WeldSymPlaced.fill(0);
+    batch_run::PutBackBlockStart();
 }
 
 void SetdxfColors() {
@@ -675,7 +753,9 @@ void InterfaceFront() {
     // An XML run before this one must not keep the restore from running.
     if (!batch_run::snapshotWritten) batch_run::WriteSnapshot();
     XmlInput = 0;
+    batch_run::blockStart.reset();
     HafizayiTemizle();
+    batch_run::TakeBlockStart();
     const std::string inputPath = batch_run::BatchInputPath();
     if (inputPath.empty()) {
         BatchMode = 0;

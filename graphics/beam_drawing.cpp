@@ -159,11 +159,10 @@ float WebMomentBlockPoint(const BeamSide& side) {
 void WriteLayout(const BeamSide& side) {
     MemberData& b = side.beam;
     const float d = b.d, tf = b.tf, k = b.k_Detailing;
-    // Clear web depth, drawn length, bottom, copes, fillet.
-    if (FemaMode != 0)
-        b.Tclear = d - 2 * (tf + SeismicHoleHeight(tf));
-    else
-        b.Tclear = d - std::max(b.DT, k) - std::max(b.DB, k);
+    // A seismic beam's web depth clear of its access holes; any other
+    // beam's is the design's, which the drawing reads and leaves. Drawn
+    // length, bottom, copes, fillet.
+    if (FemaMode != 0) b.Tclear = d - 2 * (tf + SeismicHoleHeight(tf));
     b.DrawLength = std::max(2 * d, side.topPlate.Length + 0.5f * d);
     b.DrawBase = b.TopLevel - d;
     b.BotCope = b.DB > 0 ? -1 : 0;

@@ -2,6 +2,7 @@
 
 #include "kernel/globals.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 float DrawMaxX = 0;
 float DrawMaxY = 0;
@@ -84,4 +85,10 @@ bool IsMetric() {
 
 namespace {
 const bool kResetGraphicsGlobalsRegistered = platform::RegisterGlobalsReset(&ResetGraphicsGlobals);
+// What the connection's drawing found; the print set-up and the view are the
+// session's.
+const bool kGraphicsGlobalsSnapshotRegistered = platform::RegisterSnapshotState(
+    DrawMaxX, DrawMaxY, DrawMinX, DrawMinY, TextUnitHeight, TopReferenceLevel, Xl, Yl, PointX,
+    PointY, CalloutID, DimensionID, WeldSymbolID, DimOffset, WeldTailHasLength, ArcsFollowBeamSkew,
+    CapPlateDrawn);
 } // namespace

@@ -1,6 +1,7 @@
 #include "kernel/bolt_globals.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 std::string BoltComponent;
 int16_t BoltGradeIndex = 0;
@@ -26,4 +27,6 @@ void ResetBoltGlobals() {
 
 namespace {
 const bool kResetBoltGlobalsRegistered = platform::RegisterGlobalsReset(&ResetBoltGlobals);
+const bool kBoltGlobalsSnapshotRegistered = platform::RegisterSnapshotState(
+    BoltComponent, BoltGradeIndex, SlipLimitState, BoltGradeNames, BoltGradeFu, PryingForce);
 } // namespace

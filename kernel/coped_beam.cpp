@@ -9,6 +9,7 @@
 #include "records/globals.h"
 #include "records/material_globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -525,4 +526,8 @@ void BeamCopeReinforcement(float Sreq, float ho) {
         ReportOut("Beam  h/tw = " + f_(webRatio) + " >> 60");
         ReportOut("Use vert. stiffeners to match horiz. stiffeners");
     }
+}
+
+float CopedWebClearHeight(const MemberData& beam) {
+    return beam.d - std::max(beam.DT, beam.k_Detailing) - std::max(beam.DB, beam.k_Detailing);
 }

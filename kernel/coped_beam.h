@@ -2,6 +2,13 @@
 // cope, and the stiffener plates that reinforce it when it is too weak.
 #pragma once
 
+struct MemberData;
+
+/// The web depth a beam framing into a girder offers its web connection:
+/// between its copes, or its fillets where it has no cope (d - max(DT, kdet)
+/// - max(DB, kdet)). A beam on a column offers the table's T instead.
+float CopedWebClearHeight(const MemberData& beam);
+
 /// Checks the web of the working Beam at its top, bottom or double cope for
 /// the shear Beam.V acting at the cope's far end, and sizes the reinforcement
 /// for the section modulus it lacks through BeamCopeReinforcement (which

@@ -1,6 +1,7 @@
 #include "kernel/design_sides.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 int16_t RightSideActive = 0;
 int16_t LeftSideActive = 0;
@@ -12,4 +13,6 @@ void ResetDesignSides() {
 
 namespace {
 const bool kResetDesignSidesRegistered = platform::RegisterGlobalsReset(&ResetDesignSides);
+const bool kDesignSidesSnapshotRegistered =
+    platform::RegisterSnapshotState(RightSideActive, LeftSideActive);
 } // namespace

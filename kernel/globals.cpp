@@ -1,6 +1,11 @@
 #include "kernel/globals.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace {
 using Text = std::string;
@@ -116,4 +121,19 @@ void ResetKernelGlobals() {
 
 namespace {
 const bool kResetKernelGlobalsRegistered = platform::RegisterGlobalsReset(&ResetKernelGlobals);
+// The session's number and the last report's lines and marks (the viewer
+// shows that report after a run) outlive a snapshot's put-back.
+constexpr std::string_view kSessionItems[] = {"SessionNumber", "ReportOn",   "ReportLineCount",
+                                              "LineOffset",    "NGCount",    "NGLine",
+                                              "HeadingCount",  "HeadingLine"};
+
+bool IsSessionItem(std::string_view name) {
+    return std::find(std::begin(kSessionItems), std::end(kSessionItems), name) !=
+           std::end(kSessionItems);
+}
+
+#define SNAPSHOT_GLOBAL(type, name)                                                                \
+    &&(IsSessionItem(#name) || platform::RegisterSnapshotState(name))
+const bool kKernelGlobalsSnapshotRegistered = true KERNEL_GLOBALS(SNAPSHOT_GLOBAL);
+#undef SNAPSHOT_GLOBAL
 } // namespace

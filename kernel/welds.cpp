@@ -1,6 +1,7 @@
 #include "kernel/welds.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 #include "kernel/drawing_flags.h"
 #include "kernel/globals.h"
@@ -478,6 +479,7 @@ float ElectrodeCoefficient(float fexx) {
 
 namespace {
 const bool kResetWeldFlagsRegistered = platform::RegisterGlobalsReset(&ResetWeldFlags);
+const bool kWeldsSnapshotRegistered = platform::RegisterSnapshotState(PrintWeldCoefficient);
 // Every fresh start reads the tables again.
 const bool kForgetWeldTablesRegistered = platform::RegisterGlobalsReset(&ForgetWeldTables);
 } // namespace

@@ -1,6 +1,11 @@
 #include "records/connection_globals.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace {
 using Text = std::string;
@@ -189,4 +194,17 @@ void ResetConnectionGlobals() {
 namespace {
 const bool kResetConnectionGlobalsRegistered =
     platform::RegisterGlobalsReset(&ResetConnectionGlobals);
+
+// The items of the run and of the session outlive a snapshot's put-back:
+// the working folder the run writes to, the block's failure flag and
+// whether the connection changed since it was saved.
+constexpr std::string_view kRunItems[] = {"WorkingDirectory", "BatchError", "FileChanged"};
+
+bool IsRunItem(std::string_view name) {
+    return std::find(std::begin(kRunItems), std::end(kRunItems), name) != std::end(kRunItems);
+}
+
+#define SNAPSHOT_GLOBAL(type, name) &&(IsRunItem(#name) || platform::RegisterSnapshotState(name))
+const bool kConnectionGlobalsSnapshotRegistered = true CONNECTION_GLOBALS(SNAPSHOT_GLOBAL);
+#undef SNAPSHOT_GLOBAL
 } // namespace

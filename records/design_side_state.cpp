@@ -1,6 +1,7 @@
 #include "records/design_side_state.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 std::string SideName;
 std::string SideBeamLabel;
@@ -42,4 +43,8 @@ void ResetDesignSideState() {
 
 namespace {
 const bool kResetDesignSideStateRegistered = platform::RegisterGlobalsReset(&ResetDesignSideState);
+const bool kDesignSideStateSnapshotRegistered = platform::RegisterSnapshotState(
+    SideName, SideBeamLabel, AvailableWebDepth, HalfWebDepth, RBeamMomentLine, RBeamShearLine,
+    LBeamMomentLine, LBeamShearLine, ColumnLine, RightShearDesigned, LeftShearDesigned, PufRight,
+    PufLeft, dmRight, dmLeft, RyRight, RyLeft, SeismicSpliceForce, SmfSpliceFlangeForce);
 } // namespace

@@ -1,6 +1,7 @@
 #include "records/globals.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 #include <memory>
 #include <type_traits>
@@ -588,4 +589,5 @@ void ResetModel() {
 
 namespace {
 const bool kResetModelRegistered = platform::RegisterGlobalsReset(&ResetModel);
+const bool kModelSnapshotRegistered = platform::RegisterSnapshotState(state);
 } // namespace

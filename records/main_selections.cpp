@@ -1,6 +1,7 @@
 #include "records/main_selections.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 int16_t ConnectionTypeCode = kBeamToColumnFlange;
 int16_t HssColumn = 0;
@@ -34,4 +35,8 @@ void ResetMainSelections() {
 
 namespace {
 const bool kResetMainSelectionsRegistered = platform::RegisterGlobalsReset(&ResetMainSelections);
+// The connection's part; the run's, the file's and the program's names are
+// the session's.
+const bool kMainSelectionsSnapshotRegistered =
+    platform::RegisterSnapshotState(ConnectionTypeCode, HssColumn, SeismicLoading, FileJustRead);
 } // namespace

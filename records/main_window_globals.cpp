@@ -1,6 +1,7 @@
 #include "records/main_window_globals.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 int32_t GraphicsTextColor = 0;
 int16_t SeismicChoiceClosed = 0;
@@ -21,4 +22,6 @@ void ResetMainWindowGlobals() {
 namespace {
 const bool kResetMainWindowGlobalsRegistered =
     platform::RegisterGlobalsReset(&ResetMainWindowGlobals);
+const bool kMainWindowGlobalsSnapshotRegistered = platform::RegisterSnapshotState(
+    SeismicChoiceClosed, ConnectionOptionsPending, SpliceFasteningProposed, CurrentMemberName);
 } // namespace

@@ -1,6 +1,7 @@
 #include "records/material_globals.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 std::array<float, kMaterialSlots> MaterialFy{};
 std::array<float, kMaterialSlots> MaterialFu{};
@@ -28,4 +29,7 @@ void ResetMaterials() {
 
 namespace {
 const bool kResetMaterialsRegistered = platform::RegisterGlobalsReset(&ResetMaterials);
+const bool kMaterialsSnapshotRegistered = platform::RegisterSnapshotState(
+    MaterialFy, MaterialFu, ElectrodeNames, ElectrodeStrengths, CurrentMaterial, CurrentFy,
+    CurrentFu, AttachmentMaterialIndex, ElectrodeName, Fexx);
 } // namespace

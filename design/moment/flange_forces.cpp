@@ -173,13 +173,19 @@ void FlangeForces(int16_t& flag) {
     // Every result of the call starts from 0; the extensions keep theirs.
     PufLeft = PufRight = RyLeft = RyRight = dmLeft = dmRight = 0;
 
-    // A full batch run takes the combination that governs the panel zone.
+    // A full batch run takes the combination that governs the panel zone,
+    // and names it; a row that names none says nothing.
     float Mr = RBeam.M, Ml = LBeam.M;
     if (BatchMode != 0 && flag != 0 && ShortBatch == 0) {
-        Mr = LoadCombinations[0].RightMoment;
-        Ml = LoadCombinations[0].LeftMoment;
-        ReportOut("Column Panel Zone Shear Controlled by");
-        ReportOut("Load Combination");
+        const LoadCombinationRow& governing = LoadCombinations[0];
+        Mr = governing.RightMoment;
+        Ml = governing.LeftMoment;
+        const std::string& name =
+            governing.RightLabel.empty() ? governing.LeftLabel : governing.RightLabel;
+        if (!name.empty()) {
+            ReportOut("Column Panel Zone Shear Controlled by");
+            ReportOut("Load Combination " + name);
+        }
     }
 
     // Right side, then left side.

@@ -3,6 +3,7 @@
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
@@ -21,6 +22,8 @@ namespace {
 
 const bool kResetFlangePlateGlobalsRegistered =
     platform::RegisterGlobalsReset(&ResetFlangePlateGlobals);
+const bool kFlangePlatesJointSnapshotRegistered =
+    platform::RegisterSnapshotState(HssTopBeamWeldLength, HssBotBeamWeldLength);
 
 } // namespace
 

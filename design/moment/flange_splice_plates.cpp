@@ -10,6 +10,7 @@
 #include "kernel/report.h"
 #include "kernel/welds.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "records/connection_globals.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
@@ -24,6 +25,7 @@ bool warningToggle = false;
 
 const bool kResetFlangeSpliceGlobalsRegistered =
     platform::RegisterGlobalsReset(&ResetFlangeSpliceGlobals);
+const bool kFlangeSplicePlatesSnapshotRegistered = platform::RegisterSnapshotState(warningToggle);
 
 /// The layouts the plates do not handle, on every second call.
 void WarnOfUnsupportedLayouts() {

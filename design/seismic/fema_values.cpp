@@ -1,6 +1,7 @@
 #include "design/seismic/fema_values.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 
 #include <initializer_list>
 
@@ -37,5 +38,9 @@ void ResetValues() {
 namespace {
 
 const bool kFemaValuesResetRegistered = platform::RegisterGlobalsReset(&fema350::ResetValues);
+using namespace fema350;
+const bool kFemaValuesSnapshotRegistered =
+    platform::RegisterSnapshotState(L, sh, L1, Lp_h, Wg, Pg, Cpr, Ry, Ze, Sb, Mpr, Vp, Lpl, Mf, Cy,
+                                    Vg, PlateLength, PlateWidth, pf);
 
 } // namespace

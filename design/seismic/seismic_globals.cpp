@@ -1,6 +1,7 @@
 #include "design/seismic/seismic_globals.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
 
@@ -183,5 +184,8 @@ void ResetSeismicGlobals() {
 namespace {
 
 const bool kSeismicGlobalsResetRegistered = platform::RegisterGlobalsReset(&ResetSeismicGlobals);
+const bool kSeismicGlobalsSnapshotRegistered = platform::RegisterSnapshotState(
+    SpanInputFactor, LoadInputFactor, RVgr, LVgr, PrintPrequalification, RRbsRadius, LRbsRadius,
+    RMf, LMf, RVu, LVu, RSh, LSh, WebWeldSymbolPlaced[0], WebWeldSymbolPlaced[1]);
 
 } // namespace

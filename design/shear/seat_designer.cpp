@@ -9,6 +9,7 @@
 #include "kernel/number_text.h"
 #include "kernel/report.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
@@ -25,6 +26,7 @@ void ResetSeatDesign() {
 namespace {
 
 const bool kResetSeatDesignRegistered = platform::RegisterGlobalsReset(&ResetSeatDesign);
+const bool kSeatDesignerSnapshotRegistered = platform::RegisterSnapshotState(SeatBearingLength);
 
 /// Everything a seat design may change, so that input it refuses leaves the
 /// connection as it was.

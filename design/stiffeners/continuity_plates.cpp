@@ -7,6 +7,7 @@
 #include "kernel/number_text.h"
 #include "kernel/report.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "records/connection_globals.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
@@ -32,6 +33,8 @@ void ResetEndPlateContinuityDemand() {
 }
 const bool kEndPlateContinuityDemandResetRegistered =
     platform::RegisterGlobalsReset(&ResetEndPlateContinuityDemand);
+const bool kContinuityPlatesSnapshotRegistered =
+    platform::RegisterSnapshotState(EndPlateContinuityDemand);
 
 /// The force the AISC 358 end plate column side leaves the plates at one
 /// side of the joint; 0 outside such a joint or for a side it did not

@@ -296,6 +296,31 @@ void Control::CaptureDesign() {
     designChildren_ = children_;
 }
 
+void Control::KeepState() {
+    kept_ = common_;
+    stateKept_ = true;
+}
+
+void Control::PutBackState() {
+    if (!stateKept_ || kept_ == common_) return;
+    const CommonProps was = common_;
+    common_ = kept_;
+    if (was.left != common_.left || was.top != common_.top || was.width != common_.width ||
+        was.height != common_.height) {
+        GeometryChanged();
+        Notify(Property::Geometry);
+    }
+    if (was.caption != common_.caption) Notify(Property::Caption);
+    if (was.enabled != common_.enabled) Notify(Property::Enabled);
+    if (was.visible != common_.visible) Notify(Property::Visible);
+    if (was.foreColor != common_.foreColor) Notify(Property::ForeColor);
+    if (was.backColor != common_.backColor) Notify(Property::BackColor);
+    if (!(was.font == common_.font)) Notify(Property::Font);
+    if (was.toolTipText != common_.toolTipText) Notify(Property::ToolTipText);
+    if (was.tabIndex != common_.tabIndex) Notify(Property::TabIndex);
+    if (was.tabPage != common_.tabPage) Notify(Property::Tab);
+}
+
 void Control::RestoreDesign() {
     const bool moved = design_.left != common_.left || design_.top != common_.top ||
                        design_.width != common_.width || design_.height != common_.height;

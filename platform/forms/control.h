@@ -107,6 +107,7 @@ struct CommonProps {
     bool tabStop = true;
     std::string tag;
     int16_t tabPage = 0; // the page of a tab strip container that holds the control
+    bool operator==(const CommonProps&) const = default;
 };
 
 class Control {
@@ -239,6 +240,13 @@ class Control {
     /// (a form does this for all its controls on first load and on unload).
     virtual void CaptureDesign();
     virtual void RestoreDesign();
+    /// Remembers the current properties / puts them back, beside the design
+    /// state and leaving it alone: a program that starts connection after
+    /// connection puts its dialogs back as a new connection finds them. The
+    /// put-back fires no event; the host learns what changed. A control
+    /// nothing was kept of stays as it is.
+    virtual void KeepState();
+    virtual void PutBackState();
     /// Copies the properties of another control of the same kind (a control
     /// array's new element starts as a copy of its first element).
     virtual void CopyPropertiesFrom(const Control& other);
@@ -249,6 +257,8 @@ class Control {
     /// Called after Left/Top/Width/Height changed (before Resize fires).
     virtual void GeometryChanged() {}
     CommonProps common_;
+    /// Whether KeepState ran: only then does PutBackState change anything.
+    bool stateKept_ = false;
 
   private:
     friend class ControlArrayBase;
@@ -263,6 +273,7 @@ class Control {
     /// The stacking of the children at design time (front last).
     std::vector<Control*> designChildren_;
     CommonProps design_;
+    CommonProps kept_;
 };
 
 } // namespace platform

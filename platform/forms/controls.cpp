@@ -191,6 +191,22 @@ void TextBox::RestoreDesign() {
     p_ = design_;
 }
 
+void TextBox::KeepState() {
+    Control::KeepState();
+    keptProps_ = p_;
+}
+
+void TextBox::PutBackState() {
+    Control::PutBackState();
+    if (!stateKept_ || keptProps_ == p_) return;
+    const bool style = keptProps_.multiLine != p_.multiLine || keptProps_.locked != p_.locked ||
+                       keptProps_.alignment != p_.alignment;
+    const bool text = keptProps_.text != p_.text;
+    p_ = keptProps_;
+    if (style) Notify(Property::Style);
+    if (text) Notify(Property::Text);
+}
+
 void TextBox::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
     if (other.Kind() == Kind()) p_ = Same<TextBox>(other).p_;
@@ -217,6 +233,18 @@ void CheckBox::CaptureDesign() {
 void CheckBox::RestoreDesign() {
     Control::RestoreDesign();
     value_ = designValue_;
+}
+
+void CheckBox::KeepState() {
+    Control::KeepState();
+    keptValue_ = value_;
+}
+
+void CheckBox::PutBackState() {
+    Control::PutBackState();
+    if (!stateKept_ || keptValue_ == value_) return;
+    value_ = keptValue_;
+    Notify(Property::Value);
 }
 
 void CheckBox::CopyPropertiesFrom(const Control& other) {
@@ -260,6 +288,18 @@ void OptionButton::CaptureDesign() {
 void OptionButton::RestoreDesign() {
     Control::RestoreDesign();
     value_ = designValue_;
+}
+
+void OptionButton::KeepState() {
+    Control::KeepState();
+    keptValue_ = value_;
+}
+
+void OptionButton::PutBackState() {
+    Control::PutBackState();
+    if (!stateKept_ || keptValue_ == value_) return;
+    value_ = keptValue_;
+    Notify(Property::Value);
 }
 
 void OptionButton::CopyPropertiesFrom(const Control& other) {
@@ -335,6 +375,20 @@ void ScrollBar::RestoreDesign() {
     p_ = design_;
 }
 
+void ScrollBar::KeepState() {
+    Control::KeepState();
+    keptProps_ = p_;
+}
+
+void ScrollBar::PutBackState() {
+    Control::PutBackState();
+    if (!stateKept_ || keptProps_ == p_) return;
+    const bool value = keptProps_.value != p_.value;
+    p_ = keptProps_;
+    Notify(Property::Range);
+    if (value) Notify(Property::Value);
+}
+
 void ScrollBar::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
     if (other.Kind() == Kind()) p_ = Same<ScrollBar>(other).p_;
@@ -366,6 +420,18 @@ void Menu::CaptureDesign() {
 void Menu::RestoreDesign() {
     Control::RestoreDesign();
     checked_ = designChecked_;
+}
+
+void Menu::KeepState() {
+    Control::KeepState();
+    keptChecked_ = checked_;
+}
+
+void Menu::PutBackState() {
+    Control::PutBackState();
+    if (!stateKept_ || keptChecked_ == checked_) return;
+    checked_ = keptChecked_;
+    Notify(Property::Checked);
 }
 
 void Menu::CopyPropertiesFrom(const Control& other) {
@@ -433,6 +499,24 @@ void TabStrip::RestoreDesign() {
     enabled_ = designEnabled_;
     tab_ = designTab_;
     previousTab_ = designTab_;
+}
+
+void TabStrip::KeepState() {
+    Control::KeepState();
+    keptCaptions_ = captions_;
+    keptEnabled_ = enabled_;
+    keptTab_ = tab_;
+}
+
+void TabStrip::PutBackState() {
+    Control::PutBackState();
+    if (!stateKept_ || (keptCaptions_ == captions_ && keptEnabled_ == enabled_ && keptTab_ == tab_))
+        return;
+    captions_ = keptCaptions_;
+    enabled_ = keptEnabled_;
+    tab_ = keptTab_;
+    previousTab_ = keptTab_;
+    Notify(Property::Tab);
 }
 
 } // namespace platform

@@ -74,6 +74,8 @@ class TextBox : public Control {
     void SetSelText(const std::string& text);
     void CaptureDesign() override;
     void RestoreDesign() override;
+    void KeepState() override;
+    void PutBackState() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   private:
@@ -84,7 +86,8 @@ class TextBox : public Control {
         int32_t maxLength = 0;
         int16_t alignment = kAlignLeft;
         int32_t selStart = 0, selLength = 0;
-    } p_, design_;
+        bool operator==(const Props&) const = default;
+    } p_, design_, keptProps_;
 };
 
 /// The entries of a list box or combo box, with the selected index.
@@ -119,6 +122,8 @@ class ListControl : public Control {
     int16_t FindItem(const std::string& item) const;
     void CaptureDesign() override;
     void RestoreDesign() override;
+    void KeepState() override;
+    void PutBackState() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   protected:
@@ -137,7 +142,7 @@ class ListControl : public Control {
         std::vector<int32_t> itemData;
         int16_t listIndex = -1;
         bool sorted = false;
-    } designList_;
+    } designList_, keptList_;
 };
 
 /// A list box. Text is the selected entry; setting Text selects the entry
@@ -179,14 +184,16 @@ class ComboBox : public ListControl {
     void SetLocked(bool l) { locked_ = l; }
     void CaptureDesign() override;
     void RestoreDesign() override;
+    void KeepState() override;
+    void PutBackState() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   protected:
     void SelectionMoved(bool entryRemoved) override;
 
   private:
-    std::string text_, designText_;
-    int16_t style_ = kDropDownCombo, designStyle_ = kDropDownCombo;
+    std::string text_, designText_, keptText_;
+    int16_t style_ = kDropDownCombo, designStyle_ = kDropDownCombo, keptStyle_ = kDropDownCombo;
     bool locked_ = false;
 };
 
@@ -203,10 +210,12 @@ class CheckBox : public Control {
     void SetValue(int16_t value);
     void CaptureDesign() override;
     void RestoreDesign() override;
+    void KeepState() override;
+    void PutBackState() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   private:
-    int16_t value_ = kUnchecked, designValue_ = kUnchecked;
+    int16_t value_ = kUnchecked, designValue_ = kUnchecked, keptValue_ = kUnchecked;
 };
 
 /// An option button. The option buttons directly inside one container form a
@@ -223,10 +232,12 @@ class OptionButton : public Control {
     std::vector<OptionButton*> Group() const;
     void CaptureDesign() override;
     void RestoreDesign() override;
+    void KeepState() override;
+    void PutBackState() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   private:
-    bool value_ = false, designValue_ = false;
+    bool value_ = false, designValue_ = false, keptValue_ = false;
 };
 
 /// A push button. Value = true presses it from code (fires Click). Default
@@ -261,13 +272,16 @@ class ScrollBar : public Control {
     void SetLargeChange(int16_t v) { p_.largeChange = v < 1 ? 1 : v; }
     void CaptureDesign() override;
     void RestoreDesign() override;
+    void KeepState() override;
+    void PutBackState() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   private:
     int16_t Clamp(int16_t v) const;
     struct Props {
         int16_t value = 0, min = 0, max = 32767, smallChange = 1, largeChange = 1;
-    } p_, design_;
+        bool operator==(const Props&) const = default;
+    } p_, design_, keptProps_;
 };
 
 class HScrollBar : public ScrollBar {
@@ -293,10 +307,12 @@ class Menu : public Control {
     std::vector<Menu*> Items() const;
     void CaptureDesign() override;
     void RestoreDesign() override;
+    void KeepState() override;
+    void PutBackState() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   private:
-    bool checked_ = false, designChecked_ = false;
+    bool checked_ = false, designChecked_ = false, keptChecked_ = false;
 };
 
 /// A tabbed container: Tabs() pages with captions; each child sits on the page
@@ -324,11 +340,13 @@ class TabStrip : public Control {
     }
     void CaptureDesign() override;
     void RestoreDesign() override;
+    void KeepState() override;
+    void PutBackState() override;
 
   private:
-    std::vector<std::string> captions_, designCaptions_;
-    std::vector<bool> enabled_, designEnabled_;
-    int16_t tab_ = 0, designTab_ = 0, previousTab_ = 0;
+    std::vector<std::string> captions_, designCaptions_, keptCaptions_;
+    std::vector<bool> enabled_, designEnabled_, keptEnabled_;
+    int16_t tab_ = 0, designTab_ = 0, keptTab_ = 0, previousTab_ = 0;
     float tabHeight_ = 375;
 };
 

@@ -154,6 +154,16 @@ bool Form::Unload(int16_t unloadMode) {
     return true;
 }
 
+void Form::KeepControlStates() {
+    for (Control* c : controls_)
+        c->KeepState();
+}
+
+void Form::PutBackControlStates() {
+    for (Control* c : controls_)
+        c->PutBackState();
+}
+
 void Form::Activate() {
     auto& order = ActivationOrder();
     if (!order.empty() && order.back() == this) return;

@@ -66,6 +66,10 @@ class Form : public Control {
     bool Unload(int16_t unloadMode = kFormCode);
 
     bool Loaded() const { return loaded_; }
+    /// KeepState / PutBackState of every control of the form (array elements
+    /// made later stay as they are), the form's own properties left alone.
+    void KeepControlStates();
+    void PutBackControlStates();
     /// Shown on screen (Visible property and loaded).
     bool Shown() const { return loaded_ && Visible(); }
     /// True while a modal Show of this form runs.

@@ -164,6 +164,26 @@ void ListControl::RestoreDesign() {
     newIndex_ = -1;
 }
 
+void ListControl::KeepState() {
+    Control::KeepState();
+    keptList_ = {items_, itemData_, listIndex_, sorted_};
+}
+
+void ListControl::PutBackState() {
+    Control::PutBackState();
+    if (!stateKept_) return;
+    const bool list = keptList_.items != items_ || keptList_.itemData != itemData_;
+    const bool index = keptList_.listIndex != listIndex_;
+    if (!list && !index && keptList_.sorted == sorted_) return;
+    items_ = keptList_.items;
+    itemData_ = keptList_.itemData;
+    listIndex_ = keptList_.listIndex;
+    sorted_ = keptList_.sorted;
+    newIndex_ = -1;
+    if (list) Notify(Property::List);
+    if (index) Notify(Property::ListIndex);
+}
+
 void ListControl::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
     if (other.Kind() != Kind()) return;
@@ -242,6 +262,23 @@ void ComboBox::RestoreDesign() {
     ListControl::RestoreDesign();
     text_ = designText_;
     style_ = designStyle_;
+}
+
+void ComboBox::KeepState() {
+    ListControl::KeepState();
+    keptText_ = text_;
+    keptStyle_ = style_;
+}
+
+void ComboBox::PutBackState() {
+    ListControl::PutBackState();
+    if (!stateKept_ || (keptText_ == text_ && keptStyle_ == style_)) return;
+    const bool style = keptStyle_ != style_;
+    const bool text = keptText_ != text_;
+    text_ = keptText_;
+    style_ = keptStyle_;
+    if (style) Notify(Property::Style);
+    if (text) Notify(Property::Text);
 }
 
 void ComboBox::CopyPropertiesFrom(const Control& other) {

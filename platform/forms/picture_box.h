@@ -44,6 +44,9 @@ class PictureBox : public Control, public Surface {
     const std::string& Picture() const { return picture_; }
     /// Unloading the form also clears the drawing and the drawing state.
     void RestoreDesign() override;
+    /// The drawing is the program's, drawn anew: nothing is kept of it.
+    void KeepState() override {}
+    void PutBackState() override {}
 
   protected:
     void GeometryChanged() override;

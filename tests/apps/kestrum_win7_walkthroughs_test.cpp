@@ -2835,3 +2835,262 @@ TEST(KestrumWin7Seismic, ANewJointAfterAFemaJointOffersTheCommandsOfItsMode) {
         EXPECT_TRUE(Has(ReportShown(w), "Shear: 40 kips"));
     }
 }
+
+namespace block_order {
+
+/// A keyword block: its id and its lines after CONNECTION_ID.
+struct Block {
+    const char* id;
+    const char* lines;
+};
+
+// Every kind of joint and connection, one side or both, so that a block
+// follows blocks that set what it leaves alone: the other side's moment and
+// load rows, a splice's setback, a seismic frame's framing and sides.
+const Block kBlocks[] = {
+    {"A1", "JOINTTYPE FLANGE\nCOLUMN W14X61\nCOLUMNCOMPRESSION 250\nRBEAM W24X84\nRBEAMV 70\n"
+           "RBEAMM 380\nLBEAM W24X84\nLBEAMV 70\nLBEAMM 300\nRSHEARCON SINGLE PLATE\n"
+           "LSHEARCON SINGLE PLATE\nRMOMENTCON DIRECT WELDING\nLMOMENTCON DIRECT WELDING\n"
+           "BEAMSHEARBOLTS 7/8 A325-N-STD\n"},
+    {"A2", "JOINTTYPE FLANGE\nCOLUMN W14X145\nCOLUMNCOMPRESSION 500\nRBEAM W24X62\nRBEAMV 60\n"
+           "RBEAMM 250\nRSHEARCON SINGLE PLATE\nRMOMENTCON DIRECT WELDING\n"
+           "BEAMSHEARBOLTS 7/8 A325-N-STD\n"},
+    {"A3", "JOINTTYPE FLANGE\nCOLUMN W14X145\nCOLUMNCOMPRESSION 500\nLBEAM W24X62\nLBEAMV 60\n"
+           "LBEAMM 250\nLSHEARCON SINGLE PLATE\nLMOMENTCON DIRECT WELDING\n"
+           "BEAMSHEARBOLTS 7/8 A325-N-STD\n"},
+    {"C2", "JOINTTYPE WEB\nCOLUMN W14X120\nRBEAM W21X62\nLBEAM W21X62\nRBEAMV 40\nLBEAMV 40\n"
+           "RBEAMM 200\nLBEAMM 200\nRMOMENTCON FLANGE PLATES, BOLTED\n"
+           "LMOMENTCON FLANGE PLATES, BOLTED\nRSHEARCON SINGLE PLATE\nLSHEARCON SINGLE PLATE\n"
+           "BEAMSHEARBOLTS 7/8 A325-N-STD\nBEAMMOMENTBOLTS 7/8 A325-N-STD\n"
+           "MATERIALFORANGLESANDPLATES A36\nWELD E70XX\n"},
+    {"G1", "JOINTTYPE GIRDER\nGIRDER W24X76\nRBEAM W16X26\nRBEAMV 20\nRTOBABOVETOG 0\n"
+           "RSHEARCON SINGLE PLATE\n"},
+    {"G2", "JOINTTYPE GIRDER\nGIRDER W24X76\nRBEAM W16X45\nLBEAM W18X35\nRBEAMV 25\nLBEAMV 20\n"
+           "RTOBABOVETOG 0\nLTOBABOVETOG 0\nRSHEARCON CLIP ANGLES\nLSHEARCON SINGLE PLATE\n"},
+    {"W1", "JOINTTYPE WEB\nCOLUMN W14X90\nRBEAM W18X50\nRBEAMV 30\nRBEAMM 100\n"
+           "RMOMENTCON FLANGE PLATES\nRSHEARCON SINGLE PLATE\n"},
+    {"F1", "JOINTTYPE FLANGE\nCOLUMN W14X90\nLBEAM W16X45\nLBEAMV 35\nLSHEARCON END PLATE\n"},
+    {"F2", "JOINTTYPE FLANGE\nCOLUMN W14X90\nRBEAM W16X45\nRBEAMV 30\nRSHEARCON SEATED\n"},
+    {"F3", "JOINTTYPE FLANGE\nCOLUMN W14X90\nRBEAM W16X45\nLBEAM W16X45\nRBEAMV 30\nLBEAMV 30\n"
+           "RSHEARCON TEE\nLSHEARCON CLIP ANGLES\n"},
+    {"M1", "JOINTTYPE FLANGE\nCOLUMN W14X120\nRBEAM W21X62\nRBEAMV 40\nRBEAMM 200\n"
+           "RSHEARCON SINGLE PLATE\nRMOMENTCON FLANGE PLATES\nBEAMMOMENTBOLTS 7/8 A325-N-STD\n"},
+    {"M2", "JOINTTYPE FLANGE\nCOLUMN W14X120\nRBEAM W21X62\nLBEAM W21X62\nRBEAMV 40\nLBEAMV 40\n"
+           "RBEAMM 150\nLBEAMM 120\nRSHEARCON SINGLE PLATE\nLSHEARCON SINGLE PLATE\n"
+           "RMOMENTCON END PLATE\nLMOMENTCON END PLATE\n"},
+    {"M3", "JOINTTYPE FLANGE\nCOLUMN W14X120\nLBEAM W18X50\nLBEAMV 30\nLBEAMM 100\n"
+           "LSHEARCON SINGLE PLATE\nLMOMENTCON TEE\n"},
+    {"M4", "JOINTTYPE FLANGE\nCOLUMN W14X120\nRBEAM W18X50\nRBEAMV 30\nRBEAMM 90\n"
+           "RSHEARCON CLIP ANGLES\nRMOMENTCON ANGLES\n"},
+    {"S1", "JOINTTYPE COLUMN SPLICE\nTOPCOLUMN W14X90\nBOTTOMCOLUMN W14X90\n"
+           "COLUMNCOMPRESSION 300\nCOLUMNTENSION 50\nCOLUMNSPLICETYPE FLANGE PLATES\n"},
+    {"S2", "JOINTTYPE COLUMN SPLICE\nTOPCOLUMN W14X109\nBOTTOMCOLUMN W14X109\n"
+           "COLUMNCOMPRESSION 450\nCOLUMNTENSION 70\nCOLUMNSPLICETYPE BUTT PLATE\n"},
+    {"B1", "JOINTTYPE BEAM SPLICE\nLBEAM W18X50\nRBEAM W18X50\nRBEAMV 40\nRBEAMM 150\n"
+           "LBEAMV 40\nLBEAMM 150\nRSHEARCON SINGLE PLATE\nLSHEARCON SINGLE PLATE\n"
+           "RMOMENTCON FLANGE PLATES, BOLTED\nLMOMENTCON FLANGE PLATES, BOLTED\n"},
+    {"B2", "JOINTTYPE BEAM SPLICE\nLBEAM W18X50\nRBEAM W18X50\nLBEAMV 40\nLBEAMM 150\n"
+           "RSHEARCON SINGLE PLATE\nLSHEARCON SINGLE PLATE\n"
+           "LMOMENTCON FLANGE PLATES, BOLTED\n"},
+    {"H2", "JOINTTYPE HSS COLUMN\nCOLUMN HSS12X12X1/2\nRBEAM W18X50\nLBEAM W18X50\nRBEAMV 30\n"
+           "LBEAMV 30\nRBEAMM 100\nLBEAMM 80\nRSHEARCON SINGLE PLATE\nLSHEARCON SINGLE PLATE\n"
+           "RMOMENTCON FLANGE PLATES\nLMOMENTCON FLANGE PLATES\n"},
+    {"E1", "JOINTTYPE FEMA350\nCOLUMN W14X132\nRBEAM W24X68\nLBEAM W24X68\nRCONTYPE WUF-W\n"
+           "LCONTYPE WUF-W\nFRAMING SMF\nRBEAMLENGTH 30\nLBEAMLENGTH 30\nRSTORYHEIGHT 13\n"
+           "LSTORYHEIGHT 13\nRUNIFORMGRAVITYLOAD 2\nLUNIFORMGRAVITYLOAD 2\n"},
+    {"E2", "JOINTTYPE FEMA350\nCOLUMN W14X132\nRBEAM W24X68\nRCONTYPE WUF-W\nFRAMING SMF\n"
+           "RBEAMLENGTH 30\nRSTORYHEIGHT 13\nRUNIFORMGRAVITYLOAD 2\n"},
+};
+
+/// A keyword input of `blocks` in LRFD and US units, writing to `folder`.
+std::string Input(const std::vector<const Block*>& blocks, const std::string& folder) {
+    std::string text = "SPECIFICATION LRFD\nUNITS US\n";
+    for (const Block* b : blocks) {
+        text += std::string("CONNECTION_ID ") + b->id + "\n";
+        if (b == blocks.front()) text += "WORKING_DIRECTORY " + folder + "/\n";
+        text += std::string(b->lines) + "END\n";
+    }
+    return text + "END\n";
+}
+
+/// A block's outputs that a user reads, with the run's own folder (which the
+/// result file names) written as one word, and the block's row of the list.
+struct Outputs {
+    std::map<std::string, std::string> files;
+    std::string listed;
+};
+
+/// The program run on `blocks` as a user starts it; each block's outputs.
+std::map<std::string, Outputs> RunBlocks(const std::vector<const Block*>& blocks) {
+    std::map<std::string, Outputs> found;
+    Walkthrough w(KestrumWin7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), Input(blocks, out));
+    w.Start({w.Path("jobs.txt")});
+    const auto* ids = static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0));
+    const auto* remarks = static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1));
+    EXPECT_EQ(ids->ListCount(), static_cast<int16_t>(blocks.size()));
+    for (int16_t i = 0; i < ids->ListCount(); ++i)
+        found[ids->List(i)].listed = remarks->List(i);
+    for (const Block* b : blocks) {
+        for (const char* ext : {".rpt", ".XML", ".dxf"}) {
+            std::string text = Walkthrough::ReadFile(out + "/" + b->id + ext);
+            for (std::size_t at = text.find(out); at != std::string::npos; at = text.find(out))
+                text.replace(at, out.size(), "OUT");
+            found[b->id].files[ext] = text;
+        }
+    }
+    ExitAfterTheRun(w);
+    return found;
+}
+
+} // namespace block_order
+
+// A block designs as it does alone, whatever blocks come before it: each
+// block's report, result file and drawing in two orders of one input are
+// the same bytes as the block run alone.
+TEST(KestrumWin7BatchOrder, EachBlockWritesWhatItWritesAlone) {
+    using namespace block_order;
+    std::vector<const Block*> inOrder;
+    for (const Block& b : kBlocks)
+        inOrder.push_back(&b);
+    std::map<std::string, Outputs> alone;
+    for (const Block* b : inOrder) {
+        SCOPED_TRACE(b->id);
+        const std::map<std::string, Outputs> one = RunBlocks({b});
+        ASSERT_EQ(one.count(b->id), 1u);
+        alone[b->id] = one.at(b->id);
+        EXPECT_FALSE(Has(alone[b->id].files[".rpt"], "failed:")) << alone[b->id].files[".rpt"];
+    }
+    const std::vector<const Block*> reversed(inOrder.rbegin(), inOrder.rend());
+    for (const std::vector<const Block*>& order : {inOrder, reversed}) {
+        SCOPED_TRACE(std::string("after ") + order.front()->id);
+        const std::map<std::string, Outputs> run = RunBlocks(order);
+        for (const Block* b : order) {
+            SCOPED_TRACE(b->id);
+            ASSERT_EQ(run.count(b->id), 1u);
+            EXPECT_EQ(run.at(b->id).listed, alone[b->id].listed);
+            for (const auto& [ext, text] : alone[b->id].files)
+                EXPECT_TRUE(run.at(b->id).files.at(ext) == text)
+                    << ext << " differs from the block run alone; its start: "
+                    << run.at(b->id).files.at(ext).substr(0, 300);
+        }
+    }
+}
+
+// The panel zone of a full batch run is checked for the combination that
+// governs it, and the report names that combination: W24X84 beams welded
+// to both flanges, dm = 24.1 - 0.77 = 23.33 in.; "D+L" gives
+// (380 + 300) * 12 / 23.33 = 349.8 kips, "EQ" (200 + 350) * 12 / 23.33 =
+// 282.9 kips, so "D+L" governs and the right flange force is
+// 380 * 12 / 23.33 = 195.5 kips. A single moment is combination "1".
+TEST(KestrumWin7Batches, ThePanelZoneNamesTheCombinationThatGovernsIt) {
+    using namespace block_order;
+    const std::string joint = "JOINTTYPE FLANGE\nCOLUMN W14X61\nCOLUMNCOMPRESSION 250\n"
+                              "RBEAM W24X84\nRBEAMV 70\nLBEAM W24X84\nLBEAMV 70\n"
+                              "RSHEARCON SINGLE PLATE\nLSHEARCON SINGLE PLATE\n"
+                              "RMOMENTCON DIRECT WELDING\nLMOMENTCON DIRECT WELDING\n"
+                              "BEAMSHEARBOLTS 7/8 A325-N-STD\n";
+    const std::string named = joint + "RBEAMM D+L, 380, EQ, 200\nLBEAMM D+L, 300, EQ, 350\n";
+    const std::string single = joint + "RBEAMM 380\nLBEAMM 300\n";
+    const Block blocks[] = {{"N1", named.c_str()}, {"N2", single.c_str()}};
+    const std::map<std::string, Outputs> run = RunBlocks({&blocks[0], &blocks[1]});
+    for (const auto& [id, combination] :
+         {std::pair<std::string, std::string>{"N1", "D+L"}, {"N2", "1"}}) {
+        SCOPED_TRACE(id);
+        const std::string& report = run.at(id).files.at(".rpt");
+        EXPECT_TRUE(Has(report, "Column Panel Zone Shear Controlled by \r\nLoad Combination " +
+                                    combination + " \r\n"))
+            << report.substr(0, 600);
+        EXPECT_TRUE(Has(report, "PufRight = Mu / dm + Pu / 2 \r\n= 4560/23.33 + 0/2 \r\n"
+                                "= 195.5 kips"));
+        EXPECT_FALSE(Has(report, "Load Combination \r\n"));
+    }
+}
+
+// A working folder that cannot be made stops no run at a box: nobody is at
+// the screen. Each block is listed NG with the reason, and the status file
+// that the program's close writes goes beside the input, saying the same.
+TEST(KestrumWin7Batches, AWorkingFolderThatCannotBeMadeFailsEveryBlockSayingWhy) {
+    Walkthrough w(KestrumWin7());
+    w.Step("a batch into a folder under a plain file, then File > Exit", [&] {
+        const std::string plain = w.Path("plain");
+        WriteText(plain, "x");
+        const std::string block = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\n"
+                                  "RBEAMV 40\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n";
+        WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID U1\r\n"
+                                      "WORKING_DIRECTORY " +
+                                          plain + "/out\r\n" + block + "CONNECTION_ID U2\r\n" +
+                                          block + "END\r\n");
+        w.Start({w.Path("jobs.txt")});
+        const std::string why =
+            " (NG) The working folder " + plain + "/out/ cannot be made: Not a directory.";
+        const auto* remarks =
+            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1));
+        EXPECT_EQ(ListedIds(w), (std::vector<std::string>{"U1", "U2"}));
+        EXPECT_EQ(remarks->Items(), (std::vector<std::string>{why, why}));
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(w.Path("ConnectionStatus.txt")),
+                  "\"U1\",\"" + why + "\"\r\n\"U2\",\"" + why + "\"\r\n");
+    });
+}
+
+// A beam's web depth clear for its connection is one value on every path:
+// for a W16X45 to a column flange the shapes table's T, 13 5/8 in. (never
+// d - 2 kdet = 16.1 - 2 x 1.25 = 13.6), typed in the window, run in a batch,
+// or opened from the batch's connection file.
+TEST(KestrumWin7Batches, TheBeamWebClearHeightIsTheSameTypedBatchedAndOpened) {
+    const std::string line = "Beam Web Height: 13.625 in. \r\n";
+    {
+        Walkthrough w(KestrumWin7());
+        w.Step("the joint typed in the window, Calculate", [&] {
+            StartNonSeismic(w);
+            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
+            w.Choose(w.Find(kMain, "ShapeTable", 2), "W16X45");
+            TypeRightShear(w, "30");
+            w.WhenForm("ConnectionOptions", [&w] {
+                w.Click(w.Find("ConnectionOptions", "ShearOptions", 0));
+                w.Click(w.ByCaption("ConnectionOptions", "OK"));
+            });
+            w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Menu(kMain, {"Calculate"});
+            const std::string report = ReportShown(w);
+            EXPECT_TRUE(Has(report, line)) << report.substr(0, 1500);
+            EXPECT_FLOAT_EQ(RBeam.Tclear, 13.625f);
+            ExitAfterTheRun(w);
+        });
+    }
+    std::string joint;
+    {
+        Walkthrough w(KestrumWin7());
+        w.Step("the same joint in a keyword batch", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            WriteText(w.Path("jobs.txt"),
+                      "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID T1\r\nWORKING_DIRECTORY " +
+                          out +
+                          "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W16X45\r\n"
+                          "RBEAMV 30\r\nRSHEARCON CLIP ANGLES\r\nEND\r\nEND\r\n");
+            w.Start({w.Path("jobs.txt")});
+            const std::string report = Walkthrough::ReadFile(out + "/T1.rpt");
+            EXPECT_TRUE(Has(report, line)) << report.substr(0, 1500);
+            joint = Walkthrough::ReadFile(out + "/T1.ksm");
+            ExitAfterTheRun(w);
+        });
+    }
+    Walkthrough w(KestrumWin7());
+    w.Step("the batch's connection file opened in the window, Calculate", [&] {
+        ASSERT_FALSE(joint.empty());
+        StartNonSeismic(w);
+        WriteText(w.Path("T1.ksm"), joint);
+        w.WhenFile(w.Path("T1.ksm"));
+        w.WhenMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Open"});
+        w.Menu(kMain, {"Calculate"});
+        // The value the report prints, read from the beam's record.
+        EXPECT_FLOAT_EQ(RBeam.Tclear, 13.625f);
+        ExitAfterTheRun(w);
+    });
+}

@@ -781,8 +781,8 @@ TEST_F(BatchRunTest, TheWorkingFolderIsTheInputsUnlessNamedAndMustBeMade) {
     EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"H1", "OK"}}));
     EXPECT_TRUE(fs::exists(folder_ / "jobs" / "H1.ksm"));
     EXPECT_EQ(WorkingDirectory, (folder_ / "jobs").string() + "/");
-    // A folder under a file cannot be made: every block fails, and the
-    // message says why.
+    // A folder under a file cannot be made: every block fails saying why,
+    // and the status of the run goes beside the input.
     KestrumWin().DesignedConnections(0).Clear();
     KestrumWin().DesignedConnections(1).Clear();
     BatchBlockCount = 0;
@@ -790,7 +790,10 @@ TEST_F(BatchRunTest, TheWorkingFolderIsTheInputsUnlessNamedAndMustBeMade) {
     const std::string file = Write("plain", "x");
     Run(Write("under.txt", "CONNECTION_ID U1\r\nWORKING_DIRECTORY " + file + "\\sub\r\n" + block +
                                "CONNECTION_ID U2\r\n" + block + "END\r\n"));
-    EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"U1", " (NG)"}, {"U2", " (NG)"}}));
+    const std::string why =
+        " (NG) The working folder " + file + "/sub/ cannot be made: Not a directory.";
+    EXPECT_EQ(Listed(), (std::vector<ListedRow>{{"U1", why}, {"U2", why}}));
+    EXPECT_EQ(WorkingDirectory, (folder_ / "jobs").string() + "/");
     bool said = false;
     for (const std::string& m : platform::Silent().Messages())
         said = said || m.find("cannot be made") != std::string::npos;

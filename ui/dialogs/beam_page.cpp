@@ -1,5 +1,6 @@
 #include "ui/dialogs/beam_page.h"
 
+#include "kernel/coped_beam.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -293,7 +294,9 @@ void StoreBeamPage() {
     } else {
         Beam.TopCope = -1;
     }
-    Beam.T = Beam.d - max(Beam.DB, Kdet(Beam)) - max(Beam.DT, Kdet(Beam));
+    // The web depth between the copes; the section's own T stays the
+    // table's, which a beam on a column offers its web connection.
+    Beam.Tclear = CopedWebClearHeight(Beam);
     // The side, the first bolts of a splice level with each other.
     const bool splice = ConnectionTypeCode == kBeamSplice;
     if (RightSideActive != 0) {

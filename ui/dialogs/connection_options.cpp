@@ -1,5 +1,6 @@
 #include "ui/dialogs/connection_options.h"
 
+#include "kernel/coped_beam.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -533,8 +534,7 @@ void StoreChoices() {
     MomentBinder(1);
     // Copes against a girder, and the web depth between them.
     if (IsBeamToGirder != 0 && DesignMode == "Design") SizeCopesAgainstGirder();
-    if (IsBeamToGirder != 0)
-        Beam.T = Beam.d - max(Beam.DB, Beam.k_Detailing) - max(Beam.DT, Beam.k_Detailing);
+    if (IsBeamToGirder != 0) Beam.Tclear = CopedWebClearHeight(Beam);
     // The carriers chosen.
     MomentCode = FirstSelected(d.MomentOptions, MomentCode);
     ShearCode = FirstSelected(d.ShearOptions, -1);

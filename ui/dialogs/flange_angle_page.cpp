@@ -5,6 +5,7 @@
 #include "kernel/globals.h"
 #include "platform/prompts/prompts.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "ui/dialogs/binders.h"
@@ -48,6 +49,7 @@ void ResetFlangeAnglePageState() {
 }
 const bool kFlangeAnglePageResetRegistered =
     platform::RegisterGlobalsReset(&ResetFlangeAnglePageState);
+const bool kFlangeAnglePageSnapshotRegistered = platform::RegisterSnapshotState(mirroring);
 
 void Mirror(int16_t from, int16_t to) {
     // Only a copy that changes the text raises the other box's change, which

@@ -6,6 +6,7 @@
 #include "kernel/helpers.h"
 #include "platform/prompts/prompts.h"
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
@@ -38,6 +39,8 @@ void ResetSinglePlatePageState() {
 }
 const bool kSinglePlatePageResetRegistered =
     platform::RegisterGlobalsReset(&ResetSinglePlatePageState);
+const bool kSinglePlatePageSnapshotRegistered =
+    platform::RegisterSnapshotState(lateralSupportAtFill, filled);
 
 void SetBeamWeldCaption() {
     const std::string words =

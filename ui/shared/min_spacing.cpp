@@ -1,6 +1,7 @@
 #include "ui/shared/min_spacing.h"
 
 #include "platform/shell/globals_reset.h"
+#include "platform/shell/state_snapshot.h"
 #include "windows/bolt_selection.h"
 
 std::string BoltSizeText;
@@ -17,6 +18,8 @@ void ResetMinSpacingGlobals() {
 
 namespace {
 const bool minSpacingResetRegistered = platform::RegisterGlobalsReset(ResetMinSpacingGlobals);
+const bool minSpacingSnapshotRegistered = platform::RegisterSnapshotState(
+    BoltSizeText, MinSpacingText, MinSpacingNormalText, MinSpacingByBraceAxis);
 } // namespace
 
 void BoltSelection_MinSpacing_Click() {

@@ -172,6 +172,7 @@ TEST_F(FlangeForcesTest, MissingBeamDepthGivesNoDivisionAndAnNgLine) {
 TEST_F(FlangeForcesTest, BatchTakesTheGoverningCombinationForThePanelZoneOnly) {
     HandBeam("Direct Welding", 2000, 0);
     LoadCombinations[0].RightMoment = 3450; // 3450 / 17.25 = 200
+    LoadCombinations[0].RightLabel = LoadCombinations[0].LeftLabel = "2";
     BatchMode = -1;
     struct Case {
         int16_t flag, shortBatch;
@@ -186,8 +187,17 @@ TEST_F(FlangeForcesTest, BatchTakesTheGoverningCombinationForThePanelZoneOnly) {
         const bool combination = c.puf == 200;
         EXPECT_EQ(lines.size() > 1 && lines[0] == "Column Panel Zone Shear Controlled by ",
                   combination);
-        EXPECT_EQ(!LineStarting(lines, "Load Combination").empty(), combination);
+        EXPECT_EQ(LineStarting(lines, "Load Combination"),
+                  combination ? "Load Combination 2 " : "");
     }
+    // A governing row that names no combination takes its moments and says
+    // nothing of them.
+    ShortBatch = 0;
+    LoadCombinations[0].RightLabel = LoadCombinations[0].LeftLabel = "";
+    const auto lines = LinesOf(ReportOf([] { Run(-1); }));
+    EXPECT_NEAR(PufRight, 200, 1e-3);
+    EXPECT_EQ(LineStarting(lines, "Column Panel Zone"), "");
+    EXPECT_EQ(LineStarting(lines, "Load Combination"), "");
 }
 
 TEST_F(FlangeForcesTest, ReportHeadingAndLines) {

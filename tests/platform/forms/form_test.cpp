@@ -283,4 +283,41 @@ TEST_F(Forms, InsideSizeAccountsForFrameAndMenu) {
     EXPECT_EQ(panel.FileMenu.Items().size(), 1u);
 }
 
+// A kept state comes back whole and quietly: no handler runs on the way,
+// so a dialog put back between connections does nothing a person's change
+// would; the design state, which Unload restores, is not touched.
+TEST_F(Forms, KeptStatesComeBackWithoutEventsAndLeaveTheDesign) {
+    PanelForm panel;
+    panel.Load();
+    panel.MemProp(0).SetText("W18X50");
+    panel.Material.AddItem("A36");
+    panel.Material.SetListIndex(1);
+    panel.ShearOptions(2).SetValue(true);
+    panel.Title.SetEnabled(false);
+    panel.KeepControlStates();
+    panel.MemProp(0).SetText("W24X84");
+    panel.Material.RemoveItem(0);
+    panel.Material.SetListIndex(-1);
+    panel.ShearOptions(4).SetValue(true);
+    panel.Title.SetEnabled(true);
+    int events = 0;
+    for (Control* c : panel.Controls())
+        c->onClick = c->onChange = [&events] { ++events; };
+    panel.PutBackControlStates();
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(panel.MemProp(0).Text(), "W18X50");
+    EXPECT_EQ(panel.Material.Items(), (std::vector<std::string>{"A992", "A36"}));
+    EXPECT_EQ(panel.Material.ListIndex(), 1);
+    EXPECT_EQ(panel.Material.Text(), "A36");
+    EXPECT_TRUE(panel.ShearOptions(2).Value());
+    EXPECT_FALSE(panel.ShearOptions(4).Value());
+    EXPECT_FALSE(panel.Title.Enabled());
+    EXPECT_TRUE(panel.Unload());
+    EXPECT_EQ(panel.MemProp(0).Text(), "");
+    EXPECT_EQ(panel.MemProp(3).Text(), "W14X90");
+    EXPECT_EQ(panel.Material.Items(), std::vector<std::string>{"A992"});
+    EXPECT_FALSE(panel.ShearOptions(2).Value());
+    EXPECT_TRUE(panel.Title.Enabled());
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/shell/globals_reset.h"
 #include "platform/shell/shell.h"
+#include "platform/shell/state_snapshot.h"
 #include "tests/platform/files/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -107,6 +109,31 @@ TEST(HostHooks, WithoutAHostNothingOpens) {
     EXPECT_TRUE(platform::StartProgram("upd", {"x y"}));
     EXPECT_TRUE(started);
     platform::InstallShellHost({});
+}
+
+std::string snapshotText;
+int snapshotCount = 0;
+const bool kSnapshotTestStateRegistered =
+    platform::RegisterSnapshotState(snapshotText, snapshotCount);
+
+// A snapshot puts back what it took as often as it is restored; a later
+// snapshot takes the state as it is then.
+TEST(StateSnapshot, PutsBackWhatItTookEveryTime) {
+    snapshotText = "start";
+    snapshotCount = 1;
+    const platform::StateSnapshot start = platform::StateSnapshot::Take();
+    for (int turn = 0; turn < 2; ++turn) {
+        snapshotText = "block";
+        snapshotCount = 7;
+        start.Restore();
+        EXPECT_EQ(snapshotText, "start");
+        EXPECT_EQ(snapshotCount, 1);
+    }
+    snapshotCount = 3;
+    const platform::StateSnapshot later = platform::StateSnapshot::Take();
+    start.Restore();
+    later.Restore();
+    EXPECT_EQ(snapshotCount, 3);
 }
 
 } // namespace

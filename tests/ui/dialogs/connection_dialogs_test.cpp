@@ -219,6 +219,7 @@ TEST_F(ConnectionDialogsTest, SplicePageGetsBarsWhereItOverflowsTheForm) {
 TEST_F(ConnectionDialogsTest, BeamPageRaisesTheFirstBoltAndDropsHalfCopes) {
     // No top cope: Lv 1 rises over kdet 1.25 + a 3/4 bolt to 2.0 (next 1/4).
     RBeam = ISection({.d = 18, .bf = 7.5f, .tw = 0.355f, .kdet = 1.25f});
+    RBeam.T = 15.625f; // the table's, which the page keeps
     RBeam.Lv = 1;
     BeamDataInOut(0);
     EXPECT_EQ(Attachments().BeamData(BeamField::TopToFirstWebBolt).Text(), "2");
@@ -237,7 +238,8 @@ TEST_F(ConnectionDialogsTest, BeamPageRaisesTheFirstBoltAndDropsHalfCopes) {
     EXPECT_EQ(RBeam.TopCope, 0);
     EXPECT_FLOAT_EQ(RBeam.DT, 0);
     EXPECT_FLOAT_EQ(RBeam.LT, 0);
-    EXPECT_FLOAT_EQ(RBeam.T, 18 - 2 * 1.25f);
+    EXPECT_FLOAT_EQ(RBeam.Tclear, 18 - 2 * 1.25f);
+    EXPECT_FLOAT_EQ(RBeam.T, 15.625f);
 }
 
 TEST_F(ConnectionDialogsTest, ElevationsShowInFeetInchesAndSixteenths) {
@@ -357,9 +359,9 @@ TEST_F(ConnectionDialogsTest, BoltedPlatesOnAColumnWebFollowTheFlangeBolts) {
 // W18X50 (d 18.0, kdet 1 1/4) level with a W24X76 (bf 8.99, tw 0.440,
 // kdet 1 15/16), end offset 0.5: overhang o = (8.99 - 0.44)/2 - 0.5 =
 // 3.775; DT = max(1.9375, 1.25) up to 1/8 = 2.0, LT = 3.775 + 0.5 up to 1/8 =
-// 4.375, T = 18 - 1.25 - 2.0 = 14.75. W16X26 (d 15.7, kdet 1 1/16) 2 in.
+// 4.375, clear web depth Tclear = 18 - 1.25 - 2.0 = 14.75. W16X26 (d 15.7, kdet 1 1/16) 2 in.
 // below a W21X62 (bf 8.24, tw 0.400, d 21.0, kdet 1 1/2): h = 2 > 1.5, no
-// cope, T = 15.7 - 2 x 1.0625 = 13.575.
+// cope, Tclear = 15.7 - 2 x 1.0625 = 13.575.
 TEST_F(ConnectionDialogsTest, OkSizesCopesAgainstTheGirder) {
     struct Case {
         MemberData beam, girder;
@@ -387,7 +389,7 @@ TEST_F(ConnectionDialogsTest, OkSizesCopesAgainstTheGirder) {
         EXPECT_FLOAT_EQ(RBeam.DT, c.dt) << c.t;
         EXPECT_FLOAT_EQ(RBeam.LT, c.lt) << c.t;
         EXPECT_EQ(RBeam.TopCope, c.dt > 0 ? -1 : 0) << c.t;
-        EXPECT_NEAR(RBeam.T, c.t, 1e-4f);
+        EXPECT_NEAR(RBeam.Tclear, c.t, 1e-4f);
         EXPECT_FLOAT_EQ(RBeam.EndOffset, 0.5f);
         EXPECT_EQ(RShearType, "Clip Angles");
         EXPECT_EQ(ConnectionDesigned, -1);
