@@ -58,15 +58,16 @@ fs::path BesideThis() {
 /// folder of its own and waits for it to end.
 Run RunProgram(Program program, int blocks) {
     const char* name = program == Program::KestrumWin7 ? "KestrumWin7" : "KestrumBrace7";
+    // The outputs kept name the user folder (a .ksm names the user's shape
+    // files): the folder of a kept run is the same every run.
+    const char* keep = std::getenv("KESTRUM_BENCH_OUTPUTS");
+    const std::string label = std::string(name) + "-" + std::to_string(blocks);
     const fs::path folder =
-        fs::temp_directory_path() / ("kestrum-bench-program-run-" + std::string(name) + "-" +
-                                     std::to_string(blocks) + "-" + std::to_string(getpid()));
+        fs::temp_directory_path() / ("kestrum-bench-program-run-" + label +
+                                     (keep && *keep ? "" : "-" + std::to_string(getpid())));
     fs::remove_all(folder);
     fs::create_directories(folder / "home");
-    const char* keep = std::getenv("KESTRUM_BENCH_OUTPUTS");
-    const fs::path out = keep && *keep
-                             ? fs::path(keep) / (std::string(name) + "-" + std::to_string(blocks))
-                             : folder / "out";
+    const fs::path out = keep && *keep ? fs::path(keep) / label : folder / "out";
     fs::remove_all(out);
     fs::create_directories(out);
     const fs::path input = folder / "jobs.txt";
