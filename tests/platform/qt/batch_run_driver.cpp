@@ -57,8 +57,10 @@ class BatchRunDriver : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A list may fill before its window shows (a run started by the
-        // window's Load): it is watched from the first event it gets.
-        if (auto* list = qobject_cast<QAbstractItemView*>(watched)) Watch(list);
+        // window's Load): it is watched from the first event it gets, until
+        // the list of the ids is found.
+        if (listed_ == 0 && watched->isWidgetType())
+            if (auto* list = qobject_cast<QAbstractItemView*>(watched)) Watch(list);
         if (event->type() != QEvent::Show) return QObject::eventFilter(watched, event);
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->isWindow() && w->isModal()) {
