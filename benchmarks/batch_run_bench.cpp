@@ -1,38 +1,19 @@
 // Time of the batch run as the "Batch" command runs it, headless: a
-// 1,000-block keyword file (a flange joint on clip angles, a girder on a
-// single plate, a web joint on flange plates with a single plate, in turn),
-// each block designed with its five outputs written into a scratch folder,
-// the first and the last hundred blocks compared; then the restore of the
-// state before the run that comes between blocks.
-#include "design/design_driver.h"
+// 1,000-block mixed keyword file of make_batch_input, each block designed with its five outputs
+// written into a scratch folder, the first and the last hundred blocks compared; then the restore
+// of the state before the run that comes between blocks.
 #include "exchange/batch_run.h"
-#include "exchange/install.h"
-#include "kernel/bolt_box_text.h"
+#include "exchange/program_windows.h"
 #include "model/design_driver.h"
 #include "model/shut_down.h"
-#include "model/startup_options.h"
 #include "platform/forms/driver.h"
 #include "platform/prompts/scripted.h"
 #include "platform/shell/globals_reset.h"
 #include "records/batch_state.h"
 #include "records/globals.h"
-#include "ui/dialogs/attachments.h"
-#include "ui/dialogs/beam_page.h"
-#include "ui/dialogs/bolt_boxes.h"
-#include "ui/dialogs/bolt_selection.h"
-#include "ui/dialogs/column_stiffener_page.h"
-#include "ui/dialogs/column_web_page.h"
-#include "ui/dialogs/connection_options.h"
-#include "ui/dialogs/flange_angle_page.h"
-#include "ui/dialogs/flange_plate_page.h"
-#include "ui/dialogs/flange_tee_page.h"
-#include "ui/dialogs/moment_end_plate_page.h"
-#include "ui/dialogs/shear_page_set.h"
-#include "ui/main/kestrum_win_attach.h"
-#include "ui/main/outside_calls.h"
-#include "ui/main/redraw_install.h"
+#include "records/main_selections.h"
+#include "tools/batchinput/mixed_batch_input.h"
 #include "ui/main/startup.h"
-#include "ui/seismic/seismic_chooser.h"
 #include "windows/kestrum_win.h"
 #include "windows/spec_and_us_or_metric.h"
 
@@ -58,31 +39,17 @@ fs::path Scratch() {
     return folder;
 }
 
-/// The three joints in turn, the working folder named in the first block.
+/// The mixed keyword input of make_batch_input: its eight joint kinds in
+/// turn at five load levels, the working folder named in the first block.
 std::string ThousandBlockInput(const fs::path& out) {
-    const char* joints[3] = {
-        "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n"
-        "RSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\nEND\r\n",
-        "JOINTTYPE GIRDER\r\nGIRDER W24X76\r\nRBEAM W16X26\r\nRBEAMV 20\r\n"
-        "RTOBABOVETOG 0\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n",
-        "JOINTTYPE WEB\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 30\r\nRBEAMM 1, 100\r\n"
-        "RMOMENTCON FLANGE PLATES\r\nRSHEARCON SINGLE PLATE\r\nEND\r\n",
-    };
-    std::string text;
-    for (int i = 0; i < kBlocks; ++i) {
-        text += "CONNECTION_ID B" + std::to_string(i + 1) + "\r\n";
-        if (i == 0) text += "WORKING_DIRECTORY " + out.string() + "\r\n";
-        text += joints[i % 3];
-    }
-    text += "END\r\n";
     const std::string path = (Scratch() / "jobs.txt").string();
-    std::ofstream(path, std::ios::binary) << text;
+    std::ofstream(path, std::ios::binary) << batchinput::MixedBatchInput(
+        batchinput::Program::KestrumWin7, kBlocks, out.string() + "/");
     return path;
 }
 
-/// The program started headless as a user starts it (LRFD, US units), with
-/// the code behind of the main window, the dialogs, the drawers and the
-/// exchange attached, and prompts that ask nobody.
+/// The program started headless as a user starts it (LRFD, US units), set
+/// up as KestrumWin7 sets itself up, with prompts that ask nobody.
 void StartProgram() {
     const fs::path home = Scratch() / "home";
     fs::remove_all(home);
@@ -92,28 +59,9 @@ void StartProgram() {
     EndProgramAction = [] {};
     platform::Headless().Reset();
     platform::ResetAllGlobals();
-    AttachSpecAndUSorMetric();
-    AttachKestrumWin();
-    AttachKestrumWinSeismic();
-    AttachBoltSelection();
-    AttachBoltBoxes();
-    AttachAttachments();
-    AttachBeamPage();
-    AttachShearPages();
-    AttachColumnStiffenerPage();
-    AttachFlangePlatePage();
-    AttachMomentEndPlatePage();
-    AttachFlangeAnglePage();
-    AttachFlangeTeePage();
-    AttachColumnWebPage();
-    AttachConnectionOptions();
-    ResetBeamSkewInclinedHook = KestrumWin_ResetBeamSkewInclined;
-    SetBoltNameHook = [] {
-        return CurrentBolt.Diameter == 0 ? std::string() : BoltBoxText() + BoltClassText();
-    };
-    InstallDesignDriver();
-    InstallExchange();
-    InstallRedrawAndDrawers();
+    // The program's own set-up: the code behind every window and the hooks
+    // of its engine, as KestrumWin7 attaches them.
+    PrepareKestrumWin7();
     platform::Headless().QueueModal("SpecAndUSorMetric", [](platform::Form&) {
         SpecAndUSorMetricForm& d = SpecAndUSorMetric();
         platform::Click(d.SelectModule(2));

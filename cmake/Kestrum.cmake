@@ -206,3 +206,17 @@ function(kestrum_object_library target)
   add_library(${target} OBJECT ${ARG_SOURCES})
   kestrum_common(${target})
 endfunction()
+
+# kestrum_qt_plugin(<target> KIND <kind> SOURCES ... [DEPS ...])
+# A Qt plugin of ours, put where Qt finds plugins of its kind when the
+# folder bin/plugins is on QT_PLUGIN_PATH (the batch benchmarks' driver).
+function(kestrum_qt_plugin target)
+  cmake_parse_arguments(ARG "" "KIND" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  kestrum_common(${target})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON
+                        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/plugins/${ARG_KIND})
+  if(ARG_DEPS)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  endif()
+endfunction()

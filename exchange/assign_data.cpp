@@ -4,6 +4,7 @@
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
+#include "ui/main/member_panel.h"
 #include "ui/main/panel_layout.h"
 #include "ui/main/panel_loads.h"
 #include "windows/kestrum_win.h"
@@ -37,6 +38,7 @@ void SelectSection(int16_t list, const std::string& name) {
 /// The lists the configuration uses, each with the member its layout names
 /// (an HSS column in list 3 in place of list 0).
 void SelectSections(int16_t code) {
+    const SectionsChosenBeforeTheDesign designedAfter;
     const bool twoLists = code == kColumnSplice || code == kBeamSplice;
     for (int16_t list = 0; list <= (twoLists ? 1 : 2); ++list) {
         const MemberData* member = MemberNamed(MemberOfList(list, code).word);

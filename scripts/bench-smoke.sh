@@ -26,6 +26,9 @@ fi
 cmake --build "$BUILD_DIR" --target benchmarks -j "$(nproc 2>/dev/null || echo 2)"
 built=$((SECONDS - building))
 
+# A benchmark whose name holds "LongRun" runs for minutes (a whole
+# program on a building's 10,000 blocks): the smoke run leaves it out; run
+# it by hand with --benchmark_filter=LongRun.
 # One program: its benchmarks once each (Google Benchmark 1.7 stops a
 # benchmark after its first iteration when the minimum time is 0; a fixed
 # count such as Iterations(1) stands), with its own temporary folder, user
@@ -37,7 +40,7 @@ smoke_one() {
   mkdir -p "$folder/tmp" "$folder/home"
   start=$(date +%s.%N)
   (cd "$folder" && TMPDIR="$folder/tmp" KESTRUM_HOME="$folder/home" "$program" \
-    --benchmark_min_time=0 --benchmark_out="$folder/result.json" \
+    --benchmark_min_time=0 --benchmark_filter=-LongRun --benchmark_out="$folder/result.json" \
     --benchmark_out_format=json >"$folder/output.txt" 2>&1) || status=$?
   local seconds
   seconds=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')

@@ -413,8 +413,11 @@ void CalculationReport() {
         // The basic data come before the design in the report but tell what
         // the design uses: a joint designed last under other rules (another
         // edition, say) is designed once without a report first, so that its
-        // connectors are those the design sections check.
-        if (RedesignAndDrawHook) {
+        // connectors are those the design sections check. A keyword block's
+        // replay has just designed its joint: under these rules, it has them.
+        const bool designedForTheBatch =
+            device == "Interface" && InterfaceXmlInput == 0 && DesignedUnder == DesignRules();
+        if (RedesignAndDrawHook && !designedForTheBatch) {
             ReportOn = 0;
             RedesignFlag = true;
             RedrawFlag = true;

@@ -4,6 +4,7 @@
 #include "brace/graphics/primitives.h"
 #include "brace/graphics/view_scale.h"
 #include "brace/model/drawing_hooks.h"
+#include "brace/records/batch_state.h"
 #include "brace/records/members.h"
 #include "brace/records/output_device.h"
 #include "graphics/dxf_setup_dialog.h"
@@ -64,10 +65,12 @@ void WriteDxfFile() {
                    "STYLE", "  2",   "NORMAL", "  70",  "  64",   " 40", " 0.0",
                    " 41",   " 1.0",  "50",     "0.0",   " 71",    "0",   "42",
                    "1",     "3",     "txt",    "  0",   "ENDTAB", "  0", "ENDSEC"});
-    // Entities: a redraw on the DXF target, which re-runs the design.
+    // Entities: a redraw on the DXF target. A batch writes the DXF of the
+    // design its report run has just made; any other time the redraw re-runs
+    // the design.
     WriteDxfLines({"  0", "SECTION", "  2", "ENTITIES"});
     NormalView();
-    RedesignFlag = true;
+    RedesignFlag = InterfaceRun == 0;
     RedrawFlag = true;
     DxfExport = true;
     OutputDevice = "dxf";

@@ -184,6 +184,7 @@ void EqualiseSharedGussets() {
 }
 
 void Redesign() {
+    DesignedUnder = DesignRules();
     const int16_t report = ReportOn, second = SecondReportFlag;
     ReportOn = SecondReportFlag = 0;
     Step(ResetUntypedConnectors);
@@ -466,7 +467,9 @@ void RedesignAndDraw() {
         if (const std::optional<std::string> path =
                 platform::FileInFolder(InterfaceFolder, InterfaceConnectionId, "kbr")) {
             ::CurrentFilePath = *path;
-            Step(WriteConnectionFile);
+            // A batch block's outputs write the connection file after the
+            // report run, from the same joint.
+            if (OutputDevice != "Interface") Step(WriteConnectionFile);
             Step(WriteXmlResults);
         }
     }

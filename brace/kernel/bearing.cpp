@@ -21,10 +21,12 @@ bool IsLongSlotAcross(const std::string& holeType) {
     return holeType == "LSLN";
 }
 
-/// Shared body of the two bearing checks: `clear` is Lc, `distanceLine` the
-/// line that gives the distance and hole, `result` the value's name.
-double Bearing(int printFlag, const std::string& heading, const std::string& distanceLine,
-               const std::string& result, float clear, float d, float Fu,
+/// Shared body of the two bearing checks: `clear` is Lc, `result` the
+/// value's name; the report's line that gives the distance and hole reads
+/// "<distanceName> = <distance>, Hole Size = <dh>" (written only when the
+/// lines are, the design calls these in its loops).
+double Bearing(int printFlag, const char* heading, const char* distanceName, float distance,
+               float dh, const char* result, float clear, float d, float Fu,
                const std::string& holeType) {
     const bool slot = IsLongSlotAcross(holeType);
     const float c = slot ? 1.0f : 1.2f;
@@ -35,8 +37,9 @@ double Bearing(int printFlag, const std::string& heading, const std::string& dis
     float strength = PhiU * c * clear * Fu;
     const bool print = printFlag > 0 && ReportOn != 0;
     if (print) {
-        PrintReportLine(heading + " = " + result);
-        PrintReportLine(std::string(distanceLine));
+        PrintReportLine(std::string(heading) + " = " + result);
+        PrintReportLine(std::string(distanceName) + " = " + f_(distance) + LengthUnit +
+                        ", Hole Size = " + f_(dh) + LengthUnit);
         PrintReportLine("= " + PhiUText + " * " + cText + " * Lc * Fu  <_ " + PhiUText + " * " +
                         bText + " * d * Fu = " + f_(upper) + ForcePerLengthUnit);
         PrintReportLine("= " + PhiUText + " * " + cText + " * " + f_(clear) + " * " + f_(Fu) +
@@ -44,7 +47,9 @@ double Bearing(int printFlag, const std::string& heading, const std::string& dis
     }
     if (upper < strength) {
         strength = upper;
-        if (print) PrintReportLine("Use:  " + result + " = " + f_(upper) + ForcePerLengthUnit);
+        if (print)
+            PrintReportLine("Use:  " + std::string(result) + " = " + f_(upper) +
+                            ForcePerLengthUnit);
     }
     return strength;
 }
@@ -58,16 +63,14 @@ float SpacingFactor(const std::string& holeType) {
 
 double BearingAtSpacing(int printFlag, float s, float dh, float d, const std::string& holeType,
                         float Fu) {
-    return Bearing(printFlag, "Bearing Strength/Bolt/Thickness Using Bolt Spacing",
-                   "Bolt Spacing = " + f_(s) + LengthUnit + ", Hole Size = " + f_(dh) + LengthUnit,
-                   "Fbs", s - dh, d, Fu, holeType);
+    return Bearing(printFlag, "Bearing Strength/Bolt/Thickness Using Bolt Spacing", "Bolt Spacing",
+                   s, dh, "Fbs", s - dh, d, Fu, holeType);
 }
 
 double BearingAtEdge(int printFlag, float e, float dh, float d, float Fu,
                      const std::string& holeType) {
     return Bearing(printFlag, "Bearing Strength/Bolt/Thickness Using Bolt Edge Distance",
-                   "Edge Dist. = " + f_(e) + LengthUnit + ", Hole Size = " + f_(dh) + LengthUnit,
-                   "Fbre", e - dh / 2, d, Fu, holeType);
+                   "Edge Dist.", e, dh, "Fbre", e - dh / 2, d, Fu, holeType);
 }
 
 double RequiredSpacing(float d, float Fu, float t, float P, float offset,
@@ -305,9 +308,13 @@ float BoltByBoltThickness(const BoltBearingRows& brace, float tb, const BoltBear
                           float Vb, float T, float C) {
     const bool tension = T > 0, compression = C > 0;
     if (!tension && !compression) return 0;
+    // Which bolt bears at which value on each ply does not hang on the
+    // gusset's thickness: the kinds are sorted once for every trial.
+    const std::vector<PlyPair> pulled = TensionPairs(brace, gusset);
+    const std::vector<PlyPair> pushed = CompressionPairs(brace, gusset);
     const auto enough = [&](float tg) {
-        return (!tension || Meets(BoltByBoltTension(brace, tb, gusset, tg, Vb), T)) &&
-               (!compression || Meets(BoltByBoltCompression(brace, tb, gusset, tg, Vb), C));
+        return (!tension || Meets(PairsSum(pulled, tb, tg, Vb), T)) &&
+               (!compression || Meets(PairsSum(pushed, tb, tg, Vb), C));
     };
     // Past the thickness at which the weakest gusset value reaches the
     // bolts' shear the gusset no longer governs: the brace ply and the shear

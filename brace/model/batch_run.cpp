@@ -721,6 +721,12 @@ void ReadBatchElectrode() {
 
 void StageBatchBlock() {
     using namespace batch_run_detail;
+    struct Staging {
+        Staging() { StagingBatchBlock = -1; }
+        ~Staging() { StagingBatchBlock = 0; }
+        Staging(const Staging&) = delete;
+        Staging& operator=(const Staging&) = delete;
+    } staging;
     const int16_t configuration = GetJointConfiguration();
     if (configuration == kNoConfiguration)
         throw BatchBlockFailed("the joint configuration is missing or wrong.");

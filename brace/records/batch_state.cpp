@@ -33,6 +33,7 @@ std::array<int16_t, 5> BatchAngleOslOnBeamSide{};
 std::array<float, 7> BatchWorkPointX{};
 std::array<float, 7> BatchWorkPointY{};
 int16_t StagedJointApplying = 0;
+int16_t StagingBatchBlock = 0;
 
 float StagedBraceForce(int m) {
     if (!StagedJointApplying || m < 3 || m > 6) return 0;
@@ -68,6 +69,7 @@ void ResetBraceBatchState() {
     BatchWorkPointX.fill(0);
     BatchWorkPointY.fill(0);
     StagedJointApplying = 0;
+    StagingBatchBlock = 0;
 }
 
 namespace {

@@ -70,6 +70,10 @@ extern std::array<float, 7> BatchWorkPointY;
 /// handlers. A brace's section Apply then designs for the staged axial force
 /// in place of proposing the brace's strength in the forces window.
 extern int16_t StagedJointApplying;
+/// -1 while a batch block is staged (its configuration pressed, its members'
+/// sections set up): the windows' handlers then leave the joint undesigned,
+/// since the block's replay designs it whole afterwards.
+extern int16_t StagingBatchBlock;
 
 /// The design force that the joint being replayed gives brace m (3..6): the
 /// magnitude of its staged axial force, kips or N, taken for tension and

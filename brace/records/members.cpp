@@ -53,6 +53,7 @@ struct MemberState {
     int16_t LoadingFile = 0;
     bool RedrawFlag = false;
     bool RedesignFlag = false;
+    std::string DesignedUnder{};
     float Pi = static_cast<float>(4 * std::atan(1.0));
     float DegToRad = static_cast<float>(4 * std::atan(1.0)) / 180;
     float ViewLeft = 0;
@@ -108,6 +109,7 @@ std::string& GussetSupportName = memberState.GussetSupportName;
 int16_t& LoadingFile = memberState.LoadingFile;
 bool& RedrawFlag = memberState.RedrawFlag;
 bool& RedesignFlag = memberState.RedesignFlag;
+std::string& DesignedUnder = memberState.DesignedUnder;
 float& Pi = memberState.Pi;
 float& DegToRad = memberState.DegToRad;
 float& ViewLeft = memberState.ViewLeft;
@@ -129,6 +131,10 @@ int32_t& WeldColor = memberState.WeldColor;
 int32_t& CalloutColor = memberState.CalloutColor;
 int32_t& DrawBackColor = memberState.DrawBackColor;
 float& LineWidth = memberState.LineWidth;
+
+std::string DesignRules() {
+    return ::Spec + " " + ::Units + " " + ::AiscEdition;
+}
 
 void ResetBraceMembers() {
     memberState = MemberState{};

@@ -123,6 +123,11 @@ extern std::string& GussetSupportName;
 extern int16_t& LoadingFile;
 extern bool& RedrawFlag;
 extern bool& RedesignFlag;
+/// The method, units and edition the joint was last designed under (see
+/// DesignRules), "" before its first design.
+extern std::string& DesignedUnder;
+/// The method, units and edition the joint is designed under now.
+std::string DesignRules();
 extern float& Pi;       ///< 4 Atn(1)
 extern float& DegToRad; ///< Pi / 180
 

@@ -262,30 +262,66 @@ ScreenCanvas::ScreenCanvas(float widthTwips, float heightTwips) {
     Resize(widthTwips, heightTwips);
 }
 
+namespace {
+/// Primitives kept before they are painted all the same: a drawing that is
+/// never cleared nor shown keeps no more than these.
+constexpr std::size_t kMostPending = 4096;
+} // namespace
+
 void ScreenCanvas::Changed() {
-    if (onChanged) onChanged();
+    if (changeTold_ || !onChanged) return;
+    changeTold_ = true;
+    onChanged();
+}
+
+void ScreenCanvas::Paint() const {
+    if (clearPending_) {
+        image_.fill(ToQColor(backColor_));
+        clearPending_ = false;
+    }
+    // The widget asks again on the next change.
+    changeTold_ = false;
+    if (pending_.empty()) return;
+    QPainter g(&image_);
+    for (const Primitive& primitive : pending_)
+        PaintPrimitive(g, primitive, 1.0 / kTwipsPerPixel, 1440.0 / kTwipsPerPixel);
+    g.end();
+    pending_.clear();
+}
+
+const QImage& ScreenCanvas::Image() const {
+    Paint();
+    return image_;
+}
+
+const std::vector<ScreenCanvas::TextBox>& ScreenCanvas::TextBoxes() const {
+    for (std::size_t i = boxes_.size(); i < textsAt_.size(); ++i) {
+        const TextAt& at = textsAt_[i];
+        boxes_.push_back({at.left, at.top,
+                          at.left + TextWidthTwips(texts_[i], at.font) / kTwipsPerPixel,
+                          at.top + LineHeightTwips(at.font) / kTwipsPerPixel});
+    }
+    return boxes_;
 }
 
 void ScreenCanvas::Draw(const Primitive& primitive) {
     if (image_.isNull()) return;
     if (primitive.kind == PrimitiveKind::Text) {
         texts_.push_back(primitive.text);
-        const double left = primitive.dx1 / kTwipsPerPixel, top = primitive.dy1 / kTwipsPerPixel;
-        boxes_.push_back(
-            {left, top,
-             left + TextWidthTwips(primitive.text, primitive.state.font) / kTwipsPerPixel,
-             top + LineHeightTwips(primitive.state.font) / kTwipsPerPixel});
+        textsAt_.push_back(
+            {primitive.dx1 / kTwipsPerPixel, primitive.dy1 / kTwipsPerPixel, primitive.state.font});
     }
-    QPainter g(&image_);
-    PaintPrimitive(g, primitive, 1.0 / kTwipsPerPixel, 1440.0 / kTwipsPerPixel);
-    g.end();
+    pending_.push_back(primitive);
+    if (pending_.size() >= kMostPending) Paint();
     Changed();
 }
 
 void ScreenCanvas::Clear(int32_t backColor) {
     backColor_ = backColor;
-    image_.fill(ToQColor(backColor));
+    pending_.clear();
+    clearPending_ = true;
     texts_.clear();
+    textsAt_.clear();
     boxes_.clear();
     Changed();
 }
@@ -310,13 +346,15 @@ float ScreenCanvas::LineHeightTwips(const Font& font) const {
 }
 
 void ScreenCanvas::Refresh() {
-    Changed();
+    changeTold_ = true;
+    if (onChanged) onChanged();
 }
 
 void ScreenCanvas::Resize(float widthTwips, float heightTwips) {
     const int w = std::max(1, static_cast<int>(std::ceil(widthTwips / kTwipsPerPixel)));
     const int h = std::max(1, static_cast<int>(std::ceil(heightTwips / kTwipsPerPixel)));
     if (!image_.isNull() && image_.width() == w && image_.height() == h) return;
+    if (!image_.isNull()) Paint();
     QImage next(w, h, QImage::Format_RGB32);
     next.fill(ToQColor(backColor_));
     if (!image_.isNull()) {

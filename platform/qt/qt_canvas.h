@@ -32,7 +32,11 @@ int32_t FromQColor(const QColor& color);
 void PaintPrimitive(QPainter& painter, const Primitive& p, double pixelsPerTwip,
                     double dotsPerInch);
 
-/// A picture box's canvas: paints into a backing image the widget shows.
+/// A picture box's canvas: a backing image the widget shows. The primitives
+/// drawn are kept and painted into the image when it is asked for (the
+/// widget's paint event, a grab, a copy), so that drawings nobody sees, each
+/// cleared by the next, cost no pixels; the widget is asked to repaint once
+/// after the image was last painted.
 class ScreenCanvas : public Canvas {
   public:
     ScreenCanvas(float widthTwips, float heightTwips);
@@ -44,7 +48,8 @@ class ScreenCanvas : public Canvas {
     void Refresh() override;
     void Resize(float widthTwips, float heightTwips) override;
 
-    const QImage& Image() const { return image_; }
+    /// The image with everything drawn so far painted into it.
+    const QImage& Image() const;
     /// The texts printed since the image was last cleared, in order.
     const std::vector<std::string>& Texts() const { return texts_; }
     /// The box each of those texts covers, in pixels from the image's top
@@ -52,15 +57,29 @@ class ScreenCanvas : public Canvas {
     struct TextBox {
         double left = 0, top = 0, right = 0, bottom = 0;
     };
-    const std::vector<TextBox>& TextBoxes() const { return boxes_; }
-    /// Called after every change, so that the widget repaints.
+    const std::vector<TextBox>& TextBoxes() const;
+    /// Called on the first change after the image was last painted (and on
+    /// every Refresh), so that the widget repaints.
     std::function<void()> onChanged;
 
   private:
     void Changed();
-    QImage image_;
+    void Paint() const;
+    mutable QImage image_;
+    /// Drawn and not painted yet, in order; the image is filled with the
+    /// back colour first when `clearPending_`.
+    mutable std::vector<Primitive> pending_;
+    mutable bool clearPending_ = false;
+    mutable bool changeTold_ = false;
     std::vector<std::string> texts_;
-    std::vector<TextBox> boxes_;
+    /// Where each text was printed and in which font; its box is measured
+    /// when asked for.
+    struct TextAt {
+        double left = 0, top = 0;
+        Font font;
+    };
+    std::vector<TextAt> textsAt_;
+    mutable std::vector<TextBox> boxes_;
     int32_t backColor_ = 0xFFFFFF;
 };
 

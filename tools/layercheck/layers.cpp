@@ -167,6 +167,9 @@ const std::vector<Placement>& LayerTable() {
         add({"tools/shapetables", "tools/weldtables", "tools/layercheck", "tools/sketches"}, 22,
             {"platform"});
         add({"tools/dxfpalette"}, 22, {"platform"});
+        // The maker of the mixed batch inputs stands on nothing of ours; the
+        // benchmarks, on top with it, start from its inputs.
+        add({"tools/batchinput"}, 22, {"tools/batchinput"});
         return t;
     }();
     return table;

@@ -167,6 +167,17 @@ void KestrumWin_ConnectionType_Click() {
     }
 }
 
+namespace {
+int sectionsChosenBeforeTheDesign = 0;
+} // namespace
+
+SectionsChosenBeforeTheDesign::SectionsChosenBeforeTheDesign() {
+    ++sectionsChosenBeforeTheDesign;
+}
+SectionsChosenBeforeTheDesign::~SectionsChosenBeforeTheDesign() {
+    --sectionsChosenBeforeTheDesign;
+}
+
 void KestrumWin_ShapeTable_Click(int16_t index) {
     if (restoringList || index < 0 || index > 3) return;
     KestrumWinForm& main = KestrumWin();
@@ -195,7 +206,7 @@ void KestrumWin_ShapeTable_Click(int16_t index) {
     // A chosen entry designs at once.
     if (entry != 0) {
         design();
-        design();
+        if (sectionsChosenBeforeTheDesign == 0) design();
     }
 }
 

@@ -14,8 +14,20 @@ void KestrumWin_ConnectionType_Click();
 
 /// A section was chosen in list `index`: the list's member takes it (an HSS
 /// row fills only its own values; the rest of SelectedShape is cleared), the
-/// side buttons follow, and any section but "None" is designed twice.
+/// side buttons follow, and any section but "None" is designed twice (once
+/// inside a SectionsChosenBeforeTheDesign scope).
 void KestrumWin_ShapeTable_Click(int16_t index);
+
+/// While one lives, a section chosen in a list designs the joint once: the
+/// sections of a batch block are chosen before the block's own design of
+/// the whole joint, which reads nothing of the second design.
+class SectionsChosenBeforeTheDesign {
+  public:
+    SectionsChosenBeforeTheDesign();
+    ~SectionsChosenBeforeTheDesign();
+    SectionsChosenBeforeTheDesign(const SectionsChosenBeforeTheDesign&) = delete;
+    SectionsChosenBeforeTheDesign& operator=(const SectionsChosenBeforeTheDesign&) = delete;
+};
 
 /// Type-ahead: a digit or "X" extends the prefix, any other key starts a new
 /// one; the first entry beginning with the prefix is chosen. The key is then

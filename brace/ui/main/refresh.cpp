@@ -44,7 +44,9 @@ QuietDesignMessages::~QuietDesignMessages() {
 }
 
 void RefreshJoint() {
-    if (RedesignAndDrawHook) RedesignAndDrawHook();
+    // A block being staged is designed by its replay; a design of the
+    // half-staged joint would be thrown away.
+    if (RedesignAndDrawHook && !StagingBatchBlock) RedesignAndDrawHook();
     // The design may weld a gusset chosen otherwise: the options say so.
     if (JointConfiguration == 0) ShowColumnConnectionOption(CurrentMember);
     // A design that found no suitable part went on with a stand-by size and

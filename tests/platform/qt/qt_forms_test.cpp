@@ -365,6 +365,55 @@ TEST(QtHost, WaitUntilYieldsToEventsWithinItsBound) {
     EXPECT_LT(clock.elapsed(), 2000);
 }
 
+// A drawing area alone on its window, white.
+struct SketchForm : Form {
+    SketchForm() : Form("Sketch") {
+        SetInsideSize(3000, 3000);
+        Area.Move(0, 0, 3000, 3000);
+        Area.SetBackColor(RGB(255, 255, 255));
+    }
+    PictureBox Area{this, "Area"};
+};
+
+/// The colour the screen shows at pixel `at` of the form's area: the
+/// window's pixels as the toolkit last painted them.
+QColor OnScreen(SketchForm& form, QPoint at) {
+    QWidget* window = QtHost().WindowOf(form);
+    const QPoint inWindow = QtHost().WidgetOf(form.Area)->mapTo(window, at);
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    return shown.pixelColor(inWindow);
+}
+
+// The drawing canvas paints when the toolkit asks for a paint, not at every
+// line: what a run draws last still reaches the screen once the events are
+// served, and so does a drawing made before the run waits for the user (a
+// paused block), during the wait.
+TEST(QtHost, ADrawingReachesTheScreenWhenTheToolkitPaints) {
+    SketchForm form;
+    form.Show();
+    QApplication::processEvents();
+    form.Area.Cls();
+    form.Area.SetDrawWidth(3);
+    form.Area.Line(0, 1500, 3000, 1500, RGB(255, 0, 0));
+    form.Area.Line(0, 1500, 3000, 1500, RGB(0, 128, 0)); // drawn over, in order
+    QApplication::processEvents();
+    EXPECT_EQ(OnScreen(form, {50, 100}), QColor(0, 128, 0));
+
+    form.Area.Cls();
+    form.Area.Line(1500, 0, 1500, 3000, RGB(0, 0, 255));
+    bool looked = false;
+    QColor line, cleared;
+    QTimer::singleShot(20, [&] {
+        line = OnScreen(form, {100, 50});
+        cleared = OnScreen(form, {50, 100});
+        looked = true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return looked; }, 5000));
+    EXPECT_EQ(line, QColor(0, 0, 255));
+    EXPECT_EQ(cleared, QColor(255, 255, 255)) << "the cleared line stayed";
+    form.Unload();
+}
+
 // A drawing area under a menu bar: the File menu with a separator between
 // its items, and "Calculate", a menu-bar entry with no items of its own.
 struct MenuBarForm : Form {

@@ -46,7 +46,9 @@ TEST(QtSurface, DrawsIntoTheBackingImage) {
     EXPECT_EQ(image.pixelColor(20, 80), QColor(255, 0, 0));       // inside the filled box
     EXPECT_EQ(image.pixelColor(100, 50), QColor(255, 255, 255));  // XOR undid the line
     EXPECT_EQ(image.pixelColor(150 + 20, 50), QColor(0, 128, 0)); // right of the circle
-    EXPECT_GT(changes, 4);
+    // The widget is asked to repaint once for all that changed since the
+    // image was last painted: the clear, then the line after the first look.
+    EXPECT_EQ(changes, 2);
     ASSERT_TRUE(image.save(OutputPath("surface.png")));
 }
 
