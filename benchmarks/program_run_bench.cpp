@@ -15,8 +15,9 @@
 // of two builds' outputs byte for byte (diff -r): the outputs name the
 // folder they were written in, so both builds must write into the same.
 //
-// The 10,000-block runs take minutes; their names hold "LongRun" and the
-// smoke run leaves them out. Run them with
+// The smoke run takes each program on 100 blocks. The 1,000- and
+// 10,000-block runs take minutes; their names hold "LongRun" and the smoke
+// run leaves them out. Run them with
 //   taskset -c 2 build/bin/bench_program_run --benchmark_filter=LongRun
 #include "tools/batchinput/mixed_batch_input.h"
 
@@ -174,21 +175,23 @@ void BM_ProgramRun(benchmark::State& state, Program program) {
 }
 
 BENCHMARK_CAPTURE(BM_ProgramRun, KestrumWin7, Program::KestrumWin7)
-    ->Arg(1000)
+    ->Arg(100)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_ProgramRun, KestrumBrace7, Program::KestrumBrace7)
-    ->Arg(1000)
+    ->Arg(100)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_ProgramRun, KestrumWin7LongRun, Program::KestrumWin7)
+    ->Arg(1000)
     ->Arg(10000)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_ProgramRun, KestrumBrace7LongRun, Program::KestrumBrace7)
+    ->Arg(1000)
     ->Arg(10000)
     ->Iterations(1)
     ->UseManualTime()
