@@ -87,6 +87,16 @@ class TextBox : public Control {
     } p_, design_;
 };
 
+/// What the last change of a list's entries was, for the host that shows
+/// them: one entry put in, taken out or replaced at `at`, or the entries
+/// replaced wholesale (cleared, read again, restored), which the host shows
+/// anew.
+struct ListChange {
+    enum class Kind { Reset, Insert, Remove, Replace };
+    Kind kind = Kind::Reset;
+    int16_t at = -1;
+};
+
 /// The entries of a list box or combo box, with the selected index.
 class ListControl : public Control {
   public:
@@ -117,6 +127,8 @@ class ListControl : public Control {
     void SetSorted(bool s) { sorted_ = s; }
     /// Index of the first entry equal to `item`, -1 when none.
     int16_t FindItem(const std::string& item) const;
+    /// The change the last List notification told of.
+    const ListChange& LastChange() const { return lastChange_; }
     void CaptureDesign() override;
     void RestoreDesign() override;
     void CopyPropertiesFrom(const Control& other) override;
@@ -125,11 +137,14 @@ class ListControl : public Control {
     /// ListIndex changed (already stored); subclasses keep Text in step.
     /// entryRemoved: the selected entry itself went away.
     virtual void SelectionMoved(bool entryRemoved) {}
+    /// Tells the host that the entries changed as `change` says.
+    void ListChanged(ListChange change);
     std::vector<std::string> items_;
     std::vector<int32_t> itemData_;
     int16_t listIndex_ = -1;
     int16_t newIndex_ = -1;
     bool sorted_ = false;
+    ListChange lastChange_;
 
   private:
     struct Saved {

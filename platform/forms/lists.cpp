@@ -93,7 +93,7 @@ void ListControl::AddItem(const std::string& item, int16_t at) {
     itemData_.insert(itemData_.begin() + static_cast<std::ptrdiff_t>(place), 0);
     newIndex_ = static_cast<int16_t>(place);
     if (listIndex_ >= newIndex_) ++listIndex_;
-    Notify(Property::List);
+    ListChanged({ListChange::Kind::Insert, newIndex_});
 }
 
 void ListControl::RemoveItem(int16_t at) {
@@ -106,7 +106,7 @@ void ListControl::RemoveItem(int16_t at) {
     } else if (listIndex_ > at) {
         --listIndex_;
     }
-    Notify(Property::List);
+    ListChanged({ListChange::Kind::Remove, at});
 }
 
 void ListControl::Clear() {
@@ -115,7 +115,7 @@ void ListControl::Clear() {
     listIndex_ = -1;
     newIndex_ = -1;
     SelectionMoved(false);
-    Notify(Property::List);
+    ListChanged({});
 }
 
 std::string ListControl::List(int16_t at) const {
@@ -126,7 +126,7 @@ void ListControl::SetList(int16_t at, const std::string& item) {
     if (at < 0 || at >= ListCount()) return;
     items_[static_cast<size_t>(at)] = item;
     if (at == listIndex_) SelectionMoved(false);
-    Notify(Property::List);
+    ListChanged({ListChange::Kind::Replace, at});
 }
 
 void ListControl::SetListIndex(int16_t at) {
@@ -135,6 +135,11 @@ void ListControl::SetListIndex(int16_t at) {
     SelectionMoved(false);
     Notify(Property::ListIndex);
     RaiseClick();
+}
+
+void ListControl::ListChanged(ListChange change) {
+    lastChange_ = change;
+    Notify(Property::List);
 }
 
 int32_t ListControl::ItemData(int16_t at) const {
@@ -162,6 +167,7 @@ void ListControl::RestoreDesign() {
     listIndex_ = designList_.listIndex;
     sorted_ = designList_.sorted;
     newIndex_ = -1;
+    lastChange_ = {};
 }
 
 void ListControl::CopyPropertiesFrom(const Control& other) {
@@ -172,6 +178,7 @@ void ListControl::CopyPropertiesFrom(const Control& other) {
     itemData_ = list.itemData_;
     listIndex_ = list.listIndex_;
     sorted_ = list.sorted_;
+    lastChange_ = {};
 }
 
 // List boxes -----------------------------------------------------------------
@@ -290,7 +297,7 @@ void DirList::Reload() {
     items_ = ListFolder(path_, true);
     itemData_.assign(items_.size(), 0);
     listIndex_ = -1;
-    Notify(Property::List);
+    ListChanged({});
 }
 
 FileList::FileList(Control* container, std::string name, int16_t index)
@@ -321,7 +328,7 @@ void FileList::Reload() {
         if (Matches(name, pattern_)) items_.push_back(name);
     itemData_.assign(items_.size(), 0);
     listIndex_ = -1;
-    Notify(Property::List);
+    ListChanged({});
 }
 
 bool FileList::Matches(const std::string& name, const std::string& patterns) {

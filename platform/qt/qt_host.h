@@ -68,6 +68,9 @@ class Host : public FormHost {
     void Connect(View& view, Control& control, QWidget* widget);
     void Apply(View& view, Control& control, Property what);
     void ApplyAll(View& view, Control& control);
+    /// A list's or combo's entries and selection into its widget: the one
+    /// change the list tells of, or with `whole` every entry.
+    void ApplyList(QWidget* widget, Control& control, bool whole);
     void ApplyForm(View& view, Property what);
     void Forget(View& view, Control& control);
     void Destroy(Form& form);
