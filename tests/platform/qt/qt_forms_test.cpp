@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -433,6 +434,33 @@ TEST(QtHost, AListsWidgetTakesEachChangeAndKeepsTheEntriesItLeaves) {
     // The sorted list put each entry in its place.
     EXPECT_EQ(form.Sorted.Items(), (std::vector<std::string>{"2L4X4", "L4X4"}));
     form.Unload();
+}
+
+// A window that code unloads outside any event of its own (a batch run
+// between its blocks, which does not return to the event loop) goes at once:
+// a run that loads and unloads a window a block must not keep them all. One
+// that its own button's handler unloads lives until that event is done.
+TEST(QtHost, AnUnloadedWindowGoesAtOnceUnlessItsOwnEventIsRunning) {
+    SampleForm form;
+    for (int round = 0; round < 3; ++round) {
+        form.Show();
+        const QPointer<QWidget> window = QtHost().WindowOf(form);
+        ASSERT_FALSE(window.isNull());
+        form.Unload();
+        EXPECT_TRUE(window.isNull()) << round;
+    }
+    form.Show();
+    const QPointer<QWidget> window = QtHost().WindowOf(form);
+    bool keptInItsEvent = false;
+    form.Ok.onClick = [&] {
+        form.Unload();
+        keptInItsEvent = !window.isNull();
+    };
+    ClickWidget(QtHost().WidgetOf(form.Ok));
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_TRUE(keptInItsEvent);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST(QtHost, ModalShowRunsANestedLoopUntilHidden) {
