@@ -69,8 +69,6 @@ constexpr const char* kFallbackInput = "kblrfdinpM.txt";
 /// A block longer than this is no connection block but a file gone wrong;
 /// it is read on to its "END" and fails.
 constexpr int kMaxBlockLines = 1000;
-/// The result lists count in 16 bits: the run stops before they would wrap.
-constexpr int16_t kMaxBlocks = std::numeric_limits<int16_t>::max();
 
 /// The four braces in the order their keys are read, with their key words.
 struct BraceKeys {
@@ -80,7 +78,7 @@ struct BraceKeys {
 constexpr BraceKeys kBraces[] = {
     {3, "UPPER_RIGHT"}, {4, "LOWER_RIGHT"}, {5, "UPPER_LEFT"}, {6, "LOWER_LEFT"}};
 
-bool Found(const std::string& key, std::string& value, int16_t* line = nullptr) {
+bool Found(const std::string& key, std::string& value, int32_t* line = nullptr) {
     return FindBraceBatchKeyword(key, value, line);
 }
 
@@ -303,7 +301,7 @@ BlockRead ReadBlock(platform::ListIn& in, std::vector<std::string>& typed) {
 bool SetUpFolder(const std::vector<std::string>& typed, const std::string& inputPath,
                  std::string& failure) {
     std::string value;
-    int16_t line = 0;
+    int32_t line = 0;
     std::string folder;
     if (Found("WORKING_DIRECTORY", value, &line) && !value.empty() && line >= 1 &&
         static_cast<std::size_t>(line) <= typed.size()) {
@@ -427,10 +425,8 @@ void RunKeywordInput(RunState& run) {
     std::optional<platform::MemoryListIn> in = OpenKeywordInput(run);
     if (!in) return;
     // Each turn reads at least the block's lines, so the input's end ends it.
-    while (InterfaceBlockCount < kMaxBlocks) {
-        if (!RunKeywordBlock(*in, run)) break;
+    while (RunKeywordBlock(*in, run))
         SyncBatchOutputsAfter(InterfaceBlockCount);
-    }
 }
 
 /// A keyword run without the method or the units, which every design needs:
@@ -444,7 +440,7 @@ void ListEveryBlockRefused(RunState& run, const std::string& missing) {
     const std::string message = MissingSettingsMessage(missing);
     platform::Silent().Message(message, platform::kOKOnly, "KestrumBrace");
     // Each turn reads at least the block's lines, so the input's end ends it.
-    for (int16_t block = 0; block < kMaxBlocks; ++block) {
+    while (true) {
         std::vector<std::string> typed;
         const BlockRead read = ReadBlock(*in, typed);
         if (read == BlockRead::EndOfRun) break;

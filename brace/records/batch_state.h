@@ -21,10 +21,10 @@ extern int16_t InterfaceInputFailed;
 extern int16_t InterfaceXmlInput;
 /// The keyword batch input's lines, upper-cased, from entry 1 (entry 0 unused).
 extern std::vector<std::string> InterfaceLines;
-extern int16_t InterfaceLineCount;
+extern int32_t InterfaceLineCount;
 /// Blocks begun in the current run (0 when a keyword run opens its input);
 /// non-zero at the start of a run means the template Interface.ini exists.
-extern int16_t InterfaceBlockCount;
+extern int32_t InterfaceBlockCount;
 /// -1 while the block's "PAUSE" holds its outputs back until "Next".
 extern int16_t InterfacePause;
 

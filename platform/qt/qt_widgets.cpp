@@ -179,7 +179,7 @@ template <class Widget> void ShowEntries(Widget* box, const ListControl& list, b
     }
 }
 
-void SelectRow(QListWidget* box, int16_t row) {
+void SelectRow(QListWidget* box, int32_t row) {
     if (row < 0) {
         box->setCurrentRow(-1);
         box->clearSelection();
