@@ -430,6 +430,9 @@ void RunKeywordInput(const std::string& inputPath) {
         }
         if (!more) break;
         SyncBatchOutputsAfter(BatchBlockCount);
+        // What the block's windows posted for themselves is delivered now,
+        // or it piles up over the run and every later block pays for it.
+        platform::DeliverPostedEvents();
     }
     ShowRunList();
 }

@@ -425,8 +425,12 @@ void RunKeywordInput(RunState& run) {
     std::optional<platform::MemoryListIn> in = OpenKeywordInput(run);
     if (!in) return;
     // Each turn reads at least the block's lines, so the input's end ends it.
-    while (RunKeywordBlock(*in, run))
+    while (RunKeywordBlock(*in, run)) {
         SyncBatchOutputsAfter(InterfaceBlockCount);
+        // What the block's windows posted for themselves is delivered now,
+        // or it piles up over the run and every later block pays for it.
+        platform::DeliverPostedEvents();
+    }
 }
 
 /// A keyword run without the method or the units, which every design needs:

@@ -39,6 +39,9 @@ class FormHost {
     virtual void FocusMoved(Control&) {}
     /// Lets pending events run once.
     virtual void DoEvents() {}
+    /// Delivers what the windows posted for themselves (layouts, repaints),
+    /// and no person's input, which waits for the next DoEvents.
+    virtual void DeliverPostedEvents() {}
     /// Yields to events until done() holds or maxMilliseconds pass; true when
     /// done() held. The default loops over DoEvents with the time bound.
     virtual bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);
@@ -66,6 +69,10 @@ FormHost* InstallFormHost(FormHost* host);
 
 /// Yields once to the event loop.
 void DoEvents();
+/// Delivers the events the windows posted for themselves, no person's input:
+/// a run that does not return to the event loop calls it between its steps,
+/// so that what each step posts does not pile up and slow every later one.
+void DeliverPostedEvents();
 /// Yields to the event loop until done() holds, for at most maxMilliseconds
 /// (the bound keeps a wait for a flag that never changes from hanging).
 bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);

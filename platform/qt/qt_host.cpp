@@ -557,6 +557,10 @@ void Host::DoEvents() {
     QCoreApplication::processEvents();
 }
 
+void Host::DeliverPostedEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 float Host::TextWidthTwips(std::string_view line, const Font& font) const {
     // Whole pixels: a label sized to its caption must not come out a
     // fraction of a pixel short of it on the screen.

@@ -39,6 +39,7 @@ class Host : public FormHost {
     void ControlRemoved(Control& control) override;
     void FocusMoved(Control& control) override;
     void DoEvents() override;
+    void DeliverPostedEvents() override;
     bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) override;
     float TextWidthTwips(std::string_view line, const Font& font) const override;
     float LineHeightTwips(const Font& font) const override;
