@@ -558,7 +558,9 @@ void Host::DoEvents() {
 }
 
 void Host::DeliverPostedEvents() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Only what was posted: a person's input and a window's new size or place,
+    // which the forms would take in mid-run, wait for the event loop.
+    QCoreApplication::sendPostedEvents();
 }
 
 float Host::TextWidthTwips(std::string_view line, const Font& font) const {
