@@ -41,6 +41,7 @@
 #include "records/main_selections.h"
 #include "windows/bolt_selection.h"
 #include "windows/dxf_colors_and_layers.h"
+#include "windows/report.h"
 
 #include <algorithm>
 #include <charconv>
@@ -763,6 +764,9 @@ InterfaceOutputs WriteInterfaceOutputs() {
     OutputDevice = "Interface";
     ReportStale = -1;
     NGCount = 0;
+    // The viewer's headings are this block's, as before any report run: a
+    // run of thousands of blocks must not keep every block's headings.
+    ::Report().HeadingList.Clear();
     platform::Close(kDrawingRecordChannel);
     // The drawing records and the result file take their names only when
     // written whole: a run stopped in the middle leaves neither cut short.

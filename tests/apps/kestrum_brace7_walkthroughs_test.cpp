@@ -788,6 +788,10 @@ void KeywordBatchLongerThanASixteenBitLineCount(Walkthrough& w) {
                   std::vector<std::string>(kBlocks, "OK"));
         for (const char* ext : {".grp", ".XML", ".kbr", ".dxf", ".rpt"})
             EXPECT_TRUE(Walkthrough::FileExists(out + "/" + ids.back() + ext)) << ext;
+        // The report viewer's headings are the last block's alone, once each.
+        const std::vector<std::string>& headings = ::Report().HeadingList.Items();
+        EXPECT_EQ(std::count(headings.begin(), headings.end(), "Scan for NG's"), 1);
+        EXPECT_EQ(std::count(headings.begin(), headings.end(), "Basic Design Data"), 1);
     });
 }
 
