@@ -399,12 +399,13 @@ void Host::ApplyAll(View& view, Control& control) {
 }
 
 void Host::ApplyList(QWidget* w, Control& control, bool whole) {
-    const auto& list = static_cast<const ListControl&>(control);
     if (auto* box = qobject_cast<QComboBox*>(w)) {
+        const auto& list = static_cast<const ListControl&>(control);
         ShowEntries(box, list, whole);
         if (box->currentIndex() != list.ListIndex()) box->setCurrentIndex(list.ListIndex());
         if (box->lineEdit()) box->lineEdit()->setText(Q(control.Text()));
     } else if (auto* rows = qobject_cast<QListWidget*>(w)) {
+        const auto& list = static_cast<const ListControl&>(control);
         ShowEntries(rows, list, whole);
         if (rows->currentRow() != list.ListIndex()) SelectRow(rows, list.ListIndex());
     }
