@@ -67,8 +67,6 @@ namespace batch_run {
 namespace fs = std::filesystem;
 
 constexpr int16_t kNoJointType = 100;
-/// The result lists count in 16 bits: the run stops before they would wrap.
-constexpr int16_t kMaxBlocks = std::numeric_limits<int16_t>::max();
 constexpr const char* kSnapshotName = "Interface.ini";
 constexpr const char* kFallbackInput = "kwlrfdinp.txt";
 
@@ -488,12 +486,6 @@ void RunKeywordInput(const std::string& inputPath) {
     bool folderReady = false;
     // Every turn reads at least the block's lines, so the input's end ends it.
     while (true) {
-        if (BatchBlockCount == kMaxBlocks) {
-            platform::MsgBox("The batch input holds more than " + std::to_string(kMaxBlocks - 1) +
-                                 " connections; the run stops here.",
-                             platform::kExclamation, "KestrumWin");
-            break;
-        }
         bool more = false;
         if (!Succeeds([&] { more = RunKeywordBlock(in, firstBlock, inputPath, folderReady); })) {
             // A block that failed outside its own steps is still listed, and
@@ -503,6 +495,9 @@ void RunKeywordInput(const std::string& inputPath) {
         }
         if (!more) break;
         SyncBatchOutputsAfter(BatchBlockCount);
+        // What the block's windows posted for themselves is delivered now,
+        // or it piles up over the run and every later block pays for it.
+        platform::DeliverPostedEvents();
     }
     ShowRunList();
 }
@@ -524,7 +519,7 @@ void ListEveryBlockFailed(const std::string& inputPath, const std::string& why) 
     const bool folderReady = SetUpWorkingDirectory(inputPath);
     platform::MemoryListIn in = platform::MemoryListIn::OfFile(inputPath);
     // Every turn reads at least the block's lines, so the input's end ends it.
-    while (BatchBlockCount < kMaxBlocks) {
+    while (true) {
         ++BatchBlockCount;
         KeywordBlock read = KeywordBlock::EndOfRun;
         if (!Succeeds([&] { read = ReadKeywordBlock(in); })) break;

@@ -103,7 +103,7 @@ KeywordBlock ReadKeywordBlock(platform::ListIn& in) {
 
 std::string LastBlockConnectionId() {
     std::string id, key;
-    int16_t at = 0;
+    int32_t at = 0;
     FindKeywordAndValue(BatchLines, keyword_block::linesStored, CheckedBatchKeyword("CONNECTIONID"),
                         id, at, key);
     return id;

@@ -18,12 +18,13 @@ std::string Trimmed(std::string_view text) {
 
 } // namespace
 
-int16_t FindKeywordAndValue(const std::vector<std::string>& lines, int16_t count,
-                            const std::string& key, std::string& value, int16_t& lineIndex,
+int16_t FindKeywordAndValue(const std::vector<std::string>& lines, int32_t count,
+                            const std::string& key, std::string& value, int32_t& lineIndex,
                             std::string& keywordName) {
     // A table shorter than its count must not be read past its end.
-    const int16_t last = static_cast<int16_t>(
-        std::min<std::size_t>(std::max<int16_t>(count, 0), lines.empty() ? 0 : lines.size() - 1));
+    const auto last = static_cast<int32_t>(
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int32_t>(count, 0)),
+                              lines.empty() ? 0 : lines.size() - 1));
     for (lineIndex = 1; lineIndex <= last; ++lineIndex) {
         const std::string& line = lines[static_cast<std::size_t>(lineIndex)];
         const std::size_t blank = line.find(' ');

@@ -15,8 +15,8 @@
 /// line whose key equals `key`: returns -1 with `value` that line's value and
 /// `lineIndex` on it. Without such a line returns 0 and `value` empty,
 /// whatever the last line holds. `keywordName` gets the key last read.
-int16_t FindKeywordAndValue(const std::vector<std::string>& lines, int16_t count,
-                            const std::string& key, std::string& value, int16_t& lineIndex,
+int16_t FindKeywordAndValue(const std::vector<std::string>& lines, int32_t count,
+                            const std::string& key, std::string& value, int32_t& lineIndex,
                             std::string& keywordName);
 
 /// The same over BatchLines and BatchLineCount: sets KeywordFound,

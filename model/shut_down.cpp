@@ -29,7 +29,7 @@ void WriteConnectionStatus() {
     platform::ListBox& remarks = KestrumWin().DesignedConnections(1);
     const std::string path = WorkingDirectory + "ConnectionStatus.txt";
     platform::SaveReplacing(path, platform::OpenMode::Output, [&](platform::Channel& out) {
-        for (int16_t row = 0; row < ids.ListCount(); ++row)
+        for (int32_t row = 0; row < ids.ListCount(); ++row)
             out.Write({ids.List(row), remarks.List(row)});
     });
 }

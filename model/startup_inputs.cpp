@@ -133,13 +133,10 @@ std::string VersionTextFor(int major, int minor, int revision) {
 std::optional<std::vector<std::string>>
 ReadBatchInput(const std::string& path, int tries, int pauseMs,
                const std::function<std::vector<std::string>(const std::string&)>& read) {
-    constexpr std::size_t kMostLines = 32767; // the line count is a 16-bit number
     if (path.empty()) return std::nullopt;
     for (int attempt = 1;; ++attempt) {
         try {
-            std::vector<std::string> lines = read ? read(path) : platform::ReadTextLines(path);
-            if (lines.size() > kMostLines) lines.resize(kMostLines);
-            return lines;
+            return read ? read(path) : platform::ReadTextLines(path);
         } catch (const platform::FileError& e) {
             if (e.number() != platform::PathFileAccessError || attempt >= tries)
                 return std::nullopt;

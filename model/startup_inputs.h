@@ -65,7 +65,7 @@ std::string VersionTextFor(int major, int minor, int revision);
 /// The lines of the batch input at `path` through `read` (by default the
 /// whole-file reader); nullopt when it cannot be opened. A file another
 /// program holds locked (access error) is tried `tries` times in all,
-/// `pauseMs` apart, and then counts as missing. At most 32767 lines.
+/// `pauseMs` apart, and then counts as missing. Every line, however many.
 std::optional<std::vector<std::string>>
 ReadBatchInput(const std::string& path, int tries, int pauseMs,
                const std::function<std::vector<std::string>(const std::string&)>& read = {});

@@ -25,11 +25,11 @@ extern int16_t ShortBatch;
 extern int16_t PauseBatch;
 /// The keyword input's lines, upper-cased, from entry 1; entry 0 unused.
 extern std::vector<std::string> BatchLines;
-extern int16_t BatchLineCount;
+extern int32_t BatchLineCount;
 /// Set by the keyword look-up: the key was found.
 extern int16_t KeywordFound;
 /// The line the keyword look-up and the block reader stand on.
-extern int16_t BatchLineIndex;
+extern int32_t BatchLineIndex;
 /// The key of the line the look-up read last.
 extern std::string KeywordName;
 /// The value a keyword reader works on; also the look-up's usual output.
@@ -49,8 +49,8 @@ extern std::string BatchDefaultMaterial;
 extern std::string BatchConnectionID;
 /// Blocks read so far in this run; not 0 once a run since the program
 /// started read a block, which means the snapshot of the state before the
-/// batch exists. Never past 32767: the run stops before.
-extern int16_t BatchBlockCount;
+/// batch exists.
+extern int32_t BatchBlockCount;
 
 /// One XML line as the batch input's parser leaves it.
 struct XmlTag {

@@ -109,11 +109,11 @@ bool IsBraceBatchKeyword(std::string_view key) {
            std::end(kBraceBatchKeywords);
 }
 
-bool FindBraceBatchKeyword(const std::string& key, std::string& value, int16_t* line) {
+bool FindBraceBatchKeyword(const std::string& key, std::string& value, int32_t* line) {
     if (!IsBraceBatchKeyword(key))
         throw std::logic_error("the brace batch reader asks for the key " + key +
                                ", which its keyword table does not list");
-    int16_t lineIndex = 0;
+    int32_t lineIndex = 0;
     std::string keyword;
     const bool found = FindKeywordAndValue(InterfaceLines, InterfaceLineCount, key, value,
                                            lineIndex, keyword) != 0;

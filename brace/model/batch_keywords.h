@@ -23,6 +23,6 @@ bool IsBraceBatchKeyword(std::string_view key);
 /// when `line` is given, the line's number. A key the table does not list
 /// is a fault of the reader that asks, never of the input:
 /// std::logic_error.
-bool FindBraceBatchKeyword(const std::string& key, std::string& value, int16_t* line = nullptr);
+bool FindBraceBatchKeyword(const std::string& key, std::string& value, int32_t* line = nullptr);
 
 } // namespace brace

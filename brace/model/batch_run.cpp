@@ -41,6 +41,7 @@
 #include "platform/prompts/scripted.h"
 #include "records/main_selections.h"
 #include "windows/bolt_selection.h"
+#include "windows/report.h"
 
 #include <algorithm>
 #include <charconv>
@@ -68,8 +69,6 @@ constexpr const char* kFallbackInput = "kblrfdinpM.txt";
 /// A block longer than this is no connection block but a file gone wrong;
 /// it is read on to its "END" and fails.
 constexpr int kMaxBlockLines = 1000;
-/// The result lists count in 16 bits: the run stops before they would wrap.
-constexpr int16_t kMaxBlocks = std::numeric_limits<int16_t>::max();
 
 /// The four braces in the order their keys are read, with their key words.
 struct BraceKeys {
@@ -79,7 +78,7 @@ struct BraceKeys {
 constexpr BraceKeys kBraces[] = {
     {3, "UPPER_RIGHT"}, {4, "LOWER_RIGHT"}, {5, "UPPER_LEFT"}, {6, "LOWER_LEFT"}};
 
-bool Found(const std::string& key, std::string& value, int16_t* line = nullptr) {
+bool Found(const std::string& key, std::string& value, int32_t* line = nullptr) {
     return FindBraceBatchKeyword(key, value, line);
 }
 
@@ -343,7 +342,7 @@ BlockRead ReadBlock(platform::ListIn& in, std::vector<std::string>& typed) {
 bool SetUpFolder(const std::vector<std::string>& typed, const std::string& inputPath,
                  std::string& failure) {
     std::string value;
-    int16_t line = 0;
+    int32_t line = 0;
     std::string folder;
     if (Found("WORKING_DIRECTORY", value, &line) && !value.empty() && line >= 1 &&
         static_cast<std::size_t>(line) <= typed.size()) {
@@ -465,9 +464,11 @@ void RunKeywordInput(RunState& run) {
     if (!in) return;
     TakeNewJoint(run.newJointFailure);
     // Each turn reads at least the block's lines, so the input's end ends it.
-    while (InterfaceBlockCount < kMaxBlocks) {
-        if (!RunKeywordBlock(*in, run)) break;
+    while (RunKeywordBlock(*in, run)) {
         SyncBatchOutputsAfter(InterfaceBlockCount);
+        // What the block's windows posted for themselves is delivered now,
+        // or it piles up over the run and every later block pays for it.
+        platform::DeliverPostedEvents();
     }
 }
 
@@ -482,7 +483,7 @@ void ListEveryBlockRefused(RunState& run, const std::string& missing) {
     const std::string message = MissingSettingsMessage(missing);
     platform::Silent().Message(message, platform::kOKOnly, "KestrumBrace");
     // Each turn reads at least the block's lines, so the input's end ends it.
-    for (int16_t block = 0; block < kMaxBlocks; ++block) {
+    while (true) {
         std::vector<std::string> typed;
         const BlockRead read = ReadBlock(*in, typed);
         if (read == BlockRead::EndOfRun) break;
@@ -844,6 +845,9 @@ InterfaceOutputs WriteInterfaceOutputs() {
     OutputDevice = "Interface";
     ReportStale = -1;
     NGCount = 0;
+    // The viewer's headings are this block's, as before any report run: a
+    // run of thousands of blocks must not keep every block's headings.
+    ::Report().HeadingList.Clear();
     platform::Close(kDrawingRecordChannel);
     // The drawing records and the result file take their names only when
     // written whole: a run stopped in the middle leaves neither cut short.

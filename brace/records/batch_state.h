@@ -21,9 +21,9 @@ extern int16_t InterfaceInputFailed;
 extern int16_t InterfaceXmlInput;
 /// The keyword batch input's lines, upper-cased, from entry 1 (entry 0 unused).
 extern std::vector<std::string> InterfaceLines;
-extern int16_t InterfaceLineCount;
+extern int32_t InterfaceLineCount;
 /// Blocks begun in the current run (0 when a keyword run opens its input).
-extern int16_t InterfaceBlockCount;
+extern int32_t InterfaceBlockCount;
 /// The state of a new joint in the connection file layout, taken when a
 /// keyword run starts and put back before each of its blocks; empty before.
 extern std::string InterfaceNewJoint;

@@ -90,36 +90,48 @@ class TextBox : public Control {
     } p_, design_, keptProps_;
 };
 
+/// What the last change of a list's entries was, for the host that shows
+/// them: one entry put in, taken out or replaced at `at`, or the entries
+/// replaced wholesale (cleared, read again, restored), which the host shows
+/// anew.
+struct ListChange {
+    enum class Kind { Reset, Insert, Remove, Replace };
+    Kind kind = Kind::Reset;
+    int32_t at = -1;
+};
+
 /// The entries of a list box or combo box, with the selected index.
 class ListControl : public Control {
   public:
     ListControl(ControlKind kind, Control* container, std::string name, int16_t index);
     /// Appends an entry, or inserts it before `at` (0-based); in a sorted list
     /// the entry goes to its sorted place. An `at` past the end appends.
-    void AddItem(const std::string& item, int16_t at = -1);
+    void AddItem(const std::string& item, int32_t at = -1);
     /// Removes an entry (out of range: nothing). Removing the selected entry
     /// leaves no selection; entries after it move up one. Fires nothing.
-    void RemoveItem(int16_t at);
+    void RemoveItem(int32_t at);
     /// Removes every entry; ListIndex becomes -1. Fires nothing.
     void Clear();
-    int16_t ListCount() const { return static_cast<int16_t>(items_.size()); }
+    int32_t ListCount() const { return static_cast<int32_t>(items_.size()); }
     /// The entry at `at`; empty out of range.
-    std::string List(int16_t at) const;
+    std::string List(int32_t at) const;
     /// Replaces the entry at `at` (out of range: nothing).
-    void SetList(int16_t at, const std::string& item);
+    void SetList(int32_t at, const std::string& item);
     const std::vector<std::string>& Items() const { return items_; }
     /// -1 when nothing is selected. Setting a different index fires Click
     /// (also from code); out-of-range indexes other than -1 are refused.
-    int16_t ListIndex() const { return listIndex_; }
-    void SetListIndex(int16_t at);
+    int32_t ListIndex() const { return listIndex_; }
+    void SetListIndex(int32_t at);
     /// Index of the entry added last (-1 after Clear).
-    int16_t NewIndex() const { return newIndex_; }
-    int32_t ItemData(int16_t at) const;
-    void SetItemData(int16_t at, int32_t value);
+    int32_t NewIndex() const { return newIndex_; }
+    int32_t ItemData(int32_t at) const;
+    void SetItemData(int32_t at, int32_t value);
     bool Sorted() const { return sorted_; }
     void SetSorted(bool s) { sorted_ = s; }
     /// Index of the first entry equal to `item`, -1 when none.
-    int16_t FindItem(const std::string& item) const;
+    int32_t FindItem(const std::string& item) const;
+    /// The change the last List notification told of.
+    const ListChange& LastChange() const { return lastChange_; }
     void CaptureDesign() override;
     void RestoreDesign() override;
     void KeepState() override;
@@ -130,17 +142,20 @@ class ListControl : public Control {
     /// ListIndex changed (already stored); subclasses keep Text in step.
     /// entryRemoved: the selected entry itself went away.
     virtual void SelectionMoved(bool entryRemoved) {}
+    /// Tells the host that the entries changed as `change` says.
+    void ListChanged(ListChange change);
     std::vector<std::string> items_;
     std::vector<int32_t> itemData_;
-    int16_t listIndex_ = -1;
-    int16_t newIndex_ = -1;
+    int32_t listIndex_ = -1;
+    int32_t newIndex_ = -1;
     bool sorted_ = false;
+    ListChange lastChange_;
 
   private:
     struct Saved {
         std::vector<std::string> items;
         std::vector<int32_t> itemData;
-        int16_t listIndex = -1;
+        int32_t listIndex = -1;
         bool sorted = false;
     } designList_, keptList_;
 };
@@ -153,14 +168,14 @@ class ListBox : public ListControl {
     std::string Text() const override { return List(listIndex_); }
     void SetText(const std::string& text) override;
     /// Whether entry `at` is selected (single selection: the ListIndex entry).
-    bool Selected(int16_t at) const { return at >= 0 && at == listIndex_; }
-    void SetSelected(int16_t at, bool selected);
+    bool Selected(int32_t at) const { return at >= 0 && at == listIndex_; }
+    void SetSelected(int32_t at, bool selected);
     /// The first entry shown.
-    int16_t TopIndex() const { return topIndex_; }
-    void SetTopIndex(int16_t at);
+    int32_t TopIndex() const { return topIndex_; }
+    void SetTopIndex(int32_t at);
 
   private:
-    int16_t topIndex_ = 0;
+    int32_t topIndex_ = 0;
 };
 
 /// Combo box styles.

@@ -44,6 +44,10 @@ void DoEvents() {
     CurrentFormHost().DoEvents();
 }
 
+void DeliverPostedEvents() {
+    CurrentFormHost().DeliverPostedEvents();
+}
+
 bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) {
     return CurrentFormHost().WaitUntil(done, maxMilliseconds);
 }

@@ -39,6 +39,10 @@ class FormHost {
     virtual void FocusMoved(Control&) {}
     /// Lets pending events run once.
     virtual void DoEvents() {}
+    /// Delivers the events posted so far (layouts, repaints, queued calls);
+    /// a person's input and the window system's news (a window's new size)
+    /// wait for the next DoEvents.
+    virtual void DeliverPostedEvents() {}
     /// Yields to events until done() holds or maxMilliseconds pass; true when
     /// done() held. The default loops over DoEvents with the time bound.
     virtual bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);
@@ -66,6 +70,11 @@ FormHost* InstallFormHost(FormHost* host);
 
 /// Yields once to the event loop.
 void DoEvents();
+/// Delivers the events posted so far, no person's input and no news of the
+/// window system: a run that does not return to the event loop calls it
+/// between its steps, so that what each step posts does not pile up and slow
+/// every later one, and nothing a person does reaches the run's windows.
+void DeliverPostedEvents();
 /// Yields to the event loop until done() holds, for at most maxMilliseconds
 /// (the bound keeps a wait for a flag that never changes from hanging).
 bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);

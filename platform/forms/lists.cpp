@@ -80,8 +80,7 @@ std::optional<std::string> FolderPath(const std::string& path) {
 ListControl::ListControl(ControlKind kind, Control* container, std::string name, int16_t index)
     : Control(kind, container, std::move(name), index) {}
 
-void ListControl::AddItem(const std::string& item, int16_t at) {
-    if (items_.size() >= 32767) return; // the index is a 16-bit integer
+void ListControl::AddItem(const std::string& item, int32_t at) {
     size_t place = items_.size();
     if (sorted_) {
         place = static_cast<size_t>(
@@ -91,12 +90,12 @@ void ListControl::AddItem(const std::string& item, int16_t at) {
     }
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(place), item);
     itemData_.insert(itemData_.begin() + static_cast<std::ptrdiff_t>(place), 0);
-    newIndex_ = static_cast<int16_t>(place);
+    newIndex_ = static_cast<int32_t>(place);
     if (listIndex_ >= newIndex_) ++listIndex_;
-    Notify(Property::List);
+    ListChanged({ListChange::Kind::Insert, newIndex_});
 }
 
-void ListControl::RemoveItem(int16_t at) {
+void ListControl::RemoveItem(int32_t at) {
     if (at < 0 || at >= ListCount()) return;
     items_.erase(items_.begin() + at);
     itemData_.erase(itemData_.begin() + at);
@@ -106,7 +105,7 @@ void ListControl::RemoveItem(int16_t at) {
     } else if (listIndex_ > at) {
         --listIndex_;
     }
-    Notify(Property::List);
+    ListChanged({ListChange::Kind::Remove, at});
 }
 
 void ListControl::Clear() {
@@ -115,21 +114,21 @@ void ListControl::Clear() {
     listIndex_ = -1;
     newIndex_ = -1;
     SelectionMoved(false);
-    Notify(Property::List);
+    ListChanged({});
 }
 
-std::string ListControl::List(int16_t at) const {
+std::string ListControl::List(int32_t at) const {
     return at >= 0 && at < ListCount() ? items_[static_cast<size_t>(at)] : std::string();
 }
 
-void ListControl::SetList(int16_t at, const std::string& item) {
+void ListControl::SetList(int32_t at, const std::string& item) {
     if (at < 0 || at >= ListCount()) return;
     items_[static_cast<size_t>(at)] = item;
     if (at == listIndex_) SelectionMoved(false);
-    Notify(Property::List);
+    ListChanged({ListChange::Kind::Replace, at});
 }
 
-void ListControl::SetListIndex(int16_t at) {
+void ListControl::SetListIndex(int32_t at) {
     if (at < -1 || at >= ListCount() || at == listIndex_) return;
     listIndex_ = at;
     SelectionMoved(false);
@@ -137,17 +136,22 @@ void ListControl::SetListIndex(int16_t at) {
     RaiseClick();
 }
 
-int32_t ListControl::ItemData(int16_t at) const {
+void ListControl::ListChanged(ListChange change) {
+    lastChange_ = change;
+    Notify(Property::List);
+}
+
+int32_t ListControl::ItemData(int32_t at) const {
     return at >= 0 && at < ListCount() ? itemData_[static_cast<size_t>(at)] : 0;
 }
 
-void ListControl::SetItemData(int16_t at, int32_t value) {
+void ListControl::SetItemData(int32_t at, int32_t value) {
     if (at >= 0 && at < ListCount()) itemData_[static_cast<size_t>(at)] = value;
 }
 
-int16_t ListControl::FindItem(const std::string& item) const {
+int32_t ListControl::FindItem(const std::string& item) const {
     auto it = std::find(items_.begin(), items_.end(), item);
-    return it == items_.end() ? int16_t{-1} : static_cast<int16_t>(it - items_.begin());
+    return it == items_.end() ? int32_t{-1} : static_cast<int32_t>(it - items_.begin());
 }
 
 void ListControl::CaptureDesign() {
@@ -162,6 +166,7 @@ void ListControl::RestoreDesign() {
     listIndex_ = designList_.listIndex;
     sorted_ = designList_.sorted;
     newIndex_ = -1;
+    lastChange_ = {};
 }
 
 void ListControl::KeepState() {
@@ -192,6 +197,7 @@ void ListControl::CopyPropertiesFrom(const Control& other) {
     itemData_ = list.itemData_;
     listIndex_ = list.listIndex_;
     sorted_ = list.sorted_;
+    lastChange_ = {};
 }
 
 // List boxes -----------------------------------------------------------------
@@ -200,11 +206,11 @@ ListBox::ListBox(Control* container, std::string name, int16_t index)
     : ListControl(ControlKind::ListBox, container, std::move(name), index) {}
 
 void ListBox::SetText(const std::string& text) {
-    const int16_t at = FindItem(text);
+    const int32_t at = FindItem(text);
     if (at >= 0) SetListIndex(at);
 }
 
-void ListBox::SetSelected(int16_t at, bool selected) {
+void ListBox::SetSelected(int32_t at, bool selected) {
     if (at < 0 || at >= ListCount()) return;
     if (selected)
         SetListIndex(at);
@@ -212,7 +218,7 @@ void ListBox::SetSelected(int16_t at, bool selected) {
         SetListIndex(-1);
 }
 
-void ListBox::SetTopIndex(int16_t at) {
+void ListBox::SetTopIndex(int32_t at) {
     if (at < 0 || at >= ListCount()) return;
     topIndex_ = at;
     Notify(Property::Selection);
@@ -234,7 +240,7 @@ void ComboBox::SelectionMoved(bool entryRemoved) {
 
 void ComboBox::SetText(const std::string& text) {
     if (style_ == kDropDownList) {
-        const int16_t at = FindItem(text);
+        const int32_t at = FindItem(text);
         if (at >= 0) SetListIndex(at);
         return;
     }
@@ -327,7 +333,7 @@ void DirList::Reload() {
     items_ = ListFolder(path_, true);
     itemData_.assign(items_.size(), 0);
     listIndex_ = -1;
-    Notify(Property::List);
+    ListChanged({});
 }
 
 FileList::FileList(Control* container, std::string name, int16_t index)
@@ -358,7 +364,7 @@ void FileList::Reload() {
         if (Matches(name, pattern_)) items_.push_back(name);
     itemData_.assign(items_.size(), 0);
     listIndex_ = -1;
-    Notify(Property::List);
+    ListChanged({});
 }
 
 bool FileList::Matches(const std::string& name, const std::string& patterns) {

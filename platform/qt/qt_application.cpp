@@ -3,6 +3,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_view.h"
 #include "platform/shell/shell.h"
 #include "platform/surface/surface.h"
 
@@ -14,6 +15,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QUrl>
+
+#include <vector>
 
 namespace platform::qt {
 
@@ -51,10 +54,42 @@ bool CopyPicture(const Surface& picture) {
     return true;
 }
 
+/// The application, which knows which objects Qt is handing an event to.
+class DeliveringApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        receivers_.push_back(receiver);
+        struct Done {
+            std::vector<QObject*>& stack;
+            ~Done() { stack.pop_back(); }
+        } done{receivers_};
+        return QApplication::notify(receiver, event);
+    }
+
+    /// The receivers of the events being handled, the innermost last. Only
+    /// compared, never followed: one may have gone during its own event.
+    const std::vector<QObject*>& Receivers() const { return receivers_; }
+
+  private:
+    std::vector<QObject*> receivers_;
+};
+
 } // namespace
 
+bool HandlingEventOf(const QObject* root) {
+    const auto* app = dynamic_cast<const DeliveringApplication*>(QCoreApplication::instance());
+    if (!app) return true; // an application of someone else's: nobody can tell
+    if (app->Receivers().empty()) return false;
+    const QList<QObject*> inside = root->findChildren<QObject*>();
+    for (const QObject* receiver : app->Receivers())
+        if (receiver == root || inside.contains(receiver)) return true;
+    return false;
+}
+
 Application::Application(int& argc, char** argv) {
-    if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) app_ = std::make_unique<DeliveringApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
     host_ = std::make_unique<Host>();
     previousHost_ = InstallFormHost(host_.get());

@@ -356,8 +356,15 @@ void Host::Destroy(Form& form) {
         QObject::disconnect(menu, nullptr, relay_.get(), nullptr);
     ++view->syncing;
     view->window->hide();
-    // Later: this may run inside one of the window's own event handlers.
-    view->window->deleteLater();
+    // This may run inside one of the window's own event handlers.
+    DeleteWhenIdle(view->window, view->window);
+}
+
+void DeleteWhenIdle(QObject* object, const QObject* window) {
+    if (HandlingEventOf(window))
+        object->deleteLater();
+    else
+        delete object;
 }
 
 void Host::Forget(View& view, Control& control) {
@@ -375,7 +382,7 @@ void Host::Forget(View& view, Control& control) {
         }
         view.widgets.erase(it);
         w->hide();
-        w->deleteLater();
+        DeleteWhenIdle(w, view.window);
     }
     auto action = view.actions.find(&control);
     if (action != view.actions.end()) {
@@ -383,10 +390,10 @@ void Host::Forget(View& view, Control& control) {
         QObject::disconnect(action->second, nullptr, relay_.get(), nullptr);
         auto menu = view.menus.find(&control);
         if (menu != view.menus.end()) {
-            menu->second->deleteLater();
+            DeleteWhenIdle(menu->second, view.window);
             view.menus.erase(menu);
         } else {
-            action->second->deleteLater();
+            DeleteWhenIdle(action->second, view.window);
         }
         view.actions.erase(action);
     }
@@ -548,6 +555,12 @@ bool Host::HandleEvent(QObject* watched, QEvent* event) {
 
 void Host::DoEvents() {
     QCoreApplication::processEvents();
+}
+
+void Host::DeliverPostedEvents() {
+    // Only what was posted: a person's input and a window's new size or place,
+    // which the forms would take in mid-run, wait for the event loop.
+    QCoreApplication::sendPostedEvents();
 }
 
 float Host::TextWidthTwips(std::string_view line, const Font& font) const {

@@ -39,6 +39,7 @@ class Host : public FormHost {
     void ControlRemoved(Control& control) override;
     void FocusMoved(Control& control) override;
     void DoEvents() override;
+    void DeliverPostedEvents() override;
     bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) override;
     float TextWidthTwips(std::string_view line, const Font& font) const override;
     float LineHeightTwips(const Font& font) const override;
@@ -68,6 +69,9 @@ class Host : public FormHost {
     void Connect(View& view, Control& control, QWidget* widget);
     void Apply(View& view, Control& control, Property what);
     void ApplyAll(View& view, Control& control);
+    /// A list's or combo's entries and selection into its widget: the one
+    /// change the list tells of, or with `whole` every entry.
+    void ApplyList(QWidget* widget, Control& control, bool whole);
     void ApplyForm(View& view, Property what);
     void Forget(View& view, Control& control);
     void Destroy(Form& form);

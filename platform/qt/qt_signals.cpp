@@ -39,7 +39,7 @@ void Host::Connect(View& view, Control& control, QWidget* w) {
         auto* list = static_cast<ListControl*>(c);
         QObject::connect(box, &QComboBox::activated, context, [=](int index) {
             if (!fromPerson()) return;
-            list->SetListIndex(static_cast<int16_t>(index));
+            list->SetListIndex(index);
             if (c->Kind() == ControlKind::DriveList)
                 static_cast<DriveList*>(c)->SetDrive(S(box->itemText(index)));
         });
@@ -58,7 +58,7 @@ void Host::Connect(View& view, Control& control, QWidget* w) {
         auto* box = qobject_cast<QListWidget*>(w);
         auto* list = static_cast<ListControl*>(c);
         QObject::connect(box, &QListWidget::currentRowChanged, context, [=](int row) {
-            if (fromPerson()) list->SetListIndex(static_cast<int16_t>(row));
+            if (fromPerson()) list->SetListIndex(row);
         });
         QObject::connect(box, &QListWidget::itemDoubleClicked, context, [=] {
             if (!fromPerson()) return;

@@ -70,6 +70,16 @@ void KeepOnScreen(QWidget* window);
 /// available area.
 void CentreOnScreen(QWidget* window);
 
+/// Whether Qt is handing an event to `root` or to an object inside it at
+/// this moment (true also when that cannot be told). Such an object must
+/// outlive its event; any other may be deleted at once.
+bool HandlingEventOf(const QObject* root);
+/// Deletes `object` of the top-level `window` (or the window itself) now,
+/// unless an event of the window or of anything in it is being handled; then
+/// once the event loop takes its deferred deletions. A batch that never
+/// returns to the event loop would otherwise keep every window it unloads.
+void DeleteWhenIdle(QObject* object, const QObject* window);
+
 /// A label's caption marks its access key with '&' ("&&" is one '&').
 QString LabelText(const std::string& caption);
 

@@ -136,21 +136,50 @@ void SetColors(QWidget* w, const Control& c) {
     w->setPalette(palette);
 }
 
-void FillList(QComboBox* box, const ListControl& list) {
-    box->clear();
-    for (const std::string& item : list.Items())
-        box->addItem(Q(item));
-    box->setCurrentIndex(list.ListIndex());
+// The two kinds of list widget, entry by entry.
+void InsertEntry(QComboBox* box, int at, const std::string& item) {
+    box->insertItem(at, Q(item));
+}
+void InsertEntry(QListWidget* box, int at, const std::string& item) {
+    box->insertItem(at, Q(item));
+}
+void RemoveEntry(QComboBox* box, int at) {
+    box->removeItem(at);
+}
+void RemoveEntry(QListWidget* box, int at) {
+    delete box->takeItem(at);
+}
+void ReplaceEntry(QComboBox* box, int at, const std::string& item) {
+    box->setItemText(at, Q(item));
+}
+void ReplaceEntry(QListWidget* box, int at, const std::string& item) {
+    box->item(at)->setText(Q(item));
 }
 
-void FillList(QListWidget* box, const ListControl& list) {
-    box->clear();
-    for (const std::string& item : list.Items())
-        box->addItem(Q(item));
-    box->setCurrentRow(list.ListIndex());
+/// The widget shows the entries of `list`. Unless `whole`, only the one
+/// change the list tells of is made, when the widget holds the entries as
+/// they were before it: a list that gains an entry a block must cost that
+/// entry, not its whole length again. Anything else shows every entry anew.
+template <class Widget> void ShowEntries(Widget* box, const ListControl& list, bool whole) {
+    const ListChange& change = list.LastChange();
+    const int count = list.ListCount(), shown = box->count();
+    const bool inside = change.at >= 0 && change.at < count;
+    using Kind = ListChange::Kind;
+    if (!whole && change.kind == Kind::Insert && inside && shown == count - 1) {
+        InsertEntry(box, change.at, list.Items()[static_cast<std::size_t>(change.at)]);
+    } else if (!whole && change.kind == Kind::Remove && change.at >= 0 && change.at <= count &&
+               shown == count + 1) {
+        RemoveEntry(box, change.at);
+    } else if (!whole && change.kind == Kind::Replace && inside && shown == count) {
+        ReplaceEntry(box, change.at, list.Items()[static_cast<std::size_t>(change.at)]);
+    } else {
+        box->clear();
+        for (const std::string& item : list.Items())
+            box->addItem(Q(item));
+    }
 }
 
-void SelectRow(QListWidget* box, int16_t row) {
+void SelectRow(QListWidget* box, int32_t row) {
     if (row < 0) {
         box->setCurrentRow(-1);
         box->clearSelection();
@@ -355,8 +384,31 @@ void Host::ApplyAll(View& view, Control& control) {
                                    Property::ListIndex, Property::Value,       Property::Enabled,
                                    Property::Geometry,  Property::ForeColor,   Property::Font,
                                    Property::Checked,   Property::ToolTipText, Property::Visible};
-    for (Property p : all)
-        Apply(view, control, p);
+    for (Property p : all) {
+        if (p != Property::List) {
+            Apply(view, control, p);
+            continue;
+        }
+        // A widget just made, or one shown again, takes every entry.
+        auto it = view.widgets.find(&control);
+        if (it == view.widgets.end()) continue;
+        Syncing syncing(view);
+        const QSignalBlocker block(it->second);
+        ApplyList(it->second, control, true);
+    }
+}
+
+void Host::ApplyList(QWidget* w, Control& control, bool whole) {
+    if (auto* box = qobject_cast<QComboBox*>(w)) {
+        const auto& list = static_cast<const ListControl&>(control);
+        ShowEntries(box, list, whole);
+        if (box->currentIndex() != list.ListIndex()) box->setCurrentIndex(list.ListIndex());
+        if (box->lineEdit()) box->lineEdit()->setText(Q(control.Text()));
+    } else if (auto* rows = qobject_cast<QListWidget*>(w)) {
+        const auto& list = static_cast<const ListControl&>(control);
+        ShowEntries(rows, list, whole);
+        if (rows->currentRow() != list.ListIndex()) SelectRow(rows, list.ListIndex());
+    }
 }
 
 void Host::ApplyForm(View& view, Property what) {
@@ -477,12 +529,7 @@ void Host::Apply(View& view, Control& control, Property what) {
         break;
     case Property::List:
     case Property::Path:
-        if (auto* box = qobject_cast<QComboBox*>(w)) {
-            FillList(box, static_cast<ListControl&>(control));
-            if (box->lineEdit()) box->lineEdit()->setText(Q(control.Text()));
-        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-            FillList(list, static_cast<ListControl&>(control));
-        }
+        ApplyList(w, control, what == Property::Path);
         break;
     case Property::ListIndex:
         if (auto* box = qobject_cast<QComboBox*>(w)) {

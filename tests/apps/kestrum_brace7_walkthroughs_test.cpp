@@ -757,6 +757,45 @@ void KeywordBatchOfEveryConfiguration(Walkthrough& w) {
     });
 }
 
+// A building's input runs past a 16-bit count of lines: the start-up finds
+// its keys in the whole of it (here the method and the units stand after the
+// run's last block), and the run designs and lists every block.
+void KeywordBatchLongerThanASixteenBitLineCount(Walkthrough& w) {
+    w.Step("an input of more than 32,767 lines: every block designed and listed", [&] {
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        const std::string beam = "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                                 "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n";
+        const std::string braced =
+            beam + "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 60\n";
+        // Blank lines between the blocks, which the block reader passes over.
+        const std::string gap(1500, '\n');
+        constexpr int kBlocks = 24;
+        std::string input = "WORKING_DIRECTORY " + out + "\n";
+        std::vector<std::string> ids;
+        for (int i = 0; i < kBlocks; ++i) {
+            ids.push_back("L" + std::to_string(i));
+            input += "CONNECTION_ID " + ids.back() + "\n" + (i % 2 ? braced : beam) + "END\n" + gap;
+        }
+        input += "END\nSPECIFICATION LRFD\nUNITS US\n";
+        ASSERT_GT(std::count(input.begin(), input.end(), '\n'), 32767);
+        WriteText(w.Path("jobs.txt"), input);
+        for (int i = 1; i < kBlocks; i += 2)
+            w.WhenInput("Enter unbraced length of upper right brace", "12");
+        w.Start({w.Path("jobs.txt")});
+        EXPECT_EQ(static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0))->Items(),
+                  ids);
+        EXPECT_EQ(static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items(),
+                  std::vector<std::string>(kBlocks, "OK"));
+        for (const char* ext : {".grp", ".XML", ".kbr", ".dxf", ".rpt"})
+            EXPECT_TRUE(Walkthrough::FileExists(out + "/" + ids.back() + ext)) << ext;
+        // The report viewer's headings are the last block's alone, once each.
+        const std::vector<std::string>& headings = ::Report().HeadingList.Items();
+        EXPECT_EQ(std::count(headings.begin(), headings.end(), "Scan for NG's"), 1);
+        EXPECT_EQ(std::count(headings.begin(), headings.end(), "Basic Design Data"), 1);
+    });
+}
+
 void BoltedHssBraceCallsOutItsBolts(Walkthrough& w) {
     w.Step("a bolted HSS brace's drawing calls out every bolt of its splice plate", [&] {
         const std::string out = RunUpperRightBraceBlock(
@@ -1329,6 +1368,7 @@ const walkthrough::Walk kWalks[] = {
     {"KeywordBatchWithoutTheMethodAndTheUnitsDesignsNothing",
      KeywordBatchWithoutTheMethodAndTheUnitsDesignsNothing},
     {"KeywordBatchOfEveryConfiguration", KeywordBatchOfEveryConfiguration},
+    {"KeywordBatchLongerThanASixteenBitLineCount", KeywordBatchLongerThanASixteenBitLineCount},
     {"XmlBatch", XmlBatch},
     {"BoltedHssBraceCallsOutItsBolts", BoltedHssBraceCallsOutItsBolts},
     {"BoltedWBraceCallsOutItsWebBolts", BoltedWBraceCallsOutItsWebBolts},

@@ -923,6 +923,46 @@ void KeywordAndXmlBatches() {
     });
 }
 
+// A building's input runs past a 16-bit count of lines: the start-up finds
+// its keys in the whole of it (here the method and the units stand after the
+// run's last block), and the run designs and lists every block.
+void AnInputLongerThanASixteenBitLineCountIsReadWhole() {
+    Walkthrough w(KestrumWin7());
+    w.Step("an input of more than 32,767 lines: every block designed and listed", [&] {
+        const std::string out = w.Path("out");
+        const std::string kinds[] = {
+            "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n"
+            "RSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\n",
+            "JOINTTYPE GIRDER\r\nGIRDER W24X76\r\nRBEAM W16X26\r\nRBEAMV 20\r\n"
+            "RTOBABOVETOG 0\r\nRSHEARCON SINGLE PLATE\r\n"};
+        // Blank lines between the blocks, which the block reader passes over.
+        std::string gap;
+        for (int i = 0; i < 1000; ++i)
+            gap += "\r\n";
+        constexpr int kBlocks = 40;
+        std::string input = "WORKING_DIRECTORY " + out + "/\r\n";
+        std::vector<std::string> ids;
+        for (int i = 0; i < kBlocks; ++i) {
+            ids.push_back("L" + std::to_string(i));
+            input += "CONNECTION_ID " + ids.back() + "\r\n" + kinds[i % 2] + "END\r\n" + gap;
+        }
+        input += "END\r\nSPECIFICATION LRFD\r\nUNITS US\r\n";
+        ASSERT_GT(std::count(input.begin(), input.end(), '\n'), 32767);
+        WriteText(w.Path("jobs.txt"), input);
+        w.Start({w.Path("jobs.txt")});
+        EXPECT_EQ(ListedIds(w), ids);
+        EXPECT_EQ(static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items(),
+                  std::vector<std::string>(kBlocks, "OK"));
+        for (const char* ext : {".XML", ".dxf", ".grp", ".ksm", ".rpt"})
+            EXPECT_TRUE(Walkthrough::FileExists(out + "/" + ids.back() + ext)) << ext;
+        ExitAfterTheRun(w);
+        std::string status;
+        for (const std::string& id : ids)
+            status += "\"" + id + "\",\"OK\"\r\n";
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+    });
+}
+
 /// One block of a beam W18X50 on a W14X90 column flange, on clip angles,
 /// with `lines` of its own.
 std::string RefusedValueBlock(const std::string& id, const std::string& lines) {
@@ -1345,6 +1385,10 @@ TEST(KestrumWin7Batches, ValuesTheWindowRefusesFailTheirBlocksByName) {
 
 TEST(KestrumWin7Batches, AnInputWithoutMethodAndUnitsSaysWhyInEveryReport) {
     AnInputWithoutMethodAndUnitsSaysWhyInEveryReport();
+}
+
+TEST(KestrumWin7Batches, AnInputLongerThanASixteenBitLineCountIsReadWhole) {
+    AnInputLongerThanASixteenBitLineCountIsReadWhole();
 }
 
 TEST(KestrumWin7Batches, AReplacedSpliceKindIsReportedWithItsReason) {

@@ -18,7 +18,7 @@ class KeywordLookupTest : public ::testing::Test {
     static void Block(const std::vector<std::string>& lines) {
         BatchLines.assign(1, "");
         BatchLines.insert(BatchLines.end(), lines.begin(), lines.end());
-        BatchLineCount = static_cast<int16_t>(lines.size());
+        BatchLineCount = static_cast<int32_t>(lines.size());
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(KeywordLookupTest, TheLookupKeepsWithinItsTable) {
     // A count beyond the lines held must not be read past the end.
     std::vector<std::string> lines = {"", "WELD E70XX"};
     std::string value, name;
-    int16_t line = 0;
+    int32_t line = 0;
     EXPECT_EQ(FindKeywordAndValue(lines, 40, "END", value, line, name), 0);
     EXPECT_EQ(FindKeywordAndValue(lines, 40, "WELD", value, line, name), -1);
     EXPECT_EQ(value, "E70XX");
@@ -86,6 +86,26 @@ TEST_F(KeywordLookupTest, ThousandLineBlockIsSearchedToItsEnd) {
     EXPECT_EQ(KeywordFound, -1);
     EXPECT_EQ(BatchLineIndex, 999);
     EXPECT_EQ(value, "E90XX");
+}
+
+// The start-up looks its keys up in the whole input, which may hold more
+// lines than a 16-bit count: a key on the last line is found there, and an
+// absent key reads every line and no further.
+TEST_F(KeywordLookupTest, AWholeInputPastSixteenBitsIsSearchedToItsEnd) {
+    for (const int count : {32767, 32768, 70000}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> lines(static_cast<std::size_t>(count - 1), "RBEAMV 40");
+        lines.push_back("UNITS US");
+        Block(lines);
+        std::string value;
+        FindKeywordAndValue("UNITS", value);
+        EXPECT_EQ(KeywordFound, -1);
+        EXPECT_EQ(BatchLineIndex, count);
+        EXPECT_EQ(value, "US");
+        FindKeywordAndValue("SPECIFICATION", value);
+        EXPECT_EQ(KeywordFound, 0);
+        EXPECT_EQ(value, "");
+    }
 }
 
 TEST_F(KeywordLookupTest, FindHolesCutsAtCommasWithoutBlanksAndKeepsTheFirstItemsBlanks) {

@@ -226,7 +226,7 @@ void KestrumWin_DesignedConnections_DblClick(int16_t) {
     platform::ListBox& ids = f.DesignedConnections(0);
     platform::ListBox& remarks = f.DesignedConnections(1);
     // The chosen connection, refused when it is not a file of the folder.
-    const int16_t kept = ids.ListIndex();
+    const int32_t kept = ids.ListIndex();
     if (kept < 0) return;
     const std::string id = ids.List(kept);
     const std::string resultPath = ResultFilePath(id);

@@ -130,7 +130,7 @@ void ChooseBatchOrInteractive() {
         BatchLines.assign(1, std::string());
         for (const std::string& line : *lines)
             BatchLines.push_back(Upper(line));
-        BatchLineCount = static_cast<int16_t>(lines->size());
+        BatchLineCount = static_cast<int32_t>(lines->size());
         std::string value;
         FindBatchKeyword("SPECIFICATION", value);
         if (KeywordFound) Spec = value;

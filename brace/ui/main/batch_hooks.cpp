@@ -143,7 +143,7 @@ void KesBrace_DesignedConnections_DblClick(int16_t) {
     KesBraceForm& f = KesBrace();
     platform::ListBox& ids = f.DesignedConnections(0);
     platform::ListBox& remarks = f.DesignedConnections(1);
-    const int16_t row = ids.ListIndex();
+    const int32_t row = ids.ListIndex();
     if (row < 0) return;
     const std::string id = ids.List(row);
     // An id that would name a file outside the batch folder is no connection

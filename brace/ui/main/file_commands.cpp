@@ -177,7 +177,7 @@ void WriteBatchOutputs() {
     const std::string status = FileInFolder(InterfaceFolder, "ConnectionStatus", "txt");
     try {
         platform::SaveReplacing(status, platform::OpenMode::Output, [&](platform::Channel& out) {
-            for (int16_t row = 0; row < ids.ListCount(); ++row)
+            for (int32_t row = 0; row < ids.ListCount(); ++row)
                 out.Write({ids.List(row), remarks.List(row)});
         });
     } catch (const std::exception&) {

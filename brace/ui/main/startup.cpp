@@ -100,7 +100,7 @@ void ReadBatchChoices(const std::vector<std::string>& lines) {
     InterfaceLines.assign(1, std::string());
     for (const std::string& line : lines)
         InterfaceLines.push_back(Upper(line));
-    InterfaceLineCount = static_cast<int16_t>(lines.size());
+    InterfaceLineCount = static_cast<int32_t>(lines.size());
     std::string value;
     if (FindBraceBatchKeyword("SPECIFICATION", value)) ::Spec = value;
     if (FindBraceBatchKeyword("UNITS", value)) ::Units = UnitsWord(value);

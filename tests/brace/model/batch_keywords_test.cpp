@@ -20,7 +20,7 @@ TEST(BraceBatchKeywords, ALookUpOfAKeyTheTableDoesNotListIsTheReadersFault) {
     InterfaceLines = {"", "CONNECTION_ID B1", "BOLTSX 7/8", "BOLTS 3/4 A325-N-STD", "END"};
     InterfaceLineCount = 4;
     std::string value;
-    int16_t line = 0;
+    int32_t line = 0;
     EXPECT_TRUE(FindBraceBatchKeyword("BOLTS", value, &line));
     EXPECT_EQ(value, "3/4 A325-N-STD");
     EXPECT_EQ(line, 3);

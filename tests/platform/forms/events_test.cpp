@@ -224,6 +224,27 @@ TEST(Lists, RemoveAndInsertKeepTheSelectionOnItsEntry) {
     EXPECT_EQ(list.List(0), "");
 }
 
+// A run's result list takes a row a connection, and a building has more of
+// them than a 16-bit count: every row is kept, counted and reached.
+TEST(Lists, AListHoldsMoreEntriesThanASixteenBitCount) {
+    EventForm form;
+    ListBox& list = form.List;
+    list.Clear();
+    constexpr int32_t kRows = 40000;
+    for (int32_t row = 0; row < kRows; ++row)
+        list.AddItem("C" + std::to_string(row));
+    EXPECT_EQ(list.ListCount(), kRows);
+    EXPECT_EQ(list.NewIndex(), kRows - 1);
+    EXPECT_EQ(list.List(kRows - 1), "C39999");
+    list.SetListIndex(39000);
+    EXPECT_EQ(list.Text(), "C39000");
+    list.AddItem("first", 0);
+    EXPECT_EQ(list.ListIndex(), 39001);
+    EXPECT_EQ(list.FindItem("C39999"), kRows);
+    list.RemoveItem(kRows);
+    EXPECT_EQ(list.ListCount(), kRows);
+}
+
 TEST(Lists, SortedListsInsertInOrderIgnoringCase) {
     EventForm form;
     ListBox& list = form.List;

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -318,6 +320,147 @@ TEST(QtHost, ModelChangesReachTheWidgetsWithoutEcho) {
     EXPECT_EQ(changes, 1); // the widget's own signal did not echo back
     EXPECT_EQ(clicks, 1);
     form.Unload();
+}
+
+/// The entries and the selection a list or combo widget shows.
+struct Shown {
+    std::vector<std::string> entries;
+    int selected = -1;
+};
+Shown ShownBy(QWidget* w) {
+    Shown shown;
+    if (auto* box = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < box->count(); ++i)
+            shown.entries.push_back(box->itemText(i).toStdString());
+        shown.selected = box->currentIndex();
+    } else if (auto* rows = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < rows->count(); ++i)
+            shown.entries.push_back(rows->item(i)->text().toStdString());
+        shown.selected = rows->currentRow();
+    }
+    return shown;
+}
+/// Marks every entry a widget shows, so that an entry made again is told
+/// from one kept: it comes without the mark.
+void MarkEntries(QWidget* w) {
+    if (auto* box = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < box->count(); ++i)
+            box->setItemData(i, true, Qt::UserRole);
+    if (auto* rows = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < rows->count(); ++i)
+            rows->item(i)->setData(Qt::UserRole, true);
+}
+int MarkedEntries(QWidget* w) {
+    int marked = 0;
+    if (auto* box = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < box->count(); ++i)
+            marked += box->itemData(i, Qt::UserRole).toBool();
+    if (auto* rows = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < rows->count(); ++i)
+            marked += rows->item(i)->data(Qt::UserRole).toBool();
+    return marked;
+}
+
+// Every kind of change of a list's entries reaches its widget, for list
+// boxes as for combos of both styles, sorted or not; the entries the change
+// leaves in place are the widget's own from before, not made again, so a
+// list that grows by one costs one entry.
+TEST(QtHost, AListsWidgetTakesEachChangeAndKeepsTheEntriesItLeaves) {
+    struct ListsForm : Form {
+        ListsForm() : Form("Lists") {
+            SetInsideSize(6000, 3000);
+            Rows.Move(120, 120, 1800, 1500);
+            Sorted.Move(2000, 120, 1800, 1500);
+            Sorted.SetSorted(true);
+            Editable.Move(4000, 120, 1800, 315);
+            Fixed.SetStyle(kDropDownList);
+            Fixed.Move(4000, 600, 1800, 315);
+        }
+        ListBox Rows{this, "Rows"};
+        ListBox Sorted{this, "Sorted"};
+        ComboBox Editable{this, "Editable"};
+        ComboBox Fixed{this, "Fixed"};
+    } form;
+    ListControl* const lists[] = {&form.Rows, &form.Sorted, &form.Editable, &form.Fixed};
+    for (ListControl* list : lists)
+        for (const char* item : {"W8", "W10", "W12"})
+            list->AddItem(item);
+    form.Show();
+    enum class Kept { All, AllButOne, None };
+    const struct {
+        const char* what;
+        std::function<void(ListControl&)> change;
+        Kept kept; // how many of the entries before the widget keeps
+    } changes[] = {
+        {"an entry appended", [](ListControl& l) { l.AddItem("W14"); }, Kept::All},
+        {"one inserted first", [](ListControl& l) { l.AddItem("HSS6X6", 0); }, Kept::All},
+        {"one inserted in the middle", [](ListControl& l) { l.AddItem("W16", 2); }, Kept::All},
+        {"the third selected", [](ListControl& l) { l.SetListIndex(2); }, Kept::All},
+        {"one inserted before the selected one", [](ListControl& l) { l.AddItem("C8", 1); },
+         Kept::All},
+        {"one replaced", [](ListControl& l) { l.SetList(1, "C10"); }, Kept::All},
+        {"the selected one replaced", [](ListControl& l) { l.SetList(l.ListIndex(), "WT6"); },
+         Kept::All},
+        {"one before the selected removed", [](ListControl& l) { l.RemoveItem(0); },
+         Kept::AllButOne},
+        {"the selected one removed", [](ListControl& l) { l.RemoveItem(l.ListIndex()); },
+         Kept::AllButOne},
+        {"the last removed", [](ListControl& l) { l.RemoveItem(l.ListCount() - 1); },
+         Kept::AllButOne},
+        {"all cleared", [](ListControl& l) { l.Clear(); }, Kept::None},
+        {"one added to the empty list", [](ListControl& l) { l.AddItem("L4X4"); }, Kept::None},
+        {"another appended", [](ListControl& l) { l.AddItem("2L4X4"); }, Kept::All},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        for (ListControl* list : lists) {
+            SCOPED_TRACE(list->Name());
+            QWidget* w = QtHost().WidgetOf(*list);
+            MarkEntries(w);
+            const int before = list->ListCount();
+            c.change(*list);
+            const Shown shown = ShownBy(w);
+            EXPECT_EQ(shown.entries, list->Items());
+            EXPECT_EQ(shown.selected, list->ListIndex());
+            if (list == &form.Editable) {
+                EXPECT_EQ(As<QComboBox>(form.Editable)->currentText().toStdString(), list->Text());
+            }
+            const int kept = MarkedEntries(w);
+            EXPECT_EQ(kept, c.kept == Kept::All         ? before
+                            : c.kept == Kept::AllButOne ? before - 1
+                                                        : 0);
+        }
+    }
+    // The sorted list put each entry in its place.
+    EXPECT_EQ(form.Sorted.Items(), (std::vector<std::string>{"2L4X4", "L4X4"}));
+    form.Unload();
+}
+
+// A window that code unloads outside any event of its own (a batch run
+// between its blocks, which does not return to the event loop) goes at once:
+// a run that loads and unloads a window a block must not keep them all. One
+// that its own button's handler unloads lives until that event is done.
+TEST(QtHost, AnUnloadedWindowGoesAtOnceUnlessItsOwnEventIsRunning) {
+    SampleForm form;
+    for (int round = 0; round < 3; ++round) {
+        form.Show();
+        const QPointer<QWidget> window = QtHost().WindowOf(form);
+        ASSERT_FALSE(window.isNull());
+        form.Unload();
+        EXPECT_TRUE(window.isNull()) << round;
+    }
+    form.Show();
+    const QPointer<QWidget> window = QtHost().WindowOf(form);
+    bool keptInItsEvent = false;
+    form.Ok.onClick = [&] {
+        form.Unload();
+        keptInItsEvent = !window.isNull();
+    };
+    ClickWidget(QtHost().WidgetOf(form.Ok));
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_TRUE(keptInItsEvent);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST(QtHost, ModalShowRunsANestedLoopUntilHidden) {

@@ -112,6 +112,19 @@ TEST(BatchInput, ALockedFileIsTriedABoundedNumberOfTimes) {
     EXPECT_FALSE(ReadBatchInput("", kLockedInputTries, 1, missing));
 }
 
+TEST(BatchInput, EveryLineOfALongInputIsRead) {
+    // A building's connections run to far more lines than a 16-bit count.
+    const auto building = [](const std::string&) {
+        std::vector<std::string> lines(100000, "RBEAMV 40");
+        lines.back() = "END";
+        return lines;
+    };
+    const auto lines = ReadBatchInput("/any/input.txt", kLockedInputTries, 1, building);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 100000u);
+    EXPECT_EQ(lines->back(), "END");
+}
+
 using Startup = MainWindowTest;
 
 TEST_F(Startup, InteractiveStartLeavesTheDefaultsAndTheCleanState) {
