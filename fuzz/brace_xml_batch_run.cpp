@@ -56,6 +56,7 @@ constexpr const char* kStoredJoint = "CONNECTION_ID J1\n"
                                      "R_BEAM_AXIAL_FORCE 50\n"
                                      "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
                                      "UPPER_RIGHT_BRACE_SLOPE 12/10\n"
+                                     "UPPER_RIGHT_BRACE_AXIAL_FORCE 100\n"
                                      "BOLTS 0.875 A490-SC-OVS-B\n"
                                      "END\n";
 
