@@ -1396,6 +1396,96 @@ TEST(KestrumWin7CheckMode, AJointDesignedByCalculateAloneMayBeChecked) {
         }
 }
 
+/// The single plate page of the right beam opened from its details in Check
+/// mode.
+void OpenRightSinglePlatePage(Walkthrough& w, const std::function<void()>& onPage) {
+    w.WhenForm("ConnectionOptions", [&w, onPage] {
+        w.WhenForm("Attachments", [&w, onPage] {
+            onPage();
+            w.Click(w.ByCaption("Attachments", "OK"));
+        });
+        w.Click(w.ByCaption("ConnectionOptions", "Shear Connection"));
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Click(w.ByCaption("ConnectionOptions", "OK"));
+    });
+    w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+    w.MaybeMessage("Scan Report for NG's.");
+}
+
+// What a user typed on a page in Check mode is what is checked: choosing the
+// bolts again keeps the rows typed, and a splice plate typed thinner than
+// the page would make it is checked at its typed thickness.
+TEST(KestrumWin7CheckMode, ASizeTypedInCheckModeIsTheSizeChecked) {
+    {
+        Walkthrough w(KestrumWin7());
+        StartNonSeismic(w);
+        w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
+        w.Choose(w.Find(kMain, "ShapeTable", 2), "W18X50");
+        TypeRightShear(w, "40");
+        w.WhenForm("ConnectionOptions", [&w] {
+            w.Click(w.ByCaption("ConnectionOptions", "Single Plate"));
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Click(w.ByCaption("ConnectionOptions", "OK"));
+        });
+        w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        {
+            const std::string r = ReportShown(w);
+            ASSERT_TRUE(Has(r, "Shear Connection Using One Plate")) << r.substr(0, 400);
+        }
+        w.Menu(kMain, {"Mode", "Check"});
+        OpenRightSinglePlatePage(w, [&w] {
+            platform::Control* rows = w.Find("Attachments", "WebPlateProp", 6);
+            w.Type(rows, "2");
+            w.Press(rows, kestrum_test::Key::Tab);
+            EXPECT_EQ(w.Find("Attachments", "WebPlateProp", 3)->Text(), "6");
+            w.WhenForm("BoltSelection", [&w] { w.Click(w.ByCaption("BoltSelection", "OK")); });
+            w.Click(w.Find("Attachments", "WebPlateProp", 4));
+            EXPECT_EQ(rows->Text(), "2") << "the bolt selection put back the designed rows";
+            EXPECT_EQ(w.Find("Attachments", "WebPlateProp", 3)->Text(), "6");
+        });
+        EXPECT_EQ(RWebPlate.BoltRows, 2);
+    }
+    Walkthrough w(KestrumWin7());
+    StartColumnSplice(w);
+    w.Type(w.Find(kMain, "MemProp", 5), "200");
+    w.Type(w.Find(kMain, "MemProp", 6), "50");
+    w.Type(w.Find(kMain, "MemProp", 7), "20");
+    w.Type(w.Find(kMain, "MemProp", 10), "100");
+    w.Press(w.Find(kMain, "MemProp", 10), kestrum_test::Key::Tab);
+    w.WhenForm("ConnectionOptions", [&w] {
+        w.Click(w.Find("ConnectionOptions", "BasicTypes", 3));
+        w.Click(w.Find("ConnectionOptions", "ColDetCommand", 0));
+    });
+    w.Click(w.Find(kMain, "selconoptions", 0));
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Calculate"});
+    ASSERT_TRUE(Has(ReportShown(w), "Web Splice: 2PL - "));
+    w.Menu(kMain, {"Mode", "Check"});
+    w.WhenForm("ConnectionOptions", [&w] {
+        w.WhenForm("Attachments", [&w] {
+            for (int16_t box :
+                 {ColumnSpliceField::FlangeThickness, ColumnSpliceField::WebThickness}) {
+                w.Type(w.Find("Attachments", "ColumnSpliceProps", box), ".125");
+                w.Press(w.Find("Attachments", "ColumnSpliceProps", box), kestrum_test::Key::Tab);
+            }
+            w.Click(w.ByCaption("Attachments", "OK"));
+        });
+        w.Click(w.Find("ConnectionOptions", "ColDetCommand", 2));
+        w.MaybeMessage("Scan Report for NG's.");
+    });
+    w.Click(w.Find(kMain, "selconoptions", 0));
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Calculate"});
+    const std::string report = ReportShown(w);
+    EXPECT_TRUE(Has(report, "Flange Splice: 2PL - ") && Has(report, " X 0.125 in.")) << report;
+    const std::size_t web = report.find("Web Splice: 2PL - ");
+    ASSERT_NE(web, std::string::npos);
+    const std::string line = report.substr(web, report.find('\r', web) - web);
+    EXPECT_TRUE(Has(line, "X 0.125 in.")) << line;
+}
+
 TEST(KestrumWin7DefaultBolt, ANewJointsBoltsHaveTheirGradeInEachMethodAndUnits) {
     for (const Session& s : kSessions) {
         SCOPED_TRACE(s.name);
