@@ -1486,6 +1486,43 @@ TEST(KestrumWin7CheckMode, ASizeTypedInCheckModeIsTheSizeChecked) {
     EXPECT_TRUE(Has(line, "X 0.125 in.")) << line;
 }
 
+// A new beam splice typed in the window opens its options on the splice
+// plates that join its webs, and Calculate alone designs them on both
+// beams, as a batch block of the same splice does; clip angles are a
+// support's connection, and neither half is the other's support.
+TEST(KestrumWin7BeamSplice, ANewSpliceIsJoinedByThePlatesItsOptionsShow) {
+    Walkthrough w(KestrumWin7());
+    StartNonSeismic(w);
+    w.Choose(w.Find(kMain, "ConnectionType"), "Beam Splice");
+    w.Click(w.ByCaption(kMain, "Non-Seismic"));
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.Choose(w.Find(kMain, "ShapeTable", 0), "W18X50");
+    w.Choose(w.Find(kMain, "ShapeTable", 1), "W18X50");
+    w.Type(w.Find(kMain, "MemProp", 6), "40");
+    w.Type(w.Find(kMain, "MemProp", 7), "150");
+    w.Press(w.Find(kMain, "MemProp", 7), kestrum_test::Key::Tab);
+    w.WhenForm("ConnectionOptions", [&w] {
+        const auto shown = [&w](const char* caption) {
+            return static_cast<platform::OptionButton*>(w.ByCaption("ConnectionOptions", caption))
+                ->Value();
+        };
+        EXPECT_NE(shown("Plate(s)"), 0);
+        EXPECT_EQ(shown("Clip Angles"), 0);
+        w.Click(w.ByCaption("ConnectionOptions", "Cancel"));
+    });
+    w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Calculate"});
+    const std::string report = ReportShown(w);
+    EXPECT_FALSE(Has(report, "Clip Angle"));
+    std::size_t plates = 0;
+    for (std::size_t at = report.find("1Shear Connection Using One Plate:");
+         at != std::string::npos; at = report.find("1Shear Connection Using One Plate:", at + 1))
+        ++plates;
+    EXPECT_EQ(plates, 2u) << "one plate section a beam";
+    EXPECT_TRUE(Has(report, "Plate: 9 in.  X 7 in.  X 0.375 in. ")) << report;
+}
+
 TEST(KestrumWin7DefaultBolt, ANewJointsBoltsHaveTheirGradeInEachMethodAndUnits) {
     for (const Session& s : kSessions) {
         SCOPED_TRACE(s.name);
