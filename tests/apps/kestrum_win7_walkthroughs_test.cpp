@@ -2254,10 +2254,14 @@ TEST(KestrumWin7Batches, TheXmlResultGivesTheBoltLevelOfTheDrawnParts) {
         const char* length;
         const char* first; ///< each first-bolt distance of the file
         int groups;
+        const char* moment = ""; ///< the block's moment keywords, if any
     } joints[] = {
         {"CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED", "9 in.", "6 in.", 2},
         {"TEE, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED", "9in.", "6in.", 2},
         {"END PLATE", "9 in.", "3 in.", 1},
+        // Under tee stubs the plate is drawn at mid-depth of the 18 in. beam:
+        // its first bolt (18 - 9) / 2 + 1.5 = 6 in. down, not the beam's 3.
+        {"SINGLE PLATE", "9 in.", "6 in.", 1, "RBEAMM 1, 150\r\nRMOMENTCON TEE, BOLTED\r\n"},
     };
     for (const auto& j : joints) {
         SCOPED_TRACE(j.keyword);
@@ -2272,8 +2276,9 @@ TEST(KestrumWin7Batches, TheXmlResultGivesTheBoltLevelOfTheDrawnParts) {
                           "WORKING_DIRECTORY " +
                               firstOut +
                               "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV "
-                              "40\r\nRSHEARCON " +
-                              std::string(j.keyword) + "\r\nEND\r\nEND\r\n");
+                              "40\r\n" +
+                              j.moment + "RSHEARCON " + std::string(j.keyword) +
+                              "\r\nEND\r\nEND\r\n");
                 w.Start({w.Path("jobs.txt")});
                 xml = Walkthrough::ReadFile(firstOut + "/S1.XML");
                 ExitAfterTheRun(w);
