@@ -1523,6 +1523,33 @@ TEST(KestrumWin7BeamSplice, ANewSpliceIsJoinedByThePlatesItsOptionsShow) {
     EXPECT_TRUE(Has(report, "Plate: 9 in.  X 7 in.  X 0.375 in. ")) << report;
 }
 
+/// The whole of what the drawing drew lies in the window the drawing area
+/// shows.
+void ExpectDrawingWhole() {
+    EXPECT_TRUE(DrawMaxX > DrawMinX && DrawMaxY > DrawMinY);
+    EXPECT_TRUE(ViewX1 <= DrawMinX && DrawMaxX <= ViewX2 && ViewY2 <= DrawMinY &&
+                DrawMaxY <= ViewY1)
+        << "drawn x " << DrawMinX << ".." << DrawMaxX << ", y " << DrawMinY << ".." << DrawMaxY
+        << "; window x " << ViewX1 << ".." << ViewX2 << ", y " << ViewY2 << ".." << ViewY1;
+}
+
+// The first drawing of a column splice is seen whole without Fit to Window.
+TEST(KestrumWin7Drawing, AColumnSplicesFirstDrawingIsSeenWhole) {
+    Walkthrough w(KestrumWin7());
+    StartNonSeismic(w);
+    w.Choose(w.Find(kMain, "ConnectionType"), "Column Splice");
+    w.Click(w.ByCaption(kMain, "Non-Seismic"));
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
+    w.Choose(w.Find(kMain, "ShapeTable", 1), "W14X120");
+    w.Type(w.Find(kMain, "MemProp", 5), "300");
+    w.Type(w.Find(kMain, "MemProp", 6), "50");
+    w.Press(w.Find(kMain, "MemProp", 6), kestrum_test::Key::Tab);
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Calculate"});
+    ExpectDrawingWhole();
+}
+
 TEST(KestrumWin7DefaultBolt, ANewJointsBoltsHaveTheirGradeInEachMethodAndUnits) {
     for (const Session& s : kSessions) {
         SCOPED_TRACE(s.name);
