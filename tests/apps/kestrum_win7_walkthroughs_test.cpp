@@ -792,13 +792,20 @@ void EachColumnSpliceKindFromItsDialogThenCalculate(Walkthrough& w) {
 
 /// Start, Column Splice, Non-Seismic; two W14X90 columns with 300 kips of
 /// compression.
-void StartColumnSplice(Walkthrough& w) {
+/// Start, Non-Seismic; the configuration (a new connection, which asks
+/// again, Non-Seismic) and its two members.
+void StartTwoMemberJoint(Walkthrough& w, const char* configuration, const char* first,
+                         const char* second) {
     StartNonSeismic(w);
-    w.Choose(w.Find(kMain, "ConnectionType"), "Column Splice");
+    w.Choose(w.Find(kMain, "ConnectionType"), configuration);
     w.Click(w.ByCaption(kMain, "Non-Seismic"));
     w.Click(w.ByCaption(kMain, "CLOSE"));
-    w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
-    w.Choose(w.Find(kMain, "ShapeTable", 1), "W14X90");
+    w.Choose(w.Find(kMain, "ShapeTable", 0), first);
+    w.Choose(w.Find(kMain, "ShapeTable", 1), second);
+}
+
+void StartColumnSplice(Walkthrough& w) {
+    StartTwoMemberJoint(w, "Column Splice", "W14X90", "W14X90");
     w.Type(w.Find(kMain, "MemProp", 5), "300");
     w.Press(w.Find(kMain, "MemProp", 5), kestrum_test::Key::Tab);
 }
@@ -1492,12 +1499,7 @@ TEST(KestrumWin7CheckMode, ASizeTypedInCheckModeIsTheSizeChecked) {
 // support's connection, and neither half is the other's support.
 TEST(KestrumWin7BeamSplice, ANewSpliceIsJoinedByThePlatesItsOptionsShow) {
     Walkthrough w(KestrumWin7());
-    StartNonSeismic(w);
-    w.Choose(w.Find(kMain, "ConnectionType"), "Beam Splice");
-    w.Click(w.ByCaption(kMain, "Non-Seismic"));
-    w.Click(w.ByCaption(kMain, "CLOSE"));
-    w.Choose(w.Find(kMain, "ShapeTable", 0), "W18X50");
-    w.Choose(w.Find(kMain, "ShapeTable", 1), "W18X50");
+    StartTwoMemberJoint(w, "Beam Splice", "W18X50", "W18X50");
     w.Type(w.Find(kMain, "MemProp", 6), "40");
     w.Type(w.Find(kMain, "MemProp", 7), "150");
     w.Press(w.Find(kMain, "MemProp", 7), kestrum_test::Key::Tab);
@@ -1536,12 +1538,7 @@ void ExpectDrawingWhole() {
 // The first drawing of a column splice is seen whole without Fit to Window.
 TEST(KestrumWin7Drawing, AColumnSplicesFirstDrawingIsSeenWhole) {
     Walkthrough w(KestrumWin7());
-    StartNonSeismic(w);
-    w.Choose(w.Find(kMain, "ConnectionType"), "Column Splice");
-    w.Click(w.ByCaption(kMain, "Non-Seismic"));
-    w.Click(w.ByCaption(kMain, "CLOSE"));
-    w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
-    w.Choose(w.Find(kMain, "ShapeTable", 1), "W14X120");
+    StartTwoMemberJoint(w, "Column Splice", "W14X90", "W14X120");
     w.Type(w.Find(kMain, "MemProp", 5), "300");
     w.Type(w.Find(kMain, "MemProp", 6), "50");
     w.Press(w.Find(kMain, "MemProp", 6), kestrum_test::Key::Tab);
