@@ -32,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -525,9 +526,9 @@ void EachSeismicDesignTypeAfterStartAndAfterAnother(Walkthrough& w) {
     });
 }
 
-/// The bolt selection, open: 1 in. A490 bolts, threads excluded, then OK.
-void OneInchA490(Walkthrough& w) {
-    w.Choose(w.Find("BoltSelection", "BoltSize"), "1");
+/// The bolt selection, open: A490 bolts of `size`, threads excluded, then OK.
+void A490XBolts(Walkthrough& w, const char* size) {
+    w.Choose(w.Find("BoltSelection", "BoltSize"), size);
     w.Click(w.ByCaption("BoltSelection", "A490"));
     w.Click(w.ByCaption("BoltSelection", "X"));
     w.Click(w.ByCaption("BoltSelection", "OK"));
@@ -543,8 +544,9 @@ void StartSeismicJoint(Walkthrough& w) {
 }
 
 /// The seismic design dialog, open: the AISC 358 end plate `type` of that
-/// joint in A572-50 with 1 in. A490-X bolts, then CONTINUE.
-void EndPlateOfTheSeismicJoint(Walkthrough& w, const std::string& type) {
+/// joint in A572-50 with A490-X bolts of `bolt` (1 in. unless told), then
+/// CONTINUE.
+void EndPlateOfTheSeismicJoint(Walkthrough& w, const std::string& type, const char* bolt = "1") {
     const char* d = "SeismicDesign2005";
     w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
     w.Click(w.ByCaption(d, "R >  3"));
@@ -554,7 +556,7 @@ void EndPlateOfTheSeismicJoint(Walkthrough& w, const std::string& type) {
     w.Type(w.Find(d, "BeamLength", 0), "30");
     w.Type(w.Find(d, "GravityLoads", 2), "30");
     w.Type(w.Find(d, "GravityLoads", 3), "15");
-    w.WhenForm("BoltSelection", [&w] { OneInchA490(w); });
+    w.WhenForm("BoltSelection", [&w, bolt] { A490XBolts(w, bolt); });
     w.Click(w.Find(d, "SeismicBoltSelection", 0));
     w.MaybeMessage("Scan Report for NG's.");
     w.Click(w.ByCaption(d, "CONTINUE"));
@@ -573,7 +575,7 @@ void FemaTypeOfTheSeismicJoint(Walkthrough& w, const std::string& type) {
     if (nearHinge->Value() != platform::kChecked) w.Click(nearHinge);
     for (int16_t box : {5, 6})
         if (w.Find(kMain, "FemaParameterValues", box)->Enabled()) {
-            w.WhenForm("BoltSelection", [&w] { OneInchA490(w); });
+            w.WhenForm("BoltSelection", [&w] { A490XBolts(w, "1"); });
             w.Click(w.Find(kMain, "FemaParameterValues", box));
         }
     w.MaybeMessage("Scan Report for NG's.");
@@ -630,6 +632,37 @@ TEST(KestrumWin7Seismic, AnEndPlateAfterABoltedFlangePlateIsTheEndPlateOfAFreshS
         EXPECT_EQ(after.report, fresh.report) << type;
         EXPECT_EQ(after.dxf, fresh.dxf) << type;
     }
+}
+
+/// The box a text of the drawing area covers whose text starts with `start`.
+std::optional<platform::qt::PictureText> TextStarting(const std::string& start) {
+    for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
+        if (t.text.rfind(start, 0) == 0) return t;
+    return std::nullopt;
+}
+
+// An AISC 358 end plate on 7/8 in. A490-X bolts draws the column's doubler
+// plate note below the beam-web weld symbol and its length, not through them.
+TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    ASSERT_TRUE(Has(ReportShown(w), "Doubler"));
+    // The web weld symbol carries its length, 18.5 in.: the note's first
+    // line starts below it (it ran through the symbol's line).
+    const auto weld = TextStarting("18.5");
+    const auto note = TextStarting("PL  40.625in.X 12.6875in.X 1in.");
+    ASSERT_TRUE(weld && note);
+    EXPECT_GT(note->top, weld->bottom + 2) << "the note at " << note->top << " px, the weld's "
+                                           << "length down to " << weld->bottom << " px";
+    // And the whole note is still in sight.
+    int width = 0;
+    const auto pixels = platform::qt::PicturePixels(KestrumWin().resim, width);
+    ASSERT_GT(width, 0);
+    const double height = static_cast<double>(pixels.size()) / width;
+    for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
+        EXPECT_LE(t.bottom, height) << t.text;
 }
 
 /// The bolted flange plate's flange bolts as the frame's bolt box offers
