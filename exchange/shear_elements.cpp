@@ -34,6 +34,16 @@ float FirstBoltDistance(const std::string& position, float atTop, float partTop,
     return Beam.Layout2 + Beam.d / 2 - partTop + edge;
 }
 
+/// Top of the beam to a single plate's first bolt where the last drawing
+/// put the plate: the drawing centres a plate on the web under tee stubs,
+/// for one. A plate never drawn has it at the beam's own distance.
+float SinglePlateFirstBoltDistance() {
+    const PlateData& drawn = SideName == "Left" ? LWebPlate : RWebPlate;
+    if (!(drawn.Length > 0) || (drawn.DrawX1 == 0 && drawn.DrawY1 == 0))
+        return FirstBoltDistance(true);
+    return Beam.Layout2 + Beam.d / 2 - (drawn.DrawY1 + drawn.Length / 2) + ShearPlateBolts.EdgeLong;
+}
+
 std::string BlanksCut(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -105,7 +115,8 @@ void WriteSinglePlate() {
     WriteValue("MATERIAL", plate.Material);
     OpenElement("BOLTS_ON_BEAM_SIDE");
     PrintBolts(ShearPlateBolts);
-    WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM", LengthValue(FirstBoltDistance(true)));
+    WriteValue("DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_BEAM",
+               LengthValue(SinglePlateFirstBoltDistance()));
     if (plate.BoltLines < 2) {
         WriteValue("NUMBER_OF_BOLTS", CountValue(ShearPlateBolts.NumberOfBolts));
     } else {

@@ -188,6 +188,10 @@ void DrawSide(Steps& steps, bool right) {
 
 } // namespace
 
+bool DrawsBeamWebWeld() {
+    return ReducedBeamSectionSmf() || SeismicEndPlate();
+}
+
 void RegisterDrawer(const std::string& name, Drawer drawer) {
     Registry()[name] = std::move(drawer);
 }

@@ -32,6 +32,10 @@ struct UnregisteredDrawer : std::logic_error {
     std::string name;
 };
 
+/// Whether the joint's drawing adds the seismic beam-web weld symbols (a
+/// special frame's reduced beam section, or an AISC 358 end plate).
+bool DrawsBeamWebWeld();
+
 /// Runs the drawer of the name; throws UnregisteredDrawer for a name with
 /// none registered. In DrawJoint that is a failing step like any other.
 void CallDrawer(const std::string& name, int16_t view, const std::string& side = "");

@@ -5,6 +5,7 @@
 #include "graphics/stiffener_notes.h"
 
 #include "graphics/callouts.h"
+#include "graphics/draw.h"
 #include "graphics/graphics_globals.h"
 #include "graphics/primitives.h"
 #include "graphics/weld_symbols.h"
@@ -151,8 +152,20 @@ void PlaceDoublerNote() {
     // call-out does: measured in the height of one line of text, not of the
     // whole note, which would put the notes off the view.
     TextUnitHeight = OKTextHeight("5");
+    float knee = -Column.DrawLength / 2 - 11 * TextUnitHeight;
+    // The seismic beam-web weld symbol runs more than a beam depth below
+    // each beam's centre, its length written on it. The note's lines stand
+    // above its knee and grow with the text height of a later, fitted
+    // window: the knee goes two beam depths and half as many lines again
+    // below the beam.
+    if (DrawsBeamWebWeld()) {
+        const float lines = 1 + static_cast<float>(std::count(note.begin(), note.end(), '\r'));
+        for (const MemberData* beam : {&RBeam, &LBeam})
+            if (HasSection(*beam))
+                knee = std::min(knee, beam->Layout2 - 2 * beam->d - 1.5f * lines * TextUnitHeight);
+    }
     CalloutID = -20;
-    CallOuts(cx, y0, note, cx + d / 2, -Column.DrawLength / 2 - 11 * TextUnitHeight, 0.2f);
+    CallOuts(cx, y0, note, cx + d / 2, knee, 0.2f);
 }
 
 void PlaceStiffenerNote() {

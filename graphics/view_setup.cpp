@@ -4,6 +4,7 @@
 #include "graphics/primitives.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
+#include "model/draw_hook.h"
 #include "platform/files/channels.h"
 #include "platform/files/file_in_folder.h"
 #include "records/connection_globals.h"
@@ -196,4 +197,17 @@ void grscreen() {
     if (target == DrawingTarget::Interface) OpenDrawingRecord();
     TextUnitHeight = std::fabs(area.TextHeight("5"));
     if (target != DrawingTarget::Dxf) area.Cls();
+}
+
+void FitWindowToDrawing() {
+    ZoomOutMode = 0;
+    DrawMaxX = DrawMaxY = DrawMinX = DrawMinY = 0;
+    // A failed redraw must not leave every later redraw fitting the window.
+    struct FitViewOff {
+        ~FitViewOff() { FitView = 0; }
+    } const off;
+    FitView = 0;
+    Draw();
+    FitView = -1;
+    Draw();
 }

@@ -19,6 +19,11 @@
 /// scale, the window's centre at the centre of the margins) and PrintTitle.
 void grscreen();
 
+/// Fits the window to the joint by two redraws, the first from no extents
+/// to collect the drawing's, the second with FitView; FitView and
+/// ZoomOutMode are 0 afterwards, also when a redraw fails.
+void FitWindowToDrawing();
+
 /// A standard printed scale: world length per paper length, and its caption.
 struct PrintScale {
     float ratio;

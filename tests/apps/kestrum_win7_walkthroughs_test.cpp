@@ -33,6 +33,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -526,9 +527,9 @@ void EachSeismicDesignTypeAfterStartAndAfterAnother(Walkthrough& w) {
     });
 }
 
-/// The bolt selection, open: 1 in. A490 bolts, threads excluded, then OK.
-void OneInchA490(Walkthrough& w) {
-    w.Choose(w.Find("BoltSelection", "BoltSize"), "1");
+/// The bolt selection, open: A490 bolts of `size`, threads excluded, then OK.
+void A490XBolts(Walkthrough& w, const char* size) {
+    w.Choose(w.Find("BoltSelection", "BoltSize"), size);
     w.Click(w.ByCaption("BoltSelection", "A490"));
     w.Click(w.ByCaption("BoltSelection", "X"));
     w.Click(w.ByCaption("BoltSelection", "OK"));
@@ -544,8 +545,9 @@ void StartSeismicJoint(Walkthrough& w) {
 }
 
 /// The seismic design dialog, open: the AISC 358 end plate `type` of that
-/// joint in A572-50 with 1 in. A490-X bolts, then CONTINUE.
-void EndPlateOfTheSeismicJoint(Walkthrough& w, const std::string& type) {
+/// joint in A572-50 with A490-X bolts of `bolt` (1 in. unless told), then
+/// CONTINUE.
+void EndPlateOfTheSeismicJoint(Walkthrough& w, const std::string& type, const char* bolt = "1") {
     const char* d = "SeismicDesign2005";
     w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
     w.Click(w.ByCaption(d, "R >  3"));
@@ -555,7 +557,7 @@ void EndPlateOfTheSeismicJoint(Walkthrough& w, const std::string& type) {
     w.Type(w.Find(d, "BeamLength", 0), "30");
     w.Type(w.Find(d, "GravityLoads", 2), "30");
     w.Type(w.Find(d, "GravityLoads", 3), "15");
-    w.WhenForm("BoltSelection", [&w] { OneInchA490(w); });
+    w.WhenForm("BoltSelection", [&w, bolt] { A490XBolts(w, bolt); });
     w.Click(w.Find(d, "SeismicBoltSelection", 0));
     w.MaybeMessage("Scan Report for NG's.");
     w.Click(w.ByCaption(d, "CONTINUE"));
@@ -574,7 +576,7 @@ void FemaTypeOfTheSeismicJoint(Walkthrough& w, const std::string& type) {
     if (nearHinge->Value() != platform::kChecked) w.Click(nearHinge);
     for (int16_t box : {5, 6})
         if (w.Find(kMain, "FemaParameterValues", box)->Enabled()) {
-            w.WhenForm("BoltSelection", [&w] { OneInchA490(w); });
+            w.WhenForm("BoltSelection", [&w] { A490XBolts(w, "1"); });
             w.Click(w.Find(kMain, "FemaParameterValues", box));
         }
     w.MaybeMessage("Scan Report for NG's.");
@@ -631,6 +633,37 @@ TEST(KestrumWin7Seismic, AnEndPlateAfterABoltedFlangePlateIsTheEndPlateOfAFreshS
         EXPECT_EQ(after.report, fresh.report) << type;
         EXPECT_EQ(after.dxf, fresh.dxf) << type;
     }
+}
+
+/// The box a text of the drawing area covers whose text starts with `start`.
+std::optional<platform::qt::PictureText> TextStarting(const std::string& start) {
+    for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
+        if (t.text.rfind(start, 0) == 0) return t;
+    return std::nullopt;
+}
+
+// An AISC 358 end plate on 7/8 in. A490-X bolts draws the column's doubler
+// plate note below the beam-web weld symbol and its length, not through them.
+TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    ASSERT_TRUE(Has(ReportShown(w), "Doubler"));
+    // The web weld symbol carries its length, 18.5 in.: the note's first
+    // line starts below it (it ran through the symbol's line).
+    const auto weld = TextStarting("18.5");
+    const auto note = TextStarting("PL  40.625in.X 12.6875in.X 1in.");
+    ASSERT_TRUE(weld && note);
+    EXPECT_GT(note->top, weld->bottom + 2) << "the note at " << note->top << " px, the weld's "
+                                           << "length down to " << weld->bottom << " px";
+    // And the whole note is still in sight.
+    int width = 0;
+    const auto pixels = platform::qt::PicturePixels(KestrumWin().resim, width);
+    ASSERT_GT(width, 0);
+    const double height = static_cast<double>(pixels.size()) / width;
+    for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
+        EXPECT_LE(t.bottom, height) << t.text;
 }
 
 /// The bolted flange plate's flange bolts as the frame's bolt box offers
@@ -793,13 +826,20 @@ void EachColumnSpliceKindFromItsDialogThenCalculate(Walkthrough& w) {
 
 /// Start, Column Splice, Non-Seismic; two W14X90 columns with 300 kips of
 /// compression.
-void StartColumnSplice(Walkthrough& w) {
+/// Start, Non-Seismic; the configuration (a new connection, which asks
+/// again, Non-Seismic) and its two members.
+void StartTwoMemberJoint(Walkthrough& w, const char* configuration, const char* first,
+                         const char* second) {
     StartNonSeismic(w);
-    w.Choose(w.Find(kMain, "ConnectionType"), "Column Splice");
+    w.Choose(w.Find(kMain, "ConnectionType"), configuration);
     w.Click(w.ByCaption(kMain, "Non-Seismic"));
     w.Click(w.ByCaption(kMain, "CLOSE"));
-    w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
-    w.Choose(w.Find(kMain, "ShapeTable", 1), "W14X90");
+    w.Choose(w.Find(kMain, "ShapeTable", 0), first);
+    w.Choose(w.Find(kMain, "ShapeTable", 1), second);
+}
+
+void StartColumnSplice(Walkthrough& w) {
+    StartTwoMemberJoint(w, "Column Splice", "W14X90", "W14X90");
     w.Type(w.Find(kMain, "MemProp", 5), "300");
     w.Press(w.Find(kMain, "MemProp", 5), kestrum_test::Key::Tab);
 }
@@ -1459,6 +1499,150 @@ TEST(KestrumWin7CheckMode, AJointDesignedByCalculateAloneMayBeChecked) {
                 EXPECT_TRUE(Has(ReportShown(w), heading));
             });
         }
+}
+
+/// The single plate page of the right beam opened from its details in Check
+/// mode.
+void OpenRightSinglePlatePage(Walkthrough& w, const std::function<void()>& onPage) {
+    w.WhenForm("ConnectionOptions", [&w, onPage] {
+        w.WhenForm("Attachments", [&w, onPage] {
+            onPage();
+            w.Click(w.ByCaption("Attachments", "OK"));
+        });
+        w.Click(w.ByCaption("ConnectionOptions", "Shear Connection"));
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Click(w.ByCaption("ConnectionOptions", "OK"));
+    });
+    w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+    w.MaybeMessage("Scan Report for NG's.");
+}
+
+// What a user typed on a page in Check mode is what is checked: choosing the
+// bolts again keeps the rows typed, and a splice plate typed thinner than
+// the page would make it is checked at its typed thickness.
+TEST(KestrumWin7CheckMode, ASizeTypedInCheckModeIsTheSizeChecked) {
+    {
+        Walkthrough w(KestrumWin7());
+        StartNonSeismic(w);
+        w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X90");
+        w.Choose(w.Find(kMain, "ShapeTable", 2), "W18X50");
+        TypeRightShear(w, "40");
+        w.WhenForm("ConnectionOptions", [&w] {
+            w.Click(w.ByCaption("ConnectionOptions", "Single Plate"));
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Click(w.ByCaption("ConnectionOptions", "OK"));
+        });
+        w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        {
+            const std::string r = ReportShown(w);
+            ASSERT_TRUE(Has(r, "Shear Connection Using One Plate")) << r.substr(0, 400);
+        }
+        w.Menu(kMain, {"Mode", "Check"});
+        OpenRightSinglePlatePage(w, [&w] {
+            platform::Control* rows = w.Find("Attachments", "WebPlateProp", 6);
+            w.Type(rows, "2");
+            w.Press(rows, kestrum_test::Key::Tab);
+            EXPECT_EQ(w.Find("Attachments", "WebPlateProp", 3)->Text(), "6");
+            w.WhenForm("BoltSelection", [&w] { w.Click(w.ByCaption("BoltSelection", "OK")); });
+            w.Click(w.Find("Attachments", "WebPlateProp", 4));
+            EXPECT_EQ(rows->Text(), "2") << "the bolt selection put back the designed rows";
+            EXPECT_EQ(w.Find("Attachments", "WebPlateProp", 3)->Text(), "6");
+        });
+        EXPECT_EQ(RWebPlate.BoltRows, 2);
+    }
+    Walkthrough w(KestrumWin7());
+    StartColumnSplice(w);
+    w.Type(w.Find(kMain, "MemProp", 5), "200");
+    w.Type(w.Find(kMain, "MemProp", 6), "50");
+    w.Type(w.Find(kMain, "MemProp", 7), "20");
+    w.Type(w.Find(kMain, "MemProp", 10), "100");
+    w.Press(w.Find(kMain, "MemProp", 10), kestrum_test::Key::Tab);
+    w.WhenForm("ConnectionOptions", [&w] {
+        w.Click(w.Find("ConnectionOptions", "BasicTypes", 3));
+        w.Click(w.Find("ConnectionOptions", "ColDetCommand", 0));
+    });
+    w.Click(w.Find(kMain, "selconoptions", 0));
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Calculate"});
+    ASSERT_TRUE(Has(ReportShown(w), "Web Splice: 2PL - "));
+    w.Menu(kMain, {"Mode", "Check"});
+    w.WhenForm("ConnectionOptions", [&w] {
+        w.WhenForm("Attachments", [&w] {
+            for (int16_t box :
+                 {ColumnSpliceField::FlangeThickness, ColumnSpliceField::WebThickness}) {
+                w.Type(w.Find("Attachments", "ColumnSpliceProps", box), ".125");
+                w.Press(w.Find("Attachments", "ColumnSpliceProps", box), kestrum_test::Key::Tab);
+            }
+            w.Click(w.ByCaption("Attachments", "OK"));
+        });
+        w.Click(w.Find("ConnectionOptions", "ColDetCommand", 2));
+        w.MaybeMessage("Scan Report for NG's.");
+    });
+    w.Click(w.Find(kMain, "selconoptions", 0));
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Calculate"});
+    const std::string report = ReportShown(w);
+    EXPECT_TRUE(Has(report, "Flange Splice: 2PL - ") && Has(report, " X 0.125 in.")) << report;
+    const std::size_t web = report.find("Web Splice: 2PL - ");
+    ASSERT_NE(web, std::string::npos);
+    const std::string line = report.substr(web, report.find('\r', web) - web);
+    EXPECT_TRUE(Has(line, "X 0.125 in.")) << line;
+}
+
+// A new beam splice typed in the window opens its options on the splice
+// plates that join its webs, and Calculate alone designs them on both
+// beams, as a batch block of the same splice does; clip angles are a
+// support's connection, and neither half is the other's support.
+TEST(KestrumWin7BeamSplice, ANewSpliceIsJoinedByThePlatesItsOptionsShow) {
+    Walkthrough w(KestrumWin7());
+    StartTwoMemberJoint(w, "Beam Splice", "W18X50", "W18X50");
+    w.Type(w.Find(kMain, "MemProp", 6), "40");
+    w.Type(w.Find(kMain, "MemProp", 7), "150");
+    w.Press(w.Find(kMain, "MemProp", 7), kestrum_test::Key::Tab);
+    w.WhenForm("ConnectionOptions", [&w] {
+        const auto shown = [&w](const char* caption) {
+            return static_cast<platform::OptionButton*>(w.ByCaption("ConnectionOptions", caption))
+                ->Value();
+        };
+        EXPECT_NE(shown("Plate(s)"), 0);
+        EXPECT_EQ(shown("Clip Angles"), 0);
+        w.Click(w.ByCaption("ConnectionOptions", "Cancel"));
+    });
+    w.Click(w.ByCaption(kMain, "Right Side Conn. Details"));
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Calculate"});
+    const std::string report = ReportShown(w);
+    EXPECT_FALSE(Has(report, "Clip Angle"));
+    std::size_t plates = 0;
+    for (std::size_t at = report.find("1Shear Connection Using One Plate:");
+         at != std::string::npos; at = report.find("1Shear Connection Using One Plate:", at + 1))
+        ++plates;
+    EXPECT_EQ(plates, 2u) << "one plate section a beam";
+    EXPECT_TRUE(Has(report, "Plate: 9 in.  X 7 in.  X 0.375 in. ")) << report;
+}
+
+/// The whole of what the drawing drew lies in the window the drawing area
+/// shows.
+void ExpectDrawingWhole() {
+    EXPECT_TRUE(DrawMaxX > DrawMinX && DrawMaxY > DrawMinY);
+    EXPECT_TRUE(ViewX1 <= DrawMinX && DrawMaxX <= ViewX2 && ViewY2 <= DrawMinY &&
+                DrawMaxY <= ViewY1)
+        << "drawn x " << DrawMinX << ".." << DrawMaxX << ", y " << DrawMinY << ".." << DrawMaxY
+        << "; window x " << ViewX1 << ".." << ViewX2 << ", y " << ViewY2 << ".." << ViewY1;
+}
+
+// The first drawing of a column splice is seen whole without Fit to Window.
+TEST(KestrumWin7Drawing, AColumnSplicesFirstDrawingIsSeenWhole) {
+    Walkthrough w(KestrumWin7());
+    StartTwoMemberJoint(w, "Column Splice", "W14X90", "W14X120");
+    w.Type(w.Find(kMain, "MemProp", 5), "300");
+    w.Type(w.Find(kMain, "MemProp", 6), "50");
+    w.Press(w.Find(kMain, "MemProp", 6), kestrum_test::Key::Tab);
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Menu(kMain, {"Calculate"});
+    ExpectDrawingWhole();
 }
 
 TEST(KestrumWin7DefaultBolt, ANewJointsBoltsHaveTheirGradeInEachMethodAndUnits) {
@@ -2603,10 +2787,14 @@ TEST(KestrumWin7Batches, TheXmlResultGivesTheBoltLevelOfTheDrawnParts) {
         const char* length;
         const char* first; ///< each first-bolt distance of the file
         int groups;
+        const char* moment = ""; ///< the block's moment keywords, if any
     } joints[] = {
         {"CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED", "9 in.", "6 in.", 2},
         {"TEE, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED", "9in.", "6in.", 2},
         {"END PLATE", "9 in.", "3 in.", 1},
+        // Under tee stubs the plate is drawn at mid-depth of the 18 in. beam:
+        // its first bolt (18 - 9) / 2 + 1.5 = 6 in. down, not the beam's 3.
+        {"SINGLE PLATE", "9 in.", "6 in.", 1, "RBEAMM 1, 150\r\nRMOMENTCON TEE, BOLTED\r\n"},
     };
     for (const auto& j : joints) {
         SCOPED_TRACE(j.keyword);
@@ -2621,8 +2809,9 @@ TEST(KestrumWin7Batches, TheXmlResultGivesTheBoltLevelOfTheDrawnParts) {
                           "WORKING_DIRECTORY " +
                               firstOut +
                               "/\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV "
-                              "40\r\nRSHEARCON " +
-                              std::string(j.keyword) + "\r\nEND\r\nEND\r\n");
+                              "40\r\n" +
+                              j.moment + "RSHEARCON " + std::string(j.keyword) +
+                              "\r\nEND\r\nEND\r\n");
                 w.Start({w.Path("jobs.txt")});
                 xml = Walkthrough::ReadFile(firstOut + "/S1.XML");
                 ExitAfterTheRun(w);

@@ -82,9 +82,9 @@ const std::vector<Member>& Members() {
          &RWebPlateBoltLimitState, &LWebPlateBoltLimitState, false, true, Suffix::EveryClick,
          kBearing,
          [](Boxes& b) {
+             // The bolt chosen brings its spacings and edges; the lines and
+             // rows stay as the page shows them, typed or not yet stored.
              SeismicDesign2005().SeismicBoltSelection(1).SetText(b(SinglePlateField::Bolts).Text());
-             b(SinglePlateField::BoltLines).SetText(NumberText(WebPlate.BoltLines));
-             b(SinglePlateField::BoltRows).SetText(NumberText(WebPlate.BoltRows));
              b(SinglePlateField::HorizontalBoltSpacing)
                  .SetText(NumberText(CurrentBolt.SpacingTrans));
              b(SinglePlateField::BoltToVerticalEdge).SetText(NumberText(CurrentBolt.EdgeTrans));

@@ -206,8 +206,12 @@ void ReadPlates(ColSpliceData& s) {
     s.WPLWidth = Number(F::WebWidth);
     s.WPLThickness = Number(F::WebThickness);
     // SpliceSettingValue keeps the least web plate thickness with the file.
+    // It sizes a plate the design will size or nobody typed; a plate typed
+    // in Check mode is checked as typed, thin or not.
     SpliceSettingValue = max(max(TColumn.T, BColumn.T) / 260, FractionofinchN(6));
-    if (SpliceSettingValue > s.WPLThickness) s.WPLThickness = ConvertInteger(SpliceSettingValue, 8);
+    const bool typed = DesignMode == "Check" && s.WPLThickness > 0;
+    if (SpliceSettingValue > s.WPLThickness && !typed)
+        s.WPLThickness = ConvertInteger(SpliceSettingValue, 8);
     if (s.WPLWidth == 0) s.WPLWidth = std::trunc(Min(TColumn.T, BColumn.T)) - StdSpacing;
 }
 

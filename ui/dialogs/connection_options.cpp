@@ -188,6 +188,12 @@ void LoadSideOptions(bool r) {
     Beam = r ? RBeam : LBeam;
     int16_t& shear = SideShear(r);
     int16_t& moment = SideMoment(r);
+    // The halves of a new splice are joined by splice plates, as a batch
+    // joins them: clip angles are a support's connection, and neither half
+    // is the other's support. The working code too: a moment option clicked
+    // below puts back the working shear.
+    if (BeamSplice() && RShearType.empty() && LShearType.empty() && (Beam.M != 0 || Beam.p == 0))
+        shear = ShearCode = 3;
     if (shear >= 0 && shear <= 4) Select(d.ShearOptions(shear));
     if (moment >= 0 && moment <= 5) Select(d.MomentOptions(moment));
     RuleE1();

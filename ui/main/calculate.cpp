@@ -4,6 +4,7 @@
 
 #include "design/seismic/fema_setup.h"
 #include "design/seismic/seismic_globals.h"
+#include "graphics/view_setup.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "model/design_driver.h"
@@ -206,6 +207,7 @@ bool RefusedLoads(const std::string& lead) {
 void KestrumWin_DesignConnection_Click() {
     if (RefusedLoads()) return;
     const platform::HourglassPointer busy;
+    const bool firstDesign = ConnectionDesigned == 0;
     ChooseShownCarriers();
     ReadPanelAndSides();
     ConnectionDesigned = -1;
@@ -221,6 +223,9 @@ void KestrumWin_DesignConnection_Click() {
     // A joint Calculate designed is designed as much as one a dialog's OK
     // designed: Check mode may take it up.
     if (DesignMode == "Design") ConnectionDesigned = -1;
+    // A column splice's upper column and plan view stand above the window a
+    // new connection opens with: its first design is shown whole.
+    if (firstDesign && ConnectionTypeCode == kColumnSplice && !FileJustRead) FitWindowToDrawing();
 }
 
 void KestrumWin_selconoptions_Click(int16_t& index) {

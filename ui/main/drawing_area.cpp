@@ -5,6 +5,7 @@
 #include "graphics/dimensions.h"
 #include "graphics/graphics_globals.h"
 #include "graphics/primitives.h"
+#include "graphics/view_setup.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "model/command_guard.h"
@@ -429,18 +430,8 @@ void KestrumWin_ShowAll_Click() {
         ViewX1 = 1.05f * minX, ViewX2 = 1.05f * maxX;
         ViewY1 = 1.05f * minY, ViewY2 = 1.05f * maxY;
     }
-    // One redraw collects the drawing's extents, the next fits them.
-    ZoomOutMode = 0;
-    DrawMaxX = DrawMaxY = DrawMinX = DrawMinY = 0;
     const platform::HourglassPointer hourglass;
-    // A failed redraw must not leave every later redraw fitting the window.
-    struct FitViewOff {
-        ~FitViewOff() { FitView = 0; }
-    } const off;
-    FitView = 0;
-    Draw();
-    FitView = -1;
-    Draw();
+    FitWindowToDrawing();
 }
 
 void KestrumWin_Kalinlik_Click() {

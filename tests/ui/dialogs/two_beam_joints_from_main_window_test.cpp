@@ -329,9 +329,10 @@ class NewTwoBeamJoint : public TwoBeamJointsFromTheMainWindow,
                         public ::testing::WithParamInterface<NewJointCase> {};
 
 // Calculate on a new joint whose details were never opened designs what the
-// connection options open with: bolted flange plates on both beams and clip
-// angles (one pair joins a splice's webs, each girder beam has its own), as
-// confirming the options unchanged does. The splice plates are the bolted
+// connection options open with: bolted flange plates on both beams, and the
+// splice plates that join a splice's webs or clip angles on each girder beam,
+// as confirming the options unchanged does (a splice confirmed on clip
+// angles has one pair joining its webs). The splice plates are the bolted
 // ones of the table above, 19.5 x 6.5 x 0.625. Every bolt has its holes: a
 // girder's left beam shares the support bolts the right one's angles gave it,
 // and their holes in the angles and the girder web.
@@ -361,7 +362,7 @@ TEST_P(NewTwoBeamJoint, IsDesignedAsItsOptionsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpliceAndGirder, NewTwoBeamJoint,
-                         ::testing::Values(NewJointCase{"SpliceCalculated", false, true, 2, 1},
+                         ::testing::Values(NewJointCase{"SpliceCalculated", false, true, 2, 0},
                                            NewJointCase{"SpliceConfirmed", false, false, 2, 1},
                                            NewJointCase{"GirderCalculated", true, true, 2, 2},
                                            NewJointCase{"GirderConfirmed", true, false, 2, 2}),
