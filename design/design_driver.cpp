@@ -275,10 +275,11 @@ void ReportUndesignedParts(const std::array<PartLines, 2>& lines) {
         if (IsMomentCarrier(SideMomentType(side)) && beam.M != 0 && part.moment == 0)
             missing.push_back(label + ": " + SideMomentType(side) +
                               " Moment Connection Not Designed (NG)");
-        // A FEMA-350 type designs its web connection with its flanges.
-        if (!FemaMode && !SideShearType(side).empty() && part.shear == 0)
-            missing.push_back(label + ": " + SideShearType(side) +
-                              " Shear Connection Not Designed (NG)");
+        // A FEMA-350 type designs its web connection with its flanges, and
+        // a moment end plate, whose shear kind is "None", carries the shear.
+        const std::string& shear = SideShearType(side);
+        if (!FemaMode && !shear.empty() && shear != "None" && part.shear == 0)
+            missing.push_back(label + ": " + shear + " Shear Connection Not Designed (NG)");
     }
     if (missing.empty() && !anyDesigned) missing.push_back("No Connection Designed (NG)");
     if (missing.empty()) return;

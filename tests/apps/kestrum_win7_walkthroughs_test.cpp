@@ -2177,6 +2177,12 @@ TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
         {"F2",
          FemaOneSideLines("WUF-W", false),
          {"1Beam and Column Requirements:", "1Shear Connection:", "2Column Panel Zone"}},
+        // A moment end plate carries the beam's shear: it names no shear
+        // connection to miss.
+        {"E1",
+         "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 20\r\nRBEAMM 60\r\n"
+         "RMOMENTCON END PLATE\r\n",
+         {"1Moment Connection Using End Plate: \r\n"}},
         // A joint that names no connection has no design to list as OK.
         {"N1",
          "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n",
@@ -2213,8 +2219,16 @@ TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
             if (b.has.empty()) EXPECT_EQ(report, first);
             for (const std::string& line : b.has)
                 EXPECT_TRUE(Has(report, line)) << line << "\n" << report;
-            EXPECT_FALSE(Has(Walkthrough::ReadFile(out + "/" + b.id + ".XML"),
-                             "<THICKNESS value = \"0 in.\"/>"));
+            // No plate of the design is written 0 thick; a joint without
+            // stiffeners writes their thickness as 0, right after the
+            // element opens.
+            const std::string xml = Walkthrough::ReadFile(out + "/" + b.id + ".XML");
+            const std::string zero = "<THICKNESS value = \"0 in.\"/>";
+            for (std::size_t at = xml.find(zero); at != std::string::npos;
+                 at = xml.find(zero, at + 1)) {
+                const std::size_t opened = xml.rfind('<', at - 1);
+                EXPECT_EQ(xml.compare(opened, 12, "<STIFFENERS>"), 0) << xml.substr(0, at);
+            }
         }
         ExitAfterTheRun(w);
         EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
