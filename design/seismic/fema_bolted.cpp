@@ -397,6 +397,60 @@ bool FemaPlateBlockShearCarries(const FemaPlateLayout& l, float g, float bp) {
            Meets(nominal(TopPlate.Fu, TopPlate.Fy, pAnv, pAnt, pAgv), Ff);
 }
 
+/// Passes of the plate search the setback the plates call for may take; it
+/// settles in one or two, as each pass can only set the beam further back.
+constexpr int kFemaPlateSetbackPasses = 10;
+
+/// The layout the search found, and what it tried on the way.
+struct FemaPlateSearch {
+    FemaPlateLayout first, chosen;
+    float gage = 0;
+    bool found = false;
+    int16_t tried = 0;
+    bool noSpan = false;
+    int smaller = 0; ///< the gages tried below `g0`
+};
+
+/// The rows the bolts' shear needs at the beam's gage g0, then, while the
+/// block shear of the flange or the plate fails, a smaller gage down to the
+/// least the bolts may take (the flange's tension area (bf - g) tf grows,
+/// and the plate's with it while g is over half its width), then a row more
+/// a line, which lengthens the shear planes, the plate and the arm of the
+/// hinge with it. `first` is invalid where the bolts' shear has no layout.
+FemaPlateSearch FemaPlateSearchFor(FemaHinge h, float bp, float g0) {
+    const BoltData& bolts = TopPlateBolts;
+    const float gmin =
+        std::max(FlangeLeastGage(Beam.tw, Beam.k1, bolts.Diameter), 3 * bolts.Diameter);
+    const float step = ceyrekinchn;
+    FemaPlateSearch s;
+    s.first = FemaPlateLayoutFor(h, 0, bp);
+    if (!s.first.valid) return s;
+    // The smaller gages, each a quarter inch (6 mm) below the one before.
+    s.smaller = g0 > gmin ? static_cast<int>(std::floor((g0 - gmin) / step + 1e-3f)) : 0;
+    s.chosen = s.first;
+    s.gage = g0;
+    // A plate without a gage has no tension area to search for.
+    s.found = !(g0 > 0);
+    s.tried = s.first.N;
+    for (int16_t rows = s.first.N; !s.found && rows <= s.first.N + kFemaPlateExtraRows; ++rows) {
+        const FemaPlateLayout l = rows == s.first.N ? s.first : FemaPlateLayoutFor(h, rows, bp);
+        if (!l.valid) {
+            s.noSpan = true;
+            break;
+        }
+        s.tried = rows;
+        for (int k = 0; !s.found && k <= s.smaller; ++k) {
+            const float g = g0 - static_cast<float>(k) * step;
+            if (FemaPlateBlockShearCarries(l, g, bp)) {
+                s.found = true;
+                s.chosen = l;
+                s.gage = g;
+            }
+        }
+    }
+    return s;
+}
+
 /// What the last design found when no layout passed block shear, and the
 /// plates it found it for; empty text when a layout passed.
 struct FemaPlateBlockShearFinding {
@@ -436,42 +490,39 @@ void BoltedFlangePlateConnection() {
     const FemaHinge h = FemaBoltedNetHinge(c);
     if (!(h.Ze > 0) || !(h.Sb > 0)) return;
 
-    // The rows the bolts' shear needs at the beam's gage, then, while the
-    // block shear of the flange or the plate fails, a smaller gage down to
-    // the least the bolts may take (the flange's tension area (bf - g) tf
-    // grows, and the plate's with it while g is over half its width), then
-    // a row more a line, which lengthens the shear planes, the plate and
-    // the arm of the hinge with it.
     const float g0 = TopPlate.InnerGage;
-    const float gmin =
-        std::max(FlangeLeastGage(Beam.tw, Beam.k1, bolts.Diameter), 3 * bolts.Diameter);
-    const float step = ceyrekinchn;
-    const FemaPlateLayout first = FemaPlateLayoutFor(h, 0, bp);
-    if (!first.valid) return;
-    // The smaller gages, each a quarter inch (6 mm) below the one before.
-    const int smaller = g0 > gmin ? static_cast<int>(std::floor((g0 - gmin) / step + 1e-3f)) : 0;
-    FemaPlateLayout chosen = first;
-    float gage = g0;
-    // A plate without a gage has no tension area to search for.
-    bool found = !(g0 > 0);
-    int16_t tried = first.N;
-    bool noSpan = false;
-    for (int16_t rows = first.N; !found && rows <= first.N + kFemaPlateExtraRows; ++rows) {
-        const FemaPlateLayout l = rows == first.N ? first : FemaPlateLayoutFor(h, rows, bp);
-        if (!l.valid) {
-            noSpan = true;
-            break;
+    // The plates set the beam back by at least half their thickness and its
+    // first bolt a plate thickness beyond that: plates sized for the setback
+    // the beam had would end short of their last row's end distance, and
+    // the joint designed again from its own result would get longer ones.
+    // They are sized again, from the setback and first bolt they call for,
+    // until these no longer move.
+    const float setback0 = Beam.EndOffset;
+    const float ef0 = Beam.ef;
+    FemaPlateSearch search;
+    for (int pass = 0; pass < kFemaPlateSetbackPasses; ++pass) {
+        search = FemaPlateSearchFor(h, bp, g0);
+        if (!search.first.valid) {
+            Beam.EndOffset = setback0;
+            Beam.ef = ef0;
+            return;
         }
-        tried = rows;
-        for (int k = 0; !found && k <= smaller; ++k) {
-            const float g = g0 - static_cast<float>(k) * step;
-            if (FemaPlateBlockShearCarries(l, g, bp)) {
-                found = true;
-                chosen = l;
-                gage = g;
-            }
-        }
+        const float t = PlateThickness(search.chosen.tp);
+        const float setback = std::max(Beam.EndOffset, t / 2);
+        const float ef = std::max(ef0, setback + t);
+        const float close = 0.001f * BirInchN;
+        if (std::fabs(setback - Beam.EndOffset) < close && std::fabs(ef - Beam.ef) < close) break;
+        Beam.EndOffset = setback;
+        Beam.ef = ef;
     }
+    const FemaPlateLayout& first = search.first;
+    const FemaPlateLayout& chosen = search.chosen;
+    const float gage = search.gage;
+    const bool found = search.found;
+    const int16_t tried = search.tried;
+    const bool noSpan = search.noSpan;
+    const int smaller = search.smaller;
+    const float step = ceyrekinchn;
     const FemaStatics st = chosen.st;
 
     StoreFemaStatics(st);

@@ -1,6 +1,7 @@
 #include "design/seismic/fema_setup.h"
 
 #include "design/seismic/fema_types.h"
+#include "kernel/bolt_rules.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -70,6 +71,10 @@ void FemaSetupCopySide(bool right) {
 
 } // namespace
 
+float FemaBoltLeastEdge(float d) {
+    return ConvertInteger(MinShearedEdge(d), 4);
+}
+
 std::string FemaFramingTaken() {
     return Framing.empty() || Framing == "IMF" ? "SMF" : Framing;
 }
@@ -121,11 +126,17 @@ void SetFEMA350_Variables() {
         WeldSymPlaced.fill(0);
     }
 
-    // Beam parameters; the web edge distance never below the bolt group's.
+    // Beam parameters; the web edge distance never below the least edge the
+    // frame gives the side's web bolts. The edge the bolts carry may be the
+    // one a single plate designed before raised for its own slotted holes,
+    // which the beam's holes do not need: taken for the beam, it made a
+    // joint designed again from its own result differ from it.
     Beam.EndOffset = TextToSingle(main.BeamData(0).Text());
     Beam.Lh = TextToSingle(main.BeamData(1).Text());
-    if (ShearPlateBolts.EdgeTrans > Beam.Lh) {
-        Beam.Lh = ShearPlateBolts.EdgeTrans;
+    const float webBoltEdge =
+        FemaWebBolts.Diameter > 0 ? FemaBoltLeastEdge(FemaWebBolts.Diameter) : 0;
+    if (webBoltEdge > Beam.Lh) {
+        Beam.Lh = webBoltEdge;
         main.BeamData(1).SetText(PlainNumberText(Beam.Lh));
     }
     Beam.ef = TextToSingle(main.BeamData(2).Text());

@@ -12,6 +12,11 @@
 /// the active side's records.
 void SetFEMA350_Variables();
 
+/// The least edge distance the FEMA-350 frame gives a bolt of diameter d,
+/// to the plate's edges and the beam's end: the sheared edge minimum, in
+/// quarter inches (whole millimetres).
+float FemaBoltLeastEdge(float d);
+
 /// The framing a FEMA-350 design takes, which its frame shows: the one
 /// chosen, or a special frame when none or an intermediate one is.
 std::string FemaFramingTaken();

@@ -2036,7 +2036,10 @@ std::string AsTheRightSide(const std::string& report) {
 // the block's own connection file opened and calculated: a beam alone on
 // the left is designed as one alone on the right, and each side is read
 // from its own beam (the continuity plates from its own flange, 0.585 / 2,
-// the doubler's (dm - ts + dc - 2 tfc) / 90 of the special frame).
+// the doubler's (dm - ts + dc - 2 tfc) / 90 of the special frame), and the
+// bolted flange plates are as long as the bolts they hold at the setback
+// they give the beam, so that the joint designed again from its own file is
+// the joint designed once.
 TEST(KestrumWin7Seismic, AFemaBlockDesignsItsBeamsSideAsTheWindowDoes) {
     const char* types[] = {"RBS", "BFP", "WUF-W"};
     std::map<std::string, std::string> batched, files;
@@ -2084,6 +2087,16 @@ TEST(KestrumWin7Seismic, AFemaBlockDesignsItsBeamsSideAsTheWindowDoes) {
     EXPECT_TRUE(Has(welded, " = max[(14.7 - 2 * 1.63) * (50)^0.5 / (2.24 * (290x10^2)^0.5); "
                             "(23.7 - 0.625 + 14.7 - 2 * 1.03) / 90] \r\n"))
         << welded;
+    // The bolted flange plates reach from the column face over the setback
+    // they give the beam, half their 1.25 in., the 2 in. to the first bolt,
+    // three 3 in. spaces and the 1.75 in. end distance: 0.625 + 2 + 9 +
+    // 1.75 = 13.375. The web plate, 0.625 + 1.75 + 1.875 = 4.25 wide, keeps
+    // the beam's 1.75 in. end distance of its standard holes; the plate's
+    // own edge is 1.875 for its short slots.
+    const std::string& bolted = batched["RBFP"];
+    EXPECT_TRUE(Has(bolted, "Flange Plates: Two PL 13.375 X 9 X 1.25in. \r\n")) << bolted;
+    EXPECT_TRUE(Has(bolted, "(2 * 2.625 + 9)) = 1.043 \r\n")) << bolted;
+    EXPECT_TRUE(Has(bolted, "Plate: 12.5 in.  X 4.25 in.  X 0.5 in. \r\n")) << bolted;
     {
         // The welded web after two other special frame blocks is the block
         // run alone.
@@ -2098,10 +2111,8 @@ TEST(KestrumWin7Seismic, AFemaBlockDesignsItsBeamsSideAsTheWindowDoes) {
             ExitAfterTheRun(w);
         });
     }
-    // The bolted flange plate is left out: its plate length follows the
-    // designs run before it, in the window as in a batch.
     for (bool right : {true, false})
-        for (const char* type : {"RBS", "WUF-W"}) {
+        for (const char* type : types) {
             const std::string id = std::string(right ? "R" : "L") + type;
             SCOPED_TRACE(id);
             Walkthrough w(KestrumWin7());
@@ -2306,18 +2317,19 @@ std::vector<std::string> BlockShearLinesOf(const std::string& report, const std:
 /// holes in the plate), A572-50 plates, H 13 ft, Wg 2 k/ft and 30 kips at
 /// midspan. At 30 ft the four rows the bolts' shear needs tore the flange
 /// out at the beam's 5.5 in. gage, Agt = (8.97 - 5.5) x 0.585 = 2.03 in^2:
-/// 374.4 << 394.3 kips, and 383.9 and 393.4 at the smaller gages down to
-/// the least, 2 (1.4375 + 1) = 4.875. Five rows, a 16.25 in. plate and the
-/// hinge 3 in. out (Ff = 1.2 x 8009 / 23.7 = 405.5): Agv = 2 x (4 x 3 + 2)
-/// x 0.585 = 16.38, Anv = 16.38 - 9 x 1.3125 x 0.585 = 9.4697, 0.6 x 65 x
-/// 9.4697 + 65 x 1.2621 = 451.4 >_ 405.5; the plate's 942.5. An 8 ft span
+/// 374.4 << 394.7 kips, and 383.9 and 393.4 at the smaller gages down to
+/// the least, 2 (1.4375 + 1) = 4.875. Five rows, a plate of 0.625 + 2 + 4 x
+/// 3 + 1.75 = 16.375 in. from the 0.625 in. setback its 1.25 in. gives the
+/// beam, and the hinge 3 in. out (Ff = 1.2 x 8019 / 23.7 = 406): Agv = 2 x
+/// (4 x 3 + 2) x 0.585 = 16.38, Anv = 16.38 - 9 x 1.3125 x 0.585 = 9.4697,
+/// 0.6 x 65 x 9.4697 + 65 x 1.2621 = 451.4 >_ 406; the plate's 942.5. An 8 ft span
 /// runs out of room between the hinges first.
 TEST(KestrumWin7Seismic, TheBoltedFlangePlateDesignPassesItsOwnBlockShearOrSaysWhyNot) {
     const struct {
         const char* span;
         const char* flange; ///< the flange's block shear verdict
         bool note;
-    } cases[] = {{"30", "= 451.4 >_ 405.5 kips (OK) ", false}, {"8", nullptr, true}};
+    } cases[] = {{"30", "= 451.4 >_ 406 kips (OK) ", false}, {"8", nullptr, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.span);
         Walkthrough w(KestrumWin7());
@@ -2353,9 +2365,9 @@ TEST(KestrumWin7Seismic, TheBoltedFlangePlateDesignPassesItsOwnBlockShearOrSaysW
         ASSERT_FALSE(plate.empty());
         ASSERT_FALSE(flange.empty());
         if (c.flange) {
-            EXPECT_TRUE(Has(report, "Flange Plates: Two PL 16.25 X 9 X 1.25in."));
+            EXPECT_TRUE(Has(report, "Flange Plates: Two PL 16.375 X 9 X 1.25in.")) << report;
             EXPECT_EQ(flange.back(), c.flange);
-            EXPECT_EQ(plate.back(), "= 942.5 >_ 405.5 kips (OK) ");
+            EXPECT_EQ(plate.back(), "= 942.5 >_ 406 kips (OK) ");
         }
         EXPECT_EQ(Has(report, "No bolt layout passes block shear: "), c.note) << report;
         if (c.note) {

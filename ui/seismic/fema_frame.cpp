@@ -49,7 +49,7 @@ void FemaFrameRaiseBolt(float perDiameter) {
     BoltData& b = CurrentBolt;
     b.SpacingLong = FemaFrameSpacing(b.SpacingLong, perDiameter, b.Diameter);
     b.SpacingTrans = FemaFrameSpacing(b.SpacingTrans, perDiameter, b.Diameter);
-    const float edge = ConvertInteger(MinShearedEdge(b.Diameter), 4);
+    const float edge = FemaBoltLeastEdge(b.Diameter);
     b.EdgeLong = std::max(b.EdgeLong, edge);
     b.EdgeTrans = std::max(b.EdgeTrans, edge);
 }

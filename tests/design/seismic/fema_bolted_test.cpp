@@ -311,10 +311,13 @@ TEST_F(FemaBoltedTest, FlangePlateSettlesItsLengthAndThickensForTheNetSection) {
     FEMA_BOLTED_NEAR_PCT(fema350::Sb, 141.5f, 0.5);
     FEMA_BOLTED_NEAR_PCT(Fema.Cy, 0.7099f, 0.5);
     FEMA_BOLTED_NEAR_PCT(Fema.FlangeReduction, 2.25f, 0.5);
-    // 12 in. to start; S1 raised to 0.5 + 1 + 1.162, four bolts a line.
-    EXPECT_NEAR(fema350::PlateLength, 13.162f, 0.003f);
+    // 12 in. to start; at the 0.5 in. setback S1 is raised to 0.5 + 1 +
+    // 1.162, four bolts a line; the 1.5 in. plates then set the beam back
+    // 0.75 and its first bolt 0.75 + 1.5 = 2.25 beyond that, so S1 = 3 >
+    // 0.5 + 1 + tp and the plates are 3 + 3 * 3 + 1.5 = 13.5 long.
+    EXPECT_NEAR(fema350::PlateLength, 13.5f, 0.003f);
     EXPECT_FLOAT_EQ(TopPlate.Length, fema350::PlateLength);
-    FEMA_BOLTED_NEAR_PCT(Fema.Sh, 7.35f + 13.162f, 0.5);
+    FEMA_BOLTED_NEAR_PCT(Fema.Sh, 7.35f + 13.5f, 0.5);
     FEMA_BOLTED_NEAR_PCT(Fema.Myf, Fema.Cy * Fema.Mf, 0.01);
     EXPECT_EQ(TopPlate.BoltRows, 4);
     EXPECT_EQ(TopPlateBolts.NumberOfRows, 4);
@@ -325,6 +328,13 @@ TEST_F(FemaBoltedTest, FlangePlateSettlesItsLengthAndThickensForTheNetSection) {
     EXPECT_EQ(TopPlate.SupportWeldType, "FP");
     EXPECT_FLOAT_EQ(Beam.tpTop, 1.5f);
     EXPECT_FLOAT_EQ(Beam.tpBot, 1.5f);
+    EXPECT_FLOAT_EQ(Beam.EndOffset, 0.75f);
+    EXPECT_FLOAT_EQ(Beam.ef, 2.25f);
+    // Designed again from its own setback and first bolt, it is the same.
+    const float length = TopPlate.Length;
+    BoltedFlangePlateConnection();
+    EXPECT_FLOAT_EQ(TopPlate.Length, length);
+    EXPECT_FLOAT_EQ(TopPlate.Thickness, 1.5f);
     EXPECT_FLOAT_EQ(Beam.EndOffset, 0.75f);
     EXPECT_FLOAT_EQ(Beam.ef, 2.25f);
 }

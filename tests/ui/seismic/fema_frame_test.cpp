@@ -143,7 +143,12 @@ TEST_F(FemaFrame, CloseSetsUpTheBoltedWebSideAndDesignsIt) {
     Open(0);
     KestrumWinForm& main = KestrumWin();
     main.FemaParameterValues(5).SetText("1\"\u00D8 A490-X -STD ");
-    ShearPlateBolts.EdgeTrans = 1.75f;
+    // The side's 1 in. web bolts with the 1.875 in. edge a single plate of
+    // short slots designed before left them, and the working bolts of
+    // another joint's design.
+    FemaWebBolts.Diameter = 1;
+    FemaWebBolts.EdgeTrans = 1.875f;
+    ShearPlateBolts.EdgeTrans = 2.25f;
     const int designs = designs_;
     ASSERT_TRUE(Close());
     EXPECT_TRUE(Messages().empty());
@@ -175,7 +180,8 @@ TEST_F(FemaFrame, CloseSetsUpTheBoltedWebSideAndDesignsIt) {
     EXPECT_EQ(RWebPlate.Material, "A36");
     EXPECT_EQ(RWebPlate.BoltedOrWelded, "Bolted");
     EXPECT_EQ(RWebPlateCount, 1);
-    // The web edge distance typed below the bolt group's is raised.
+    // The web edge distance typed below the bolt group's is raised to the
+    // least edge of a 1 in. bolt, not to an edge another plate left.
     EXPECT_FLOAT_EQ(RBeam.Lh, 1.75f);
     EXPECT_EQ(main.BeamData(1).Text(), "1.75");
     EXPECT_FLOAT_EQ(RBeam.EndOffset, 0.5f);
