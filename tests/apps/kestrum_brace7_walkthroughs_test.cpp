@@ -2249,3 +2249,99 @@ TEST(KestrumBrace7Paths, ABraceTakenOutAndPutBackReportsAsBefore) {
         EXPECT_TRUE(after == before) << FirstDifference(before, after);
     });
 }
+
+/// The report line `line` as a whole line of `report`.
+bool HasReportLine(const std::string& report, const std::string& line) {
+    return Has(report, "\r\n" + line + "\r\n");
+}
+
+// A block shear plane yields on its gross area before it ruptures on its net
+// one: the beam's single plate (PL5/16 x 12, four bolts at 3 in.) and the
+// welded clip angles' gusset, each torn along its vertical plane.
+TEST(KestrumBrace7BlockShear, EachShearPlaneIsHeldToItsGrossYield) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(
+        w.Path("jobs.txt"),
+        "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+            "\nCONNECTION_ID P8\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+            "W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE\nR_BEAM_SECTION W18X50\n"
+            "R_BEAM_SHEAR_FORCE 20\nR_BEAM_TO_COLUMN_CONNECTION SINGLE PLATE\n"
+            "UPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\nEND\n");
+    w.WhenInput("Enter unbraced length of upper right brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const std::string report = Walkthrough::ReadFile(out + "/P8.rpt");
+    for (const char* line :
+         {// The plate: 0.6 Fu Anv = 34.8 x 2.1875 = 76.125 is past
+          // 0.6 Fy Agv = 0.6 x 36 x (12 - 1.5) x 0.3125 = 70.875, so
+          // 0.75 (70.875 + 58 x 0.3125) = 66.75, not 70.688.
+          "\xD8Rn = 0.75 * (Min(fv1 * An1; 0.6*Fy*Ag1) +ft2* An2)",
+          "= 0.75 * (Min(34.8 * 2.1875; 0.6 * 36 * 3.2813) +58* 0.3125)",
+          "= 66.75 >_ 63.877 kips (OK)",
+          // Its second pattern ruptures first: 34.8 x 1.7188 < 0.6 x 36 x 2.8125.
+          "= 0.75 * (34.8 * 1.7188 +58* 0.625)", "= 72.047 >_ 63.877 kips (OK)",
+          // The gusset, welded, has no holes: 0.75 (21.6 x 4.3133 + 101.5)
+          // and 0.75 (21.6 x 3 + 58 x 3.5), not 188.7 and 230.6.
+          "= 0.75 * (Min(34.8 * 4.3133; 0.6 * 36 * 4.3133) +58* 1.75)",
+          "= 146. >_ 26.834 kips (OK)", "= 0.75 * (Min(34.8 * 3; 0.6 * 36 * 3) +58* 3.5)",
+          "= 200.8 >_ 26.834 kips (OK)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "= 70.688")) << report;
+}
+
+// The weld of a chevron's gusset to the beam is sized for the larger of its
+// peak force per inch and 1.25 times the average of its two ends' resultants:
+// with the braces' vertical forces balanced (V 0) the average is the peak and
+// the weld grows; with a large V and a small moment it is below the quarter-
+// point resultant the weld was sized for, and the weld shrinks.
+TEST(KestrumBrace7Gussets, AChevronGussetWeldTakesTheAverageOfItsEnds) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    const struct {
+        const char* id;
+        const char* right; // section, slope, force of the lower right brace
+        const char* left;  // and of the lower left one
+        std::vector<const char*> lines;
+    } joints[] = {
+        // 90 k each at 12/10: fb = 6 x 1193 / 37.642^2 = 5.0518, fv = 3.0604,
+        // both ends 5.9057; w = 1.25 x 5.9057 / 44.541 = 0.1657 (0.1326 before).
+        {"V90",
+         "HSS5X5X3/8\nLOWER_RIGHT_BRACE_SLOPE 12/10\nLOWER_RIGHT_BRACE_AXIAL_FORCE 90",
+         "HSS5X5X3/8\nLOWER_LEFT_BRACE_SLOPE 12/10\nLOWER_LEFT_BRACE_AXIAL_FORCE 90",
+         {"= 0.5*(((0/37.642-6*1193/37.642^2)^2+(115.2/37.642)^2)^0.5+((0/37.642+6*1193/"
+          "37.642^2)^2+(115.2/37.642)^2)^0.5)",
+          "= 5.9057 kips/in.", "= 7.3822/(0.75*0.6*1.414 * 70)", "= 0.1657 in.",
+          "3Use 3/16 in. Weld"}},
+        // 250 k and 5 k at 12/4: fa = 8.6055, fb = 4.9386, fv = 2.9859; ends
+        // 4.7289 and 13.869, average 9.3001 (the quarter point gave 11.470,
+        // 1.25 x 11.470 / 44.541 = 0.3219, a 3/8 in. weld); the peak governs.
+        {"VU",
+         "HSS6X6X1/2\nLOWER_RIGHT_BRACE_SLOPE 12/4\nLOWER_RIGHT_BRACE_AXIAL_FORCE 250",
+         "HSS6X6X1/2\nLOWER_LEFT_BRACE_SLOPE 12/4\nLOWER_LEFT_BRACE_AXIAL_FORCE 5",
+         {"= 13.871 kips/in.", "= 9.3001 kips/in.", "= 13.871/(0.75*0.6*1.414 * 70)",
+          "= 0.3114 in.", "3Use 5/16 in. Weld"}},
+    };
+    std::string input = "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out + "\n";
+    for (const auto& j : joints) {
+        input += "CONNECTION_ID " + std::string(j.id) +
+                 "\nJOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W21X44\nLOWER_RIGHT_BRACE_SECTION " +
+                 j.right + "\nLOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n" +
+                 "LOWER_LEFT_BRACE_SECTION " + j.left +
+                 "\nLOWER_LEFT_BRACE_TO_GUSSET_CONNECTION WELDED\nEND\n";
+        w.WhenInput("Enter unbraced length of lower right brace", "12");
+        w.WhenInput("Enter unbraced length of lower left brace", "12");
+    }
+    WriteText(w.Path("jobs.txt"), input + "END\n");
+    w.Start({w.Path("jobs.txt")});
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.id);
+        const std::string report = Walkthrough::ReadFile(out + "/" + j.id + ".rpt");
+        const std::size_t weld = report.find("2Lower Gusset to Beam Connection");
+        ASSERT_NE(weld, std::string::npos) << report;
+        const std::string section = report.substr(weld, report.find("3Beam Web", weld) - weld);
+        for (const char* line : j.lines)
+            EXPECT_TRUE(HasReportLine(section, line)) << line << "\n" << section;
+    }
+}
