@@ -2345,3 +2345,26 @@ TEST(KestrumBrace7Gussets, AChevronGussetWeldTakesTheAverageOfItsEnds) {
             EXPECT_TRUE(HasReportLine(section, line)) << line << "\n" << section;
     }
 }
+
+// A gusset's end plate on a column flange too thin for two rows of bolts in
+// bending takes a third row, and the joint it ends at is the one its report
+// checks: the gusset's forces from the 9 in. plate, and no check NG.
+TEST(KestrumBrace7EndPlates, AnEndPlateTakesTheRowTheColumnFlangeNeeds) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = RunUpperRightBraceBlock(
+        w, "UPPER_RIGHT_BRACE_SECTION 2C8X11.5\nUPPER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+           "UPPER_RIGHT_BRACE_GUSSET_TO_COLUMN_CONNECTION END PLATE\n");
+    const std::string report = Walkthrough::ReadFile(out + "/J1.rpt");
+    for (const char* line :
+         {" (6) 7/8\"\xD8 A325-N -STD  Bolts", "End Plate Length = Lp = 9 in.",
+          // The plate's centroid 1.5 + 9/2 = 6 in. down the column side:
+          // r = 150 / ((8 + 7)^2 + (6 + 9)^2)^0.5 = 7.0711, Hc = 7 r.
+          "Beta = 6 in.  BetaBar = 6 in. AlphaBar = 8 in.", "= 49.497  kips",
+          // T = 49.497 / 2 / 3; (4/0.9 x 8.2496 x 2.0925 / (150 x 1.6875))^0.5,
+          // where two rows needed 0.7107 > 0.71.
+          "Force per Bolt, T = H'/n = 8.2496 kips/Bolt",
+          "= (4/0.9*8.2496 * 2.0925/(3*50*(1+0.6875*1)))^0.5", "= 0.5505 <_ 0.71 in. (OK)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "(NG)")) << report;
+    EXPECT_FALSE(Has(report, "might help")) << report;
+}
