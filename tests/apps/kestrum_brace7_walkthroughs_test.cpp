@@ -2368,3 +2368,27 @@ TEST(KestrumBrace7EndPlates, AnEndPlateTakesTheRowTheColumnFlangeNeeds) {
     EXPECT_FALSE(Has(report, "(NG)")) << report;
     EXPECT_FALSE(Has(report, "might help")) << report;
 }
+
+// Joint A in ASD: the HSS brace's slots hold the splice plate, and its net
+// section is taken through the plate the report prints, named as the plate.
+TEST(KestrumBrace7Gussets, AnHssBracesNetSectionIsTakenThroughItsOwnSplicePlate) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION ASD\nUNITS US\nWORKING_DIRECTORY " + out + "\n" +
+                                      kJointABlock + "END\n");
+    w.WhenInput("Enter unbraced length of upper right brace", "15");
+    w.WhenInput("Enter unbraced length of lower right brace", "15");
+    w.WhenInput("Enter unbraced length of upper left brace", "12");
+    w.WhenInput("Enter unbraced length of lower left brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const std::string report = Walkthrough::ReadFile(out + "/B1.rpt");
+    const std::size_t plate = report.find("\r\n1Splice plate: PL3\" X 8\"");
+    ASSERT_NE(plate, std::string::npos) << report;
+    // 9.74 - 2 (3 + 1/16) 0.465 = 6.8919, the brace reinforced for the rest.
+    const std::string check = report.substr(0, plate);
+    for (const char* line : {"An = Ag - 2*(Ts+0.0625 )*Tb", "= 9.74 - 2*(3 + 0.0625 )* 0.465",
+                             "= 6.8919 in^2", "(Brace Reinforcement Required.)"})
+        EXPECT_TRUE(HasReportLine(check, line)) << line << "\n" << check;
+    EXPECT_TRUE(HasReportLine(report, "ex = (ts+tg)/2 = (3 + 2)/2  = 2.5 in.")) << report;
+}
