@@ -2213,6 +2213,20 @@ TEST(KestrumBrace7Paths, AJointBuiltInTheWindowReportsAsItsKeywordBlock) {
     }
 }
 
+/// Started LRFD US, non-seismic: a W14X90 column, a W18X50 right beam and a
+/// bolted W8X31 upper right brace `length` ft long with `force` kips.
+void StartWithUpperRightW8X31(Walkthrough& w, const std::string& length, const std::string& force) {
+    StartLrfdUs(w);
+    NonSeismic(w);
+    ApplySection(w, "W14X90");
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplySection(w, "W18X50");
+    w.Click(w.ByCaption(kMain, "Next"));
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplyBoltedBrace(w, 0, "W8X31", length, force);
+    w.Click(w.ByCaption(kMain, "Close"));
+}
+
 // A brace taken out of the joint (its section set to None) and put back
 // with the same section, length and forces is designed as it was before:
 // its gusset is laid out again as a new joint lays it out, its 1/2 in.
@@ -2222,15 +2236,7 @@ TEST(KestrumBrace7Paths, ABraceTakenOutAndPutBackReportsAsBefore) {
     Walkthrough w(KestrumBrace7());
     std::string before;
     w.Step("start; a column, its right beam and a W8X31 upper right brace, Report", [&] {
-        StartLrfdUs(w);
-        NonSeismic(w);
-        ApplySection(w, "W14X90");
-        w.Click(w.ByCaption(kMain, "Next"));
-        ApplySection(w, "W18X50");
-        w.Click(w.ByCaption(kMain, "Next"));
-        w.Click(w.ByCaption(kMain, "Next"));
-        ApplyBoltedBrace(w, 0, "W8X31", "12", "100");
-        w.Click(w.ByCaption(kMain, "Close"));
+        StartWithUpperRightW8X31(w, "12", "100");
         before = FreshReport(w);
         ASSERT_TRUE(Has(before, "  Setback from Column: .5 in.")) << before;
     });
@@ -2391,4 +2397,56 @@ TEST(KestrumBrace7Gussets, AnHssBracesNetSectionIsTakenThroughItsOwnSplicePlate)
                              "= 6.8919 in^2", "(Brace Reinforcement Required.)"})
         EXPECT_TRUE(HasReportLine(check, line)) << line << "\n" << check;
     EXPECT_TRUE(HasReportLine(report, "ex = (ts+tg)/2 = (3 + 2)/2  = 2.5 in.")) << report;
+}
+
+// The claw angles' bolt count typed on the Design page is checked as typed:
+// the page, the design and the report keep it, and the checks it fails say
+// NG instead of the design putting the bolts back.
+TEST(KestrumBrace7BraceEnds, ATypedClawBoltCountIsCheckedAsTyped) {
+    Walkthrough w(KestrumBrace7());
+    const char* d = "AnglesAndPlates";
+    w.Step("a W14X90 column, a W18X50 right beam with 40 kips and a W8X31 upper right brace", [&] {
+        StartWithUpperRightW8X31(w, "15", "150");
+        w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
+        w.Type(w.Find(kMain, "prop", 6), "40");
+        w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+    });
+    const std::string designed = FreshReport(w);
+    ASSERT_TRUE(HasReportLine(designed, "= 1.3206, Use 2 Bolts")) << designed;
+    w.Step("Design, Upper Right Brace, Claw Angles: 4 bolts typed as 2, Apply, Apply and Refresh",
+           [&] {
+               w.WhenForm(d, [&w, d] {
+                   w.Choose(w.Find(d, "ComponentList"), "Upper Right Brace");
+                   w.Choose(w.Find(d, "SSTab1"), "Claw Angles");
+                   EXPECT_EQ(w.Find(d, "ClawAngleProp", 0)->Text(), "4");
+                   w.Type(w.Find(d, "ClawAngleProp", 0), "2");
+                   w.WhenMessage("Applied to Upper Right Brace");
+                   w.Click(w.ByCaption(d, "Apply"));
+                   w.WhenMessage("Applied to Upper Right Brace");
+                   w.Click(w.ByCaption(d, "Apply and Refresh"));
+                   EXPECT_EQ(w.Find(d, "ClawAngleProp", 0)->Text(), "2");
+                   w.Click(w.ByCaption(d, "Close"));
+               });
+               w.Menu(kMain, {"Design"});
+           });
+    w.Step("Design again: the page still reads 2", [&] {
+        w.WhenForm(d, [&w, d] {
+            w.Choose(w.Find(d, "ComponentList"), "Upper Right Brace");
+            w.Choose(w.Find(d, "SSTab1"), "Claw Angles");
+            EXPECT_EQ(w.Find(d, "ClawAngleProp", 0)->Text(), "2");
+            w.Click(w.ByCaption(d, "Close"));
+        });
+        w.Menu(kMain, {"Design"});
+    });
+    w.MaybeMessage("Scan Report for NGs!");
+    w.WhenMessage("The following is a list of items you overrode");
+    w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+    w.Menu(kMain, {"Report"});
+    const std::string report = ReportText(w);
+    for (const char* line :
+         {// 57.174 / (2 x 21.648) = 1.3206 asks two bolts on each angle.
+          "= 1.3206, Use 1 Bolts (NG)",
+          // Bearing of one bolt at its end distance: 2 x 53.831 x 0.438.
+          "= 2*(53.831 + 91.35 * (1 - 1)) * 0.438", "= 47.156 << 57.174 kips (NG)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
 }
