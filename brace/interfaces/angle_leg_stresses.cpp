@@ -85,7 +85,7 @@ float AngleLegTearout(float H, float V, float t, float L, float Lv, float /*x*/,
     PrintReportLine("1Combined Tension and Shear on Angle Leg");
     PrintReportLine("");
     PrintInteractionReference();
-    PrintLoadAngle(H, V, A, B, " Degees");
+    PrintLoadAngle(H, V, A, B, " Degrees");
     PrintReportLine("");
 
     PrintReportLine("3Rupture of Angle Leg:");

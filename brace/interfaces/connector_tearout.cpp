@@ -59,7 +59,7 @@ void LoadAngle(float H, float V, float R, float& A, float& B) {
 struct HeaderStyle {
     bool formulas;       ///< the interaction equation and its reference
     bool resultant;      ///< the resultant line
-    const char* degrees; ///< " Degees" or " degrees"
+    const char* degrees; ///< " Degrees" or " degrees"
     int emptyAfterB;     ///< empty lines after the line of B
 };
 
@@ -146,7 +146,7 @@ void GussetTearout(int m, float V, float H, float /*H2*/, float R) {
 
     if (ReportOn) {
         AddReportHeading(m >= 3 ? "   Gusset Tear-out" : "   Beam Web Tear-out");
-        PrintHeader(m, V, H, R, A, B, {true, true, " Degees", 2});
+        PrintHeader(m, V, H, R, A, B, {true, true, " Degrees", 2});
         TearoutSections(m, 0, Ag, An, zero1, zero2);
         float rupture = 0, yielding = 0;
         PrintFullSectionChecks(A, B, Ag, An, R, rupture, yielding);
@@ -235,7 +235,7 @@ void ClipAngleTearout(int m, float V, float H, float R, float ef, const std::str
     float A = 0, B = 0;
     LoadAngle(H, V, R, A, B);
     AddReportHeading(m >= 3 ? "   Gusset Tear-out" : "   Beam Web Tear-out");
-    PrintHeader(m, V, H, R, A, B, {true, false, " Degees", 2});
+    PrintHeader(m, V, H, R, A, B, {true, false, " Degrees", 2});
     float Ag = 0, An = 0, zero1 = 0, zero2 = 0;
     TearoutSections(m, 0, Ag, An, zero1, zero2);
     float rupture = 0, yielding = 0;
@@ -294,7 +294,7 @@ void PlateOrStemTearout(int m, float V, float H, float R, bool tee) {
     LoadAngle(H, V, R, A, B);
     AddReportHeading(tee ? (m >= 3 ? "      Gusset Tear-out" : "      Beam Web Tear-out")
                          : (m >= 3 ? "   Gusset Tear-out" : "   Beam Web Tear-out"));
-    PrintHeader(m, V, H, R, A, B, {false, false, tee ? " degrees" : " Degees", tee ? 1 : 2});
+    PrintHeader(m, V, H, R, A, B, {false, false, tee ? " degrees" : " Degrees", tee ? 1 : 2});
     float Ag = 0, An = 0, zero1 = 0, zero2 = 0;
     TearoutSections(m, 0, Ag, An, zero1, zero2);
     float rupture = 0, yielding = 0;

@@ -211,7 +211,7 @@ void PrintPlateTensionAndShear(const SinglePlateTerms& k, const SinglePlateRecor
     PrintReportLine("1Single Plate Combined Tension and Shear");
     PrintReportLine("");
     PrintInteractionReference();
-    PrintLoadAngle(k.Ht, k.V, k.A, k.B, " Degees");
+    PrintLoadAngle(k.Ht, k.V, k.A, k.B, " Degrees");
     PrintReportLine("");
     PrintReportLine("3Rupture:");
     PrintReportLine("");

@@ -49,7 +49,7 @@ void PrintStrengthVerdict(float strength, float demand);
 void PrintInteractionReference();
 
 /// The load angle line (Atn(|H/V|), 90 when V is 0, followed by `word`,
-/// " Degees" or " degrees") and the lines of A and B.
+/// " Degrees" or " degrees") and the lines of A and B.
 void PrintLoadAngle(float H, float V, float A, float B, const std::string& word);
 
 } // namespace brace

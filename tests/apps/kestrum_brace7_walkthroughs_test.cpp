@@ -2450,3 +2450,32 @@ TEST(KestrumBrace7BraceEnds, ATypedClawBoltCountIsCheckedAsTyped) {
           "= 2*(53.831 + 91.35 * (1 - 1)) * 0.438", "= 47.156 << 57.174 kips (NG)"})
         EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
 }
+
+// The words and brackets of a report's lines: the load angle of a tear-out is
+// in degrees, and a gusset on the column alone prints its edge forces as the
+// products they are.
+TEST(KestrumBrace7Reports, AnglesAndEdgeForcesReadAsWritten) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                  "\nCONNECTION_ID SP\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                  "W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE\nR_BEAM_SECTION W18X50\n"
+                  "R_BEAM_SHEAR_FORCE 20\nR_BEAM_TO_COLUMN_CONNECTION SINGLE PLATE\n"
+                  "UPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\n"
+                  "CONNECTION_ID CO\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                  "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\nEND\n");
+    for (int joint = 0; joint < 2; ++joint)
+        w.WhenInput("Enter unbraced length of upper right brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const std::string plate = Walkthrough::ReadFile(out + "/SP.rpt");
+    EXPECT_TRUE(HasReportLine(plate, "Load Angle, \xD8 = Atn(H/V) = 0 Degrees")) << plate;
+    EXPECT_FALSE(Has(plate, "Degees")) << plate;
+    // A brace at 45 degrees on the column alone: 100 x 0.7071 = 70.711 both ways.
+    const std::string column = Walkthrough::ReadFile(out + "/CO.rpt");
+    for (const char* line : {"Hc = P*Sin(Theta) = 100 * 0.7071 = 70.711  kips",
+                             "Vc = P*Cos(Theta) = 100 * 0.7071 = 70.711  kips"})
+        EXPECT_TRUE(HasReportLine(column, line)) << line << "\n" << column;
+    EXPECT_FALSE(Has(column, "0.7071)")) << column;
+}

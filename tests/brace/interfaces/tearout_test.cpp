@@ -287,7 +287,7 @@ TEST_F(TearoutTest, ASecondPatternPointsBackToTheFirstsStresses) {
 TEST_F(TearoutTest, GussetTearoutReportsEveryCheckAndKeepsAPassingPlate) {
     const std::string report = BraceReportOf([] { brace::GussetTearout(3, 40, 20, 0, 44.721f); });
     for (const char* line :
-         {"Load Angle, \xD8 = Atn(H/V) = 26.565 Degees", "= 226.2 >_ 44.721 kips (OK)",
+         {"Load Angle, \xD8 = Atn(H/V) = 26.565 Degrees", "= 226.2 >_ 44.721 kips (OK)",
           "= 184.1 >_ 44.721 kips (OK)", "= 11.238 ksi",
           " Fv1 = ft1 * B / A = 11.238 * 0.8944 / "
           "0.4472 = 22.477 ksi",
@@ -405,7 +405,7 @@ TEST_F(TearoutTest, BearingModesWriteTheirHeadingsAndEdges) {
     EXPECT_TRUE(HasLine(plate, "3Horizontal Load:"));
     const std::string plateTearout =
         BraceReportOf([] { SinglePlateTearout(3, 40, 10, 20, 44.721f, 1, "TearOut"); });
-    EXPECT_TRUE(HasLine(plateTearout, "Load Angle, \xD8 = Atn(H/V) = 26.565 Degees"));
+    EXPECT_TRUE(HasLine(plateTearout, "Load Angle, \xD8 = Atn(H/V) = 26.565 Degrees"));
     EXPECT_TRUE(HasLine(plateTearout, "3Block Shear:"));
 
     ColumnConnectionType[3] = "Fabricated Tee";
