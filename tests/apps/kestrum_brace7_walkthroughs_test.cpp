@@ -2452,8 +2452,8 @@ TEST(KestrumBrace7BraceEnds, ATypedClawBoltCountIsCheckedAsTyped) {
 }
 
 // The words and brackets of a report's lines: the load angle of a tear-out is
-// in degrees, and a gusset on the column alone prints its edge forces as the
-// products they are.
+// in degrees, a gusset on the column alone prints its edge forces as the
+// products they are, and a brace's slope is printed whole.
 TEST(KestrumBrace7Reports, AnglesAndEdgeForcesReadAsWritten) {
     Walkthrough w(KestrumBrace7());
     const std::string out = w.Path("out");
@@ -2465,8 +2465,12 @@ TEST(KestrumBrace7Reports, AnglesAndEdgeForcesReadAsWritten) {
                   "R_BEAM_SHEAR_FORCE 20\nR_BEAM_TO_COLUMN_CONNECTION SINGLE PLATE\n"
                   "UPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\n"
                   "CONNECTION_ID CO\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
-                  "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\nEND\n");
-    for (int joint = 0; joint < 2; ++joint)
+                  "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\n"
+                  "CONNECTION_ID RR\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                  "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 20\n"
+                  "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_SLOPE 12/9.5\n"
+                  "UPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\nEND\n");
+    for (int joint = 0; joint < 3; ++joint)
         w.WhenInput("Enter unbraced length of upper right brace", "12");
     w.Start({w.Path("jobs.txt")});
     const std::string plate = Walkthrough::ReadFile(out + "/SP.rpt");
@@ -2478,4 +2482,7 @@ TEST(KestrumBrace7Reports, AnglesAndEdgeForcesReadAsWritten) {
                              "Vc = P*Cos(Theta) = 100 * 0.7071 = 70.711  kips"})
         EXPECT_TRUE(HasReportLine(column, line)) << line << "\n" << column;
     EXPECT_FALSE(Has(column, "0.7071)")) << column;
+    // 12/9.5 = 1.2632, kept whole as the panel keeps it.
+    const std::string slope = Walkthrough::ReadFile(out + "/RR.rpt");
+    EXPECT_TRUE(HasReportLine(slope, "  Rise/Run: 1.2632/1")) << slope;
 }
