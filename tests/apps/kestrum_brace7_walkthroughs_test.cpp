@@ -1428,7 +1428,7 @@ TEST(KestrumBrace7Paths, ABatchResultRunAgainFromItsXmlKeepsItsHeadings) {
 // Every force and moment a window shows is labelled in the unit it is
 // shown in, in each method and units: the brace forces window in kips or
 // kN, the gusset's edge forces as they are kept (kips and k-in., or N and
-// N-mm), and the sketch's brace force with its unit.
+// N-mm), its welds' sizes, and the sketch's brace force with its unit.
 TEST(KestrumBrace7Units, EveryForceShownIsLabelledInItsUnit) {
     // Metric first: the forces window is made by the first run that shows
     // it, after its units were chosen, as in a program's own process.
@@ -1484,6 +1484,10 @@ TEST(KestrumBrace7Units, EveryForceShownIsLabelledInItsUnit) {
                     {14, "Vc " + force + " ="},  {15, "Mc " + moment + " ="}};
                 for (const auto& [label, caption] : labels)
                     EXPECT_EQ(w.Find(d, "GussetLabels", label)->Caption(), caption);
+                // The welds' sizes: sixteenths of an inch, or mm.
+                const std::string weld = metric ? "  mm = " : " 1/16 in. = ";
+                EXPECT_EQ(w.Find(d, "GussetLabels", 18)->Caption(), "Beam Weld Size " + weld);
+                EXPECT_EQ(w.Find(d, "GussetLabels", 19)->Caption(), "Column Weld " + weld);
                 w.Click(w.ByCaption(d, "Close"));
             });
             w.Click(w.ByCaption(kMain, "More Data"));
