@@ -2490,3 +2490,21 @@ TEST(KestrumBrace7Reports, AnglesAndEdgeForcesReadAsWritten) {
     const std::string slope = Walkthrough::ReadFile(out + "/RR.rpt");
     EXPECT_TRUE(HasReportLine(slope, "  Rise/Run: 1.2632/1")) << slope;
 }
+
+// A column base's call-out gives its plate's thickness and length with one
+// unit each: the inch mark in US units, mm in metric.
+TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                  "\nCONNECTION_ID BASE\nJOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n"
+                  "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 120\nEND\nEND\n");
+    w.WhenInput("Enter unbraced length of upper right brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const std::string dxf = Walkthrough::ReadFile(out + "/BASE.dxf");
+    // 2 in. thick and 2'- 10 13/16" long, each with its inch mark alone.
+    EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A992\r\n")) << dxf;
+    EXPECT_FALSE(Has(dxf, "\"  in.")) << dxf;
+}
