@@ -150,7 +150,8 @@ LoopEnd AddBoltsUntilChecksPass(int m, int nFit) {
         const bool clawFails = !(clawBearing && clawBlock && clawShear);
         const bool webFails = !(webBearing && webBlock && webShear);
         bool grew = false;
-        if (clawFails) {
+        // A typed claw count is checked as typed, whatever it fails.
+        if (clawFails && !ClawBoltsSpecified[m]) {
             const int n = ConnectionBolts[k + 2].Count;
             if (n < kWBraceMaxBolts) {
                 SetClawBolts(m, n + 1);
@@ -168,7 +169,8 @@ LoopEnd AddBoltsUntilChecksPass(int m, int nFit) {
                 grew = true;
             }
         }
-        end.clawShort = clawFails && ConnectionBolts[k + 2].Count >= kWBraceMaxBolts;
+        end.clawShort =
+            clawFails && !ClawBoltsSpecified[m] && ConnectionBolts[k + 2].Count >= kWBraceMaxBolts;
         end.webShort = webFails && !SplicePlateRowsSpecified[m] && !grew;
         if ((!clawFails && !webFails) || SplicePlateRowsSpecified[m] || !grew) break;
     }

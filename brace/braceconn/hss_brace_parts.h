@@ -28,6 +28,7 @@ struct HSSSlotCase {
     bool limitU = false;
     /// The slotted design measures x across bf, the splice design across d.
     bool xAcrossBf = true;
+    const char* plyName = "Tg"; ///< the plate's name in the report: the gusset's or "Ts"
 };
 
 /// The brace check at the slots and the reinforcement it calls for.

@@ -94,7 +94,7 @@ void ReportHSSBraceCheck(int m, const HSSBraceCheck& b, const HSSSlotCase& c, fl
     Line("");
     Line("Tension Rupture of the Brace:");
     Line("");
-    Line("An = Ag - 2*(Tg+" + WeldSizeText(1) + " )*Tb");
+    Line("An = Ag - 2*(" + std::string(c.plyName) + "+" + WeldSizeText(1) + " )*Tb");
     Line("= " + N(b.Ag) + " - 2*(" + N(c.slotPly) + " + " + WeldSizeText(1) + " )* " + N(b.t));
     Line("= " + N(b.An) + AreaUnit);
     Line("");

@@ -186,14 +186,6 @@ void DesignHSSSplicePlate(int m) {
     // Step 2: the welds.
     p.weld = hss_splice::SizeWelds(m, heldThickness, p.Pmax);
 
-    // Step 3: the brace at its slots, with the plate thickness held so far.
-    p.slot.slotPly = heldThickness;
-    p.slot.plateFy = plate.Fy;
-    p.slot.plateFu = plate.Fu;
-    p.slot.limitU = false;
-    p.slot.xAcrossBf = false;
-    p.check = CheckHSSBraceAtSlots(m, p.slot, p.weld.Lw, f);
-
     // Step 4: width and bolts.
     p.Fyp = plate.Fy;
     p.Fup = plate.Fu;
@@ -222,6 +214,16 @@ void DesignHSSSplicePlate(int m) {
     }
     if (!thicknessTyped) plate.Thickness = PlateThickness(t);
     p.ts = plate.Thickness;
+
+    // Step 3, with the plate the brace's slots hold: each eighth more of it
+    // takes net area from the brace.
+    p.slot.slotPly = p.ts;
+    p.slot.plyName = "Ts";
+    p.slot.plateFy = plate.Fy;
+    p.slot.plateFu = plate.Fu;
+    p.slot.limitU = false;
+    p.slot.xAcrossBf = false;
+    p.check = CheckHSSBraceAtSlots(m, p.slot, p.weld.Lw, f);
 
     // Step 7: the brace bolts are the splice bolts; then the report.
     BraceBolts[m] = ConnectionBolts[p.k];

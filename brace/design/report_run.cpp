@@ -236,8 +236,10 @@ void BraceBlock(int m) {
     Line("  Axial Force (Compression): " + F(MemberForces[m].Compression));
     Line("  Work Point X: " + L(brace.WorkPointX));
     Line("  Work Point Y: " + L(brace.WorkPointY));
+    // Padded to the file's width, never cut: a slope typed as 12/9.5 is kept
+    // as 1.2632/1, one character past it.
     std::string slope = brace.Slope;
-    slope.resize(MemberRecord::SlopeWidth, ' ');
+    if (slope.size() < MemberRecord::SlopeWidth) slope.resize(MemberRecord::SlopeWidth, ' ');
     Line("  Rise/Run: " + slope);
     const GussetRecord& g = GussetData[m];
     Line("  Bolt Edge Distance: " + L(g.BoltEdgeDistance));

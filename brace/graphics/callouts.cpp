@@ -265,9 +265,12 @@ void MemberCallOut(int i) {
     const bool basePlate = i == 1 && JointConfiguration == 2;
     std::string main;
     if (basePlate) {
-        main = " Base Plate: " + FeetInches(BasePlate.Thickness) + " " + LengthUnit + " PL " +
-               FeetInches(BasePlate.LengthLeft + BasePlate.LengthRight) + " " + LengthUnit +
-               " Long - " + BasePlate.Material;
+        // The inch mark is the unit of a length in feet and inches; a metric
+        // length is a bare number of mm.
+        const std::string unit = Units == "Metric" ? " " + LengthUnit : std::string();
+        main = " Base Plate: " + FeetInches(BasePlate.Thickness) + unit + " PL " +
+               FeetInches(BasePlate.LengthLeft + BasePlate.LengthRight) + unit + " Long - " +
+               BasePlate.Material;
     } else if (JointConfiguration != 1 || i == 1 || (IsBrace(i) && SectionType[i] == 0)) {
         // A V brace's beam keeps its section on both sides of the joint, but
         // it is one member: only its first side names it.

@@ -86,6 +86,7 @@ void ResetUntypedConnectors() {
         if (!Typed(EndPlateThicknessSpecified[m])) EndPlates[m].Thickness = 0;
         if (!Typed(ConnectionPlateThicknessSpecified[m])) ConnectionPlateThickness[m] = 0;
         if (!Typed(EndPlateRowsSpecified[m])) EndPlates[m].Length = 0, EndPlates[m].Rows = 0;
+        EndPlateFlangeRows[m] = 0;
     }
 }
 

@@ -242,10 +242,10 @@ void ReportGussetEdgeForces(int m, const EdgeForceTerms& t, float& Hb, float& Vb
         if (g.LoadPathCase == 3 && t.ec > 0) {
             const double hb = P * sinV, vb = P * cosV;
             const double mb = P * ((t.alphaBar + t.ec) * cosV - t.eb * sinV);
-            Line("Hb = P*Sin(Theta) = " + N(P, 3, 1) + " * " + N(sinV, 0, 3) +
-                 ") = " + N(hb, 3, 1) + " " + ForceUnit);
-            Line("Vb = P*Cos(Theta) = " + N(P, 3, 1) + " * " + N(cosV, 0, 3) +
-                 ") = " + N(vb, 3, 1) + " " + ForceUnit);
+            Line("Hb = P*Sin(Theta) = " + N(P, 3, 1) + " * " + N(sinV, 0, 3) + " = " + N(hb, 3, 1) +
+                 " " + ForceUnit);
+            Line("Vb = P*Cos(Theta) = " + N(P, 3, 1) + " * " + N(cosV, 0, 3) + " = " + N(vb, 3, 1) +
+                 " " + ForceUnit);
             Line("Mb = P*((AlphaBar + ec) * Cos(Theta) - eb * Sin(Theta))");
             Line("= " + N(P, 3, 1) + " * ((" + N(t.alphaBar, 2, 2) + " + " + N(t.ec, 2, 2) +
                  ") * " + N(cosV, 0, 3) + " - " + N(t.eb, 2, 2) + " * " + N(sinV, 0, 3) + ")");
@@ -256,10 +256,10 @@ void ReportGussetEdgeForces(int m, const EdgeForceTerms& t, float& Hb, float& Vb
         } else if (!WeldedToBasePlate[m]) {
             const double hc = P * sinV, vc = P * cosV;
             const double e = ColumnOnlyEccentricity(m);
-            Line("Hc = P*Sin(Theta) = " + N(P, 3, 1) + " * " + N(sinV, 0, 3) +
-                 ") = " + N(hc, 3, 1) + " " + ForceUnit);
-            Line("Vc = P*Cos(Theta) = " + N(P, 3, 1) + " * " + N(cosV, 0, 3) +
-                 ") = " + N(vc, 3, 1) + " " + ForceUnit);
+            Line("Hc = P*Sin(Theta) = " + N(P, 3, 1) + " * " + N(sinV, 0, 3) + " = " + N(hc, 3, 1) +
+                 " " + ForceUnit);
+            Line("Vc = P*Cos(Theta) = " + N(P, 3, 1) + " * " + N(cosV, 0, 3) + " = " + N(vc, 3, 1) +
+                 " " + ForceUnit);
             Line("Eccentricity = " + N(e, 2, 2) + LengthUnit);
             Line("Mc = Hc*ecc = " + N(hc, 3, 1) + " * " + N(e, 2, 2) + " = " + N(hc * e, 4, 1) +
                  MomentUnit);

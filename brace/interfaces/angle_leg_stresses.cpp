@@ -20,6 +20,7 @@ std::string LegText(float x) {
 /// The leg's areas for a thickness T.
 struct LegAreas {
     float An, Ag, An1p1, An2p1, An1p2, An2p2;
+    float Ag1p1, Ag2p1, Ag1p2, Ag2p2; ///< the gross areas of the patterns' sections
 };
 
 LegAreas AreasOf(float T, float L, float Lv, float Nl, float Nh, float dv, float dh, float W,
@@ -31,7 +32,11 @@ LegAreas AreasOf(float T, float L, float Lv, float Nl, float Nh, float dv, float
             T * (L - Lv - (Nl - 0.5f) * (dv + delta)),
             horizontal,
             T * (L - 2 * Lv - (Nl - 1) * (dv + delta)),
-            2 * horizontal};
+            2 * horizontal,
+            T * (L - Lv),
+            T * (W - g1),
+            T * (L - 2 * Lv),
+            2 * T * (W - g1)};
 }
 
 /// T scaled so that a strength short of R would carry it; a strength of 0
@@ -63,8 +68,10 @@ float AngleLegTearout(float H, float V, float t, float L, float Lv, float /*x*/,
     const int16_t savedReportOn = ReportOn;
     ReportOn = 0;
     areas = AreasOf(T, L, Lv, nl, nh, dv, dh, W, g1);
-    const float p1 = AdjustedSectionStress(1, R, A, B, Fu, areas.An1p1, areas.An2p1);
-    const float p2 = AdjustedSectionStress(2, R, A, B, Fu, areas.An1p2, areas.An2p2);
+    const float p1 = AdjustedSectionStress(1, R, A, B, Fu, areas.An1p1, areas.An2p1, Fy,
+                                           areas.Ag1p1, areas.Ag2p1);
+    const float p2 = AdjustedSectionStress(2, R, A, B, Fu, areas.An1p2, areas.An2p2, Fy,
+                                           areas.Ag1p2, areas.Ag2p2);
     T = Scaled(T, std::min(p1, p2), R);
     ReportOn = savedReportOn;
     if (!std::isfinite(T)) T = t;
@@ -78,7 +85,7 @@ float AngleLegTearout(float H, float V, float t, float L, float Lv, float /*x*/,
     PrintReportLine("1Combined Tension and Shear on Angle Leg");
     PrintReportLine("");
     PrintInteractionReference();
-    PrintLoadAngle(H, V, A, B, " Degees");
+    PrintLoadAngle(H, V, A, B, " Degrees");
     PrintReportLine("");
 
     PrintReportLine("3Rupture of Angle Leg:");
@@ -117,7 +124,7 @@ float AngleLegTearout(float H, float V, float t, float L, float Lv, float /*x*/,
                     " - 0.5) * (" + holeH);
     PrintReportLine("= " + LegText(shown.An2p1) + AreaUnit);
     PrintReportLine("");
-    AdjustedSectionStress(1, R, A, B, Fu, shown.An1p1, shown.An2p1);
+    AdjustedSectionStress(1, R, A, B, Fu, shown.An1p1, shown.An2p1, Fy, shown.Ag1p1, shown.Ag2p1);
 
     PrintReportLine("");
     PrintReportLine("Pattern 2:");
@@ -130,7 +137,7 @@ float AngleLegTearout(float H, float V, float t, float L, float Lv, float /*x*/,
     PrintReportLine("= 2*(" + LegText(W) + " - " + LegText(g1) + " - (" + LegText(nh) +
                     " - 0.5) * (" + holeH);
     PrintReportLine("= " + LegText(shown.An2p2) + AreaUnit);
-    AdjustedSectionStress(2, R, A, B, Fu, shown.An1p2, shown.An2p2);
+    AdjustedSectionStress(2, R, A, B, Fu, shown.An1p2, shown.An2p2, Fy, shown.Ag1p2, shown.Ag2p2);
     return T;
 }
 

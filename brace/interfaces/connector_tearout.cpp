@@ -59,7 +59,7 @@ void LoadAngle(float H, float V, float R, float& A, float& B) {
 struct HeaderStyle {
     bool formulas;       ///< the interaction equation and its reference
     bool resultant;      ///< the resultant line
-    const char* degrees; ///< " Degees" or " degrees"
+    const char* degrees; ///< " Degrees" or " degrees"
     int emptyAfterB;     ///< empty lines after the line of B
 };
 
@@ -146,7 +146,7 @@ void GussetTearout(int m, float V, float H, float /*H2*/, float R) {
 
     if (ReportOn) {
         AddReportHeading(m >= 3 ? "   Gusset Tear-out" : "   Beam Web Tear-out");
-        PrintHeader(m, V, H, R, A, B, {true, true, " Degees", 2});
+        PrintHeader(m, V, H, R, A, B, {true, true, " Degrees", 2});
         TearoutSections(m, 0, Ag, An, zero1, zero2);
         float rupture = 0, yielding = 0;
         PrintFullSectionChecks(A, B, Ag, An, R, rupture, yielding);
@@ -158,14 +158,14 @@ void GussetTearout(int m, float V, float H, float /*H2*/, float R) {
             TearoutSections(m, 1, Ag1, An1, Ag2, An2);
             PrintReportLine("Pattern 1:");
             PrintReportLine("");
-            AdjustedSectionStress(1, R, A, B, CurrentFu, An1, An2);
+            AdjustedSectionStress(1, R, A, B, CurrentFu, An1, An2, CurrentFy, Ag1, Ag2);
         }
         PrintReportLine("");
         PrintReportLine("Pattern 2:");
         PrintReportLine("");
         Ag1 = An1 = Ag2 = An2 = 0;
         TearoutSections(m, 2, Ag1, An1, Ag2, An2);
-        AdjustedSectionStress(pattern1 ? 2 : 1, R, A, B, CurrentFu, An1, An2);
+        AdjustedSectionStress(pattern1 ? 2 : 1, R, A, B, CurrentFu, An1, An2, CurrentFy, Ag1, Ag2);
         return;
     }
 
@@ -174,11 +174,13 @@ void GussetTearout(int m, float V, float H, float /*H2*/, float R) {
                            FullSectionYielding(A, B, Ag, CurrentFy, false));
     if (pattern1) {
         TearoutSections(m, 1, Ag1, An1, Ag2, An2);
-        least = std::min(least, AdjustedSectionStress(1, R, A, B, CurrentFu, An1, An2));
+        least = std::min(
+            least, AdjustedSectionStress(1, R, A, B, CurrentFu, An1, An2, CurrentFy, Ag1, Ag2));
     }
     Ag1 = An1 = Ag2 = An2 = 0;
     TearoutSections(m, 2, Ag1, An1, Ag2, An2);
-    least = std::min(least, AdjustedSectionStress(2, R, A, B, CurrentFu, An1, An2));
+    least = std::min(least,
+                     AdjustedSectionStress(2, R, A, B, CurrentFu, An1, An2, CurrentFy, Ag1, Ag2));
     RaiseThickness(m, least, R);
 }
 
@@ -233,7 +235,7 @@ void ClipAngleTearout(int m, float V, float H, float R, float ef, const std::str
     float A = 0, B = 0;
     LoadAngle(H, V, R, A, B);
     AddReportHeading(m >= 3 ? "   Gusset Tear-out" : "   Beam Web Tear-out");
-    PrintHeader(m, V, H, R, A, B, {true, false, " Degees", 2});
+    PrintHeader(m, V, H, R, A, B, {true, false, " Degrees", 2});
     float Ag = 0, An = 0, zero1 = 0, zero2 = 0;
     TearoutSections(m, 0, Ag, An, zero1, zero2);
     float rupture = 0, yielding = 0;
@@ -265,7 +267,7 @@ void ClipAngleTearout(int m, float V, float H, float R, float ef, const std::str
         PrintReportLine("= (" + leg + holeH);
         PrintReportLine("= " + ConnectorText(An2Single) + AreaUnit);
         PrintReportLine("");
-        AdjustedSectionStress(1, R, A, B, CurrentFu, An1, An2Single);
+        AdjustedSectionStress(1, R, A, B, CurrentFu, An1, An2Single, CurrentFy, Ag1, Ag2);
     }
     PrintReportLine("");
     PrintReportLine("Pattern 2:");
@@ -279,7 +281,8 @@ void ClipAngleTearout(int m, float V, float H, float R, float ef, const std::str
     PrintReportLine("An2 = 2*(W - c - Lh - (Nh - 0.5) * (dh + " + sixteenth + ")) * t");
     PrintReportLine("= 2*(" + leg + holeH);
     PrintReportLine("= " + ConnectorText(2.0f * An2Single) + AreaUnit);
-    AdjustedSectionStress(pattern1 ? 2 : 1, R, A, B, CurrentFu, An1, 2.0f * An2Single);
+    AdjustedSectionStress(pattern1 ? 2 : 1, R, A, B, CurrentFu, An1, 2.0f * An2Single, CurrentFy,
+                          Ag1, Ag2);
 }
 
 namespace {
@@ -291,7 +294,7 @@ void PlateOrStemTearout(int m, float V, float H, float R, bool tee) {
     LoadAngle(H, V, R, A, B);
     AddReportHeading(tee ? (m >= 3 ? "      Gusset Tear-out" : "      Beam Web Tear-out")
                          : (m >= 3 ? "   Gusset Tear-out" : "   Beam Web Tear-out"));
-    PrintHeader(m, V, H, R, A, B, {false, false, tee ? " degrees" : " Degees", tee ? 1 : 2});
+    PrintHeader(m, V, H, R, A, B, {false, false, tee ? " degrees" : " Degrees", tee ? 1 : 2});
     float Ag = 0, An = 0, zero1 = 0, zero2 = 0;
     TearoutSections(m, 0, Ag, An, zero1, zero2);
     float rupture = 0, yielding = 0;
@@ -303,14 +306,14 @@ void PlateOrStemTearout(int m, float V, float H, float R, bool tee) {
         PrintReportLine("Pattern 1:");
         if (tee) PrintReportLine("");
         TearoutSections(m, 1, Ag1, An1, Ag2, An2);
-        AdjustedSectionStress(1, R, A, B, CurrentFu, An1, An2);
+        AdjustedSectionStress(1, R, A, B, CurrentFu, An1, An2, CurrentFy, Ag1, Ag2);
     }
     PrintReportLine("");
     PrintReportLine("Pattern 2:");
     PrintReportLine("");
     Ag1 = An1 = Ag2 = An2 = 0;
     TearoutSections(m, 2, Ag1, An1, Ag2, An2);
-    AdjustedSectionStress(pattern1 ? 2 : 1, R, A, B, CurrentFu, An1, An2);
+    AdjustedSectionStress(pattern1 ? 2 : 1, R, A, B, CurrentFu, An1, An2, CurrentFy, Ag1, Ag2);
 }
 
 /// The vertical bearing of a plate or stem with Nh lines of Nv bolts: on a

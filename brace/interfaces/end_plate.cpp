@@ -5,6 +5,7 @@
 #include "brace/kernel/bearing.h"
 #include "brace/kernel/bolt_holes.h"
 #include "brace/kernel/bolt_tension.h"
+#include "brace/kernel/column_flange.h"
 #include "brace/kernel/globals.h"
 #include "brace/kernel/local_checks.h"
 #include "brace/kernel/welds.h"
@@ -303,6 +304,24 @@ void DesignEndPlate(int m, float Ht, float Hc, float V, float M) {
             if (B <= Ta) break;
             t += h16;
         }
+    }
+    // 14b. A W column's flange in plane bends under the bolts' tension with
+    // prying: while it is too thin for them, the plate takes another row
+    // where it has room, unless the rows were typed. The rows an earlier
+    // round took for it stay: the longer plate moves the forces that let
+    // fewer rows pass, so dropping them would undo the round before.
+    if (SectionType[0] == 0 && k.inPlane && WeldedToColumn[m] == 0 && !rowsTyped) {
+        const int16_t rows = bolts.Rows;
+        for (int pass = 0; pass < kEndPlatePasses && bolts.Rows < R2; ++pass) {
+            if (bolts.Rows >= EndPlateFlangeRows[m] &&
+                Meets(col.tf, ColumnFlangeThicknessForBending(m)))
+                break;
+            EpSetRows(m, bolts.Rows + 1);
+            plate.Length += s;
+        }
+        if (bolts.Rows > rows) EndPlateFlangeRows[m] = bolts.Rows;
+        B = EpBoltTension(m, k.H, V, bolts.Rows);
+        if (!k.beam) k.Tm = MomentTensionOnBolts(GussetData[m].Mc, bolts.Rows, s);
     }
     k.B = B;
     // 15. The final thickness.

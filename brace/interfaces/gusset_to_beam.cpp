@@ -55,6 +55,16 @@ float LineForce(float v, float h, float moment, float l, float k) {
         std::sqrt(std::pow(v / l + k * moment / (l * l), 2.0) + std::pow(h / l, 2.0)));
 }
 
+/// The average force per unit length along a line of length l under v, h
+/// and a moment: half the sum of the resultants at its two ends, where the
+/// moment's share 6 M / l^2 subtracts from v / l at one end and adds at the
+/// other (with no v, the peak itself).
+float EndsAverageLineForce(float v, float h, float moment, float l) {
+    const double fa = v / l, fb = 6.0 * moment / (l * l), fv = h / l;
+    return static_cast<float>(0.5 * (std::sqrt((fa - fb) * (fa - fb) + fv * fv) +
+                                     std::sqrt((fa + fb) * (fa + fb) + fv * fv)));
+}
+
 void DesignKCase(int m, float& t, float hb, float vb, float& wmax, bool report, float& wreq) {
     GussetRecord& g = GussetData[m];
     // Step 1: a gusset that meets the column only has no weld here.
@@ -138,7 +148,7 @@ void DesignVCase(int m, float& t, float& wmax, bool report, float& wreq) {
         GussetData[m].Vb = cm.Vb;
     }
     v.f = LineForce(v.V, v.H, v.M, v.L, 6);
-    v.fav = LineForce(v.V, v.H, v.M, v.L, 3);
+    v.fav = EndsAverageLineForce(v.V, v.H, v.M, v.L);
     const float strength = static_cast<float>(PhiU * 0.6 * 1.414 * fexx);
     wreq = Quotient(max(max(0.0f, 1.25f * v.fav), v.f), strength);
     const float tf = MemberSection[1].tf;

@@ -160,9 +160,13 @@ float ReportSharedGussetWeld(int m, const SharedGussetWeldTerms& v, float& wreq)
     PrintReportLine(SharedForceLine(v.V, v.L, "6", v.M, v.H));
     PrintReportLine("= " + f_(v.f) + ForcePerLengthUnit);
     Sep2();
+    // The average of the two ends' resultants, the moment taking from one
+    // what it gives the other.
     PrintReportLine("Average Force on Welds per Unit Length = fraverage");
-    PrintReportLine("= ((V/L+3M/L^2)^2+(H/L)^2)^0.5");
-    PrintReportLine(SharedForceLine(v.V, v.L, "3", v.M, v.H));
+    PrintReportLine("= 0.5*(((V/L-6M/L^2)^2+(H/L)^2)^0.5+((V/L+6M/L^2)^2+(H/L)^2)^0.5)");
+    PrintReportLine("= 0.5*(((" + f_(v.V) + "/" + f_(v.L) + "-6*" + f_(v.M) + "/" + f_(v.L) +
+                    "^2)^2+(" + f_(v.H) + "/" + f_(v.L) + ")^2)^0.5+" +
+                    SharedForceLine(v.V, v.L, "6", v.M, v.H).substr(2) + ")");
     PrintReportLine("= " + f_(v.fav) + ForcePerLengthUnit);
     Sep2();
     PrintReportLine("Maximum useful weld size = " + PhiUText + "*0.6 * Fu * t / (" + PhiUText +

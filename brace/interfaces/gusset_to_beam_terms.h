@@ -19,7 +19,8 @@ struct GussetBeamWeldTerms {
 struct SharedGussetWeldTerms {
     float H = 0, V = 0, M = 0, L = 0;
     float eL = 0, eR = 0;
-    float f = 0, fav = 0;
+    float f = 0;   ///< the peak force per unit length
+    float fav = 0; ///< half the sum of the resultants at the two ends
     float wmin = 0;
     float Fexx = 0;
 };

@@ -142,11 +142,14 @@ float PlateBlockShear(int m, float t, const SinglePlateTerms& k, float Nv, float
     const float L = p.Length, W = p.Width, Lv = p.HorizontalEdgeDistance;
     const float Lh = p.MemberEdgeDistance;
     const float dv = p.PlateHoleAlong + hole, dh = p.PlateHoleAcross + hole;
-    const float horiz = W - k.s - Lh - (Nh - 0.5f) * dh;
+    const float across = W - k.s - Lh;
+    const float horiz = across - (Nh - 0.5f) * dh;
     const float one =
-        AdjustedSectionStress(1, k.Rt, k.A, k.B, p.Fu, t * (L - Lv - (Nv - 0.5f) * dv), t * horiz);
-    const float two = AdjustedSectionStress(2, k.Rt, k.A, k.B, p.Fu,
-                                            t * (L - 2 * Lv - (Nv - 1) * dv), 2 * t * horiz);
+        AdjustedSectionStress(1, k.Rt, k.A, k.B, p.Fu, t * (L - Lv - (Nv - 0.5f) * dv), t * horiz,
+                              p.Fy, t * (L - Lv), t * across);
+    const float two =
+        AdjustedSectionStress(2, k.Rt, k.A, k.B, p.Fu, t * (L - 2 * Lv - (Nv - 1) * dv),
+                              2 * t * horiz, p.Fy, t * (L - 2 * Lv), 2 * t * across);
     return std::min(one, two);
 }
 

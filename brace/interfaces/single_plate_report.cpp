@@ -211,7 +211,7 @@ void PrintPlateTensionAndShear(const SinglePlateTerms& k, const SinglePlateRecor
     PrintReportLine("1Single Plate Combined Tension and Shear");
     PrintReportLine("");
     PrintInteractionReference();
-    PrintLoadAngle(k.Ht, k.V, k.A, k.B, " Degees");
+    PrintLoadAngle(k.Ht, k.V, k.A, k.B, " Degrees");
     PrintReportLine("");
     PrintReportLine("3Rupture:");
     PrintReportLine("");
@@ -244,6 +244,7 @@ void PrintPlateBlockShear(int m, const SinglePlateTerms& k, const SinglePlateRec
     const std::string horizNumbers = f_(W) + " - " + f_(k.s) + " - " + f_(Lh) + " - (" + f_(Nh) +
                                      " - 0.5) * (" + f_(dh) + " + " + h + ")) * " + f_(t);
     const float horiz = t * (W - k.s - Lh - (Nh - 0.5f) * (dh + hole));
+    const float grossHoriz = t * (W - k.s - Lh);
     PrintReportLine("Pattern 1:");
     PrintReportLine("");
     float An1 = t * (L - Lv - (Nv - 0.5f) * (dv + hole));
@@ -255,7 +256,7 @@ void PrintPlateBlockShear(int m, const SinglePlateTerms& k, const SinglePlateRec
     PrintReportLine("= (" + horizNumbers);
     PrintReportLine("= " + f_(horiz) + AreaUnit);
     PrintReportLine("");
-    AdjustedSectionStress(1, k.Rt, k.A, k.B, p.Fu, An1, horiz);
+    AdjustedSectionStress(1, k.Rt, k.A, k.B, p.Fu, An1, horiz, p.Fy, t * (L - Lv), grossHoriz);
     PrintReportLine("");
     PrintReportLine("Pattern 2:");
     PrintReportLine("");
@@ -269,7 +270,8 @@ void PrintPlateBlockShear(int m, const SinglePlateTerms& k, const SinglePlateRec
     PrintReportLine("An2 = 2*(W - c - Lh - (Nh - 0.5) * (dh + " + h + ")) * t");
     PrintReportLine("= 2*(*" + horizNumbers);
     PrintReportLine("= " + f_(2 * horiz) + AreaUnit);
-    AdjustedSectionStress(2, k.Rt, k.A, k.B, p.Fu, An1, 2 * horiz);
+    AdjustedSectionStress(2, k.Rt, k.A, k.B, p.Fu, An1, 2 * horiz, p.Fy, t * (L - 2 * Lv),
+                          2 * grossHoriz);
     SinglePlateTearout(m, k.V, k.Hc, k.Ht, k.Rt, ef, "TearOut");
     PrintReportLine("");
 }

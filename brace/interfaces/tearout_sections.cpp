@@ -226,28 +226,68 @@ void TearoutSections(int m, int16_t kind, float& Ag1, float& An1, float& Ag2, fl
     }
 }
 
+namespace {
+
+/// The shear term of a block's plane held to the yield of its gross area
+/// (AISC 360 J4-5: 0.6 Fu Anv, but not past 0.6 Fy Agv). `factor` is the
+/// one the rupture stress carries already (PhiU, or 1 where the caller
+/// applies it outside). A cap of no gross area or no Fy caps nothing.
+float YieldCappedShear(float rupture, float factor, float Fy, float Agv, bool& capped) {
+    const float cap = factor * 0.6f * Fy * Agv;
+    capped = Fy > 0 && Agv > 0 && cap < rupture;
+    return capped ? cap : rupture;
+}
+
+/// "Min(fv * An, 0.6*Fy*Ag)" as its operands: the printed form of a capped term.
+std::string CappedTermText(const std::string& rupture, const std::string& factor, float Fy,
+                           float Agv) {
+    return "Min(" + rupture + ", " + factor + "0.6 * " + SectionText(Fy) + " * " +
+           SectionText(Agv) + ")";
+}
+
+} // namespace
+
 float AdjustedSectionStress(int16_t printMode, float Ru, float A, float B, float Fu, float An1,
-                            float An2) {
+                            float An2, float Fy, float Ag1, float Ag2) {
     const std::string phi(PhiSymbolWithoutBlanks());
     const bool print = ReportOn != 0;
+    const std::string phiU = PhiUText + " * ";
     float strength = 0;
+    bool capped = false;
     if (B == 0) {
+        // The force is normal to the vertical section: the horizontal one
+        // carries it in shear.
         const float ft1 = PhiU * Fu;
         const float Fv2 = 0.6f * PhiU * Fu;
-        strength = Fv2 * An2 + ft1 * An1;
-        if (print) {
+        const float shear = YieldCappedShear(Fv2 * An2, PhiU, Fy, Ag2, capped);
+        strength = shear + ft1 * An1;
+        if (print && !capped) {
             PrintReportLine(phi + "Rn = (Fv2 * An2 + ft1 * An1)");
             PrintReportLine("=  (" + SectionText(Fv2) + " * " + SectionText(An2) + " + " +
                             SectionText(ft1) + " * " + SectionText(An1) + ")");
+        } else if (print) {
+            PrintReportLine(phi + "Rn = (Min(Fv2 * An2, " + PhiUText + "*0.6*Fy*Ag2) + ft1 * An1)");
+            PrintReportLine(
+                "=  (" +
+                CappedTermText(SectionText(Fv2) + " * " + SectionText(An2), phiU, Fy, Ag2) + " + " +
+                SectionText(ft1) + " * " + SectionText(An1) + ")");
         }
     } else if (A == 0) {
+        // The force is along the vertical section, which carries it in shear.
         const float fv1 = 0.6f * Fu;
         const float ft2 = Fu;
-        strength = PhiU * (fv1 * An1 + ft2 * An2);
-        if (print) {
+        const float shear = YieldCappedShear(fv1 * An1, 1.0f, Fy, Ag1, capped);
+        strength = PhiU * (shear + ft2 * An2);
+        if (print && !capped) {
             PrintReportLine(phi + "Rn = " + PhiUText + " * (fv1 * An1 +ft2* An2)");
             PrintReportLine("= " + PhiUText + " * (" + SectionText(fv1) + " * " + SectionText(An1) +
                             " +" + SectionText(ft2) + "* " + SectionText(An2) + ")");
+        } else if (print) {
+            PrintReportLine(phi + "Rn = " + PhiUText + " * (Min(fv1 * An1, 0.6*Fy*Ag1) +ft2* An2)");
+            PrintReportLine(
+                "= " + PhiUText + " * (" +
+                CappedTermText(SectionText(fv1) + " * " + SectionText(An1), "", Fy, Ag1) + " +" +
+                SectionText(ft2) + "* " + SectionText(An2) + ")");
         }
     } else {
         const float ab = A / B;
@@ -256,7 +296,10 @@ float AdjustedSectionStress(int16_t printMode, float Ru, float A, float B, float
         const float Fv1 = ft1 * B / A;
         const float ft2 = PhiU * 0.18f * ba * ba * (-1.0f + std::sqrt(1.0f + ab * ab / 0.09f)) * Fu;
         const float Fv2 = ft2 * A / B;
-        strength = (Fv1 * An1 + ft2 * An2) / B;
+        // Only the vertical section's shear enters the vertical balance the
+        // strength is taken from; it is held to that section's yield.
+        const float shear = YieldCappedShear(Fv1 * An1, PhiU, Fy, Ag1, capped);
+        strength = (shear + ft2 * An2) / B;
         if (print) {
             const std::string heading = "3Adjusted " + StrengthAdjective + " Stress:";
             if (printMode == 1) PrintReportLine(std::string(heading));
@@ -289,9 +332,18 @@ float AdjustedSectionStress(int16_t printMode, float Ru, float A, float B, float
                                 StressUnit);
             }
             PrintReportLine("");
-            PrintReportLine(phi + "Rn = (Fv1 * An1 + Ft2 * An2)/B");
-            PrintReportLine("= (" + SectionText(Fv1) + " * " + SectionText(An1) + " + " +
-                            SectionText(ft2) + " * " + SectionText(An2) + ")/" + SectionText(B));
+            const std::string vertical = SectionText(Fv1) + " * " + SectionText(An1);
+            if (!capped) {
+                PrintReportLine(phi + "Rn = (Fv1 * An1 + Ft2 * An2)/B");
+                PrintReportLine("= (" + vertical + " + " + SectionText(ft2) + " * " +
+                                SectionText(An2) + ")/" + SectionText(B));
+            } else {
+                PrintReportLine(phi + "Rn = (Min(Fv1 * An1, " + PhiUText +
+                                "*0.6*Fy*Ag1) + Ft2 * An2)/B");
+                PrintReportLine("= (" + CappedTermText(vertical, phiU, Fy, Ag1) + " + " +
+                                SectionText(ft2) + " * " + SectionText(An2) + ")/" +
+                                SectionText(B));
+            }
         }
     }
     if (!std::isfinite(strength)) strength = 0;

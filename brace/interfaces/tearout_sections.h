@@ -26,9 +26,11 @@ void TearoutSections(int m, int16_t kind, float& Ag1, float& An1, float& Ag2, fl
 /// of each section from ft/Ft + (fv/Fv)^2 = 1 (Ft = Fu, Fv = 0.6 Fu). Prints
 /// its derivation and the verdict against Ru while ReportOn is set; printMode
 /// 2 marks a second pattern whose stresses were already derived. Callers pass
-/// the magnitudes |H|/R and |V|/R.
+/// the magnitudes |H|/R and |V|/R. The shear a section carries is held to the
+/// yield of its gross area, 0.6 Fy Ag1 or 0.6 Fy Ag2 (AISC 360 J4-5), and the
+/// printed formula names the cap where it governs.
 float AdjustedSectionStress(int16_t printMode, float Ru, float A, float B, float Fu, float An1,
-                            float An2);
+                            float An2, float Fy, float Ag1, float Ag2);
 
 /// Rupture strength of a full section of net area An under the inclined
 /// force (A, B as above), with its formula lines when `print` and ReportOn
@@ -47,7 +49,7 @@ void PrintStrengthVerdict(float strength, float demand);
 void PrintInteractionReference();
 
 /// The load angle line (Atn(|H/V|), 90 when V is 0, followed by `word`,
-/// " Degees" or " degrees") and the lines of A and B.
+/// " Degrees" or " degrees") and the lines of A and B.
 void PrintLoadAngle(float H, float V, float A, float B, const std::string& word);
 
 } // namespace brace

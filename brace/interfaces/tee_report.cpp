@@ -360,6 +360,7 @@ void PrintTeeBlockShear(const TeeTerms& k, const TeeStemValues& p, float ef) {
     const std::string across = TeeText(tee.Depth) + " - " + TeeText(p.s) + " - " + TeeText(p.eh2) +
                                " - (" + TeeText(p.Nh) + " - 0.5) * (" + dhText;
     const float clear = (tee.Depth - p.s - p.eh2 - (p.Nh - 0.5f) * (p.dh + delta)) * p.t;
+    const float grossAcross = (tee.Depth - p.s - p.eh2) * p.t;
     const float holes = (p.Nv - 0.5f) * (p.dv + delta);
     PrintReportLine("3Block Shear:");
     PrintReportLine("");
@@ -376,7 +377,8 @@ void PrintTeeBlockShear(const TeeTerms& k, const TeeStemValues& p, float ef) {
     PrintReportLine("= (" + across);
     PrintReportLine("= " + TeeText(clear) + AreaUnit);
     PrintReportLine("");
-    AdjustedSectionStress(1, k.R0, k.A, k.B, p.Fu, An1, clear);
+    AdjustedSectionStress(1, k.R0, k.A, k.B, p.Fu, An1, clear, p.Fy, (p.L - tee.Ev1) * p.t,
+                          grossAcross);
     PrintReportLine("");
     PrintReportLine("Pattern 2:");
     PrintReportLine("");
@@ -388,7 +390,8 @@ void PrintTeeBlockShear(const TeeTerms& k, const TeeStemValues& p, float ef) {
     PrintReportLine("An2 = 2*(W - c - Lh - (Nh - 0.5) * (dh + " + sixteenth + ")) * t");
     PrintReportLine("= 2*(*" + across);
     PrintReportLine("= " + TeeText(2 * clear) + AreaUnit);
-    AdjustedSectionStress(2, k.R0, k.A, k.B, p.Fu, An1b, 2 * clear);
+    AdjustedSectionStress(2, k.R0, k.A, k.B, p.Fu, An1b, 2 * clear, p.Fy, (p.L - 2 * tee.Ev1) * p.t,
+                          2 * grossAcross);
     TeeStemTearout(k.m, k.V, k.H, k.R0, ef, "TearOut");
     PrintReportLine("");
 }

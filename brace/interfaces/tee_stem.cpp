@@ -110,12 +110,15 @@ float TeeStemStrengthThickness(TeeTerms& k) {
     t = TeeScaled(t, std::min(rupture, yielding), k.R0, k.R0);
 
     // 3. Block shear, two patterns.
-    const float clear = tee.Depth - TeeSetback(k) - tee.Eh2 - (Nh - 0.5f) * (dh + delta);
+    const float across = tee.Depth - TeeSetback(k) - tee.Eh2;
+    const float clear = across - (Nh - 0.5f) * (dh + delta);
     const float vertical = (Nv - 0.5f) * (dv + delta);
     const float block1 =
-        AdjustedSectionStress(1, k.R0, k.A, k.B, tee.Fu, (L - tee.Ev1 - vertical) * t, clear * t);
-    const float block2 = AdjustedSectionStress(2, k.R0, k.A, k.B, tee.Fu,
-                                               (L - 2 * tee.Ev1 - vertical) * t, 2 * clear * t);
+        AdjustedSectionStress(1, k.R0, k.A, k.B, tee.Fu, (L - tee.Ev1 - vertical) * t, clear * t,
+                              tee.Fy, (L - tee.Ev1) * t, across * t);
+    const float block2 =
+        AdjustedSectionStress(2, k.R0, k.A, k.B, tee.Fu, (L - 2 * tee.Ev1 - vertical) * t,
+                              2 * clear * t, tee.Fy, (L - 2 * tee.Ev1) * t, 2 * across * t);
     t = TeeScaled(t, std::min(block1, block2), k.R0, k.R0);
 
     // 4. Bearing: the helpers give the strength per bolt per unit thickness,

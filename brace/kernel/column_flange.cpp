@@ -60,32 +60,43 @@ bool IsClipAnglesOrEndPlate(const std::string& type) {
     return type == "Clip Angles" || type == "End Plate";
 }
 
+/// Beta, Alpha' and the flange thickness the bolt tension T needs against
+/// the tensile strength B per bolt, with the prying model's b', ro, p and
+/// delta.
+struct FlangeBending {
+    float Beta = 0, Alpha = 1, treq = 0;
+};
+
+FlangeBending FlangeBendingOf(float Fy, float T, float B, float bp, float ro, float p,
+                              float delta) {
+    FlangeBending f;
+    f.Beta = LocalQuotient(LocalQuotient(B, T) - 1, ro);
+    if (f.Beta < 1) f.Alpha = Min(1.0f, LocalQuotient(f.Beta, delta * (1 - f.Beta)));
+    f.treq =
+        std::sqrt(LocalQuotient(LocalQuotient(4, PhiY) * T * bp, p * Fy * (1 + delta * f.Alpha)));
+    return f;
+}
+
 /// Steps 9-13 of flange bending: Beta, Alpha', the thickness the bolt
 /// tension needs and its verdict against the flange.
 void FlangeBendingThickness(const std::string& type, float n, float tf, float Fy, float T, float B,
                             float bp, float ro, float p, float delta) {
+    const FlangeBending f = FlangeBendingOf(Fy, T, B, bp, ro, p, delta);
     // 9.
-    const float Beta = LocalQuotient(LocalQuotient(B, T) - 1, ro);
     PrintReportLine("Beta = (B/T - 1)/ro = (" + f_(B) + " / " + f_(T) + " - 1) / " + f_(ro) +
-                    " = " + f_(Beta));
+                    " = " + f_(f.Beta));
     // 10.
-    float Alpha = 1;
-    if (Beta >= 1) {
+    if (f.Beta >= 1)
         PrintReportLine("Alpha' = 1");
-    } else {
-        Alpha = Min(1.0f, LocalQuotient(Beta, delta * (1 - Beta)));
-        PrintReportLine("Alpha' = Min(1,Beta/(delta*(1-Beta)) = " + f_(Alpha));
-    }
-    // 11. The printed formula shows "4*" and the factor text; the value
-    //     divides by the factor, as it always has.
-    const float treq =
-        std::sqrt(LocalQuotient(LocalQuotient(4, PhiY) * T * bp, p * Fy * (1 + delta * Alpha)));
-    // 12.
+    else
+        PrintReportLine("Alpha' = Min(1,Beta/(delta*(1-Beta)) = " + f_(f.Alpha));
+    // 11., 12. The resistance factor divides: 4/0.9 in LRFD.
+    const float treq = f.treq;
     PrintReportLine("  ");
     PrintReportLine("Required Flange Thickness for Bending, treq'd =");
-    PrintReportLine("= (4*" + PhiYText + "*T*b'/(p*Fy*(1+delta*Alpha')))^0.5");
-    PrintReportLine("= (4*" + PhiYText + "*" + f_(T) + " * " + f_(bp) + "/(" + f_(p) + "*" +
-                    f_(Fy) + "*(1+" + f_(delta) + "*" + f_(Alpha) + ")))^0.5");
+    PrintReportLine("= (4/" + PhiYText + "*T*b'/(p*Fy*(1+delta*Alpha')))^0.5");
+    PrintReportLine("= (4/" + PhiYText + "*" + f_(T) + " * " + f_(bp) + "/(" + f_(p) + "*" +
+                    f_(Fy) + "*(1+" + f_(delta) + "*" + f_(f.Alpha) + ")))^0.5");
     // 13.
     if (Meets(tf, treq)) {
         PrintReportLine("= " + f_(treq) + " <_ " + f_(tf) + LengthUnit + " (OK)");
@@ -104,7 +115,63 @@ void FlangeBendingThickness(const std::string& type, float n, float tf, float Fy
     }
 }
 
+/// The prying model of member m's bolts on the column flange.
+struct FlangeLevers {
+    float b = 0, a = 0, bp = 0, ap = 0, ro = 0, p = 0, delta = 0;
+    bool noLever = false; ///< the bolt line at or past the edge: no lever arm
+};
+
+FlangeLevers FlangeLeversOf(int m) {
+    const std::string& type = ColumnConnectionType[m];
+    const SectionRecord& column = MemberSection[0];
+    const float tp = IsBeam(m) ? MemberSection[m].tw : GussetData[m].Thickness;
+    const float d = ConnectionBolts[m].Diameter;
+    FlangeLevers l;
+    // The clip angles were designed and placed at the gage they stored; the
+    // flange carries the same bolts, so it bends about the same gage (the
+    // table's when none was stored).
+    const float g = type == "Clip Angles" && ConnectionColumnGage[m] > 0 ? ConnectionColumnGage[m]
+                                                                         : column.Gage;
+    l.b = (g - column.tw) / 2;
+    if (type == "Clip Angles")
+        l.a = Min(1.25f * l.b, Min((column.BF - g) / 2, (2 * ClipAngles[m].OslLeg + tp - g) / 2));
+    else if (type == "End Plate")
+        l.a = Min(1.25f * l.b, Min((column.BF - g) / 2, (EndPlates[m].Width - g) / 2));
+    l.bp = l.b - d / 2;
+    l.ap = l.a + d / 2;
+    // A bolt line at or past the edge of the angle leg, plate or flange
+    // leaves no lever arm: the prying model has nothing to stand on.
+    l.noLever = IsClipAnglesOrEndPlate(type) && !(l.a > 0);
+    l.ro = l.noLever ? 0.0f : LocalQuotient(l.bp, l.ap);
+    l.p = ConnectionBolts[m].SpacingLong;
+    l.delta = 1 - LocalQuotient(SupportPlyHoles[m].HoleAlong, l.p);
+    return l;
+}
+
+/// H' = (H + 3 M / L) / 2, the tension on the flange's bolts.
+float FlangeBoltTension(int m) {
+    const float M = IsBeam(m) ? 0.0f : std::fabs(GussetData[m].Mc);
+    const float L = (ConnectionBolts[m].Rows + 1) * ConnectionBolts[m].SpacingLong;
+    return (ConnectorTension[m] + LocalQuotient(3 * M, L)) / 2;
+}
+
 } // namespace
+
+float ColumnFlangeThicknessForBending(int m) {
+    if (m < 1 || m > 6) return 0;
+    const float Hp = FlangeBoltTension(m);
+    const FlangeLevers l = FlangeLeversOf(m);
+    if (Hp == 0 || l.noLever) return 0;
+    const float n = ConnectionBolts[m].Rows;
+    const float V = ConnectorForceValue(ConnectorVerticalForce[m]);
+    const int16_t keptReport = ReportOn;
+    ReportOn = 0;
+    const float B = static_cast<float>(BoltsForShearAndTension(m, Hp, V / 2, n));
+    ReportOn = keptReport;
+    const float treq =
+        FlangeBendingOf(member[0].Fy, LocalQuotient(Hp, n), B, l.bp, l.ro, l.p, l.delta).treq;
+    return std::isfinite(treq) ? treq : 0.0f;
+}
 
 void ColumnBoltBearing(int m) {
     if (m < 1 || m > 6) return;
@@ -149,23 +216,20 @@ void ColumnBoltBearing(int m) {
 void ColumnFlangeBendingAndShear(int m) {
     if (m < 1 || m > 6) return;
     const bool beam = IsBeam(m);
-    const float tp = beam ? MemberSection[m].tw : GussetData[m].Thickness;
     const float M = beam ? 0.0f : std::fabs(GussetData[m].Mc);
     const float H = ConnectorTension[m];
     const float V = ConnectorForceValue(ConnectorVerticalForce[m]);
     const BoltRecord& bolts = ConnectionBolts[m];
     const float n = bolts.Rows;
     const float s = bolts.SpacingLong;
-    const float d = bolts.Diameter;
     const float dh = SupportPlyHoles[m].HoleAlong;
     const std::string& type = ColumnConnectionType[m];
-    const SectionRecord& column = MemberSection[0];
     const float Fy = member[0].Fy;
     const float Fu = member[0].Fu;
-    const float tf = column.tf;
+    const float tf = MemberSection[0].tf;
     // 1. The tension on the flange's bolts.
     const float L = (n + 1) * s;
-    const float Hp = (H + LocalQuotient(3 * M, L)) / 2;
+    const float Hp = FlangeBoltTension(m);
     // 2. Nothing pulls on the flange.
     if (ReportOn == 0 || Hp == 0) return;
     // 3.
@@ -178,37 +242,21 @@ void ColumnFlangeBendingAndShear(int m) {
     // 5.
     const float T = LocalQuotient(Hp, n);
     PrintReportLine("Force per Bolt, T = H'/n = " + f_(T) + ForceUnit + "/Bolt");
-    // 6. The prying model's geometry. The clip angles were designed and
-    //    placed at the gage they stored; the flange carries the same bolts,
-    //    so it bends about the same gage (the table's when none was stored).
-    const float g = type == "Clip Angles" && ConnectionColumnGage[m] > 0 ? ConnectionColumnGage[m]
-                                                                         : column.Gage;
-    const float b = (g - column.tw) / 2;
-    float a = 0;
-    if (type == "Clip Angles")
-        a = Min(1.25f * b, Min((column.BF - g) / 2, (2 * ClipAngles[m].OslLeg + tp - g) / 2));
-    else if (type == "End Plate")
-        a = Min(1.25f * b, Min((column.BF - g) / 2, (EndPlates[m].Width - g) / 2));
-    const float bp = b - d / 2;
-    const float ap = a + d / 2;
-    // A bolt line at or past the edge of the angle leg, plate or flange
-    // leaves no lever arm: the prying model has nothing to stand on.
-    const bool noLever = IsClipAnglesOrEndPlate(type) && !(a > 0);
-    const float ro = noLever ? 0.0f : LocalQuotient(bp, ap);
-    const float p = s;
-    const float delta = 1 - LocalQuotient(dh, p);
+    // 6. The prying model's geometry.
+    const FlangeLevers l = FlangeLeversOf(m);
+    const float p = l.p;
     // 7., 8.
-    std::string levers = "b = " + f_(b) + LengthUnit + ",  a = " + f_(a) + LengthUnit +
-                         ",  b' = " + f_(bp) + LengthUnit + ",  a' = " + f_(ap) + LengthUnit;
-    if (!noLever) levers += ",  ro = " + f_(ro);
+    std::string levers = "b = " + f_(l.b) + LengthUnit + ",  a = " + f_(l.a) + LengthUnit +
+                         ",  b' = " + f_(l.bp) + LengthUnit + ",  a' = " + f_(l.ap) + LengthUnit;
+    if (!l.noLever) levers += ",  ro = " + f_(l.ro);
     PrintReportLine(levers);
-    PrintReportLine("p = " + f_(p) + ", d' = " + f_(dh) + ",  delta = (1-d'/p) = " + f_(delta));
-    if (noLever) {
-        PrintReportLine("Edge distance beyond the bolt line, a = " + f_(a) + " <= 0" + LengthUnit +
-                        " (NG)");
+    PrintReportLine("p = " + f_(p) + ", d' = " + f_(dh) + ",  delta = (1-d'/p) = " + f_(l.delta));
+    if (l.noLever) {
+        PrintReportLine("Edge distance beyond the bolt line, a = " + f_(l.a) + " <= 0" +
+                        LengthUnit + " (NG)");
         PrintReportLine("Decreasing the bolt gage on column might help.");
     } else {
-        FlangeBendingThickness(type, n, tf, Fy, T, B, bp, ro, p, delta);
+        FlangeBendingThickness(type, n, tf, Fy, T, B, l.bp, l.ro, p, l.delta);
     }
     // 14.
     PrintReportLine("  ");

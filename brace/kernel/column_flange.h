@@ -21,4 +21,10 @@ void ColumnBoltBearing(int m);
 /// nothing when ReportOn is clear or H' is 0.
 void ColumnFlangeBendingAndShear(int m);
 
+/// The flange thickness that bending with prying needs under member m's
+/// support bolts at their present rows, as ColumnFlangeBendingAndShear
+/// checks it, silently; 0 where nothing pulls on the flange or the bolt
+/// line leaves no lever arm.
+float ColumnFlangeThicknessForBending(int m);
+
 } // namespace brace

@@ -148,6 +148,7 @@ struct ConnectorState {
     PerMember<int16_t> TeeFlangeNarrow{};
     PerMember<int16_t> TeeWiderThanColumnFace{};
     PerMember<float> HSSBoltClearance{};
+    PerMember<int16_t> EndPlateFlangeRows{};
     PerMember<float> BeamWebWeldSize{};
     int16_t FillersRequiredRight{};
     int16_t FillersRequiredLeft{};
@@ -244,6 +245,7 @@ PerMember<int16_t>& TeeFlangeNarrow = connectorState.TeeFlangeNarrow;
 PerMember<int16_t>& TeeWiderThanColumnFace = connectorState.TeeWiderThanColumnFace;
 PerMember<int16_t>& SinglePlateBoltsCentered = connectorState.SinglePlateBoltsCentered;
 PerMember<float>& HSSBoltClearance = connectorState.HSSBoltClearance;
+PerMember<int16_t>& EndPlateFlangeRows = connectorState.EndPlateFlangeRows;
 PerMember<float>& BeamWebWeldSize = connectorState.BeamWebWeldSize;
 int16_t& FillersRequiredRight = connectorState.FillersRequiredRight;
 int16_t& FillersRequiredLeft = connectorState.FillersRequiredLeft;

@@ -469,6 +469,11 @@ extern PerMember<int16_t>& TeeWiderThanColumnFace;
 /// Distance from the side of an HSS column face to each end plate bolt line
 /// (in. or mm); written by the end plate design unless the gage was typed.
 extern PerMember<float>& HSSBoltClearance;
+/// The bolt rows an end plate took in this design so that the column
+/// flange carries their tension in bending; each later round of the same
+/// design starts its plate from them. Cleared with the untyped connectors
+/// at the start of a design. Not saved.
+extern PerMember<int16_t>& EndPlateFlangeRows;
 /// Fillet weld of a side beam's web welded directly to the column (a
 /// length, in. or mm).
 extern PerMember<float>& BeamWebWeldSize;

@@ -1474,7 +1474,7 @@ TEST(KestrumBrace7Paths, ABatchResultRunAgainFromItsXmlKeepsItsHeadings) {
 // Every force and moment a window shows is labelled in the unit it is
 // shown in, in each method and units: the brace forces window in kips or
 // kN, the gusset's edge forces as they are kept (kips and k-in., or N and
-// N-mm), and the sketch's brace force with its unit.
+// N-mm), its welds' sizes, and the sketch's brace force with its unit.
 TEST(KestrumBrace7Units, EveryForceShownIsLabelledInItsUnit) {
     // Metric first: the forces window is made by the first run that shows
     // it, after its units were chosen, as in a program's own process.
@@ -1530,6 +1530,10 @@ TEST(KestrumBrace7Units, EveryForceShownIsLabelledInItsUnit) {
                     {14, "Vc " + force + " ="},  {15, "Mc " + moment + " ="}};
                 for (const auto& [label, caption] : labels)
                     EXPECT_EQ(w.Find(d, "GussetLabels", label)->Caption(), caption);
+                // The welds' sizes: sixteenths of an inch, or mm.
+                const std::string weld = metric ? "  mm = " : " 1/16 in. = ";
+                EXPECT_EQ(w.Find(d, "GussetLabels", 18)->Caption(), "Beam Weld Size " + weld);
+                EXPECT_EQ(w.Find(d, "GussetLabels", 19)->Caption(), "Column Weld " + weld);
                 w.Click(w.ByCaption(d, "Close"));
             });
             w.Click(w.ByCaption(kMain, "More Data"));
@@ -2300,6 +2304,20 @@ TEST(KestrumBrace7Paths, AJointBuiltInTheWindowReportsAsItsKeywordBlock) {
     }
 }
 
+/// Started LRFD US, non-seismic: a W14X90 column, a W18X50 right beam and a
+/// bolted W8X31 upper right brace `length` ft long with `force` kips.
+void StartWithUpperRightW8X31(Walkthrough& w, const std::string& length, const std::string& force) {
+    StartLrfdUs(w);
+    NonSeismic(w);
+    ApplySection(w, "W14X90");
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplySection(w, "W18X50");
+    w.Click(w.ByCaption(kMain, "Next"));
+    w.Click(w.ByCaption(kMain, "Next"));
+    ApplyBoltedBrace(w, 0, "W8X31", length, force);
+    w.Click(w.ByCaption(kMain, "Close"));
+}
+
 // A brace taken out of the joint (its section set to None) and put back
 // with the same section, length and forces is designed as it was before:
 // its gusset is laid out again as a new joint lays it out, its 1/2 in.
@@ -2309,15 +2327,7 @@ TEST(KestrumBrace7Paths, ABraceTakenOutAndPutBackReportsAsBefore) {
     Walkthrough w(KestrumBrace7());
     std::string before;
     w.Step("start; a column, its right beam and a W8X31 upper right brace, Report", [&] {
-        StartLrfdUs(w);
-        NonSeismic(w);
-        ApplySection(w, "W14X90");
-        w.Click(w.ByCaption(kMain, "Next"));
-        ApplySection(w, "W18X50");
-        w.Click(w.ByCaption(kMain, "Next"));
-        w.Click(w.ByCaption(kMain, "Next"));
-        ApplyBoltedBrace(w, 0, "W8X31", "12", "100");
-        w.Click(w.ByCaption(kMain, "Close"));
+        StartWithUpperRightW8X31(w, "12", "100");
         before = FreshReport(w);
         ASSERT_TRUE(Has(before, "  Setback from Column: .5 in.")) << before;
     });
@@ -2697,4 +2707,253 @@ TEST(KestrumBrace7Batch, EveryBlockDesignsAsItDoesAlone) {
                 << " differs from its block alone: " << FirstDifference(text, together.at(name));
         }
     }
+}
+
+/// The report line `line` as a whole line of `report`.
+bool HasReportLine(const std::string& report, const std::string& line) {
+    return Has(report, "\r\n" + line + "\r\n");
+}
+
+// A block shear plane yields on its gross area before it ruptures on its net
+// one: the beam's single plate (PL5/16 x 12, four bolts at 3 in.) and the
+// welded clip angles' gusset, each torn along its vertical plane.
+TEST(KestrumBrace7BlockShear, EachShearPlaneIsHeldToItsGrossYield) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(
+        w.Path("jobs.txt"),
+        "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+            "\nCONNECTION_ID P8\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+            "W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE\nR_BEAM_SECTION W18X50\n"
+            "R_BEAM_SHEAR_FORCE 20\nR_BEAM_TO_COLUMN_CONNECTION SINGLE PLATE\n"
+            "UPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\nEND\n");
+    w.WhenInput("Enter unbraced length of upper right brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const std::string report = Walkthrough::ReadFile(out + "/P8.rpt");
+    for (const char* line :
+         {// The plate: 0.6 Fu Anv = 34.8 x 2.1875 = 76.125 is past
+          // 0.6 Fy Agv = 0.6 x 36 x (12 - 1.5) x 0.3125 = 70.875, so
+          // 0.75 (70.875 + 58 x 0.3125) = 66.75, not 70.688.
+          "\xD8Rn = 0.75 * (Min(fv1 * An1; 0.6*Fy*Ag1) +ft2* An2)",
+          "= 0.75 * (Min(34.8 * 2.1875; 0.6 * 36 * 3.2813) +58* 0.3125)",
+          "= 66.75 >_ 63.877 kips (OK)",
+          // Its second pattern ruptures first: 34.8 x 1.7188 < 0.6 x 36 x 2.8125.
+          "= 0.75 * (34.8 * 1.7188 +58* 0.625)", "= 72.047 >_ 63.877 kips (OK)",
+          // The gusset, welded, has no holes: 0.75 (21.6 x 4.3133 + 101.5)
+          // and 0.75 (21.6 x 3 + 58 x 3.5), not 188.7 and 230.6.
+          "= 0.75 * (Min(34.8 * 4.3133; 0.6 * 36 * 4.3133) +58* 1.75)",
+          "= 146. >_ 26.834 kips (OK)", "= 0.75 * (Min(34.8 * 3; 0.6 * 36 * 3) +58* 3.5)",
+          "= 200.8 >_ 26.834 kips (OK)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "= 70.688")) << report;
+}
+
+// The weld of a chevron's gusset to the beam is sized for the larger of its
+// peak force per inch and 1.25 times the average of its two ends' resultants:
+// with the braces' vertical forces balanced (V 0) the average is the peak and
+// the weld grows; with a large V and a small moment it is below the quarter-
+// point resultant the weld was sized for, and the weld shrinks.
+TEST(KestrumBrace7Gussets, AChevronGussetWeldTakesTheAverageOfItsEnds) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    const struct {
+        const char* id;
+        const char* right; // section, slope, force of the lower right brace
+        const char* left;  // and of the lower left one
+        std::vector<const char*> lines;
+    } joints[] = {
+        // 90 k each at 12/10: fb = 6 x 1193 / 37.642^2 = 5.0518, fv = 3.0604,
+        // both ends 5.9057; w = 1.25 x 5.9057 / 44.541 = 0.1657 (0.1326 before).
+        {"V90",
+         "HSS5X5X3/8\nLOWER_RIGHT_BRACE_SLOPE 12/10\nLOWER_RIGHT_BRACE_AXIAL_FORCE 90",
+         "HSS5X5X3/8\nLOWER_LEFT_BRACE_SLOPE 12/10\nLOWER_LEFT_BRACE_AXIAL_FORCE 90",
+         {"= 0.5*(((0/37.642-6*1193/37.642^2)^2+(115.2/37.642)^2)^0.5+((0/37.642+6*1193/"
+          "37.642^2)^2+(115.2/37.642)^2)^0.5)",
+          "= 5.9057 kips/in.", "= 7.3822/(0.75*0.6*1.414 * 70)", "= 0.1657 in.",
+          "3Use 3/16 in. Weld"}},
+        // 250 k and 5 k at 12/4: fa = 8.6055, fb = 4.9386, fv = 2.9859; ends
+        // 4.7289 and 13.869, average 9.3001 (the quarter point gave 11.470,
+        // 1.25 x 11.470 / 44.541 = 0.3219, a 3/8 in. weld); the peak governs.
+        {"VU",
+         "HSS6X6X1/2\nLOWER_RIGHT_BRACE_SLOPE 12/4\nLOWER_RIGHT_BRACE_AXIAL_FORCE 250",
+         "HSS6X6X1/2\nLOWER_LEFT_BRACE_SLOPE 12/4\nLOWER_LEFT_BRACE_AXIAL_FORCE 5",
+         {"= 13.871 kips/in.", "= 9.3001 kips/in.", "= 13.871/(0.75*0.6*1.414 * 70)",
+          "= 0.3114 in.", "3Use 5/16 in. Weld"}},
+    };
+    std::string input = "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out + "\n";
+    for (const auto& j : joints) {
+        input += "CONNECTION_ID " + std::string(j.id) +
+                 "\nJOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W21X44\nLOWER_RIGHT_BRACE_SECTION " +
+                 j.right + "\nLOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n" +
+                 "LOWER_LEFT_BRACE_SECTION " + j.left +
+                 "\nLOWER_LEFT_BRACE_TO_GUSSET_CONNECTION WELDED\nEND\n";
+        w.WhenInput("Enter unbraced length of lower right brace", "12");
+        w.WhenInput("Enter unbraced length of lower left brace", "12");
+    }
+    WriteText(w.Path("jobs.txt"), input + "END\n");
+    w.Start({w.Path("jobs.txt")});
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.id);
+        const std::string report = Walkthrough::ReadFile(out + "/" + j.id + ".rpt");
+        const std::size_t weld = report.find("2Lower Gusset to Beam Connection");
+        ASSERT_NE(weld, std::string::npos) << report;
+        const std::string section = report.substr(weld, report.find("3Beam Web", weld) - weld);
+        for (const char* line : j.lines)
+            EXPECT_TRUE(HasReportLine(section, line)) << line << "\n" << section;
+    }
+}
+
+// A gusset's end plate on a column flange too thin for two rows of bolts in
+// bending takes a third row, and the joint it ends at is the one its report
+// checks: the gusset's forces from the 9 in. plate, and no check NG.
+TEST(KestrumBrace7EndPlates, AnEndPlateTakesTheRowTheColumnFlangeNeeds) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = RunUpperRightBraceBlock(
+        w, "UPPER_RIGHT_BRACE_SECTION 2C8X11.5\nUPPER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+           "UPPER_RIGHT_BRACE_GUSSET_TO_COLUMN_CONNECTION END PLATE\n");
+    const std::string report = Walkthrough::ReadFile(out + "/J1.rpt");
+    for (const char* line :
+         {" (6) 7/8\"\xD8 A325-N -STD  Bolts", "End Plate Length = Lp = 9 in.",
+          // The plate's centroid 1.5 + 9/2 = 6 in. down the column side:
+          // r = 150 / ((8 + 7)^2 + (6 + 9)^2)^0.5 = 7.0711, Hc = 7 r.
+          "Beta = 6 in.  BetaBar = 6 in. AlphaBar = 8 in.", "= 49.497  kips",
+          // T = 49.497 / 2 / 3; (4/0.9 x 8.2496 x 2.0925 / (150 x 1.6875))^0.5,
+          // where two rows needed 0.7107 > 0.71.
+          "Force per Bolt, T = H'/n = 8.2496 kips/Bolt",
+          "= (4/0.9*8.2496 * 2.0925/(3*50*(1+0.6875*1)))^0.5", "= 0.5505 <_ 0.71 in. (OK)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "(NG)")) << report;
+    EXPECT_FALSE(Has(report, "might help")) << report;
+}
+
+// Joint A in ASD: the HSS brace's slots hold the splice plate, and its net
+// section is taken through the plate the report prints, named as the plate.
+TEST(KestrumBrace7Gussets, AnHssBracesNetSectionIsTakenThroughItsOwnSplicePlate) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION ASD\nUNITS US\nWORKING_DIRECTORY " + out + "\n" +
+                                      kJointABlock + "END\n");
+    w.WhenInput("Enter unbraced length of upper right brace", "15");
+    w.WhenInput("Enter unbraced length of lower right brace", "15");
+    w.WhenInput("Enter unbraced length of upper left brace", "12");
+    w.WhenInput("Enter unbraced length of lower left brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const std::string report = Walkthrough::ReadFile(out + "/B1.rpt");
+    const std::size_t plate = report.find("\r\n1Splice plate: PL3\" X 8\"");
+    ASSERT_NE(plate, std::string::npos) << report;
+    // 9.74 - 2 (3 + 1/16) 0.465 = 6.8919, the brace reinforced for the rest.
+    const std::string check = report.substr(0, plate);
+    for (const char* line : {"An = Ag - 2*(Ts+0.0625 )*Tb", "= 9.74 - 2*(3 + 0.0625 )* 0.465",
+                             "= 6.8919 in^2", "(Brace Reinforcement Required.)"})
+        EXPECT_TRUE(HasReportLine(check, line)) << line << "\n" << check;
+    EXPECT_TRUE(HasReportLine(report, "ex = (ts+tg)/2 = (3 + 2)/2  = 2.5 in.")) << report;
+}
+
+// The claw angles' bolt count typed on the Design page is checked as typed:
+// the page, the design and the report keep it, and the checks it fails say
+// NG instead of the design putting the bolts back.
+TEST(KestrumBrace7BraceEnds, ATypedClawBoltCountIsCheckedAsTyped) {
+    Walkthrough w(KestrumBrace7());
+    const char* d = "AnglesAndPlates";
+    w.Step("a W14X90 column, a W18X50 right beam with 40 kips and a W8X31 upper right brace", [&] {
+        StartWithUpperRightW8X31(w, "15", "150");
+        w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
+        w.Type(w.Find(kMain, "prop", 6), "40");
+        w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+    });
+    const std::string designed = FreshReport(w);
+    ASSERT_TRUE(HasReportLine(designed, "= 1.3206, Use 2 Bolts")) << designed;
+    w.Step("Design, Upper Right Brace, Claw Angles: 4 bolts typed as 2, Apply, Apply and Refresh",
+           [&] {
+               w.WhenForm(d, [&w, d] {
+                   w.Choose(w.Find(d, "ComponentList"), "Upper Right Brace");
+                   w.Choose(w.Find(d, "SSTab1"), "Claw Angles");
+                   EXPECT_EQ(w.Find(d, "ClawAngleProp", 0)->Text(), "4");
+                   w.Type(w.Find(d, "ClawAngleProp", 0), "2");
+                   w.WhenMessage("Applied to Upper Right Brace");
+                   w.Click(w.ByCaption(d, "Apply"));
+                   w.WhenMessage("Applied to Upper Right Brace");
+                   w.Click(w.ByCaption(d, "Apply and Refresh"));
+                   EXPECT_EQ(w.Find(d, "ClawAngleProp", 0)->Text(), "2");
+                   w.Click(w.ByCaption(d, "Close"));
+               });
+               w.Menu(kMain, {"Design"});
+           });
+    w.Step("Design again: the page still reads 2", [&] {
+        w.WhenForm(d, [&w, d] {
+            w.Choose(w.Find(d, "ComponentList"), "Upper Right Brace");
+            w.Choose(w.Find(d, "SSTab1"), "Claw Angles");
+            EXPECT_EQ(w.Find(d, "ClawAngleProp", 0)->Text(), "2");
+            w.Click(w.ByCaption(d, "Close"));
+        });
+        w.Menu(kMain, {"Design"});
+    });
+    w.MaybeMessage("Scan Report for NGs!");
+    w.WhenMessage("The following is a list of items you overrode");
+    w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+    w.Menu(kMain, {"Report"});
+    const std::string report = ReportText(w);
+    for (const char* line :
+         {// 57.174 / (2 x 21.648) = 1.3206 asks two bolts on each angle.
+          "= 1.3206, Use 1 Bolts (NG)",
+          // Bearing of one bolt at its end distance: 2 x 53.831 x 0.438.
+          "= 2*(53.831 + 91.35 * (1 - 1)) * 0.438", "= 47.156 << 57.174 kips (NG)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+}
+
+// The words and brackets of a report's lines: the load angle of a tear-out is
+// in degrees, a gusset on the column alone prints its edge forces as the
+// products they are, and a brace's slope is printed whole.
+TEST(KestrumBrace7Reports, AnglesAndEdgeForcesReadAsWritten) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                  "\nCONNECTION_ID SP\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                  "W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE\nR_BEAM_SECTION W18X50\n"
+                  "R_BEAM_SHEAR_FORCE 20\nR_BEAM_TO_COLUMN_CONNECTION SINGLE PLATE\n"
+                  "UPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\n"
+                  "CONNECTION_ID CO\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                  "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\n"
+                  "CONNECTION_ID RR\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                  "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 20\n"
+                  "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_SLOPE 12/9.5\n"
+                  "UPPER_RIGHT_BRACE_AXIAL_FORCE 100\nEND\nEND\n");
+    for (int joint = 0; joint < 3; ++joint)
+        w.WhenInput("Enter unbraced length of upper right brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const std::string plate = Walkthrough::ReadFile(out + "/SP.rpt");
+    EXPECT_TRUE(HasReportLine(plate, "Load Angle, \xD8 = Atn(H/V) = 0 Degrees")) << plate;
+    EXPECT_FALSE(Has(plate, "Degees")) << plate;
+    // A brace at 45 degrees on the column alone: 100 x 0.7071 = 70.711 both ways.
+    const std::string column = Walkthrough::ReadFile(out + "/CO.rpt");
+    for (const char* line : {"Hc = P*Sin(Theta) = 100 * 0.7071 = 70.711  kips",
+                             "Vc = P*Cos(Theta) = 100 * 0.7071 = 70.711  kips"})
+        EXPECT_TRUE(HasReportLine(column, line)) << line << "\n" << column;
+    EXPECT_FALSE(Has(column, "0.7071)")) << column;
+    // 12/9.5 = 1.2632, kept whole as the panel keeps it.
+    const std::string slope = Walkthrough::ReadFile(out + "/RR.rpt");
+    EXPECT_TRUE(HasReportLine(slope, "  Rise/Run: 1.2632/1")) << slope;
+}
+
+// A column base's call-out gives its plate's thickness and length with one
+// unit each: the inch mark in US units, mm in metric.
+TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                  "\nCONNECTION_ID BASE\nJOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n"
+                  "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 120\nEND\nEND\n");
+    w.WhenInput("Enter unbraced length of upper right brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    const std::string dxf = Walkthrough::ReadFile(out + "/BASE.dxf");
+    // 2 in. thick and 2'- 10 13/16" long, each with its inch mark alone.
+    EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A992\r\n")) << dxf;
+    EXPECT_FALSE(Has(dxf, "\"  in.")) << dxf;
 }

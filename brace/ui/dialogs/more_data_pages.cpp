@@ -239,6 +239,8 @@ void FillGussetWelds(AnglesAndPlatesForm& f, int16_t m) {
     const GussetRecord& g = GussetData[m];
     const bool columnWeld = SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0;
     const std::string unit = WeldSizeUnitText + " = ";
+    // The column weld's label is in the units of the run for every brace kind.
+    f.GussetLabels(19).SetCaption("Column Weld  " + unit);
     if (SectionType[m] == 0) {
         f.GussetLabels(18).SetCaption(
             (columnWeld ? std::string("Column Weld  ") : GussetSupportName + " Weld Size  ") +
@@ -250,7 +252,6 @@ void FillGussetWelds(AnglesAndPlatesForm& f, int16_t m) {
     if (!columnWeld && GussetSupportName != "Base Plate") GussetSupportName = "Beam";
     f.GussetLabels(18).SetCaption(
         (columnWeld ? std::string("Column Weld  ") : GussetSupportName + " Weld  ") + unit);
-    f.GussetLabels(19).SetCaption("Column Weld  " + unit);
     const bool secondWeld = JointConfiguration != 1 && WeldedToColumn[m] != 0;
     f.GussetLabels(19).SetVisible(secondWeld);
     f.GussetPlateProp(11).SetVisible(secondWeld);

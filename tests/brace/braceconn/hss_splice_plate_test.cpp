@@ -152,7 +152,10 @@ TEST_F(HSSSplicePlate, RuptureReinforcementIsInThePlatesTensileStrength) {
     brace::BraceWelds[3].WeldSize = 0.5f;
     brace::DesignHSSSplicePlate(3);
     const float Lw = brace::BraceWelds[3].WeldLength;
-    const float U = 1 - 2.25f / Lw, An = 9.74f - 2 * (0.5f + 0.0625f) * 0.465f;
+    // The brace's slots hold the plate the design chose, not the one before.
+    const float ts = brace::WebPlateData[3].Thickness;
+    ASSERT_GT(ts, 0.5f);
+    const float U = 1 - 2.25f / Lw, An = 9.74f - 2 * (ts + 0.0625f) * 0.465f;
     const float shortfall = 300 / (0.75f * 60 * U) - An;
     ASSERT_GT(shortfall, 0) << Lw;
     EXPECT_NEAR(brace::BraceReinforcementArea[3], shortfall * 60 / 65 / 2, 1e-4f);

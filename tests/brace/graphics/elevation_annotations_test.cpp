@@ -296,8 +296,8 @@ TEST_F(ElevationAnnotations, BasePlateCallOutAndNote) {
     BasePlate.LengthRight = 14;
     BasePlate.Material = "A36";
     BraceCallOuts();
-    EXPECT_EQ(TextsContaining(" Base Plate: " + FeetInches(1.5f) + "  in. PL " + FeetInches(24) +
-                              "  in. Long - A36")
+    EXPECT_EQ(TextsContaining(" Base Plate: " + FeetInches(1.5f) + " PL " + FeetInches(24) +
+                              " Long - A36")
                   .size(),
               1u);
     for (const char* line : {"(Design of the Base Plate and", "its connection to the column is",

@@ -244,7 +244,7 @@ TEST_F(VCase, LeftBraceDesignsTheSharedWeldForBoth) {
     // H 82, V 18, MA 720 < MB 738: brace 5 in compression, 3 in tension.
     EXPECT_FLOAT_EQ(GussetData[3].Vb, 50);
     EXPECT_FLOAT_EQ(GussetData[5].Vb, 32);
-    EXPECT_NEAR(call.wreq, 0.1875, 1e-6); // 0.1383 raised to the minimum
+    EXPECT_NEAR(call.wreq, 0.1875, 1e-6); // 0.1582 raised to the minimum
     EXPECT_NEAR(call.wmax, 0.2425, 1e-4); // by the yield strengths
     EXPECT_FLOAT_EQ(GussetData[5].BeamWeld, 0.1875f);
     EXPECT_FLOAT_EQ(GussetData[3].BeamWeld, 0.1875f);
@@ -253,8 +253,11 @@ TEST_F(VCase, LeftBraceDesignsTheSharedWeldForBoth) {
     const std::string report = BraceReportOf([&] { call.Run(5); });
     EXPECT_NEAR(call.wmax, 0.2930, 1e-4); // by the tensile strengths
     EXPECT_TRUE(Has(report, "= 6.1597 kips/in.")) << report;
-    EXPECT_TRUE(Has(report, "= 4.103 kips/in.")) << report;
-    EXPECT_TRUE(Has(report, "= 0.1383 in.")) << report;
+    // The average of the two ends' resultants, 3.4239 and 6.1597 with
+    // V/L 0.6, 6M/L^2 4.92 and H/L 2.7333, governs through Rf 1.25.
+    EXPECT_TRUE(Has(report, "= 5.6359 kips/in.")) << report;
+    EXPECT_TRUE(Has(report, "= 7.0449/(0.75*0.6*1.414 * 70)")) << report;
+    EXPECT_TRUE(Has(report, "= 0.1582 in.")) << report;
 }
 
 TEST_F(VCase, EqualMomentsStoreTheSecondCombination) {

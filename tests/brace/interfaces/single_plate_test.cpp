@@ -423,7 +423,7 @@ TEST_F(SinglePlateTest, UnloadedAndDegenerateInputStayFinite) {
 TEST_F(SinglePlateTest, HorizontalLoadOnlyUsesTheTensionForms) {
     using namespace brace;
     const std::string report = BraceReportOf([] { Design(3, 50, 40, 0, 0); });
-    EXPECT_TRUE(HasLine(report, "Load Angle, \xD8 = Atn(H/V) = 90 Degees"));
+    EXPECT_TRUE(HasLine(report, "Load Angle, \xD8 = Atn(H/V) = 90 Degrees"));
     EXPECT_TRUE(Contains(report, "Rn = 0.75 * An*Fu = "));
     EXPECT_TRUE(Contains(report, "Rn = 0.9 * Ag*Fy = "));
 }

@@ -225,19 +225,55 @@ TEST_F(TearoutTest, AdjustedStressesFollowTheLoadAngle) {
     const float fu = 58, phiU = 0.75f;
     const float h = std::sqrt(0.5f);
     // 45 degrees: every adjusted stress is 0.4464 PhiU Fu (19.419 ksi).
-    EXPECT_NEAR(brace::AdjustedSectionStress(1, 0, h, h, fu, 2, 2), 109.85f, 0.05f);
-    EXPECT_NEAR(brace::AdjustedSectionStress(1, 0, 1, 0, fu, 3, 2), phiU * (fu * 3 + 0.6f * fu * 2),
-                1e-3);
-    EXPECT_NEAR(brace::AdjustedSectionStress(1, 0, 0, 1, fu, 3, 2), phiU * (0.6f * fu * 3 + fu * 2),
-                1e-3);
+    EXPECT_NEAR(brace::AdjustedSectionStress(1, 0, h, h, fu, 2, 2, 36, 6, 6), 109.85f, 0.05f);
+    EXPECT_NEAR(brace::AdjustedSectionStress(1, 0, 1, 0, fu, 3, 2, 36, 6, 6),
+                phiU * (fu * 3 + 0.6f * fu * 2), 1e-3);
+    EXPECT_NEAR(brace::AdjustedSectionStress(1, 0, 0, 1, fu, 3, 2, 36, 6, 6),
+                phiU * (0.6f * fu * 3 + fu * 2), 1e-3);
+}
+
+// The shear a plane carries is held to 0.6 Fy of its gross area (J4-5)
+// whatever the load angle; a rupture below that cap is left as it is.
+TEST_F(TearoutTest, TheShearOfEachPlaneIsHeldToItsGrossYield) {
+    const float h = std::sqrt(0.5f);
+    const struct {
+        const char* name;
+        float A, B, An1, An2, Ag1, Ag2;
+        float expected;
+        const char* formula; // the formula's values line
+    } cases[] = {
+        // Along the vertical plane: the single plate of 4 bolts at 3 in.,
+        // PL5/16 x 12, 0.75 (Min(76.125, 70.875) + 18.125).
+        {"along", 0, 1, 2.1875f, 0.3125f, 3.28125f, 0.46875f, 66.75f,
+         "= 0.75 * (Min(34.8 * 2.1875; 0.6 * 36 * 3.2813) +58* 0.3125)"},
+        // Across it: the horizontal plane's shear, Min(78.3, 56.7) + 87.
+        {"across", 1, 0, 2, 3, 2.5f, 3.5f, 143.7f,
+         "=  (Min(26.1 * 3; 0.75 * 0.6 * 36 * 3.5) + 43.5 * 2)"},
+        // 45 degrees: (Min(38.838, 32.4) + 38.838) / 0.7071.
+        {"inclined", h, h, 2, 2, 2, 2, 100.75f,
+         "= (Min(19.419 * 2; 0.75 * 0.6 * 36 * 2) + 19.419 * 2)/0.7071"},
+        // Net areas well below the gross ones: rupture governs, as before.
+        {"rupture", 0, 1, 2.1875f, 0.3125f, 4, 0.5f, 0.75f * (34.8f * 2.1875f + 58 * 0.3125f),
+         "= 0.75 * (34.8 * 2.1875 +58* 0.3125)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        float strength = 0;
+        const std::string report = BraceReportOf([&] {
+            strength =
+                brace::AdjustedSectionStress(1, 60, c.A, c.B, 58, c.An1, c.An2, 36, c.Ag1, c.Ag2);
+        });
+        EXPECT_NEAR(strength, c.expected, 0.01f);
+        EXPECT_TRUE(HasLine(report, c.formula)) << report;
+    }
 }
 
 TEST_F(TearoutTest, ASecondPatternPointsBackToTheFirstsStresses) {
     const float h = std::sqrt(0.5f);
     const std::string first =
-        BraceReportOf([&] { brace::AdjustedSectionStress(1, 100, h, h, 58, 2, 2); });
+        BraceReportOf([&] { brace::AdjustedSectionStress(1, 100, h, h, 58, 2, 2, 36, 4, 4); });
     const std::string second =
-        BraceReportOf([&] { brace::AdjustedSectionStress(2, 100, h, h, 58, 2, 2); });
+        BraceReportOf([&] { brace::AdjustedSectionStress(2, 100, h, h, 58, 2, 2, 36, 4, 4); });
     EXPECT_TRUE(HasLine(first, "= 19.419 ksi")) << first;
     EXPECT_TRUE(HasLine(first, "= 109.9 >_ 100 kips (OK)")) << first;
     EXPECT_TRUE(HasLine(second, " (Same as Above)"));
@@ -251,11 +287,14 @@ TEST_F(TearoutTest, ASecondPatternPointsBackToTheFirstsStresses) {
 TEST_F(TearoutTest, GussetTearoutReportsEveryCheckAndKeepsAPassingPlate) {
     const std::string report = BraceReportOf([] { brace::GussetTearout(3, 40, 20, 0, 44.721f); });
     for (const char* line :
-         {"Load Angle, \xD8 = Atn(H/V) = 26.565 Degees", "= 226.2 >_ 44.721 kips (OK)",
+         {"Load Angle, \xD8 = Atn(H/V) = 26.565 Degrees", "= 226.2 >_ 44.721 kips (OK)",
           "= 184.1 >_ 44.721 kips (OK)", "= 11.238 ksi",
           " Fv1 = ft1 * B / A = 11.238 * 0.8944 / "
           "0.4472 = 22.477 ksi",
-          "= 29.555 ksi", "= 246.3 >_ 44.721 kips (OK)", "= 266.4 >_ 44.721 kips (OK)"})
+          "= 29.555 ksi",
+          // A welded gusset has no holes: its shear planes yield before
+          // they rupture, (121.5 + 51.72) / 0.8944 and (97.2 + 103.44) / 0.8944.
+          "= 193.7 >_ 44.721 kips (OK)", "= 224.3 >_ 44.721 kips (OK)"})
         EXPECT_TRUE(HasLine(report, line)) << line << "\n" << report;
     EXPECT_FLOAT_EQ(brace::GussetData[3].Thickness, 0.5f);
 }
@@ -366,7 +405,7 @@ TEST_F(TearoutTest, BearingModesWriteTheirHeadingsAndEdges) {
     EXPECT_TRUE(HasLine(plate, "3Horizontal Load:"));
     const std::string plateTearout =
         BraceReportOf([] { SinglePlateTearout(3, 40, 10, 20, 44.721f, 1, "TearOut"); });
-    EXPECT_TRUE(HasLine(plateTearout, "Load Angle, \xD8 = Atn(H/V) = 26.565 Degees"));
+    EXPECT_TRUE(HasLine(plateTearout, "Load Angle, \xD8 = Atn(H/V) = 26.565 Degrees"));
     EXPECT_TRUE(HasLine(plateTearout, "3Block Shear:"));
 
     ColumnConnectionType[3] = "Fabricated Tee";

@@ -136,6 +136,10 @@ TEST_F(FlangeBending, PryingAndShearOfAnEndPlate) {
     EXPECT_NE(report.find("delta = (1-d'/p) = 0.7292"), std::string::npos) << report;
     EXPECT_NE(report.find("Alpha' = 1\r\n"), std::string::npos) << report;
     EXPECT_NE(report.find("= 0.5263 <_ 0.71 in. (OK)"), std::string::npos) << report;
+    // The resistance factor divides, as printed: (4/0.9 x 7.5 x 2.155 /
+    // (3 x 50 x 1.7292))^0.5; the design reads the same thickness silently.
+    EXPECT_NE(report.find("= (4/0.9*7.5 * 2.155/(3*50*(1+0.7292*1)))^0.5"), std::string::npos);
+    EXPECT_NEAR(brace::ColumnFlangeThicknessForBending(1), 0.5263f, 1e-4f);
     // Shear: Min(1*0.6*3*50, 0.75*0.6*(3-(0.8125+0.0625))*65) = 62.16.
     EXPECT_NE(report.find("= 0.1207 <_ 0.71 in. (OK)"), std::string::npos) << report;
 }
