@@ -4,6 +4,7 @@
 #include "kernel/bolt_box_text.h"
 #include "kernel/bolt_rules.h"
 #include "kernel/design_sides.h"
+#include "kernel/edges_spacing.h"
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
 
@@ -58,6 +59,10 @@ void SetEndPlateBoltDiameter(BoltData& bolts, float db) {
     CurrentBolt.Diameter = db;
     CurrentBolt.BoltStrength = BoltFv() * BoltArea(db);
     BoltHoleSize();
+    // The plate's edge beyond the bolts is that of the bolts it now has:
+    // the stiffener height, the yield lines and the plate length all take
+    // it, and an edge kept from a smaller bolt would fall short of it.
+    CurrentBolt.EdgeLong = ShearedEdge(db);
     bolts = CurrentBolt;
     CurrentBolt = keep;
 }

@@ -34,7 +34,8 @@ SeismicEndPlateSide RightEndPlateSide();
 SeismicEndPlateSide LeftEndPlateSide();
 
 /// The side's bolts with diameter db and what follows from it: the strength
-/// of one bolt and the holes. A diameter they already have changes nothing.
+/// of one bolt, the holes and the sheared-edge distance of that diameter.
+/// A diameter they already have changes nothing.
 void SetEndPlateBoltDiameter(BoltData& bolts, float db);
 
 /// The bolt designation of the side's plate, built from the side's bolts

@@ -161,7 +161,7 @@ bool SizeEndPlateSide(const SeismicEndPlateSide& side, ExtendedEndPlateKind kind
     const EndPlateRowDistances h = EndPlateRows(kind, d, tbf, pf, pb);
     const float s = 0.5f * std::sqrt(bp * g);
     if (pf > s) pf = s;
-    const float de = CurrentBolt.EdgeLong;
+    const float de = side.bolts.EdgeLong;
     const float Yp = EndPlateYieldLine(kind, h, bp, g, pf, s, de, pb);
     if (!PositiveNumber(Yp)) return false;
 

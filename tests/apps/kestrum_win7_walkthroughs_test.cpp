@@ -2516,15 +2516,16 @@ TEST(KestrumWin7Seismic, AnEndPlateBeamAwayFromTheColumnTopTakesTheFullWebStreng
 }
 
 /// An AISC 358 eight-bolt stiffened end plate of a W24X76 right beam alone
-/// on a W14X109, the beam not near the column's top: its column side leaves
-/// the flanges 596.6 - 272.2 (web crippling, 0.80 tcw^2 ...) = 324.4 kips,
-/// more than the column's own 283.2, and the continuity plates are sized for
-/// it, as they are for two beams: 324.4 / 45 / (2 (6.0375 - 1.3275)) =
-/// 0.7653 -> 13/16 in. alone, at the width out to the 1 in. doublers, (14.6
-/// - 0.525 - 2)/2 = 6.0375, (324.4 + 324.4) / (0.9 x 0.6 x 50 (12.5625 -
-/// 2.655) x 2) = 1.2128 -> 1 1/4 in. with the left beam, whose special
-/// frame asks at least the thicker beam flange. The design's force is the
-/// one the report prints.
+/// on a W14X109, the beam not near the column's top: with the 1 1/8 in.
+/// bolts the design settles on and their 2 in. sheared edge (Hst 7.5, sh
+/// 13.75, Ffu 598.7) its column side leaves the flanges 598.7 - 272.2 (web
+/// crippling, 0.80 tcw^2 ...) = 326.5 kips, more than the column's own
+/// 285.3, and the continuity plates are sized for it, as they are for two
+/// beams: 326.5 / 45 / (2 (6.0375 - 1.3275)) = 0.7703 -> 13/16 in. alone, at
+/// the width out to the 1 in. doublers, (14.6 - 0.525 - 2)/2 = 6.0375,
+/// (326.5 + 326.5) / (0.9 x 0.6 x 50 (12.5625 - 2.655) x 2) = 1.2206 ->
+/// 1 1/4 in. with the left beam, whose special frame asks at least the
+/// thicker beam flange. The design's force is the one the report prints.
 TEST(KestrumWin7Seismic, ARightBeamAloneOnAnEndPlateHasPlatesForItsColumnSideForce) {
     for (const bool leftBeam : {false, true}) {
         SCOPED_TRACE(leftBeam ? "two beams" : "a right beam alone");
@@ -2546,13 +2547,13 @@ TEST(KestrumWin7Seismic, ARightBeamAloneOnAnEndPlateHasPlatesForItsColumnSideFor
         });
         w.Click(w.ByCaption(kMain, "CLOSE"));
         const std::string report = ReportShown(w);
-        EXPECT_TRUE(Has(report, "= 596.6- 272.2 = 324.4 kips")) << report;
-        EXPECT_TRUE(Has(report, "RTFrc = Max(283.2; End Plate Column Side Fsu = 324.4) = 324.4"))
+        EXPECT_TRUE(Has(report, "= 598.7- 272.2 = 326.5 kips")) << report;
+        EXPECT_TRUE(Has(report, "RTFrc = Max(285.3; End Plate Column Side Fsu = 326.5) = 326.5"))
             << report;
-        EXPECT_EQ(Has(report, "LTFrc = Max(283.2; End Plate Column Side Fsu = 324.4)"), leftBeam)
+        EXPECT_EQ(Has(report, "LTFrc = Max(285.3; End Plate Column Side Fsu = 326.5)"), leftBeam)
             << report;
-        EXPECT_TRUE(Has(report, leftBeam ? "= 1.2128 <_ 1.25in.  (OK)"
-                                         : "= 7.2094/(2*(6.0375 - 1.3275)) = 0.7653 <_ 0.8125in."))
+        EXPECT_TRUE(Has(report, leftBeam ? "= 1.2206 <_ 1.25in.  (OK)"
+                                         : "= 7.2559/(2*(6.0375 - 1.3275)) = 0.7703 <_ 0.8125in."))
             << report;
         EXPECT_TRUE(Has(report, leftBeam ? "Minimum Thickness = Max(tm; bs"
                                          : "Minimum Thickness = Max(tm/2; bs"))
@@ -2923,8 +2924,12 @@ TEST(KestrumWin7SpliceButtPlate, FilletsNoSizeMakesPassAreHeldToTheFlangeAndName
 /// dialog, designed by CLOSE, saved, and opened again both ways a user
 /// opens it (File > Open, and the file on the command line): the opened
 /// joint reports the design the typed one did, byte for byte. The reduced
-/// beam section takes its gravity load from the file, and an end plate
-/// keeps the bolt edge its stiffener was laid out with.
+/// beam section takes its gravity load from the file. An end plate's
+/// stiffener reaches the plate's edge beyond the bolts the design chose:
+/// 7/8 in. bolts are picked, the 4ES needs 1.5 in. ones and the 8ES 1.25 in.,
+/// whose sheared edges are 1.75 x 1.5 = 2.625 and 2.25 in., so Hst = 2 +
+/// 2.625 and 2 + 3.5 + 2.25, not the 1.5 in. edge of the bolt picked, and
+/// the end plate reports the same design when asked again.
 TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
     const struct {
         const char* type;
@@ -2934,10 +2939,13 @@ TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
         const char* load;
         const char* at;
         const char* line; // a line the typed joint's report holds
+        bool endPlate;
     } joints[] = {
-        {"RBS", "W14X132", "W24X68", "30", "30", "15", "Gravity Load: 30  kips"},
-        {"4ES", "W14X145", "W21X62", "28", "25", "14", "Hst = pfo + e = "},
-        {"8ES", "W14X176", "W24X76", "32", "35", "16", "Hst = pfo + pb + e = "},
+        {"RBS", "W14X132", "W24X68", "30", "30", "15", "Gravity Load: 30  kips", false},
+        {"4ES", "W14X145", "W21X62", "28", "25", "14", "Hst = pfo + e = 2 + 2.625 = 4.625 in. \r\n",
+         true},
+        {"8ES", "W14X176", "W24X76", "32", "35", "16",
+         "Hst = pfo + pb + e = 2 + 3.5 + 2.25 = 7.75 in. \r\n", true},
     };
     for (const auto& j : joints) {
         SCOPED_TRACE(j.type);
@@ -2971,7 +2979,8 @@ TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
             w.Click(w.ByCaption(kMain, "CLOSE"));
             w.MaybeMessage("Scan Report for NG's.");
             typed = ReportShown(w);
-            ASSERT_TRUE(Has(typed, j.line)) << typed;
+            EXPECT_TRUE(Has(typed, j.line)) << typed;
+            if (j.endPlate) EXPECT_EQ(ReportShown(w), typed) << "the report asked again";
             w.WhenFile(path);
             w.WhenMessage(kFolderQuestion, "No");
             w.Menu(kMain, {"File", "Save As"});

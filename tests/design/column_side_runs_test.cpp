@@ -124,24 +124,26 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateRightBeamAloneGetsItsContinuityPlates) 
 }
 
 // An eight-bolt stiffened end plate of W24X76 beams (A992, 30 ft clear
-// spans, 30 kips at mid-span) on a W14X109, A572-50 plates: sh = 1.25 +
-// 12 = 13.25, Vu = 2 x 12,650 / (360 - 26.5) + 15 = 90.86, Mf = 12,650 +
-// 90.86 x 13.25 = 13,854 k-in., Ffu = 13,854 / 23.22 = 596.6 kips. The end
+// spans, 30 kips at mid-span) on a W14X109, A572-50 plates, 1 1/8 in. bolts
+// as the design settles them, whose sheared edge is 2 in.: Hst = 2 + 3.5 +
+// 2 = 7.5, Lst = 6.5 / 0.57735 + 1 = 12.26 -> 12.5, sh = 1.25 + 12.5 =
+// 13.75, Vu = 2 x 12,650 / (360 - 27.5) + 15 = 91.09, Mf = 12,650 + 91.09 x
+// 13.75 = 13,902 k-in., Ffu = 13,902 / 23.22 = 598.7 kips. The end
 // plate column side's web crippling with the beam flange alone bearing,
 // 0.75 x 0.8 x 0.525^2 (1 + 3 (0.68 / 14.3) (0.525 / 0.86)^1.5) (29,000 x
-// 50 x 0.86 / 0.525)^0.5 = 272.2, leaves the plates Fsu = 324.4 kips; the
+// 50 x 0.86 / 0.525)^0.5 = 272.2, leaves the plates Fsu = 326.5 kips; the
 // column's own forces, whose bearing takes the AISC 358 plate (1 1/4 in.,
-// eight bolts) as well, are 596.6 - 313.4 = 283.2 in tension and in
+// eight bolts) as well, are 598.7 - 313.4 = 285.3 in tension and in
 // compression, the web yielding (6 x 1.46 + 2 x 1.25 + 0.68) x 0.525 x 50
 // = 313.4 governing the flange bending 0.9 x 16.93 / (1.0885 x 0.9688) x
 // 0.86^2 x 50 = 534.3 and the crippling 336. Each side's plates are sized for
-// the larger: a right beam alone needs Ast = 324.4 / (0.9 x 50) = 7.209
+// the larger: a right beam alone needs Ast = 326.5 / (0.9 x 50) = 7.256
 // in^2 over 2 (6.0375 - 1.3275), the plate's width out to the 1 in.
-// doublers, (14.6 - 0.525 - 2)/2 = 6.0375: 0.7653 in., 13/16 (at the 6.25
-// the width was rounded up to, 0.7323 and a 3/4 in. plate of too little
-// area); two beams need the shear of both flanges, (324.4 + 324.4) / (0.9
-// x 0.6 x 50 x (12.5625 - 2.655) x 2) = 1.2128 in., 1 1/4 (1 1/16 for
-// 283.2 + 283.2), and in a special frame at least the thicker beam flange,
+// doublers, (14.6 - 0.525 - 2)/2 = 6.0375: 0.7703 in., 13/16 (at the 6.25
+// the width was rounded up to, 0.7370 and a 3/4 in. plate of too little
+// area); two beams need the shear of both flanges, (326.5 + 326.5) / (0.9
+// x 0.6 x 50 x (12.5625 - 2.655) x 2) = 1.2206 in., 1 1/4 (1 1/8 for
+// 285.3 + 285.3), and in a special frame at least the thicker beam flange,
 // 0.68, where a beam alone takes half of it.
 TEST_F(ColumnSideRunTest, SeismicEndPlateContinuityPlatesCarryTheEndPlateColumnSideForce) {
     const struct {
@@ -149,8 +151,8 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateContinuityPlatesCarryTheEndPlateColumnS
         float thickness;
         const char* governing;
     } cases[] = {
-        {false, 0.8125f, "= 7.2094/(2*(6.0375 - 1.3275)) = 0.7653 <_ 0.8125in.  (OK) "},
-        {true, 1.25f, "= 1.2128 <_ 1.25in.  (OK) "},
+        {false, 0.8125f, "= 7.2559/(2*(6.0375 - 1.3275)) = 0.7703 <_ 0.8125in.  (OK) "},
+        {true, 1.25f, "= 1.2206 <_ 1.25in.  (OK) "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left ? "two beams" : "a right beam alone");
@@ -171,22 +173,22 @@ TEST_F(ColumnSideRunTest, SeismicEndPlateContinuityPlatesCarryTheEndPlateColumnS
         DoublerPlate.Fy = ColumnStiffeners.Fy = 50;
         DoublerPlate.Fu = ColumnStiffeners.Fu = 65;
         const auto lines = LinesOf(ReportOf([] { design(); }));
-        EXPECT_EQ(LineStarting(lines, "= 596.6- 272.2 = 324.4 kips"),
-                  "= 596.6- 272.2 = 324.4 kips ");
+        EXPECT_EQ(LineStarting(lines, "= 598.7- 272.2 = 326.5 kips"),
+                  "= 598.7- 272.2 = 326.5 kips ");
         const auto column = std::find(lines.begin(), lines.end(), "2Column Stiffeners ");
         ASSERT_NE(column, lines.end());
         const std::vector<std::string> stiffeners(column, lines.end());
         // The column's own force stays printed with its limit states.
-        EXPECT_EQ(LineStarting(stiffeners, "= max(596.6 - 534.3; 596.6 - 313.4)"),
-                  "= max(596.6 - 534.3; 596.6 - 313.4) = 283.2 kips ");
-        for (const char* line : {"RTFrc = Max(283.2; End Plate Column Side Fsu = 324.4) = 324.4",
+        EXPECT_EQ(LineStarting(stiffeners, "= max(598.7 - 534.3; 598.7 - 313.4)"),
+                  "= max(598.7 - 534.3; 598.7 - 313.4) = 285.3 kips ");
+        for (const char* line : {"RTFrc = Max(285.3; End Plate Column Side Fsu = 326.5) = 326.5",
                                  "RCFrc = Max(", "TFrc = Max(LTFrc, RTFrc) = Max("}) {
             const std::string found = LineStarting(stiffeners, line);
-            EXPECT_NE(found.find("324.4 kips"), std::string::npos) << line << ": " << found;
+            EXPECT_NE(found.find("326.5 kips"), std::string::npos) << line << ": " << found;
         }
         EXPECT_EQ(LineStarting(stiffeners, c.governing), c.governing);
         EXPECT_FLOAT_EQ(ColumnStiffeners.Thickness, c.thickness);
-        EXPECT_EQ(LineStarting(lines, "LTFrc = Max(283.2; End Plate").empty(), !c.left);
+        EXPECT_EQ(LineStarting(lines, "LTFrc = Max(285.3; End Plate").empty(), !c.left);
         EXPECT_EQ(LineAfter(stiffeners, c.left
                                             ? "= Max(0.68; 5.5375 * (50 / 290x10^2)^0.5 / 0.56)"
                                             : "= Max(0.68/2; 6.0375 * (50 / 290x10^2)^0.5 / 0.56)"),

@@ -204,7 +204,9 @@ TEST_F(EndPlateReportTest, ReportWritesItsResultsBack) {
         ExpectNearReport358(s.plate.pf, 2, "pf");
         EXPECT_EQ(s.plate.TensionBolts, 4);
         EXPECT_EQ(s.plate.sv, 0);
-        ExpectNearReport358(s.plate.Length, 23.9f + 2 * (2 + 1.75f), "length");
+        // The 1 1/2 in. bolts' sheared edge, 1.75 x 1.5 = 2.625, past pf:
+        // 23.9 + 2 (2 + 2.625) = 33.15.
+        ExpectNearReport358(s.plate.Length, 23.9f + 2 * (2 + 2.625f), "length");
         ExpectNearReport358(s.plate.g, 5.5f, "g");
         ExpectNearReport358(s.plate.Width, 9.99f, "bp");
         ExpectNearReport358(s.ts, 0.5f, "RTs");
@@ -337,11 +339,17 @@ TEST_F(EndPlateReportTest, EightBoltPitchFromTheFirstDiameter) {
 }
 
 // With its edge row past s the eight-bolt plate's yield line forms at s in
-// the bolt-line term too, as the design sizes it (h1 29.06, s 3.7062).
+// the bolt-line term too, as the design sizes it (h1 29.06, s 3.7062). The
+// bolts are the 1 1/8 in. ones the report settles on (Hst 4 + 2 + 3.5 = 9.5,
+// Lst 8.5 / 0.57735 + 1 = 15.72 -> 15.75, sh 1.5 + 15.75 = 17.25, Vu = 20 +
+// 25,300 / (336 - 34.5) = 103.91, Mf = 12,650 + 103.91 x 17.25 = 14,443,
+// db_req = (2 x 14,443 / (3.1416 x 0.75 x 113 x 92.88))^0.5 = 1.081), so the
+// typed 4 in. edge stays: a new diameter would take its own sheared edge.
 TEST_F(EndPlateReportTest, EightBoltEdgePastTheYieldLineTakesS) {
     PQ358FourE = 0;
     PQ358EightES = -1;
     REndPlate.Thickness = 1.5f;
+    REndPlateBolts.Diameter = 1.125f;
     REndPlateBolts.EdgeLong = 4;
     const std::vector<std::string> lines = RightReport();
     EXPECT_TRUE(HasLine358(

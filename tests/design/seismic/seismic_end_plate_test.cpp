@@ -160,7 +160,8 @@ TEST(EndPlateYieldLines, PlateShearThickensAtEquality) {
 // 1.4972, 1 1/2 in. Flexure asks 1.3595 in., a 1.5 in. plate, but the
 // extension's shear rupture through the 1 1/2 in. bolts' holes, 0.75 x 0.6 x
 // 65 x (9.99 - 2 x 1.625) x 1.5 = 295.7 < 596.8 / 2, takes it to 1.75 in.
-// (345 >_ 298.4).
+// (345 >_ 298.4). The plate reaches the new bolts' sheared edge, 1.75 x 1.5 =
+// 2.625, past pf: 2 (2.625 + 2) + 23.9 = 33.15 in. long.
 TEST_F(SeismicEndPlateTest, FourEBothSidesRecordsForcesAndPanel) {
     SeismicEndPlate();
     struct Side {
@@ -185,7 +186,7 @@ TEST_F(SeismicEndPlateTest, FourEBothSidesRecordsForcesAndPanel) {
         ExpectNear358(s.plate.pf, 2, "pf");
         EXPECT_EQ(s.plate.sv, 0);
         EXPECT_EQ(s.plate.TensionBolts, 4);
-        ExpectNear358(s.plate.Length, 31.4f, "length");
+        ExpectNear358(s.plate.Length, 33.15f, "length");
         ExpectNear358(s.plate.StiffenerThickness, 0.44f, "ts before rounding");
         ExpectNear358(s.ts, 0.5f, "ts");
         ExpectNear358(s.beam.EndOffset, 1.75f, "end offset");
@@ -280,17 +281,21 @@ TEST_F(SeismicEndPlateTest, OrdinaryMomentFrameChangesNothing) {
 }
 
 // The eight-bolt pitch follows the bolts the design settles on, not those
-// chosen: 2 2/3 db up to a quarter, within 3.5 to 3.75 in. The fixture's
-// W24X76 (Mf 13998, sum of h 29.06 + 25.56 + 20.88 + 17.38 = 92.88) needs
-// (2 x 13998 / (3.1416 x 0.75 x 113 x 92.88))^0.5 = 1.064, 1 1/8 in. bolts and
-// a 3 in. pitch, 3.5 in. at least. A W30X116 over 400 in. (Mf 25912, h
-// 35.325 + 31.575 + 26.725 + 22.975 = 116.6) needs 1.292, 1 3/8 in. bolts:
-// 3.667 up to 3.75 in.
+// chosen: 2 2/3 db up to a quarter, within 3.5 to 3.75 in. The plate's edge
+// is that of the new bolts too (sheared, 2 in. for 1 1/8 in., 1.75 x 1.375
+// = 2.406 for 1 3/8 in.). The fixture's W24X76 (Hst 2 + 2 + 3.5 = 7.5, Lst
+// 12.5, sh 13.75, Mf 14053, sum of h 29.06 + 25.56 + 20.88 + 17.38 = 92.88)
+// needs (2 x 14053 / (3.1416 x 0.75 x 113 x 92.88))^0.5 = 1.066, 1 1/8 in.
+// bolts and a 3 in. pitch, 3.5 in. at least. A W30X116 over 400 in. (Hst
+// 2.406 + 2 + 3.75 = 8.156, Lst 13.5, sh 14.75, Vu 23.2 + 47,817 / 370.5 =
+// 152.26, Mf 26,154, h 35.325 + 31.575 + 26.725 + 22.975 = 116.6) needs
+// 1.298, 1 3/8 in. bolts: 3.667 up to 3.75 in.
 TEST_F(SeismicEndPlateTest, EightBoltPitchFollowsTheDiameterTheDesignSettles) {
     struct Case {
         const char* beam;
-        float span, chosen, db, pb;
-    } cases[] = {{"W24X76", 336, 1.375f, 1.125f, 3.5f}, {"W30X116", 400, 1.0f, 1.375f, 3.75f}};
+        float span, chosen, db, pb, de;
+    } cases[] = {{"W24X76", 336, 1.375f, 1.125f, 3.5f, 2.0f},
+                 {"W30X116", 400, 1.0f, 1.375f, 3.75f, 2.40625f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.beam);
         Joint();
@@ -301,10 +306,11 @@ TEST_F(SeismicEndPlateTest, EightBoltPitchFollowsTheDiameterTheDesignSettles) {
         REndPlateBolts.Diameter = LEndPlateBolts.Diameter = c.chosen;
         SeismicEndPlate();
         EXPECT_FLOAT_EQ(REndPlateBolts.Diameter, c.db);
+        EXPECT_FLOAT_EQ(REndPlateBolts.EdgeLong, c.de);
         EXPECT_FLOAT_EQ(REndPlate.sv, c.pb);
         EXPECT_EQ(REndPlate.TensionBolts, 8);
-        // 2 (de + pb + pf) + d.
-        ExpectNear358(REndPlate.Length, 2 * (1.75f + c.pb + 2) + RBeam.d, "length");
+        // 2 (de + pb + pf) + d: 38.9 and 46.3125 in.
+        ExpectNear358(REndPlate.Length, 2 * (c.de + c.pb + 2) + RBeam.d, "length");
         EXPECT_GT(REndPlate.Thickness, 0);
     }
 }
@@ -312,14 +318,22 @@ TEST_F(SeismicEndPlateTest, EightBoltPitchFollowsTheDiameterTheDesignSettles) {
 TEST_F(SeismicEndPlateTest, StiffenedFourBoltHingeMovesWithThePlate) {
     // Flexure settles at 1.25 in. (Sh = 1.25 + Lst), and the plate keeps it:
     // a stiffened extension hands its shear to the stiffener, so the hinge
-    // lies where the report puts it, tp + Lst.
+    // lies where the report puts it, tp + Lst. The design settles on 1 1/2
+    // in. bolts. Chosen 1 1/4 in. ones take the new bolts' sheared edge,
+    // 1.75 x 1.5 = 2.625, whatever edge they had: Hst = 2 + 2.625 = 4.625,
+    // Lst = 3.625 / 0.57735 + 1 = 7.28 -> 7.5, Sh = 8.75 (Vu = 20 + 25,300 /
+    // 318.5 = 99.44, Mf = 13,520, Yp 247.7, tp_req 1.160, db_req 1.479).
+    // Chosen 1 1/2 in. bolts keep the edge they have: 2 + 2.5 = 4.5, Lst =
+    // 3.5 / 0.57735 + 1 = 7.06 -> 7.25, Sh = 8.5 (Mf 13,494, Yp 246.5,
+    // tp_req 1.162, db_req 1.477).
     struct Case {
-        float de, hst, lst, sh;
-    } cases[] = {{1.75f, 3.75f, 6.0f, 7.25f}, {2.5f, 4.5f, 7.25f, 8.5f}};
+        float db, de, hst, lst, sh;
+    } cases[] = {{1.25f, 1.75f, 4.625f, 7.5f, 8.75f}, {1.5f, 2.5f, 4.5f, 7.25f, 8.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hst);
         Joint();
         Kind(PQ358FourES);
+        REndPlateBolts.Diameter = LEndPlateBolts.Diameter = c.db;
         REndPlateBolts.EdgeLong = LEndPlateBolts.EdgeLong = c.de;
         SeismicEndPlate();
         EXPECT_FLOAT_EQ(RStiffenerHst358, c.hst);
@@ -343,16 +357,17 @@ TEST_F(SeismicEndPlateTest, StiffenedFourBoltHingeMovesWithThePlate) {
 // unstiffened plate, whose extension carries the flange force in shear, is
 // thickened past flexure for it (its report prints those checks). The
 // stiffened plates keep the flexure size, the least plate not below the
-// report's tp_req: 4ES (Mf 13366, Yp 239.5) 1.1732 in., 8ES (Mf 13998, Yp
-// 323.4, its 1 1/8 in. bolts) 1.0333 in., both 1.25 in. (the extension's
+// report's tp_req: 4ES (Mf 13520, Yp 247.7, the 2.625 in. edge of its 1 1/2
+// in. bolts) 1.1604 in., 8ES (Mf 14053, Yp 320.9, the 2 in. edge of its 1 1/8
+// in. bolts) 1.0394 in., both 1.25 in. (the extension's
 // shear took them to 1.5 in., a size above what their reports asked for).
 // The eight-bolt plate's stiffener reaches over both outer rows, set at the
 // plate's pitch pb whatever spacing the chosen bolts carry: 1 1/8 in. bolts
-// give pb 3.5, Hst = de + pfo + pb = 1.75 + 2 + 3.5 = 7.25 and Lst = 6.25 /
-// 0.57735 + 1 = 11.83 -> 12, the design's hinge at tp + 12 as its report
-// prints it. A 3 in. bolt spacing put it at 1.75 + 2 + 3 = 6.75 (Lst 11),
-// an inch nearer than the report, and sized the column's plates for a
-// face moment the report did not show.
+// give pb 3.5 and a 2 in. sheared edge, Hst = de + pfo + pb = 2 + 2 + 3.5 =
+// 7.5 and Lst = 6.5 / 0.57735 + 1 = 12.26 -> 12.5, the design's hinge at tp
+// + 12.5 as its report prints it. A 3 in. bolt spacing put it at 2 + 2 + 3
+// = 7 (Lst 11.5), an inch nearer than the report, and sized the column's
+// plates for a face moment the report did not show.
 TEST_F(SeismicEndPlateTest, EightBoltStiffenerReachesOverThePitchOfThePlate) {
     for (const float spacing : {3.5f, 3.0f}) {
         SCOPED_TRACE(spacing);
@@ -361,12 +376,12 @@ TEST_F(SeismicEndPlateTest, EightBoltStiffenerReachesOverThePitchOfThePlate) {
         REndPlateBolts.SpacingLong = LEndPlateBolts.SpacingLong = spacing;
         const std::vector<std::string> lines = LinesOf(ReportOf([] { SeismicEndPlate(); }));
         EXPECT_FLOAT_EQ(REndPlate.sv, 3.5f);
-        EXPECT_FLOAT_EQ(RStiffenerHst358, 7.25f);
-        EXPECT_FLOAT_EQ(RStiffenerLst358, 12);
-        ExpectNear358(RSh, REndPlate.Thickness + 12, "Sh = tp + Lst");
+        EXPECT_FLOAT_EQ(RStiffenerHst358, 7.5f);
+        EXPECT_FLOAT_EQ(RStiffenerLst358, 12.5f);
+        ExpectNear358(RSh, REndPlate.Thickness + 12.5f, "Sh = tp + Lst");
         EXPECT_EQ(LineStarting(lines, "sh = tp + Lst = "),
                   "sh = tp + Lst = " + f_(REndPlate.Thickness) +
-                      " + 12 = " + f_(REndPlate.Thickness + 12) + " in. ");
+                      " + 12.5 = " + f_(REndPlate.Thickness + 12.5f) + " in. ");
         // The continuity plates carry the force the report prints.
         const std::string fsu = LineAfter(lines, "Fsu = Ffu-Min(", 1);
         const std::size_t at = fsu.rfind(" = ");
