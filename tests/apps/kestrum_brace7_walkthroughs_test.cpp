@@ -2891,9 +2891,12 @@ TEST(KestrumBrace7BraceEnds, ATypedClawBoltCountIsCheckedAsTyped) {
         });
         w.Menu(kMain, {"Design"});
     });
+    // The list of the items overridden comes before the report's window or
+    // once it has closed, as the window's activation falls.
     w.MaybeMessage("Scan Report for NGs!");
-    w.WhenMessage("The following is a list of items you overrode");
+    w.MaybeMessage("The following is a list of items you overrode");
     w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+    w.MaybeMessage("The following is a list of items you overrode");
     w.Menu(kMain, {"Report"});
     const std::string report = ReportText(w);
     for (const char* line :
