@@ -665,6 +665,17 @@ void SeismicDesign2005_SeismicSelectionsDone_Click() {
     if ((PQ358RBS && FramingSMF) || AnyEndPlate()) BeamWebToColumnWeld();
 }
 
+/// The dialog is where the joint's seismic choices live between its shows:
+/// an opened file's choices are put into it before it is shown, and a
+/// reopened file's CONTINUE runs on it after. Its close box hides it, as
+/// CONTINUE does, rather than unloading it to empty boxes that a later
+/// CONTINUE would take as spans and loads of 0.
+void SeismicDesign2005_Form_QueryUnload(int16_t& cancel, int16_t unloadMode) {
+    if (unloadMode != platform::kFormControlMenu) return;
+    cancel = -1;
+    SeismicDesign2005().Hide();
+}
+
 void AttachSeismicDesign2005() {
     InstallSeismicBinderHooks();
     SeismicCalculateHook = [] { KestrumWin().DesignConnection.RaiseClick(); };
@@ -677,6 +688,9 @@ void AttachSeismicDesign2005() {
             return [handler](int16_t index) { RunGuarded([&] { handler(index); }); };
         };
         f.onActivate = Guarded(SeismicDesign2005_Form_Activate);
+        f.onQueryUnload = [](int16_t& cancel, int16_t unloadMode) {
+            RunGuarded([&] { SeismicDesign2005_Form_QueryUnload(cancel, unloadMode); });
+        };
         f.SeismicDesignOptions.onClick = indexed(SeismicDesign2005_SeismicDesignOptions_Click);
         f.SeismicFramingTypes.onClick = indexed(SeismicDesign2005_SeismicFramingTypes_Click);
         f.PQ_OPTIONS.onClick = indexed(SeismicDesign2005_PQ_OPTIONS_Click);

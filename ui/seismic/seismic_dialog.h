@@ -30,6 +30,8 @@ void SeismicDesign2005_READMECOM_Click();
 /// "CONTINUE": nothing outside seismic mode or in FEMA-350 mode; a missing or
 /// unreadable entry stops it with its message and designs nothing.
 void SeismicDesign2005_SeismicSelectionsDone_Click();
+/// The close box hides the dialog with what it shows, as CONTINUE does.
+void SeismicDesign2005_Form_QueryUnload(int16_t& cancel, int16_t unloadMode);
 
 /// Attaches the handlers above to the dialog and installs the hooks through
 /// which the seismic designs reach the dialogs' binders and Calculate.
