@@ -32,8 +32,12 @@ void WriteConnectionFile() {
 }
 
 void SetEveryBoltShearStrength() {
-    connection_rows::EveryBolt bolts;
-    connection_rows::CurrentLayout(bolts);
+    // The same records a file's reading sets, so that a joint switched to
+    // another edition designs as it does once saved and read again.
+    connection_rows::StoredBolts stored;
+    connection_rows::CurrentLayout(stored);
+    for (BoltRecord* b : stored.bolts())
+        SetBoltShearStrength(*b);
 }
 
 void WriteUnitConstants(platform::MemoryOut& out) {

@@ -188,7 +188,7 @@ class Largest : public EveryRow {
 
 /// Every bolt record the rows hold, in file order: the walk reads and
 /// writes nothing, and goes through every row and group.
-class StoredBolts {
+class StoredBolts : public EveryRow {
   public:
     template <class T> void operator()(T&) {}
     void Bolt(BoltRecord& b) { bolts_.push_back(&b); }
@@ -200,14 +200,6 @@ class StoredBolts {
     void Electrode(float&) {}
     void AsSingle(int16_t&) {}
     template <class T> void Entry(std::vector<T>&, std::size_t) {}
-    bool More() { return true; }
-    bool MoreThanOne() { return true; }
-    bool Group() { return true; }
-    void After(Event, int) {}
-    void LegacyElectrode(bool) {}
-    void PastEnd(const std::function<void()>& read) { read(); }
-    void FontBefore() {}
-    void FontAfter() {}
     void PullBack() {}
     void Edition() {}
 
@@ -221,25 +213,6 @@ class StoredBolts {
 enum class ReadWork {
     Full,    ///< a user's file: derived state follows, windows are set
     Restore, ///< taking back a snapshot: windows follow, nothing is derived
-};
-
-/// Gives every bolt record of the rows its shear strength under the edition
-/// in use: the same records a file's reading sets, so that a joint switched
-/// to another edition designs as it does once saved and read again.
-class EveryBolt : public EveryRow {
-  public:
-    template <class T> void operator()(const T&) {}
-    void Bolt(BoltRecord& b) { SetBoltShearStrength(b); }
-    void BoltPositions(int) {}
-    template <class T> void Tagged(const T&) {}
-    template <class T> void TaggedUnlessZero(const T&) {}
-    void CountUnlessZero(const int16_t&) {}
-    void Dropped(const float&) {}
-    void Electrode(const float&) {}
-    void AsSingle(const int16_t&) {}
-    template <class T> void Entry(const std::vector<T>&, std::size_t) {}
-    void PullBack() {}
-    void Edition() {}
 };
 
 /// Reads the rows from a byte buffer into the globals. Throws
