@@ -116,7 +116,7 @@ void CrShearLines(const ClipAngleDesignTerms& d, bool& failed) {
     PrintReportLine(" ");
     const float one =
         static_cast<float>(BlockShearStrength(d.Agv, d.Anv, d.Agt, d.Ant, d.Fy, d.Fu, 1));
-    CrResultLine(d.found ? one : 0.0f, d.V / 2, failed);
+    CrResultLine(one, d.V / 2, failed);
     PrintReportLine(" ");
 }
 
@@ -142,7 +142,7 @@ void CrTensionLines(ClipAngleDesignTerms& d, bool& failed) {
     PrintReportLine("= " + f_(d.a) + LengthUnit);
     PrintReportLine(" ");
     d.TaPrying = PryingBoltTension(d.m, d.t, d.a, d.b, d.Ta);
-    d.Rn = d.found ? 2 * static_cast<float>(d.n) * d.TaPrying - d.Tm : 0.0f;
+    d.Rn = 2 * static_cast<float>(d.n) * d.TaPrying - d.Tm;
     PrintReportLine("Reduction in Tension Strength due to Moment = Tm");
     PrintReportLine("= " + f_(d.Tm) + ForceUnit);
     PrintReportLine(" ");
@@ -202,9 +202,11 @@ void CrSummaryLines(const ClipAngleDesignTerms& d, bool failed) {
 void PrintClipAngleReport(ClipAngleDesignTerms& d) {
     const int m = d.m;
     const std::string holeType = ConnectionBolts[m].HoleType;
+    // Without an angle found the angle shown is still checked with its own
+    // numbers: a capacity printed as 0 beside the operands of a real product
+    // would be no result of them. The lines that follow say it was not designed.
     ClipAngleCapacities(d);
     CrReportGeometry(d);
-    if (!d.found) d.net = d.gross = d.block = d.bearing = 0;
     bool failed = !d.found;
 
     if (ReportOn != 0) {
@@ -246,7 +248,7 @@ void PrintClipAngleReport(ClipAngleDesignTerms& d) {
         ReportOn = 0;
         d.TaPrying = PryingBoltTension(m, d.t, a, d.b, d.Ta);
         ReportOn = report;
-        d.Rn = d.found ? 2 * static_cast<float>(d.n) * d.TaPrying - d.Tm : 0.0f;
+        d.Rn = 2 * static_cast<float>(d.n) * d.TaPrying - d.Tm;
     }
     if (SecondReportFlag != 0) CrSummaryLines(d, failed);
 }

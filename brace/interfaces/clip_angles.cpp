@@ -153,11 +153,17 @@ bool ClipFlangeGeometry(ClipAngleDesignTerms& d) {
     return true;
 }
 
-/// Gage, b and a of the outstanding legs on the column web: the bolts need
-/// the wrench clearance (1 3/4 in., 44 mm) beside the angle.
+/// Gage, b and a of the outstanding legs on the column web: each bolt stands
+/// clear of the angle's fillet and leaves the wrench room beside the other
+/// leg.
 bool ClipWebGeometry(ClipAngleDesignTerms& d) {
-    const float wrench = FractionofinchN(28);
-    const float gw = std::max(2 * (wrench + d.db + d.t) + d.tp, 2 * (d.K + d.db) + d.tp);
+    // Beside a welded leg the socket needs db + 1/2 in. (13 mm) from the
+    // leg's face, as beside any plate: that is at least the tightening
+    // clearance the bolt tables give for every size. A bolted leg's heads
+    // and nuts stand out from that face in the same rows, so the room
+    // beside them is the 1 3/4 in. (44 mm) past a bolt's own diameter.
+    const float room = d.bolted ? FractionofinchN(28) + d.db : d.db + HalfInch;
+    const float gw = std::max(2 * (room + d.t) + d.tp, 2 * (d.K + d.db) + d.tp);
     ConnectionColumnGage[d.m] = ConvertInteger(std::max(d.gmin, gw), 16);
     d.g = ConnectionColumnGage[d.m];
     d.b = (d.g - d.tp) / 2 - d.t / 2;

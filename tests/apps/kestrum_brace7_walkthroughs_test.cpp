@@ -2749,6 +2749,74 @@ TEST(KestrumBrace7BlockShear, EachShearPlaneIsHeldToItsGrossYield) {
     EXPECT_FALSE(Has(report, "= 70.688")) << report;
 }
 
+/// The report of the keyword block `joint` (id J, LRFD US) with every
+/// unbraced length the run asks answered 12 ft.
+std::string ClipAngleJointReport(const std::string& joint, int braces) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                                      "\nCONNECTION_ID J\n" + joint + "END\nEND\n");
+    for (int b = 0; b < braces; ++b)
+        w.WhenInput("Enter unbraced length", "12");
+    w.Start({w.Path("jobs.txt")});
+    return Walkthrough::ReadFile(out + "/J.rpt");
+}
+
+// Clip angles on a W14X90 web (T 10 in., 4 in. legs with 0.355 and 3/8 in.
+// between them): welded to the beam web or gusset, each 7/8 in. bolt leaves
+// db + 1/2 in. beside the other leg, so the column's 5 1/2 in. web gage
+// serves; the 1 3/4 in. room past a bolt's diameter, meant beside bolt heads,
+// left every 4 in. leg short of its edge distance. Every result printed is
+// the product of the numbers printed with it.
+TEST(KestrumBrace7ClipAngles, AngleLegsOfFourInchesFitAColumnWeb) {
+    const struct {
+        const char* what;
+        const char* joint;
+        std::vector<const char*> lines;
+    } joints[] = {
+        {"beam and brace on the web",
+         "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+         "W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE\nR_BEAM_SECTION W18X50\n"
+         "R_BEAM_SHEAR_FORCE 30\nUPPER_RIGHT_BRACE_SECTION W8X31\n"
+         "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\n",
+         {// The beam: d/2 = 9 in. takes three rows at 3 in. with 1 1/2 in. ends.
+          "Minimum Length of Clip Angle = 9 <_ 9  in. (OK)", "3Try 2L4X4X5/16       ",
+          // 2 (53.831 + 2 x 91.35) x 0.313 = 148.07.
+          "= 2 * (53.831 + 91.35 * (3 - 1)) * 0.313", "= 148 kips >_ 86.505 kips (OK)",
+          // 2 x 2.817 x 0.6 x 36 = 121.69; 0.75 x 2 x 1.878 x 0.6 x 58 = 98.03.
+          "= 1 * 2 * 2.817 * 0.6 * 36", "= 121.7 >_ 86.505 kips (OK)",
+          "= 0.75 * 2 * 1.878 * 0.6 * 58", "= 98.032 >_ 86.505 kips (OK)",
+          // 0.75 (0.6 x min(90.77, 84.51) + 58 x 0.313) = 51.645.
+          "= 0.75 * (0.6*Min(58 * 1.565; 36 * 2.3475) + 1 * 58 * 0.313)",
+          "= 51.645 >_ 43.253 kips (OK)",
+          // b = (5.5 - 0.355) / 2 - 0.1565 = 2.416; a = 4 - 0.1565 - 2.416.
+          "= (5.5 - 0.355)/2 - 0.1565", "= 2.416 in.", "= 4 - 0.313/2 - 2.416", "= 1.4275 in.",
+          "3Use 2L4X4X5/16",
+          // The brace's gusset: 2 (53.831 + 2 x 91.35) x 0.25 = 118.27.
+          "3Use 2L4X4X1/4", "= 2 * (53.831 + 91.35 * (3 - 1)) * 0.25",
+          "= 118.3 kips >_ 49.561 kips (OK)"}},
+        {"a column base's gusset on the web",
+         "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n"
+         "W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE\nUPPER_RIGHT_BRACE_SECTION W8X31\n"
+         "UPPER_RIGHT_BRACE_AXIAL_FORCE 120\n",
+         {"3Try 2L4X4X1/4        ", "= 2 * (53.831 + 91.35 * (4 - 1)) * 0.25",
+          "= 163.9 kips >_ 77.304 kips (OK)",
+          // 0.75 (0.6 x min(101.5, 94.5) + 58 x 0.25) = 53.4.
+          "= 0.75 * (0.6*Min(58 * 1.75; 36 * 2.625) + 1 * 58 * 0.25)", "= 53.4 >_ 38.652 kips (OK)",
+          "3Use 2L4X4X1/4"}},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.what);
+        const std::string report = ClipAngleJointReport(j.joint, 1);
+        for (const char* line : j.lines)
+            EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+        for (const char* absent : {"Clip Angles Not Designed", "will not fit in the column web",
+                                   "Check bolt gage in column web", "= 0 kips << "})
+            EXPECT_FALSE(Has(report, absent)) << absent << "\n" << report;
+    }
+}
+
 // The weld of a chevron's gusset to the beam is sized for the larger of its
 // peak force per inch and 1.25 times the average of its two ends' resultants:
 // with the braces' vertical forces balanced (V 0) the average is the peak and

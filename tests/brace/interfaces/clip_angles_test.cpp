@@ -251,18 +251,38 @@ TEST_F(ClipAnglesTest, NothingFitsShowsAnAngleWithLegsWhenTheTableHasNoRowZero) 
     }
 }
 
-TEST_F(ClipAnglesTest, NothingFitsShowsTheStandByAngleWithNoCapacity) {
+// The angle shown when none fits is checked with its own numbers: every
+// result line is the product of the operands printed above it, never a 0.
+TEST_F(ClipAnglesTest, NothingFitsShowsTheStandByAngleWithItsOwnArithmetic) {
     using namespace brace;
     member[0].WebOrientation.value = std::string("Out of Plane");
     MemberSection[0].T = 7; // 0.5 + 2 x 4 > 7: no angle fits between the flanges
+    SecondReportFlag = -1;
     const std::string report = Design(true);
+    SecondReportFlag = 0;
     EXPECT_EQ(ClipAngles[3].AngleIndex, -1);
     EXPECT_EQ(MessageCode, 7);
     EXPECT_FLOAT_EQ(ClipAngles[3].Thickness, 1.125f);
     EXPECT_TRUE(ClipHas(report, "3Try 2L8X8X1-1/8")) << report;
-    EXPECT_TRUE(ClipHas(report, "= 0 kips << 100 kips (NG)") ||
-                ClipHas(report, "= 0 kips << 158 kips (NG)"))
-        << report;
+    EXPECT_TRUE(ClipHas(report, "Angles will not fit in the column web. (NG)")) << report;
+    for (const char* line : {
+             // Bearing, 3/4 in. bolts at 1 1/4 in. and 3 in. in 13/16 in. holes:
+             // 0.75 x 1.2 x (1.25 - 13/32) x 58 = 44.044, 0.75 x 2.4 x 0.75 x 58
+             // = 78.3; 2 (44.044 + 3 x 78.3) x 1.125 = 627.6.
+             "= 2 * (44.044 + 78.3 * (4 - 1)) * 1.125",
+             "= 627.6 kips >_ 158 kips (OK)",
+             // Gross shear, La = 3 x 3 + 2.5 = 11.5: 1.0 x 2 x 12.938 x 0.6 x 36.
+             "= 1 * 2 * 12.938 * 0.6 * 36",
+             "= 558.9 >_ 158 kips (OK)",
+             // Net shear: (11.5 - 4 x 0.875) x 1.125 = 9; 0.75 x 2 x 9 x 0.6 x 58.
+             "= 0.75 * 2 * 9 * 0.6 * 58",
+             "= 469.8 >_ 158 kips (OK)",
+         })
+        EXPECT_TRUE(ClipHas(report, line)) << line << "\n" << report;
+    for (const char* zero : {"= 0 kips << 158 kips (NG)", "= 0 << 158 kips (NG)"})
+        EXPECT_FALSE(ClipHas(report, zero)) << zero << "\n" << report;
+    // The summary names the same capacities.
+    EXPECT_TRUE(ClipHas(report, "        = 627.6 kips >_ 158 kips (OK)")) << report;
     EXPECT_TRUE(ClipHas(report, "1***Clip Angles Not Designed. (NG)***")) << report;
 
     // A typed angle is kept and shows why it does not fit.
@@ -365,13 +385,29 @@ TEST_F(ClipAnglesTest, RowsGrowOnePassAtATimeUpToTheLongestAngle) {
     EXPECT_EQ(ConnectionBolts[3].Rows, 5);
 }
 
+// On a column web each outstanding-leg bolt leaves the wrench room beside
+// the angle's other leg: db + 1/2 in. past a welded leg's face (at least the
+// bolt tables' tightening clearance), 1 3/4 in. past a bolt's diameter beside
+// a bolted leg, whose heads and nuts stand in the same rows.
 TEST_F(ClipAnglesTest, WebGageKeepsTheWrenchClearanceInBothUnitSystems) {
     using namespace brace;
     member[0].WebOrientation.value = std::string("Out of Plane");
     AngleCount = 1;
     Forces(150, 10, 0); // the L4X4X3/8 carries it
     Design();
-    // 2 (1.75 + 0.75 + 0.375) + 0.5 = 6.25 governs 2 (0.75 + 0.75) + 0.5.
+    // Welded: 2 (0.375 + 0.75 + 0.5) + 0.5 = 3.75 governs 2 (0.75 + 0.75) + 0.5.
+    EXPECT_FLOAT_EQ(ConnectionColumnGage[3], 3.75f);
+    EXPECT_GE(ClipAngles[3].AngleIndex, 1);
+
+    SetUp();
+    member[0].WebOrientation.value = std::string("Out of Plane");
+    ClipAnglesBoltedToGusset[3] = -1;
+    AngleCount = 1;
+    Forces(100, 10, 0);
+    ClipAngleSizeSpecified[3] = -1; // checked as typed whatever the gage
+    ClipAngles[3].AngleIndex = 1;
+    Design();
+    // Bolted: 2 (1.75 + 0.75 + 0.375) + 0.5 = 6.25.
     EXPECT_FLOAT_EQ(ConnectionColumnGage[3], 6.25f);
 
     SetUp();
@@ -388,7 +424,12 @@ TEST_F(ClipAnglesTest, WebGageKeepsTheWrenchClearanceInBothUnitSystems) {
     ConnectionBolts[3].EdgeLongMember = 32;
     ClipAngles[3].HoleAlong = ClipAngles[3].HoleAcross = 22;
     Design();
-    // 2 (44 + 20 + 10) + 12 = 160 mm; a bare 1.75 would give 2 (20 + 20) + 12 = 92.
+    // Welded: 2 (10 + 20 + 13) + 12 = 98 mm, past 2 (20 + 20) + 12 = 92.
+    EXPECT_FLOAT_EQ(ConnectionColumnGage[3], 98);
+    ClipAngleSizeSpecified[3] = -1;
+    ClipAnglesBoltedToGusset[3] = -1;
+    Design();
+    // Bolted: 2 (44 + 20 + 10) + 12 = 160 mm; a bare 1.75 would give 92.
     EXPECT_FLOAT_EQ(ConnectionColumnGage[3], 160);
 }
 
