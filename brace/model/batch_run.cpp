@@ -772,7 +772,18 @@ void StageBatchBlock() {
         StageSection(k, key + "_SECTION", {});
         BatchSlopes[k] = SlopeKey(key + "_SLOPE");
         BraceEndConnection[k] = ChoiceKey(key + "_TO_GUSSET_CONNECTION", "Bolted");
-        const std::string support = ChangeCase(ValueOf(key + "_GUSSET_TO_COLUMN_CONNECTION"));
+        const std::string supportKey = key + "_GUSSET_TO_COLUMN_CONNECTION";
+        const std::string support = ChangeCase(ValueOf(supportKey));
+        // A gusset on a column with no beam on its side is welded to the
+        // column, and nothing else is designed for it: a connection asked
+        // for there would come back welded, a joint the input did not ask.
+        const bool beamless =
+            configuration == 0 && ValueOf(k <= 4 ? "R_BEAM_SECTION" : "L_BEAM_SECTION").empty();
+        if (beamless && !support.empty() && support != "Direct Welding" &&
+            !ValueOf(key + "_SECTION").empty())
+            throw BatchBlockFailed(supportKey + " " + ValueOf(supportKey) +
+                                   " needs a beam on the brace's side of the column: a gusset "
+                                   "on the column alone is welded to it (DIRECT WELDING).");
         if (support.empty()) {
             ColumnConnectionType[k] = "Clip Angles";
         } else {

@@ -2763,6 +2763,30 @@ std::string ClipAngleJointReport(const std::string& joint, int braces) {
     return Walkthrough::ReadFile(out + "/J.rpt");
 }
 
+// Joint A's left side has no beam: its shared gusset can only be welded to
+// the column. Clip angles asked for there are refused with the reason, where
+// they were welded as though asked; left unasked, the weld is designed.
+TEST(KestrumBrace7ClipAngles, ABeamlessGussetIsWeldedOnlyWhenNothingElseIsAsked) {
+    const std::string jointA =
+        "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+        "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+        "UPPER_RIGHT_BRACE_AXIAL_FORCE 200\nLOWER_RIGHT_BRACE_SECTION W8X31\n"
+        "LOWER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
+        "UPPER_LEFT_BRACE_AXIAL_FORCE 100\nLOWER_LEFT_BRACE_SECTION WT6X26.5\n"
+        "LOWER_LEFT_BRACE_AXIAL_FORCE 120\n";
+    const std::string refused = ClipAngleJointReport(
+        jointA + "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n", 0);
+    EXPECT_TRUE(Has(refused, "Connection J: UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP "
+                             "ANGLES needs a beam on the brace's side of the column: a gusset on "
+                             "the column alone is welded to it (DIRECT WELDING)."))
+        << refused;
+    EXPECT_FALSE(Has(refused, "Weld Size = ")) << refused;
+    const std::string welded = ClipAngleJointReport(jointA, 4);
+    EXPECT_TRUE(HasReportLine(welded, "2Left Hand Side Gusset to Column Connection")) << welded;
+    EXPECT_TRUE(HasReportLine(welded, "Weld Length on Each Side of Gusset Plate, L = 42.042 in."))
+        << welded;
+}
+
 // Clip angles on a W14X90 web (T 10 in., 4 in. legs with 0.355 and 3/8 in.
 // between them): welded to the beam web or gusset, each 7/8 in. bolt leaves
 // db + 1/2 in. beside the other leg, so the column's 5 1/2 in. web gage

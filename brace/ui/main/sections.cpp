@@ -361,8 +361,12 @@ void KesBrace_Section_Click() {
     f.SectionOptions(family).SetValue(true);
     openingFrame = false;
     KesBrace_SectionOptions_Click(family);
-    const bool hideFrames =
-        m == 0 || JointConfiguration == 1 || SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0;
+    // A brace with no beam on its side has its gusset welded to the column,
+    // placed or not yet: a connection offered there would be designed as a
+    // weld all the same.
+    const bool beamlessBrace = IsBrace(m) && JointConfiguration == 0 && IsEmptySlot(SideBeam(m));
+    const bool hideFrames = m == 0 || JointConfiguration == 1 || SharedColumnGusset[m] != 0 ||
+                            GussetColumnOnly[m] != 0 || beamlessBrace;
     f.GussetPLColFrame.SetVisible(!hideFrames);
     f.GussetPLBeamFrame.SetVisible(!hideFrames || (JointConfiguration == 1 && IsBrace(m)));
     f.GussetPLColOption(1).SetEnabled(false);

@@ -557,6 +557,15 @@ TEST_F(BatchRun, ABadBlockFailsAloneAndTheRunGoesOn) {
         {"a truth value that is no word",
          Block("J1", "", "PULL_BACK_END_OF_BRACE YES\n"),
          {"Connection J1: PULL_BACK_END_OF_BRACE YES is not true, false or a number."}},
+        // The left side has no beam: its gusset can only be welded to the
+        // column, so clip angles asked for there are refused, not welded.
+        {"clip angles asked for on a side with no beam",
+         Block("J1", "",
+               "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+               "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n"),
+         {"Connection J1: UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES needs a beam "
+          "on the brace's side of the column: a gusset on the column alone is welded to it "
+          "(DIRECT WELDING)."}},
         {"a brace without a length, its prompt cancelled",
          Block("J1", "",
                "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\n"),

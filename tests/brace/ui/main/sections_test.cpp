@@ -48,6 +48,24 @@ TEST_F(SectionsTest, BraceWithoutItsBeamMeetsTheColumn_TwoShareOneGusset) {
     EXPECT_EQ(GussetColumnOnly[4], 0);
 }
 
+// The gusset-to-column choice is offered only where it can be designed: a
+// brace with no beam on its side, placed or about to be, is welded to the
+// column whatever the choice would say.
+TEST_F(SectionsTest, ABraceWithoutItsBeamIsOfferedNoColumnConnection) {
+    Assign(0, "W14X90");
+    Assign(1, "W18X50");
+    Assign(5, "W12X53");
+    const struct {
+        int16_t brace;
+        bool offered;
+    } cases[] = {{3, true}, {4, true}, {5, false}, {6, false}};
+    for (const auto& c : cases) {
+        CurrentMember = c.brace;
+        KesBrace_Section_Click();
+        EXPECT_EQ(KesBrace().GussetPLColFrame.Visible(), c.offered) << c.brace;
+    }
+}
+
 TEST_F(SectionsTest, BeamSetToNoneTurnsItsBracesIntoOneColumnGusset) {
     Assign(0, "W14X90");
     Assign(1, "W18X50");
