@@ -2,8 +2,6 @@
 // readers into a freshly started program: every field of the records the
 // readers fill must be what it was when the files were taken, so a change to
 // the readers that moves one field of one part shows here.
-#include "design/shear/interface_summary.h"
-#include "exchange/install.h"
 #include "exchange/xml_reader.h"
 #include "kernel/xml_lines.h"
 #include "platform/files/channels.h"
@@ -12,10 +10,8 @@
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "records/material_globals.h"
+#include "tests/exchange/started_program.h"
 #include "tests/kernel/report_golden.h"
-#include "tests/ui/dialogs/dialogs_from_main_window.h"
-#include "ui/main/redraw_install.h"
-#include "ui/main/startup.h"
 
 #include <algorithm>
 #include <array>
@@ -88,32 +84,13 @@ class FieldDump {
     int field_ = 0;
 };
 
-class XmlReadBack : public DialogsFromMainWindowTest {
+class XmlReadBack : public StartedProgramTest {
   protected:
-    void SetUp() override {
-        DialogsFromMainWindowTest::SetUp();
-        Started();
-    }
-    void Started() {
-        InstallExchange();
-        InstallRedrawAndDrawers();
-        StartProgram(2);
-        prompts_.Clear();
-    }
-    void TearDown() override {
-        PrintSummaryForInterfaceHook = nullptr;
-        ConNameHook = nullptr;
-        InterfaceFrontHook = nullptr;
-        DialogsFromMainWindowTest::TearDown();
-    }
-
     /// The result file `name` of the inputs read in a program started
     /// afresh, as an XML batch input is read: the connection it saved, item
     /// by item, or why it was not saved.
     std::string ReadBack(const std::string& name) {
-        ResetAll();
-        AttachDialogsAndDesign();
-        Started();
+        StartAgain();
         std::string xml =
             platform::ReadFileBytes(std::string(KESTRUM_TEST_SOURCE_DIR) + "/xml_inputs/" + name);
         const fs::path out = folder_ / "out";
