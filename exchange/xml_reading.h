@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -70,7 +71,8 @@ class ElementTake {
     ElementTake(int16_t& count) : take_(&count) {}
     ElementTake(std::string& text) : take_(&text) {}
     template <class Convert>
-    requires std::invocable<Convert&, XmlReading&> ElementTake(Convert convert)
+    requires(std::invocable<Convert&, XmlReading&> &&
+             !std::same_as<std::remove_cvref_t<Convert>, ElementTake>) ElementTake(Convert convert)
         : take_(std::function<void(XmlReading&)>(std::move(convert))) {}
 
     /// Takes the line the row matched.

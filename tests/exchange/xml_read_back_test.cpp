@@ -87,8 +87,8 @@ class FieldDump {
 class XmlReadBack : public StartedProgramTest {
   protected:
     /// The result file `name` of the inputs read in a program started
-    /// afresh, as an XML batch input is read: the connection it saved, item
-    /// by item, or why it was not saved.
+    /// afresh, as an XML batch input is read: the fields its reading
+    /// changed, a line each, or why the connection was not saved.
     std::string ReadBack(const std::string& name) {
         StartAgain();
         std::string xml =
@@ -104,13 +104,13 @@ class XmlReadBack : public StartedProgramTest {
         exchange::XmlFileName = input;
         platform::Close(kXmlChannel);
         platform::Open(kXmlChannel, input, platform::OpenMode::Input);
-        const std::vector<std::string> started = Items();
+        const std::vector<std::string> started = FilledFields();
         const bool saved = exchange::ReadXML();
         platform::Close(kXmlChannel);
         BatchMode = 0;
         if (!saved) return "not saved: " + exchange::XmlReadMessage + "\n";
         // What the reading changed: the rest is the started program's.
-        const std::vector<std::string> read = Items();
+        const std::vector<std::string> read = FilledFields();
         EXPECT_EQ(read.size(), started.size());
         std::string changed;
         for (std::size_t i = 0; i < std::min(started.size(), read.size()); ++i)
@@ -120,7 +120,7 @@ class XmlReadBack : public StartedProgramTest {
 
     /// The records the part readers and the frame reader fill, both sides'
     /// and the working ones.
-    static std::vector<std::string> Items() {
+    static std::vector<std::string> FilledFields() {
         std::vector<std::string> lines;
         FieldDump dump(lines);
 #define KESTRUM_FIELDS(record) dump.Record(#record, record)
