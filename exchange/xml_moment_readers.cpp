@@ -1,7 +1,8 @@
 // One reader per moment part element of the result file, as the shear
 // parts' readers in xml_part_readers.cpp: the side's records loaded, the
-// part's lines taken by their tags, the options selected to match, the
-// records stored back and the page binder run where the part has one.
+// part's lines taken by its table of elements (group, tag, field or
+// conversion), the options selected to match, the records stored back and
+// the page binder run where the part has one.
 #include "exchange/xml_reading.h"
 
 #include "kernel/bolt_globals.h"
@@ -16,9 +17,11 @@
 #include "windows/attachments.h"
 #include "windows/connection_options.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace exchange {
 
@@ -31,99 +34,47 @@ void MomentBeamSide(bool bolted) {
 
 // --- Moment parts -------------------------------------------------------------
 
-/// LENGTH, WIDTH, THICKNESS, MATERIAL of a plate.
-bool PlateSize(XmlReading& r, const std::string& tag, PlateData& p) {
-    if (tag == "LENGTH")
-        p.Length = r.Number();
-    else if (tag == "WIDTH")
-        p.Width = r.Number();
-    else if (tag == "THICKNESS")
-        p.Thickness = r.Number();
-    else if (tag == "MATERIAL")
-        p.Material = r.Text();
-    else
-        return false;
-    return true;
-}
-
-/// The bolt block of a bolted flange or splice plate.
-bool PlateBolt(XmlReading& r, const std::string& tag, PlateData& p, BoltData& bolts) {
-    if (tag == "DIAMETER") {
-        BoltComponent = "Flange Plate";
-        ReadBoltGroup(r, bolts, p.BoltText);
-    } else if (tag == "NUMBER_OF_LONGITUDINAL_ROWS") {
-        p.BoltLines = r.Count();
-    } else if (tag == "NUMBER_OF_TRANSVERSE_ROWS") {
-        p.BoltRows = r.Count();
-    } else if (tag == "LONGITUDINAL_SPACING") {
-        bolts.SpacingLong = r.Number();
-    } else if (tag == "TRANSVERSE_SPACING" || tag == "TRANSVERSE_SPACING_INSIDE") {
-        p.InnerGage = r.Number();
-    } else if (tag == "TRANSVERSE_SPACING_OUTSIDE") {
-        p.OuterGage = r.Number();
-    } else if (tag == "BOLT_DISTANCE_TO_END_OF_PLATE") {
-        bolts.EdgeLong = r.Number();
-    } else {
-        return false;
-    }
-    return true;
-}
-
 /// Flange plates to a column and the splice plates of a beam splice: the
 /// welded form has TOP_PLATE and BOTTOM_PLATE groups, the bolted one the
-/// top plate's sizes and its bolts.
-struct FlangePlatesWalk final : PartWalk {
-    PlateData& top;
-    PlateData& bottom;
-    BoltData& bolts;
-    bool splice;
-    bool topColumnWeld = false;
-    bool bottomColumnWeld = false;
-    FlangePlatesWalk(PlateData& t, PlateData& b, BoltData& bb, bool s)
-        : top(t), bottom(b), bolts(bb), splice(s) {}
-
-    void Open(const Path& path) override {
+/// top plate's sizes and its bolts; `more` are the rows of the one form.
+void WalkFlangePlates(XmlReading& r, const std::string& part, PlateData& top, PlateData& bottom,
+                      BoltData& bolts, std::span<const ElementRow> more) {
+    const auto open = [&](const Path& path) {
         const std::string& g = Group(path);
         if (g == "TOP_PLATE" || g == "BOLTS_ON_BEAM_SIDE") {
             const bool bolted = g == "BOLTS_ON_BEAM_SIDE";
             MomentBeamSide(bolted);
             top.BoltedOrWelded = bottom.BoltedOrWelded = bolted ? "Bolted" : "Welded";
         }
-    }
+    };
+    constexpr std::string_view b = "BOLTS_ON_BEAM_SIDE";
+    const ElementRow own[] = {
+        {b, "DIAMETER", BoltGroupOf("Flange Plate", bolts, top.BoltText)},
+        {b, "NUMBER_OF_LONGITUDINAL_ROWS", top.BoltLines},
+        {b, "NUMBER_OF_TRANSVERSE_ROWS", top.BoltRows},
+        {b, "LONGITUDINAL_SPACING", bolts.SpacingLong},
+        {b, "TRANSVERSE_SPACING", top.InnerGage},
+        {b, "TRANSVERSE_SPACING_INSIDE", top.InnerGage},
+        {b, "TRANSVERSE_SPACING_OUTSIDE", top.OuterGage},
+        {b, "BOLT_DISTANCE_TO_END_OF_PLATE", bolts.EdgeLong},
+        {"", "WELD", ElectrodeName},
+        {"", "TOP_PLATE_TO_BEAM_WELD_SIZE", top.BeamWeld},
+        {"", "BOTTOM_PLATE_TO_BEAM_WELD_SIZE", bottom.BeamWeld},
+    };
+    WalkPart(r, part,
+             Rows({PlateSizeRows("TOP_PLATE", top), PlateSizeRows("BOTTOM_PLATE", bottom),
+                   PlateSizeRows("", top), own, more}),
+             open);
+}
 
-    bool Element(XmlReading& r, const Path& path, const std::string& tag) override {
-        const std::string& g = Group(path);
-        if (g == "TOP_PLATE") return PlateSize(r, tag, top);
-        if (g == "BOTTOM_PLATE") return PlateSize(r, tag, bottom);
-        if (g == "BOLTS_ON_BEAM_SIDE") return PlateBolt(r, tag, top, bolts);
-        if (!g.empty()) return false;
-        if (PlateSize(r, tag, top)) return true;
-        if (tag == "WELD") {
-            ElectrodeName = r.Text();
-        } else if (tag == "TOP_PLATE_TO_BEAM_WELD_SIZE") {
-            top.BeamWeld = r.Number();
-        } else if (tag == "BOTTOM_PLATE_TO_BEAM_WELD_SIZE") {
-            bottom.BeamWeld = r.Number();
-        } else if (tag == "FLEXIBLE_MOMENT_CONNECTION" && !splice) {
-            // -1 fully restrained; "TRUE" is the partially restrained one.
-            FlangePlatePR = r.Value() == "TRUE" ? int16_t{0} : int16_t{-1};
-            ActiveSide(RFlangePlatePR, LFlangePlatePR) = FlangePlatePR;
-            SelectPair(Attachments().FRorPR, FlangePlatePR ? 0 : 1, FlangePlatePR ? 1 : 0);
-        } else if (tag == "TOP_PLATE_TO_COLUMN_WELD_SIZE" && !splice) {
-            // Written only for fillet welds to the column.
-            top.SupportWeldType = "FF";
-            top.SupportWeld = r.Number();
-            topColumnWeld = true;
-        } else if (tag == "BOTTOM_PLATE_TO_COLUMN_WELD_SIZE" && !splice) {
-            bottom.SupportWeldType = "FF";
-            bottom.SupportWeld = r.Number();
-            bottomColumnWeld = true;
-        } else {
-            return false;
-        }
-        return true;
-    }
-};
+/// A plate's weld to the column, written for fillet welds only.
+ElementTake ColumnFillet(PlateData& plate, bool& written) {
+    return [&plate, &written](XmlReading& r) {
+        plate.SupportWeldType = "FF";
+        plate.SupportWeld = r.Number();
+        written = true;
+    };
+}
 
 void ReadFlangePlates(XmlReading& r) {
     MomentCode = 2;
@@ -131,13 +82,25 @@ void ReadFlangePlates(XmlReading& r) {
     TopPlate = ActiveSide(RTopPlate, LTopPlate);
     BotPlate = ActiveSide(RBotPlate, LBotPlate);
     TopPlateBolts = ActiveSide(RTopPlateBolts, LTopPlateBolts);
-    FlangePlatesWalk walk(TopPlate, BotPlate, TopPlateBolts, false);
-    WalkPart(r, "FLANGE_PLATES", walk);
+    bool topColumnWeld = false;
+    bool bottomColumnWeld = false;
+    const ElementRow toColumn[] = {
+        {"", "FLEXIBLE_MOMENT_CONNECTION",
+         [](XmlReading& r) {
+             // -1 fully restrained; "TRUE" is the partially restrained one.
+             FlangePlatePR = r.Value() == "TRUE" ? int16_t{0} : int16_t{-1};
+             ActiveSide(RFlangePlatePR, LFlangePlatePR) = FlangePlatePR;
+             SelectPair(Attachments().FRorPR, FlangePlatePR ? 0 : 1, FlangePlatePR ? 1 : 0);
+         }},
+        {"", "TOP_PLATE_TO_COLUMN_WELD_SIZE", ColumnFillet(TopPlate, topColumnWeld)},
+        {"", "BOTTOM_PLATE_TO_COLUMN_WELD_SIZE", ColumnFillet(BotPlate, bottomColumnWeld)},
+    };
+    WalkFlangePlates(r, "FLANGE_PLATES", TopPlate, BotPlate, TopPlateBolts, toColumn);
     // The column weld sizes are written for fillet welds only: a plate
     // without them is not fillet welded to the column, whatever the
     // template said ("FFR" is not written either and stays).
     for (auto [plate, fillet] :
-         {std::pair{&TopPlate, walk.topColumnWeld}, std::pair{&BotPlate, walk.bottomColumnWeld}})
+         {std::pair{&TopPlate, topColumnWeld}, std::pair{&BotPlate, bottomColumnWeld}})
         if (!fillet && plate->SupportWeldType == "FF") plate->SupportWeldType = "FP";
     ActiveSide(RTopPlate, LTopPlate) = TopPlate;
     ActiveSide(RBotPlate, LBotPlate) = BotPlate;
@@ -154,8 +117,7 @@ void ReadFlangeSplicePlates(XmlReading& r) {
     SpliceBotPlate = ActiveSide(RSpliceBotPlate, LSpliceBotPlate);
     SpliceTopBolts = ActiveSide(RSpliceTopBolts, LSpliceTopBolts);
     SpliceBotBolts = ActiveSide(RSpliceBotBolts, LSpliceBotBolts);
-    FlangePlatesWalk walk(SpliceTopPlate, SpliceBotPlate, SpliceTopBolts, true);
-    WalkPart(r, "FLANGE_SPLICE_PLATES", walk);
+    WalkFlangePlates(r, "FLANGE_SPLICE_PLATES", SpliceTopPlate, SpliceBotPlate, SpliceTopBolts, {});
     ActiveSide(RSpliceTopPlate, LSpliceTopPlate) = ActiveSide(RTopPlate, LTopPlate) =
         SpliceTopPlate;
     ActiveSide(RSpliceBotPlate, LSpliceBotPlate) = ActiveSide(RBotPlate, LBotPlate) =
@@ -169,86 +131,12 @@ void ReadFlangeSplicePlates(XmlReading& r) {
 
 /// WELDS of a plate into a column web or of an extension plate; "CJP"
 /// reads as 0, the record's complete-joint-penetration weld.
-bool WebPlateWeld(XmlReading& r, const std::string& tag, MomentToWebData& plate) {
-    if (tag == "WELD")
-        ElectrodeName = r.Text();
-    else if (tag == "PLATE_TO_BEAM_WELD_SIZE")
-        plate.w3 = r.Number();
-    else if (tag == "PLATE_TO_COLUMN_FLANGE_WELD")
-        plate.w1 = r.Number();
-    else if (tag == "PLATE_TO_COLUMN_WEB_WELD")
-        plate.w2 = r.Number();
-    else
-        return false;
-    return true;
+std::array<ElementRow, 4> WebPlateWeldRows(std::string_view groups, MomentToWebData& plate) {
+    return {{{groups, "WELD", ElectrodeName},
+             {groups, "PLATE_TO_BEAM_WELD_SIZE", plate.w3},
+             {groups, "PLATE_TO_COLUMN_FLANGE_WELD", plate.w1},
+             {groups, "PLATE_TO_COLUMN_WEB_WELD", plate.w2}}};
 }
-
-struct IntoColumnWebWalk final : PartWalk {
-    void Open(const Path& path) override {
-        const std::string& g = Group(path);
-        if (g == "TOP_PLATE" || g == "BOLTS_ON_BEAM_SIDE")
-            MomentBeamSide(g == "BOLTS_ON_BEAM_SIDE");
-    }
-
-    bool Element(XmlReading& r, const Path& path, const std::string& tag) override {
-        MomentToWebData& top = MomToWebTopPlate;
-        MomentToWebData& bottom = MomToWebBotPlate;
-        const std::string& g = Group(path);
-        if (g == "WELDS")
-            return WebPlateWeld(r, tag, Parent(path) == "BOTTOM_PLATE" ? bottom : top);
-        if (g == "TOP_PLATE") {
-            if (tag == "TAPERED_LENGTH")
-                top.a = r.Number();
-            else if (tag == "STRAIGHT_LENGTH_BEYOND_TAPER")
-                top.StraightLength = r.Number();
-            else if (tag == "WIDTH_OF_STRAIT_PORTION")
-                top.b = r.Number();
-            else if (tag == "THICKNESS")
-                top.Thickness = r.Number();
-            else if (tag == "MATERIAL")
-                top.Material = r.Text();
-            else
-                return false;
-            return true;
-        }
-        if (g == "BOTTOM_PLATE" || g.empty()) {
-            // The bolted plate's sizes stand at the part's own level.
-            MomentToWebData& plate = g.empty() ? top : bottom;
-            if (tag == "TAPERED_LENGTH")
-                (g.empty() ? top.StraightLength : bottom.TotalLength) = r.Number();
-            else if (tag == "WIDTH_AT_END")
-                plate.b = r.Number();
-            else if (tag == "THICKNESS")
-                plate.Thickness = r.Number();
-            else if (tag == "MATERIAL")
-                plate.Material = r.Text();
-            else
-                return false;
-            return true;
-        }
-        if (g != "BOLTS_ON_BEAM_SIDE") return false;
-        MomentToWebData& m = MomToWeb;
-        if (tag == "DIAMETER") {
-            BoltComponent = "MomenttoWeb";
-            ReadBoltGroup(r, MomToWebBolts, m.BoltText);
-        } else if (tag == "NUMBER_OF_LONGITUDINAL_ROWS") {
-            m.BoltLines = r.Count();
-        } else if (tag == "NUMBER_OF_TRANSVERSE_ROWS") {
-            m.BoltRows = r.Count();
-        } else if (tag == "LONGITUDINAL_SPACING") {
-            m.s = r.Number();
-        } else if (tag == "TRANSVERSE_SPACING" || tag == "TRANSVERSE_SPACING_INSIDE") {
-            m.g = r.Number();
-        } else if (tag == "TRANSVERSE_SPACING_OUTSIDE") {
-            m.g1 = r.Number();
-        } else if (tag == "BOLT_DISTANCE_TO_END_OF_PLATE") {
-            m.el = r.Number();
-        } else {
-            return false;
-        }
-        return true;
-    }
-};
 
 void LoadMomToWeb() {
     MomToWeb = ActiveSide(RMomToWeb, LMomToWeb);
@@ -268,185 +156,93 @@ void ReadIntoColumnWeb(XmlReading& r) {
     MomentCode = 2;
     ActiveSide(RMomentCode, LMomentCode) = 2;
     LoadMomToWeb();
-    IntoColumnWebWalk walk;
-    WalkPart(r, "FLANGE_PLATES_INTO_COLUMN_WEB", walk);
+    MomentToWebData& top = MomToWebTopPlate;
+    MomentToWebData& bottom = MomToWebBotPlate;
+    MomentToWebData& m = MomToWeb;
+    constexpr std::string_view b = "BOLTS_ON_BEAM_SIDE";
+    const ElementRow own[] = {
+        {"TOP_PLATE", "TAPERED_LENGTH", top.a},
+        {"TOP_PLATE", "STRAIGHT_LENGTH_BEYOND_TAPER", top.StraightLength},
+        {"TOP_PLATE", "WIDTH_OF_STRAIT_PORTION", top.b},
+        {"TOP_PLATE", "THICKNESS", top.Thickness},
+        {"TOP_PLATE", "MATERIAL", top.Material},
+        {"BOTTOM_PLATE", "TAPERED_LENGTH", bottom.TotalLength},
+        {"BOTTOM_PLATE", "WIDTH_AT_END", bottom.b},
+        {"BOTTOM_PLATE", "THICKNESS", bottom.Thickness},
+        {"BOTTOM_PLATE", "MATERIAL", bottom.Material},
+        // The bolted plate's sizes stand at the part's own level.
+        {"", "TAPERED_LENGTH", top.StraightLength},
+        {"", "WIDTH_AT_END", top.b},
+        {"", "THICKNESS", top.Thickness},
+        {"", "MATERIAL", top.Material},
+        {b, "DIAMETER", BoltGroupOf("MomenttoWeb", MomToWebBolts, m.BoltText)},
+        {b, "NUMBER_OF_LONGITUDINAL_ROWS", m.BoltLines},
+        {b, "NUMBER_OF_TRANSVERSE_ROWS", m.BoltRows},
+        {b, "LONGITUDINAL_SPACING", m.s},
+        {b, "TRANSVERSE_SPACING", m.g},
+        {b, "TRANSVERSE_SPACING_INSIDE", m.g},
+        {b, "TRANSVERSE_SPACING_OUTSIDE", m.g1},
+        {b, "BOLT_DISTANCE_TO_END_OF_PLATE", m.el},
+    };
+    // The bottom plate's welds first: the top plate's are in WELDS alone.
+    WalkPart(
+        r, "FLANGE_PLATES_INTO_COLUMN_WEB",
+        Rows({WebPlateWeldRows("BOTTOM_PLATE/WELDS", bottom), WebPlateWeldRows("WELDS", top), own}),
+        [](const Path& path) {
+            const std::string& g = Group(path);
+            if (g == "TOP_PLATE" || g == "BOLTS_ON_BEAM_SIDE")
+                MomentBeamSide(g == "BOLTS_ON_BEAM_SIDE");
+        });
     StoreMomToWeb();
     RunXmlBinder(MomConToWebInOut);
 }
-
-struct DirectWeldingWalk final : PartWalk {
-    bool Element(XmlReading& r, const Path& path, const std::string& tag) override {
-        MomentToWebData& top = MomToWebTopPlate;
-        const std::string& g = Group(path);
-        if (g == "WELDS") return WebPlateWeld(r, tag, top);
-        if (g != "EXTENSION_PLATES") return false;
-        if (tag == "LENGTH")
-            // Written from the column's web face out past the flange tips.
-            top.a = r.Number() - (Column.BF - Column.tw) / 2;
-        else if (tag == "THICKNESS")
-            MomToWeb.ExtensionThickness = r.Number();
-        else if (tag == "MATERIAL")
-            top.Material = r.Text();
-        else
-            return false;
-        return true;
-    }
-};
 
 void ReadDirectWelding(XmlReading& r) {
     MomentCode = 1;
     ActiveSide(RMomentCode, LMomentCode) = 1;
     if (ConnectionTypeCode == 1) LoadMomToWeb();
-    DirectWeldingWalk walk;
-    WalkPart(r, "DIRECT_WELDING", walk);
+    MomentToWebData& top = MomToWebTopPlate;
+    const ElementRow extension[] = {
+        {"EXTENSION_PLATES", "LENGTH",
+         [&top](XmlReading& r) {
+             // Written from the column's web face out past the flange tips.
+             top.a = r.Number() - (Column.BF - Column.tw) / 2;
+         }},
+        {"EXTENSION_PLATES", "THICKNESS", MomToWeb.ExtensionThickness},
+        {"EXTENSION_PLATES", "MATERIAL", top.Material},
+    };
+    WalkPart(r, "DIRECT_WELDING", Rows({WebPlateWeldRows("WELDS", top), extension}));
     // The extension plates' values would be lost unless kept with the side.
     if (ConnectionTypeCode == 1) StoreMomToWeb();
 }
-
-struct MomentEndPlateWalk final : PartWalk {
-    bool Element(XmlReading& r, const Path& path, const std::string& tag) override {
-        EndPlateData& p = EndPlate;
-        const std::string& g = Group(path);
-        if (g.empty()) {
-            if (tag == "LENGTH")
-                p.Length = r.Number();
-            else if (tag == "WIDTH")
-                p.Width = r.Number();
-            else if (tag == "THICKNESS")
-                p.Thickness = r.Number();
-            else if (tag == "MATERIAL")
-                p.Material = r.Text();
-            else
-                return false;
-        } else if (g == "BOLTS") {
-            if (tag == "DIAMETER") {
-                BoltComponent = "End Plate";
-                ReadBoltGroup(r, EndPlateBolts, p.BoltText);
-            } else if (tag == "NUMBER_OF_TENSION_BOLTS") {
-                p.TensionBolts = r.Count();
-            } else if (tag == "ADDITIONAL_BOLTS_FOR_SHEAR") {
-                p.ShearBolts = r.Count();
-            } else if (tag == "DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_FLANGE") {
-                p.pf = r.Number();
-            } else if (tag == "HORIZONTAL_SPACING") {
-                p.g = r.Number();
-            } else if (tag == "VERTICAL_SPACING") {
-                p.sv = r.Number();
-            } else {
-                return false;
-            }
-        } else if (g == "WELDS") {
-            if (tag == "WELD")
-                ElectrodeName = r.Text();
-            else if (tag == "BEAM_FLANGE_TO_COLUMN_WELD_SIZE")
-                p.FlangeWeld = r.Number();
-            else if (tag == "BEAM_WEB_TO_COLUMN_WELD_SIZE_NEAR_BEAM_FLANGE")
-                p.WebWeldNearFlange = r.Number();
-            else if (tag == "BEAM_WEB_TO_COLUMN_WELD_LENGTH_NEAR_BEAM_FLANGE")
-                p.WebWeldNearFlangeLength = r.Number();
-            else if (tag == "REMAINING_BEAM_WEB_TO_COLUMN_WELD_SIZE")
-                p.WebWeld = r.Number();
-            else
-                return false;
-        } else if (g == "STIFFENERS") {
-            if (tag == "THICKNESS")
-                p.StiffenerThickness = r.Number();
-            else if (tag == "LENGTH")
-                p.StiffenerLength = r.Number();
-            else if (tag == "WELD_SIZE")
-                p.StiffenerWeld = r.Number();
-            else
-                return false;
-        } else {
-            return false;
-        }
-        return true;
-    }
-};
 
 void ReadMomentEndPlate(XmlReading& r) {
     MomentCode = 3;
     ActiveSide(RMomentCode, LMomentCode) = 3;
     EndPlate = ActiveSide(REndPlate, LEndPlate);
     EndPlateBolts = ActiveSide(REndPlateBolts, LEndPlateBolts);
-    MomentEndPlateWalk walk;
-    WalkPart(r, "END_PLATE", walk);
+    EndPlateData& p = EndPlate;
+    const ElementRow own[] = {
+        {"BOLTS", "DIAMETER", BoltGroupOf("End Plate", EndPlateBolts, p.BoltText)},
+        {"BOLTS", "NUMBER_OF_TENSION_BOLTS", p.TensionBolts},
+        {"BOLTS", "ADDITIONAL_BOLTS_FOR_SHEAR", p.ShearBolts},
+        {"BOLTS", "DISTANCE_TO_FIRST_BOLT_FROM_TOP_OF_FLANGE", p.pf},
+        {"BOLTS", "HORIZONTAL_SPACING", p.g},
+        {"BOLTS", "VERTICAL_SPACING", p.sv},
+        {"WELDS", "WELD", ElectrodeName},
+        {"WELDS", "BEAM_FLANGE_TO_COLUMN_WELD_SIZE", p.FlangeWeld},
+        {"WELDS", "BEAM_WEB_TO_COLUMN_WELD_SIZE_NEAR_BEAM_FLANGE", p.WebWeldNearFlange},
+        {"WELDS", "BEAM_WEB_TO_COLUMN_WELD_LENGTH_NEAR_BEAM_FLANGE", p.WebWeldNearFlangeLength},
+        {"WELDS", "REMAINING_BEAM_WEB_TO_COLUMN_WELD_SIZE", p.WebWeld},
+        {"STIFFENERS", "THICKNESS", p.StiffenerThickness},
+        {"STIFFENERS", "LENGTH", p.StiffenerLength},
+        {"STIFFENERS", "WELD_SIZE", p.StiffenerWeld},
+    };
+    WalkPart(r, "END_PLATE", Rows({PlateSizeRows("", p), own}));
     ActiveSide(REndPlate, LEndPlate) = EndPlate;
     ActiveSide(REndPlateBolts, LEndPlateBolts) = EndPlateBolts;
     RunXmlBinder(MomentEndPlateInOut);
 }
-
-struct FlangeTeesWalk final : PartWalk {
-    void Open(const Path& path) override {
-        const std::string& g = Group(path);
-        if (g == "BOLTS_ON_BEAM_SIDE" || g == "WELD_ON_BEAM_SIDE") {
-            const bool bolted = g == "BOLTS_ON_BEAM_SIDE";
-            MomentBeamSide(bolted);
-            TopTee.StemConnection = bolted ? "Bolted" : "Welded";
-        }
-    }
-
-    bool Element(XmlReading& r, const Path& path, const std::string& tag) override {
-        FlangeTeeData& t = TopTee;
-        const std::string& g = Group(path);
-        if (g.empty()) {
-            if (tag == "NAME") {
-                const std::string name = r.Text();
-                t.Name = name.substr(0, name.find(' '));
-                t.TeeIndex = static_cast<int16_t>(GetTeeIndex(t.Name) + 1);
-            } else if (tag == "MATERIAL") {
-                t.Material = r.Text();
-            } else if (tag == "LENGTH_AT_END_OF_STEM") {
-                t.LengthAtStemEnd = r.Number();
-            } else if (tag == "LENGTH_AT_FLANGE") {
-                t.LengthAtFlange = r.Number();
-            } else {
-                return false;
-            }
-        } else if (g == "WELD_ON_BEAM_SIDE") {
-            if (tag == "WELD")
-                ElectrodeName = r.Text();
-            else if (tag == "SIZE")
-                t.StemWeld = r.Number();
-            else
-                return false;
-        } else if (g == "BOLTS_ON_BEAM_SIDE") {
-            if (tag == "DIAMETER") {
-                BoltComponent = "Flange Tee Stem";
-                ReadBoltGroup(r, TeeStemBolts, t.StemBoltText);
-            } else if (tag == "NUMBER_OF_TRANSVERSE_ROWS") {
-                t.StemBoltRows = r.Count();
-            } else if (tag == "NUMBER_OF_LONGITUDINAL_ROWS") {
-                t.StemBoltLines = r.Count();
-            } else if (tag == "LONGITUDINAL_SPACING") {
-                t.StemRowSpacing = r.Number();
-            } else if (tag == "TRANSVERSE_SPACING") {
-                t.StemGage = r.Number();
-            } else if (tag == "EDGE_DISTANCE") {
-                TeeStemBolts.EdgeLong = r.Number();
-            } else {
-                return false;
-            }
-        } else if (g == "BOLTS_ON_COLUMN_SIDE") {
-            if (tag == "DIAMETER") {
-                BoltComponent = "Flange Tee Flange";
-                ReadBoltGroup(r, TeeFlangeBolts, t.FlangeBoltText);
-            } else if (tag == "NUMBER_OF_BOLTS") {
-                t.FlangeBoltCount = r.Count();
-            } else if (tag == "TRANSVERSE_SPACING") {
-                t.FlangeGage = r.Number();
-            } else if (tag == "DISTANCE_FROM_TOP_OF_BEAM_TO_BOLT_ABOVE") {
-                // Written as the bolt distance and the stem thickness.
-                t.b = r.Number() - FlangeTee.tw;
-            } else {
-                return false;
-            }
-        } else {
-            return false;
-        }
-        return true;
-    }
-};
 
 void ReadFlangeTees(XmlReading& r) {
     MomentCode = 4;
@@ -455,85 +251,49 @@ void ReadFlangeTees(XmlReading& r) {
     BotTee = ActiveSide(RBotTee, LBotTee);
     TeeFlangeBolts = ActiveSide(RTeeFlangeBolts, LTeeFlangeBolts);
     TeeStemBolts = ActiveSide(RTeeStemBolts, LTeeStemBolts);
-    FlangeTeesWalk walk;
-    WalkPart(r, "FLANGE_TEES", walk);
+    FlangeTeeData& t = TopTee;
+    constexpr std::string_view stem = "BOLTS_ON_BEAM_SIDE";
+    constexpr std::string_view flange = "BOLTS_ON_COLUMN_SIDE";
+    const ElementRow rows[] = {
+        {"", "NAME",
+         [&t](XmlReading& r) {
+             const std::string name = r.Text();
+             t.Name = name.substr(0, name.find(' '));
+             t.TeeIndex = static_cast<int16_t>(GetTeeIndex(t.Name) + 1);
+         }},
+        {"", "MATERIAL", t.Material},
+        {"", "LENGTH_AT_END_OF_STEM", t.LengthAtStemEnd},
+        {"", "LENGTH_AT_FLANGE", t.LengthAtFlange},
+        {"WELD_ON_BEAM_SIDE", "WELD", ElectrodeName},
+        {"WELD_ON_BEAM_SIDE", "SIZE", t.StemWeld},
+        {stem, "DIAMETER", BoltGroupOf("Flange Tee Stem", TeeStemBolts, t.StemBoltText)},
+        {stem, "NUMBER_OF_TRANSVERSE_ROWS", t.StemBoltRows},
+        {stem, "NUMBER_OF_LONGITUDINAL_ROWS", t.StemBoltLines},
+        {stem, "LONGITUDINAL_SPACING", t.StemRowSpacing},
+        {stem, "TRANSVERSE_SPACING", t.StemGage},
+        {stem, "EDGE_DISTANCE", TeeStemBolts.EdgeLong},
+        {flange, "DIAMETER", BoltGroupOf("Flange Tee Flange", TeeFlangeBolts, t.FlangeBoltText)},
+        {flange, "NUMBER_OF_BOLTS", t.FlangeBoltCount},
+        {flange, "TRANSVERSE_SPACING", t.FlangeGage},
+        {flange, "DISTANCE_FROM_TOP_OF_BEAM_TO_BOLT_ABOVE",
+         [&t](XmlReading& r) {
+             // Written as the bolt distance and the stem thickness.
+             t.b = r.Number() - FlangeTee.tw;
+         }},
+    };
+    WalkPart(r, "FLANGE_TEES", rows, [](const Path& path) {
+        const std::string& g = Group(path);
+        if (g == "BOLTS_ON_BEAM_SIDE" || g == "WELD_ON_BEAM_SIDE") {
+            const bool bolted = g == "BOLTS_ON_BEAM_SIDE";
+            MomentBeamSide(bolted);
+            TopTee.StemConnection = bolted ? "Bolted" : "Welded";
+        }
+    });
     ActiveSide(RTopTee, LTopTee) = TopTee;
     ActiveSide(RBotTee, LBotTee) = BotTee;
     ActiveSide(RTeeFlangeBolts, LTeeFlangeBolts) = TeeFlangeBolts;
     ActiveSide(RTeeStemBolts, LTeeStemBolts) = TeeStemBolts;
 }
-
-struct FlangeAnglesWalk final : PartWalk {
-    void Open(const Path& path) override {
-        const std::string& g = Group(path);
-        if (g == "BOLTS_ON_BEAM_SIDE" || g == "WELD_ON_BEAM_SIDE") {
-            const bool bolted = g == "BOLTS_ON_BEAM_SIDE";
-            MomentBeamSide(bolted);
-            FlangeAngle.BeamSide = bolted ? "Bolted" : "Welded";
-        }
-    }
-
-    bool Element(XmlReading& r, const Path& path, const std::string& tag) override {
-        FlangeAngleData& a = FlangeAngle;
-        const std::string& g = Group(path);
-        std::string text;
-        if (g.empty()) {
-            if (tag == "NAME") {
-                const std::string name = r.Text();
-                a.AngleName = FixedWidth(name, FlangeAngleData::AngleNameWidth);
-                a.AngleIndex = FindAngleIndex(TrimRight(name));
-            } else if (tag == "MATERIAL") {
-                a.Material = r.Text();
-            } else if (tag == "LENGTH") {
-                a.Length = r.Number();
-            } else if (tag == "COLUMN_SIDE_LEG") {
-                a.OslLeg = r.Number();
-            } else {
-                return false;
-            }
-        } else if (g == "WELD_ON_BEAM_SIDE") {
-            if (tag != "SIZE") return false; // the electrode is not kept here
-            a.BeamWeld = r.Number();
-        } else if (g == "BOLTS_ON_BEAM_SIDE") {
-            if (tag == "DIAMETER") {
-                BoltComponent = "Flange Angle F";
-                ReadBoltGroup(r, FlangeAngleBeamBolts, text);
-                a.BeamBoltText = platform::Variant{text};
-            } else if (tag == "NUMBER_OF_LONGITUDINAL_ROWS") {
-                a.BoltRows = r.Count();
-            } else if (tag == "NUMBER_OF_TRANSVERSE_ROWS") {
-                a.BoltLines = r.Count();
-            } else if (tag == "SPACING_INSIDE") {
-                a.g1 = r.Number();
-            } else if (tag == "SPACING_OUTSIDE") {
-                a.g2 = r.Number();
-            } else if (tag == "LONGITUDINAL_SPACING") {
-                a.RowSpacing = r.Number();
-            } else if (tag == "LONGITUDINAL_EDGE_DISTANCE") {
-                a.LongitudinalEdge = r.Number();
-            } else {
-                return false;
-            }
-        } else if (g == "BOLTS_ON_COLUMN_SIDE") {
-            if (tag == "DIAMETER") {
-                BoltComponent = "Flange Angle Osl";
-                ReadBoltGroup(r, FlangeAngleColumnBolts, text);
-                a.OslBoltText = platform::Variant{text};
-            } else if (tag == "NUMBER_BOLTS") {
-                a.OslBoltCount = r.Count();
-            } else if (tag == "SPACING_INSIDE") {
-                a.SupportGage = r.Number();
-            } else if (tag == "SPACING_OUTSIDE") {
-                a.SupportGage2 = r.Number();
-            } else {
-                return false;
-            }
-        } else {
-            return false;
-        }
-        return true;
-    }
-};
 
 void ReadFlangeAngles(XmlReading& r) {
     MomentCode = 5;
@@ -541,8 +301,42 @@ void ReadFlangeAngles(XmlReading& r) {
     FlangeAngle = ActiveSide(RFlangeAngle, LFlangeAngle);
     FlangeAngleBeamBolts = ActiveSide(RFlangeAngleBeamBolts, LFlangeAngleBeamBolts);
     FlangeAngleColumnBolts = ActiveSide(RFlangeAngleColumnBolts, LFlangeAngleColumnBolts);
-    FlangeAnglesWalk walk;
-    WalkPart(r, "FLANGE_ANGLES", walk);
+    FlangeAngleData& a = FlangeAngle;
+    constexpr std::string_view beam = "BOLTS_ON_BEAM_SIDE";
+    constexpr std::string_view column = "BOLTS_ON_COLUMN_SIDE";
+    const ElementRow rows[] = {
+        {"", "NAME",
+         [&a](XmlReading& r) {
+             const std::string name = r.Text();
+             a.AngleName = FixedWidth(name, FlangeAngleData::AngleNameWidth);
+             a.AngleIndex = FindAngleIndex(TrimRight(name));
+         }},
+        {"", "MATERIAL", a.Material},
+        {"", "LENGTH", a.Length},
+        {"", "COLUMN_SIDE_LEG", a.OslLeg},
+        // The electrode of the beam side's weld is not kept here.
+        {"WELD_ON_BEAM_SIDE", "SIZE", a.BeamWeld},
+        {beam, "DIAMETER", BoltGroupOf("Flange Angle F", FlangeAngleBeamBolts, a.BeamBoltText)},
+        {beam, "NUMBER_OF_LONGITUDINAL_ROWS", a.BoltRows},
+        {beam, "NUMBER_OF_TRANSVERSE_ROWS", a.BoltLines},
+        {beam, "SPACING_INSIDE", a.g1},
+        {beam, "SPACING_OUTSIDE", a.g2},
+        {beam, "LONGITUDINAL_SPACING", a.RowSpacing},
+        {beam, "LONGITUDINAL_EDGE_DISTANCE", a.LongitudinalEdge},
+        {column, "DIAMETER",
+         BoltGroupOf("Flange Angle Osl", FlangeAngleColumnBolts, a.OslBoltText)},
+        {column, "NUMBER_BOLTS", a.OslBoltCount},
+        {column, "SPACING_INSIDE", a.SupportGage},
+        {column, "SPACING_OUTSIDE", a.SupportGage2},
+    };
+    WalkPart(r, "FLANGE_ANGLES", rows, [](const Path& path) {
+        const std::string& g = Group(path);
+        if (g == "BOLTS_ON_BEAM_SIDE" || g == "WELD_ON_BEAM_SIDE") {
+            const bool bolted = g == "BOLTS_ON_BEAM_SIDE";
+            MomentBeamSide(bolted);
+            FlangeAngle.BeamSide = bolted ? "Bolted" : "Welded";
+        }
+    });
     ActiveSide(RFlangeAngle, LFlangeAngle) = FlangeAngle;
     ActiveSide(RFlangeAngleBeamBolts, LFlangeAngleBeamBolts) = FlangeAngleBeamBolts;
     ActiveSide(RFlangeAngleColumnBolts, LFlangeAngleColumnBolts) = FlangeAngleColumnBolts;

@@ -89,8 +89,54 @@ XmlLineKind XmlReading::Peek() {
     return next ? ParseXMLLine(*next) : XmlLineKind{};
 }
 
-void WalkPart(XmlReading& r, const std::string& part, PartWalk& walk) {
-    std::vector<std::string> path;
+void ElementTake::operator()(XmlReading& r) const {
+    struct Take {
+        XmlReading& r;
+        void operator()(float* number) const { *number = r.Number(); }
+        void operator()(int16_t* count) const { *count = r.Count(); }
+        void operator()(std::string* text) const { *text = r.Text(); }
+        void operator()(const std::function<void(XmlReading&)>& convert) const { convert(r); }
+    };
+    std::visit(Take{r}, take_);
+}
+
+namespace {
+
+/// Whether `path` ends in the groups of a row ("", "G", "P/G" or "*").
+bool InGroups(const Path& path, std::string_view groups) {
+    if (groups == "*") return true;
+    std::size_t depth = 0;
+    for (std::string_view rest = groups; !rest.empty(); ++depth) {
+        const std::size_t slash = rest.rfind('/');
+        const std::string_view group =
+            slash == std::string_view::npos ? rest : rest.substr(slash + 1);
+        if (depth >= path.size() || path[path.size() - 1 - depth] != group) return false;
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(0, slash);
+    }
+    // "" is the part's own level only; a named group may stand anywhere.
+    return depth > 0 || path.empty();
+}
+
+} // namespace
+
+std::vector<ElementRow> Rows(std::initializer_list<std::span<const ElementRow>> runs) {
+    std::vector<ElementRow> rows;
+    for (std::span<const ElementRow> run : runs)
+        rows.insert(rows.end(), run.begin(), run.end());
+    return rows;
+}
+
+void WalkPart(XmlReading& r, const std::string& part, std::span<const ElementRow> rows,
+              const std::function<void(const Path&)>& open) {
+    Path path;
+    const auto take = [&](const std::string& tag) {
+        for (const ElementRow& row : rows) {
+            if (row.tag != tag || !InGroups(path, row.groups)) continue;
+            row.take(r);
+            return true;
+        }
+        return false;
+    };
     // Every turn takes one line at least, so the walk ends with the file.
     for (;;) {
         const XmlLineKind next = r.Peek();
@@ -109,8 +155,8 @@ void WalkPart(XmlReading& r, const std::string& part, PartWalk& walk) {
         } else if (next.Open != 0 && next.Text == next.Tag) {
             r.Skip();
             path.push_back(next.Tag);
-            walk.Open(path);
-        } else if (!walk.Element(r, path, next.Tag)) {
+            if (open) open(path);
+        } else if (!take(next.Tag)) {
             r.Skip();
         }
     }
@@ -158,6 +204,22 @@ void ReadBolts(XmlLineSource& lines, BoltData& bolt, std::string& text) {
 
 void ReadBoltGroup(XmlReading& r, BoltData& bolt, std::string& text) {
     ReadBolts(r.Lines(), bolt, text);
+}
+
+ElementTake BoltGroupOf(const char* component, BoltData& bolt, std::string& text) {
+    return [component, &bolt, &text](XmlReading& r) {
+        BoltComponent = component;
+        ReadBoltGroup(r, bolt, text);
+    };
+}
+
+ElementTake BoltGroupOf(const char* component, BoltData& bolt, platform::Variant& text) {
+    return [component, &bolt, &text](XmlReading& r) {
+        BoltComponent = component;
+        std::string designation;
+        ReadBoltGroup(r, bolt, designation);
+        text = platform::Variant{designation};
+    };
 }
 
 // --- Joint element -------------------------------------------------------------
@@ -290,9 +352,8 @@ bool ReadWrapper(XmlReading& r, const std::string& wrapper) {
         ReadMomentPart(r, part.Tag);
     else
         ReadShearPart(r, part.Tag);
-    PartWalkNothing nothing;
-    WalkPart(r, part.Tag, nothing); // what the part reader left of its element
-    r.Skip();                       // the part's closing line
+    WalkPart(r, part.Tag, {}); // what the part reader left of its element
+    r.Skip();                  // the part's closing line
     const XmlLineKind close = r.Line();
     if (!close.Closing || close.Tag != wrapper) r.Fault("</" + wrapper + "> is missing");
     return true;

@@ -1,5 +1,6 @@
 // Private to exchange: the reading cursor the connection reader and its part
-// readers share, over a line source with one line of look-ahead.
+// readers share, over a line source with one line of look-ahead, and the
+// table of elements by which a part reader takes its part's lines.
 #pragma once
 
 #include "kernel/design_sides.h"
@@ -7,9 +8,18 @@
 #include "platform/forms/controls.h"
 #include "records/bolts.h"
 
+#include <array>
+#include <concepts>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace exchange {
@@ -50,35 +60,59 @@ class XmlReading {
     XmlLineSource& lines_;
 };
 
-/// What a part reader does with the lines of its part element.
-struct PartWalk {
-    /// An opening line inside the part; `path` holds the groups it is in,
-    /// outermost first, and then itself.
-    virtual void Open(const std::vector<std::string>& path) { (void)path; }
-    /// An element line of tag `tag` inside the groups `path`, not taken
-    /// yet: the walk takes it (as a value, number or count) and returns
-    /// true, or leaves it and returns false, and the line is skipped.
-    virtual bool Element(XmlReading& r, const std::vector<std::string>& path,
-                         const std::string& tag) = 0;
-    virtual ~PartWalk() = default;
+using Path = std::vector<std::string>;
+
+/// What the value of an element line becomes: a number, count or text field
+/// of a record (the field's type says which: float, int16_t or std::string),
+/// or a conversion of its own that takes the line.
+class ElementTake {
+  public:
+    ElementTake(float& number) : take_(&number) {}
+    ElementTake(int16_t& count) : take_(&count) {}
+    ElementTake(std::string& text) : take_(&text) {}
+    template <class Convert>
+    requires(std::invocable<Convert&, XmlReading&> &&
+             !std::same_as<std::remove_cvref_t<Convert>, ElementTake>) ElementTake(Convert convert)
+        : take_(std::function<void(XmlReading&)>(std::move(convert))) {}
+
+    /// Takes the line the row matched.
+    void operator()(XmlReading& r) const;
+
+  private:
+    std::variant<float*, int16_t*, std::string*, std::function<void(XmlReading&)>> take_;
 };
 
-/// A walk that takes nothing: the lines of a part no reader knows.
-struct PartWalkNothing final : PartWalk {
-    bool Element(XmlReading&, const std::vector<std::string>&, const std::string&) override {
-        return false;
-    }
+/// One element a part reader takes: where it stands, its tag and what its
+/// value becomes. `groups` is "" for the part's own level, "G" for the
+/// innermost group G, "P/G" for G inside P, "*" for any level.
+struct ElementRow {
+    std::string_view groups;
+    std::string_view tag;
+    ElementTake take;
 };
+
+/// A part's table made of runs of rows, in order: shared runs (a plate's
+/// sizes, say) and the part's own rows.
+std::vector<ElementRow> Rows(std::initializer_list<std::span<const ElementRow>> runs);
+
+/// LENGTH, WIDTH, THICKNESS and MATERIAL of a plate record in `groups`.
+template <class Plate> std::array<ElementRow, 4> PlateSizeRows(std::string_view groups, Plate& p) {
+    return {{{groups, "LENGTH", p.Length},
+             {groups, "WIDTH", p.Width},
+             {groups, "THICKNESS", p.Thickness},
+             {groups, "MATERIAL", p.Material}}};
+}
 
 /// Walks the lines of a part element from the line after its opening line
-/// up to, not taking, its closing line `part`: the element lines to
-/// `walk`, opening and closing lines keeping the path. A closing line that
-/// closes no group of the part, or the end of the file, is a fault.
-void WalkPart(XmlReading& r, const std::string& part, PartWalk& walk);
+/// up to, not taking, its closing line `part`. An element line goes to the
+/// first of `rows` whose groups and tag it matches; a line no row names is
+/// skipped. An opening line is given to `open` with the groups it is in,
+/// outermost first, and then itself. A closing line that closes no group of
+/// the part, or the end of the file, is a fault.
+void WalkPart(XmlReading& r, const std::string& part, std::span<const ElementRow> rows,
+              const std::function<void(const Path&)>& open = {});
 
 // What the part readers share.
-
-using Path = std::vector<std::string>;
 
 inline bool RightActive() {
     return RightSideActive != 0;
@@ -92,12 +126,6 @@ template <class T> T& ActiveSide(T& right, T& left) {
 inline const std::string& Group(const Path& path) {
     static const std::string none;
     return path.empty() ? none : path.back();
-}
-
-/// The group around the innermost one.
-inline const std::string& Parent(const Path& path) {
-    static const std::string none;
-    return path.size() < 2 ? none : path[path.size() - 2];
 }
 
 /// The other option of the pair first, then the chosen one, so the chosen
@@ -124,6 +152,11 @@ void RunXmlBinder(void (*binder)(int16_t));
 
 /// Reads a bolt group into `bolt` and its designation into `text`.
 void ReadBoltGroup(XmlReading& r, BoltData& bolt, std::string& text);
+
+/// The DIAMETER line of a bolt group: the group read into `bolt` for the
+/// Bolt Selection form's `component`, its designation into `text`.
+ElementTake BoltGroupOf(const char* component, BoltData& bolt, std::string& text);
+ElementTake BoltGroupOf(const char* component, BoltData& bolt, platform::Variant& text);
 
 /// The moment part `element` ("END_PLATE" ...); a name no moment part has
 /// reads nothing.

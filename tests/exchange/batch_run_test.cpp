@@ -7,9 +7,9 @@
 #include "exchange/install.h"
 #include "exchange/xml_reader.h"
 
+#include "tests/exchange/started_program.h"
 #include "tests/kernel/report_golden.h"
 #include "tests/kernel/xml_well_formed.h"
-#include "tests/ui/dialogs/dialogs_from_main_window.h"
 
 #include "platform/prompts/scripted.h"
 #include "tests/platform/files/full_disk.h"
@@ -52,33 +52,20 @@ namespace fs = std::filesystem;
 
 using ListedRow = std::pair<std::string, std::string>;
 
-class BatchRunTest : public DialogsFromMainWindowTest {
+class BatchRunTest : public StartedProgramTest {
   protected:
     void SetUp() override {
-        DialogsFromMainWindowTest::SetUp();
+        StartedProgramTest::SetUp();
         out_ = folder_ / "jobs" / "out" / "deep";
-        Started();
-    }
-    void Started() {
-        InstallExchange();
-        InstallRedrawAndDrawers();
-        StartProgram(2);
-        prompts_.Clear();
         realDesign_ = DesignHook;
     }
-    /// The program closed and started again on the same user folder: every
-    /// global and window at its start, the files it wrote kept.
     void StartAgain() {
-        ResetAll();
-        AttachDialogsAndDesign();
-        Started();
+        StartedProgramTest::StartAgain();
+        realDesign_ = DesignHook;
     }
     void TearDown() override {
-        PrintSummaryForInterfaceHook = nullptr;
-        ConNameHook = nullptr;
-        InterfaceFrontHook = nullptr;
         platform::Headless().onDoEvents = nullptr;
-        DialogsFromMainWindowTest::TearDown();
+        StartedProgramTest::TearDown();
     }
 
     /// The fixture `name` with @OUT@ and @OTHER@ made the test's folders,

@@ -1,16 +1,13 @@
 // The complete batch input of the program's manual, run as the program runs
 // it: the example a user copies designs every connection it holds.
 #include "exchange/batch_run.h"
-#include "exchange/install.h"
 
+#include "tests/exchange/started_program.h"
 #include "tests/platform/shell/html_page.h"
-#include "tests/ui/dialogs/dialogs_from_main_window.h"
 
 #include "platform/prompts/scripted.h"
 #include "platform/shell/shell.h"
 #include "records/batch_state.h"
-#include "ui/main/redraw_install.h"
-#include "ui/main/startup.h"
 
 #include <filesystem>
 #include <string>
@@ -21,22 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ManualExample : public DialogsFromMainWindowTest {
-  protected:
-    void SetUp() override {
-        DialogsFromMainWindowTest::SetUp();
-        InstallExchange();
-        InstallRedrawAndDrawers();
-        StartProgram(2);
-        prompts_.Clear();
-    }
-    void TearDown() override {
-        PrintSummaryForInterfaceHook = nullptr;
-        ConNameHook = nullptr;
-        InterfaceFrontHook = nullptr;
-        DialogsFromMainWindowTest::TearDown();
-    }
-};
+class ManualExample : public StartedProgramTest {};
 
 TEST_F(ManualExample, TheCompleteBatchInputDesignsEveryConnectionOk) {
     const std::string page =
