@@ -1623,6 +1623,50 @@ TEST(KestrumWin7BeamSplice, ANewSpliceIsJoinedByThePlatesItsOptionsShow) {
     EXPECT_TRUE(Has(report, "Plate: 9 in.  X 7 in.  X 0.375 in. ")) << report;
 }
 
+// A beam splice with a moment typed in the window and the same splice in a
+// keyword batch are one design: both halves stand off the splice line by
+// the setback the beam page shows, so the flange plates, their unbraced
+// length and every other line of the report are the same.
+TEST(KestrumWin7BeamSplice, AMomentSpliceTypedIsTheSpliceBatched) {
+    std::string typed, batched;
+    {
+        Walkthrough w(KestrumWin7());
+        StartTwoMemberJoint(w, "Beam Splice", "W18X50", "W18X50");
+        w.Type(w.Find(kMain, "MemProp", 6), "40");
+        w.Type(w.Find(kMain, "MemProp", 7), "150");
+        w.Press(w.Find(kMain, "MemProp", 7), kestrum_test::Key::Tab);
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        typed = ReportShown(w);
+        // What the beam page shows of each half's setback.
+        for (int16_t side : {0, 1}) {
+            w.WhenForm("ConnectionOptions", [&w] {
+                w.WhenForm("Attachments", [&w] {
+                    EXPECT_EQ(w.Find("Attachments", "BeamData", BeamField::Setback)->Text(), ".5");
+                    w.Click(w.ByCaption("Attachments", "Cancel"));
+                });
+                w.Click(w.Find("ConnectionOptions", "MemberAndAttachmentDetails", 0));
+                w.Click(w.ByCaption("ConnectionOptions", "Cancel"));
+            });
+            w.Click(w.Find(kMain, "selconoptions", side));
+        }
+        ExitAfterTheRun(w);
+    }
+    Walkthrough w(KestrumWin7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID B1\r\nWORKING_DIRECTORY " + out +
+                  "/\r\nJOINTTYPE BEAM SPLICE\r\nRBEAM W18X50\r\nLBEAM W18X50\r\nRBEAMV 40\r\n"
+                  "RBEAMM 150\r\nRSHEARCON SINGLE PLATE\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n"
+                  "END\r\nEND\r\n");
+    w.Start({w.Path("jobs.txt")});
+    batched = Walkthrough::ReadFile(out + "/B1.rpt");
+    ExitAfterTheRun(w);
+    EXPECT_TRUE(Has(typed, "Top Plate: 19.5 in.  X ")) << typed;
+    EXPECT_EQ(batched, typed);
+}
+
 /// The whole of what the drawing drew lies in the window the drawing area
 /// shows.
 void ExpectDrawingWhole() {
@@ -2146,7 +2190,7 @@ TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
         "Moment: 150 k-ft \r\nShear: 40 kips \r\n",
         "1Moment Connection Using Flange Plate:  \r\n",
         "Ff = Max(RFf;LFf) = 100 kips \r\n",
-        "Top Plate: 19 in.  X 6.5 in.  X 0.625 in. \r\n",
+        "Top Plate: 19.5 in.  X 6.5 in.  X 0.625 in. \r\n",
         "=  129.9 >_ 100 kips (OK) \r\n",
         "= 0.75  * 58 * (6.5 - Max(0.15*6.5 ; 2 *(0.9375 +  .0625)))* 0.625 \r\n"
         "= 122.3 >_ 100 kips (OK) \r\n",
