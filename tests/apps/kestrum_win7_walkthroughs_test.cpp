@@ -1689,6 +1689,28 @@ TEST(KestrumWin7Drawing, AColumnSplicesFirstDrawingIsSeenWhole) {
     ExpectDrawingWhole();
 }
 
+// The first design of a column splice reached through its options' OK, or
+// through the splice page's OK from Details, is seen whole too.
+TEST(KestrumWin7Drawing, AColumnSplicesFirstDrawingFromItsOptionsIsSeenWhole) {
+    for (const int16_t command : {0, 2}) {
+        SCOPED_TRACE(command == 0 ? "options OK" : "Details, page OK");
+        Walkthrough w(KestrumWin7());
+        StartTwoMemberJoint(w, "Column Splice", "W14X90", "W14X120");
+        w.Type(w.Find(kMain, "MemProp", 5), "300");
+        w.Type(w.Find(kMain, "MemProp", 6), "50");
+        w.Press(w.Find(kMain, "MemProp", 6), kestrum_test::Key::Tab);
+        w.WhenForm("ConnectionOptions", [&w, command] {
+            w.Click(w.Find("ConnectionOptions", "BasicTypes", 0));
+            if (command == 2)
+                w.WhenForm("Attachments", [&w] { w.Click(w.ByCaption("Attachments", "OK")); });
+            w.Click(w.Find("ConnectionOptions", "ColDetCommand", command));
+        });
+        w.Click(w.Find(kMain, "selconoptions", 0));
+        w.MaybeMessage("Scan Report for NG's.");
+        ExpectDrawingWhole();
+    }
+}
+
 TEST(KestrumWin7DefaultBolt, ANewJointsBoltsHaveTheirGradeInEachMethodAndUnits) {
     for (const Session& s : kSessions) {
         SCOPED_TRACE(s.name);
