@@ -666,6 +666,53 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
         EXPECT_LE(t.bottom, height) << t.text;
 }
 
+/// Texts of the drawing area that overlap a text starting with one of
+/// `starts`, each pair as "a / b"; a text drawn again where it was is one
+/// text, and lines of one note that touch by a pixel do not overlap.
+std::vector<std::string> TextsOver(const std::vector<std::string>& starts) {
+    const auto texts = platform::qt::PictureTextBoxes(KestrumWin().resim);
+    const auto watched = [&starts](const std::string& text) {
+        return std::any_of(starts.begin(), starts.end(),
+                           [&text](const std::string& s) { return text.rfind(s, 0) == 0; });
+    };
+    std::vector<std::string> pairs;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const auto& a = texts[i];
+            const auto& b = texts[j];
+            if (!watched(a.text) && !watched(b.text)) continue;
+            if (a.text == b.text && a.left == b.left && a.top == b.top) continue;
+            const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+            if (across > 1 && down > 1) pairs.push_back(a.text + " / " + b.text);
+        }
+    return pairs;
+}
+
+// An AISC 358 end plate chosen after FEMA-350 joints of other types draws
+// its call-outs and weld symbols where its own parts are, as right after
+// the start: none is left where the flange plates of before were, over the
+// plate's call-out.
+TEST(KestrumWin7Drawing, AnEndPlateAfterFemaJointsPrintsNoTextOverAnother) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    FemaTypeOfTheSeismicJoint(w, "Welded Unreinforced Flanges - Bolted Web (WUF-B)");
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+    w.Click(w.ByCaption(kMain, "Seismic Design"));
+    FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+    w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
+    w.Click(w.ByCaption(kMain, "Seismic Design"));
+    // The plate's call-out and the weld symbols' sizes, lengths and notes.
+    const std::vector<std::string> own = {"PL 32.95in.X 9.97in.X 1.5in.", "5/16", "Typ.",
+                                          " Both Flanges", "18.5"};
+    for (const std::string& text : own)
+        ASSERT_TRUE(TextStarting(text)) << text;
+    const std::vector<std::string> overprinted = TextsOver(own);
+    EXPECT_TRUE(overprinted.empty()) << ::testing::PrintToString(overprinted);
+}
+
 /// The bolted flange plate's flange bolts as the frame's bolt box offers
 /// them, taken by OK, and picked as 1 in. A490-X: bearing bolts with their
 /// threads excluded in the plate's oversized holes, never slip-critical.
