@@ -3033,6 +3033,46 @@ TEST(KestrumWin7SpliceButtPlate, FilletsNoSizeMakesPassAreHeldToTheFlangeAndName
     });
 }
 
+// A reduced beam section joint's first report is the one it gives when
+// asked again, or after CONTINUE once more: the runs before the report take
+// the beam's face moment Mf = 8124.54 k-in. the design found, not the 677
+// k-ft the load box shows of it, so the doublers' stiffener force is the
+// one the stiffeners report, Puf - phiRn = 8124.54 / 23.115 - 281.70 =
+// 69.78 kips.
+TEST(KestrumWin7Seismic, AReducedBeamSectionsFirstReportIsItsReportAskedAgain) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] {
+        const char* d = "SeismicDesign2005";
+        w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+        w.Click(w.ByCaption(d, "R >  3"));
+        w.Click(w.ByCaption(d, "SMF"));
+        w.Click(w.ByCaption(d, "RBS"));
+        w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
+        w.Type(w.Find(d, "BeamLength", 0), "30");
+        w.Type(w.Find(d, "GravityLoads", 2), "30");
+        w.Type(w.Find(d, "GravityLoads", 3), "15");
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Click(w.ByCaption(d, "CONTINUE"));
+    });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.MaybeMessage("Scan Report for NG's.");
+    const std::string first = ReportShown(w);
+    const std::string force = "= (69.78 + 0)/(0.9 *0.6*50*2*Min(2*(12.625 - 2*1.2825); 14.7)) \r\n";
+    std::size_t lines = 0;
+    for (std::size_t at = first.find(force); at != std::string::npos;
+         at = first.find(force, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << "both doubler sections: " << first;
+    EXPECT_TRUE(Has(first, "= max(351.5 - 298.4; 351.5 - 281.7) = 69.78 kips")) << first;
+    EXPECT_EQ(ReportShown(w), first) << "asked again";
+    w.WhenForm("SeismicDesign2005",
+               [&w] { w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE")); });
+    w.Click(w.ByCaption(kMain, "Seismic Design"));
+    w.MaybeMessage("Scan Report for NG's.");
+    EXPECT_EQ(ReportShown(w), first) << "after CONTINUE again";
+}
+
 /// An AISC 358 joint of a special frame (R > 3) typed in the seismic design
 /// dialog, designed by CLOSE, saved, and opened again both ways a user
 /// opens it (File > Open, and the file on the command line): the opened
@@ -3102,16 +3142,12 @@ TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
             // The opened joint shows its seismic choices again; CONTINUE
             // takes them as they stand, and closing the dialog by its title
             // bar leaves the joint as the file holds it, designed as saved.
-            // An RBS joint reopened without CONTINUE prints one stiffener
-            // force from an earlier run (69.756 for 69.78 kips), a fault of
-            // its own: that path checks the gravity load line alone.
             const struct {
                 const char* what;
                 std::function<void()> answer;
-                bool continued;
             } dismissals[] = {
-                {"CONTINUE", [&w] { w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE")); }, true},
-                {"closed by its title bar", [&w] { w.CloseWindow("SeismicDesign2005"); }, false},
+                {"CONTINUE", [&w] { w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE")); }},
+                {"closed by its title bar", [&w] { w.CloseWindow("SeismicDesign2005"); }},
             };
             for (const auto& d : dismissals) {
                 SCOPED_TRACE(d.what);
@@ -3126,10 +3162,7 @@ TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
                 w.Menu(kMain, {"File", "Open"});
                 w.MaybeMessage("Scan Report for NG's.");
                 const std::string opened = ReportShown(w);
-                if (d.continued || j.endPlate)
-                    EXPECT_EQ(opened, typed) << "File > Open, " << d.what;
-                else
-                    EXPECT_TRUE(Has(opened, j.line)) << "File > Open, " << d.what << opened;
+                EXPECT_EQ(opened, typed) << "File > Open, " << d.what;
             }
         }
         {
