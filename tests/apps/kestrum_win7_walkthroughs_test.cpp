@@ -666,6 +666,36 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
         EXPECT_LE(t.bottom, height) << t.text;
 }
 
+// An AISC 358 end plate's bolts are the ones its design sizes, the least
+// diameter of at least db_req = (2 Mf / (pi 0.75 Fnt (h0 + h1)))^0.5, not
+// the one picked in the bolt selection, which gives their grade: the
+// drawing's bolt call-out names the bolt the report says to use, whichever
+// of 7/8 or 1 in. was picked (W24X68: db_req = 1.4058 in., 1 1/2 in. bolts).
+TEST(KestrumWin7Drawing, AnEndPlatesBoltCallOutNamesTheBoltItsDesignUses) {
+    const struct {
+        const char* beam;
+        const char* use; ///< the report's bolt
+        const char* callout;
+    } joints[] = {
+        {"W16X26", "Use 0.875 in.Bolts", "8 Bolts 7/8\"\xC3\x98 A490-X -STD"},
+        {"W24X68", "Use 1.5 in.Bolts", "8 Bolts 1 1/2\"\xC3\x98 A490-X -STD"},
+    };
+    for (const auto& j : joints)
+        for (const char* picked : {"7/8", "1"}) {
+            SCOPED_TRACE(std::string(j.beam) + ", " + picked + " in. picked");
+            Walkthrough w(KestrumWin7());
+            StartLrfdUs(w);
+            w.Click(w.ByCaption(kMain, "Seismic"));
+            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+            w.Choose(w.Find(kMain, "ShapeTable", 2), j.beam);
+            w.WhenForm("SeismicDesign2005",
+                       [&w, picked] { EndPlateOfTheSeismicJoint(w, "4E", picked); });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+            EXPECT_TRUE(TextStarting(j.callout)) << j.callout;
+            EXPECT_TRUE(Has(ReportShown(w), j.use)) << j.use;
+        }
+}
+
 /// Texts of the drawing area that overlap a text starting with one of
 /// `starts`, each pair as "a / b"; a text drawn again where it was is one
 /// text, and lines of one note that touch by a pixel do not overlap.
