@@ -92,7 +92,10 @@ bool ReadSpliceBeam(const std::string& key, const std::string& word, MemberData&
     if (!MatchSection(word)) return false;
     AssignShapeData(word);
     ReadMaterial(key + "MATERIAL", beam, BatchDefaultMaterial);
-    beam.EndOffset = ceyrekinchn;
+    // Each half stands off the splice line by the setback a new beam has on
+    // the beam page, whatever an earlier block left: the splice typed in the
+    // window and the same splice batched are one design.
+    beam.EndOffset = YarimInchN;
     return true;
 }
 

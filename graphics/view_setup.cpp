@@ -199,6 +199,10 @@ void grscreen() {
     if (target != DrawingTarget::Dxf) area.Cls();
 }
 
+void FitFirstColumnSpliceDesign(bool firstDesign) {
+    if (firstDesign && ConnectionTypeCode == kColumnSplice && !FileJustRead) FitWindowToDrawing();
+}
+
 void FitWindowToDrawing() {
     ZoomOutMode = 0;
     DrawMaxX = DrawMaxY = DrawMinX = DrawMinY = 0;

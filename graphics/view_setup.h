@@ -24,6 +24,12 @@ void grscreen();
 /// ZoomOutMode are 0 afterwards, also when a redraw fails.
 void FitWindowToDrawing();
 
+/// FitWindowToDrawing for the first design of a new column splice (not one
+/// just read from a file), by whichever command it was designed: its upper
+/// column and plan view stand above the window a new connection opens with.
+/// `firstDesign`: the connection was not designed before that command.
+void FitFirstColumnSpliceDesign(bool firstDesign);
+
 /// A standard printed scale: world length per paper length, and its caption.
 struct PrintScale {
     float ratio;

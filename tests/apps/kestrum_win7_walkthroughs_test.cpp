@@ -666,6 +666,83 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
         EXPECT_LE(t.bottom, height) << t.text;
 }
 
+// An AISC 358 end plate's bolts are the ones its design sizes, the least
+// diameter of at least db_req = (2 Mf / (pi 0.75 Fnt (h0 + h1)))^0.5, not
+// the one picked in the bolt selection, which gives their grade: the
+// drawing's bolt call-out names the bolt the report says to use, whichever
+// of 7/8 or 1 in. was picked (W24X68: db_req = 1.4058 in., 1 1/2 in. bolts).
+TEST(KestrumWin7Drawing, AnEndPlatesBoltCallOutNamesTheBoltItsDesignUses) {
+    const struct {
+        const char* beam;
+        const char* use; ///< the report's bolt
+        const char* callout;
+    } joints[] = {
+        {"W16X26", "Use 0.875 in.Bolts", "8 Bolts 7/8\"\xC3\x98 A490-X -STD"},
+        {"W24X68", "Use 1.5 in.Bolts", "8 Bolts 1 1/2\"\xC3\x98 A490-X -STD"},
+    };
+    for (const auto& j : joints)
+        for (const char* picked : {"7/8", "1"}) {
+            SCOPED_TRACE(std::string(j.beam) + ", " + picked + " in. picked");
+            Walkthrough w(KestrumWin7());
+            StartLrfdUs(w);
+            w.Click(w.ByCaption(kMain, "Seismic"));
+            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+            w.Choose(w.Find(kMain, "ShapeTable", 2), j.beam);
+            w.WhenForm("SeismicDesign2005",
+                       [&w, picked] { EndPlateOfTheSeismicJoint(w, "4E", picked); });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+            EXPECT_TRUE(TextStarting(j.callout)) << j.callout;
+            EXPECT_TRUE(Has(ReportShown(w), j.use)) << j.use;
+        }
+}
+
+/// Texts of the drawing area that overlap a text starting with one of
+/// `starts`, each pair as "a / b"; a text drawn again where it was is one
+/// text, and lines of one note that touch by a pixel do not overlap.
+std::vector<std::string> TextsOver(const std::vector<std::string>& starts) {
+    const auto texts = platform::qt::PictureTextBoxes(KestrumWin().resim);
+    const auto watched = [&starts](const std::string& text) {
+        return std::any_of(starts.begin(), starts.end(),
+                           [&text](const std::string& s) { return text.rfind(s, 0) == 0; });
+    };
+    std::vector<std::string> pairs;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const auto& a = texts[i];
+            const auto& b = texts[j];
+            if (!watched(a.text) && !watched(b.text)) continue;
+            if (a.text == b.text && a.left == b.left && a.top == b.top) continue;
+            const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+            if (across > 1 && down > 1) pairs.push_back(a.text + " / " + b.text);
+        }
+    return pairs;
+}
+
+// An AISC 358 end plate chosen after FEMA-350 joints of other types draws
+// its call-outs and weld symbols where its own parts are, as right after
+// the start: none is left where the flange plates of before were, over the
+// plate's call-out.
+TEST(KestrumWin7Drawing, AnEndPlateAfterFemaJointsPrintsNoTextOverAnother) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    FemaTypeOfTheSeismicJoint(w, "Welded Unreinforced Flanges - Bolted Web (WUF-B)");
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+    w.Click(w.ByCaption(kMain, "Seismic Design"));
+    FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+    w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
+    w.Click(w.ByCaption(kMain, "Seismic Design"));
+    // The plate's call-out and the weld symbols' sizes, lengths and notes.
+    const std::vector<std::string> own = {"PL 32.95in.X 9.97in.X 1.5in.", "5/16", "Typ.",
+                                          " Both Flanges", "18.5"};
+    for (const std::string& text : own)
+        ASSERT_TRUE(TextStarting(text)) << text;
+    const std::vector<std::string> overprinted = TextsOver(own);
+    EXPECT_TRUE(overprinted.empty()) << ::testing::PrintToString(overprinted);
+}
+
 /// The bolted flange plate's flange bolts as the frame's bolt box offers
 /// them, taken by OK, and picked as 1 in. A490-X: bearing bolts with their
 /// threads excluded in the plate's oversized holes, never slip-critical.
@@ -1623,6 +1700,50 @@ TEST(KestrumWin7BeamSplice, ANewSpliceIsJoinedByThePlatesItsOptionsShow) {
     EXPECT_TRUE(Has(report, "Plate: 9 in.  X 7 in.  X 0.375 in. ")) << report;
 }
 
+// A beam splice with a moment typed in the window and the same splice in a
+// keyword batch are one design: both halves stand off the splice line by
+// the setback the beam page shows, so the flange plates, their unbraced
+// length and every other line of the report are the same.
+TEST(KestrumWin7BeamSplice, AMomentSpliceTypedIsTheSpliceBatched) {
+    std::string typed, batched;
+    {
+        Walkthrough w(KestrumWin7());
+        StartTwoMemberJoint(w, "Beam Splice", "W18X50", "W18X50");
+        w.Type(w.Find(kMain, "MemProp", 6), "40");
+        w.Type(w.Find(kMain, "MemProp", 7), "150");
+        w.Press(w.Find(kMain, "MemProp", 7), kestrum_test::Key::Tab);
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        typed = ReportShown(w);
+        // What the beam page shows of each half's setback.
+        for (int16_t side : {0, 1}) {
+            w.WhenForm("ConnectionOptions", [&w] {
+                w.WhenForm("Attachments", [&w] {
+                    EXPECT_EQ(w.Find("Attachments", "BeamData", BeamField::Setback)->Text(), ".5");
+                    w.Click(w.ByCaption("Attachments", "Cancel"));
+                });
+                w.Click(w.Find("ConnectionOptions", "MemberAndAttachmentDetails", 0));
+                w.Click(w.ByCaption("ConnectionOptions", "Cancel"));
+            });
+            w.Click(w.Find(kMain, "selconoptions", side));
+        }
+        ExitAfterTheRun(w);
+    }
+    Walkthrough w(KestrumWin7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID B1\r\nWORKING_DIRECTORY " + out +
+                  "/\r\nJOINTTYPE BEAM SPLICE\r\nRBEAM W18X50\r\nLBEAM W18X50\r\nRBEAMV 40\r\n"
+                  "RBEAMM 150\r\nRSHEARCON SINGLE PLATE\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\n"
+                  "END\r\nEND\r\n");
+    w.Start({w.Path("jobs.txt")});
+    batched = Walkthrough::ReadFile(out + "/B1.rpt");
+    ExitAfterTheRun(w);
+    EXPECT_TRUE(Has(typed, "Top Plate: 19.5 in.  X ")) << typed;
+    EXPECT_EQ(batched, typed);
+}
+
 /// The whole of what the drawing drew lies in the window the drawing area
 /// shows.
 void ExpectDrawingWhole() {
@@ -1643,6 +1764,28 @@ TEST(KestrumWin7Drawing, AColumnSplicesFirstDrawingIsSeenWhole) {
     w.MaybeMessage("Scan Report for NG's.");
     w.Menu(kMain, {"Calculate"});
     ExpectDrawingWhole();
+}
+
+// The first design of a column splice reached through its options' OK, or
+// through the splice page's OK from Details, is seen whole too.
+TEST(KestrumWin7Drawing, AColumnSplicesFirstDrawingFromItsOptionsIsSeenWhole) {
+    for (const int16_t command : {0, 2}) {
+        SCOPED_TRACE(command == 0 ? "options OK" : "Details, page OK");
+        Walkthrough w(KestrumWin7());
+        StartTwoMemberJoint(w, "Column Splice", "W14X90", "W14X120");
+        w.Type(w.Find(kMain, "MemProp", 5), "300");
+        w.Type(w.Find(kMain, "MemProp", 6), "50");
+        w.Press(w.Find(kMain, "MemProp", 6), kestrum_test::Key::Tab);
+        w.WhenForm("ConnectionOptions", [&w, command] {
+            w.Click(w.Find("ConnectionOptions", "BasicTypes", 0));
+            if (command == 2)
+                w.WhenForm("Attachments", [&w] { w.Click(w.ByCaption("Attachments", "OK")); });
+            w.Click(w.Find("ConnectionOptions", "ColDetCommand", command));
+        });
+        w.Click(w.Find(kMain, "selconoptions", 0));
+        w.MaybeMessage("Scan Report for NG's.");
+        ExpectDrawingWhole();
+    }
 }
 
 TEST(KestrumWin7DefaultBolt, ANewJointsBoltsHaveTheirGradeInEachMethodAndUnits) {
@@ -2146,7 +2289,7 @@ TEST(KestrumWin7Batches, ABlockIsListedOkOnlyWhenItsReportHoldsItsDesign) {
         "Moment: 150 k-ft \r\nShear: 40 kips \r\n",
         "1Moment Connection Using Flange Plate:  \r\n",
         "Ff = Max(RFf;LFf) = 100 kips \r\n",
-        "Top Plate: 19 in.  X 6.5 in.  X 0.625 in. \r\n",
+        "Top Plate: 19.5 in.  X 6.5 in.  X 0.625 in. \r\n",
         "=  129.9 >_ 100 kips (OK) \r\n",
         "= 0.75  * 58 * (6.5 - Max(0.15*6.5 ; 2 *(0.9375 +  .0625)))* 0.625 \r\n"
         "= 122.3 >_ 100 kips (OK) \r\n",
@@ -2920,6 +3063,46 @@ TEST(KestrumWin7SpliceButtPlate, FilletsNoSizeMakesPassAreHeldToTheFlangeAndName
     });
 }
 
+// A reduced beam section joint's first report is the one it gives when
+// asked again, or after CONTINUE once more: the runs before the report take
+// the beam's face moment Mf = 8124.54 k-in. the design found, not the 677
+// k-ft the load box shows of it, so the doublers' stiffener force is the
+// one the stiffeners report, Puf - phiRn = 8124.54 / 23.115 - 281.70 =
+// 69.78 kips.
+TEST(KestrumWin7Seismic, AReducedBeamSectionsFirstReportIsItsReportAskedAgain) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] {
+        const char* d = "SeismicDesign2005";
+        w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+        w.Click(w.ByCaption(d, "R >  3"));
+        w.Click(w.ByCaption(d, "SMF"));
+        w.Click(w.ByCaption(d, "RBS"));
+        w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
+        w.Type(w.Find(d, "BeamLength", 0), "30");
+        w.Type(w.Find(d, "GravityLoads", 2), "30");
+        w.Type(w.Find(d, "GravityLoads", 3), "15");
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Click(w.ByCaption(d, "CONTINUE"));
+    });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    w.MaybeMessage("Scan Report for NG's.");
+    const std::string first = ReportShown(w);
+    const std::string force = "= (69.78 + 0)/(0.9 *0.6*50*2*Min(2*(12.625 - 2*1.2825); 14.7)) \r\n";
+    std::size_t lines = 0;
+    for (std::size_t at = first.find(force); at != std::string::npos;
+         at = first.find(force, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << "both doubler sections: " << first;
+    EXPECT_TRUE(Has(first, "= max(351.5 - 298.4; 351.5 - 281.7) = 69.78 kips")) << first;
+    EXPECT_EQ(ReportShown(w), first) << "asked again";
+    w.WhenForm("SeismicDesign2005",
+               [&w] { w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE")); });
+    w.Click(w.ByCaption(kMain, "Seismic Design"));
+    w.MaybeMessage("Scan Report for NG's.");
+    EXPECT_EQ(ReportShown(w), first) << "after CONTINUE again";
+}
+
 /// An AISC 358 joint of a special frame (R > 3) typed in the seismic design
 /// dialog, designed by CLOSE, saved, and opened again both ways a user
 /// opens it (File > Open, and the file on the command line): the opened
@@ -2989,16 +3172,12 @@ TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
             // The opened joint shows its seismic choices again; CONTINUE
             // takes them as they stand, and closing the dialog by its title
             // bar leaves the joint as the file holds it, designed as saved.
-            // An RBS joint reopened without CONTINUE prints one stiffener
-            // force from an earlier run (69.756 for 69.78 kips), a fault of
-            // its own: that path checks the gravity load line alone.
             const struct {
                 const char* what;
                 std::function<void()> answer;
-                bool continued;
             } dismissals[] = {
-                {"CONTINUE", [&w] { w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE")); }, true},
-                {"closed by its title bar", [&w] { w.CloseWindow("SeismicDesign2005"); }, false},
+                {"CONTINUE", [&w] { w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE")); }},
+                {"closed by its title bar", [&w] { w.CloseWindow("SeismicDesign2005"); }},
             };
             for (const auto& d : dismissals) {
                 SCOPED_TRACE(d.what);
@@ -3013,10 +3192,7 @@ TEST(KestrumWin7Seismic, AnAisc358JointReopensWithTheDesignItWasTypedWith) {
                 w.Menu(kMain, {"File", "Open"});
                 w.MaybeMessage("Scan Report for NG's.");
                 const std::string opened = ReportShown(w);
-                if (d.continued || j.endPlate)
-                    EXPECT_EQ(opened, typed) << "File > Open, " << d.what;
-                else
-                    EXPECT_TRUE(Has(opened, j.line)) << "File > Open, " << d.what << opened;
+                EXPECT_EQ(opened, typed) << "File > Open, " << d.what;
             }
         }
         {

@@ -4,6 +4,7 @@
 #include "ui/dialogs/column_splice_page.h"
 
 #include "design/column_splice_binder.h"
+#include "graphics/view_setup.h"
 #include "kernel/globals.h"
 #include "model/design_driver.h"
 #include "model/fatal_error.h"
@@ -68,6 +69,7 @@ void HideSpliceTypesFrame() {
 }
 
 void OkOrDetails(bool details) {
+    const bool firstDesign = ConnectionDesigned == 0;
     if (DesignMode == "Design") ConnectionDesigned = -1;
     HideEveryAttachmentPage();
     LayOutColumnSplicePage();
@@ -86,6 +88,7 @@ void OkOrDetails(bool details) {
     }
     design();
     HideSpliceTypesFrame();
+    FitFirstColumnSpliceDesign(firstDesign);
 }
 
 } // namespace

@@ -223,9 +223,7 @@ void KestrumWin_DesignConnection_Click() {
     // A joint Calculate designed is designed as much as one a dialog's OK
     // designed: Check mode may take it up.
     if (DesignMode == "Design") ConnectionDesigned = -1;
-    // A column splice's upper column and plan view stand above the window a
-    // new connection opens with: its first design is shown whole.
-    if (firstDesign && ConnectionTypeCode == kColumnSplice && !FileJustRead) FitWindowToDrawing();
+    FitFirstColumnSpliceDesign(firstDesign);
 }
 
 void KestrumWin_selconoptions_Click(int16_t& index) {

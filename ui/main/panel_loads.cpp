@@ -45,6 +45,11 @@ void RefreshColumnSide() {
 /// One beam of a column joint from its three boxes.
 void ReadColumnJointBeam(MemberData& beam, int16_t firstBox, int16_t& momentCode,
                          int16_t& shearCode) {
+    // A seismic design gives its beams their loads, which these boxes only
+    // show, rounded: read back, a face moment of 8124.54 k-in. became the
+    // 677 k-ft shown, and the runs after it designed another joint than the
+    // report run, which takes the design's own moment.
+    if (SeismicMode) return;
     beam.V = ForceSize(firstBox);
     ApplyMinimumShear(beam, firstBox);
     const float before = beam.M;

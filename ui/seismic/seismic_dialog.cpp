@@ -36,6 +36,7 @@
 #include "windows/window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -566,6 +567,7 @@ void SeismicDesign2005_PQ_OPTIONS_Click(int16_t index) {
     // A connection needs a plate grade: A572-50 (A572M-450) unless one was
     // chosen beyond the first two.
     if (grades.ListIndex() <= 1 && grades.ListCount() > 8) grades.SetListIndex(8);
+    const std::array<int16_t, 4> before{PQ358RBS, PQ358FourES, PQ358FourE, PQ358EightES};
     PQ358RBS = 0;
     PQ358FourES = 0;
     PQ358FourE = 0;
@@ -601,6 +603,11 @@ void SeismicDesign2005_PQ_OPTIONS_Click(int16_t index) {
         if (index == 2) PQ358FourE = -1;
         if (index == 3) PQ358EightES = -1;
     }
+    // Another connection, or one chosen after FEMA-350, places its drawing's
+    // call-outs and weld symbols afresh: kept, their knees and shelves stood
+    // where the parts of the connection drawn before were, over this one's.
+    if (before != std::array<int16_t, 4>{PQ358RBS, PQ358FourES, PQ358FourE, PQ358EightES})
+        ResetPlacements(0, kAnnotationIds - 1, 0, kAnnotationIds - 1, true);
 }
 
 void SeismicDesign2005_RMF_Click(int16_t index) {
