@@ -2850,6 +2850,32 @@ TEST(KestrumBrace7Gussets, AnHssBracesNetSectionIsTakenThroughItsOwnSplicePlate)
                              "= 6.8919 in^2", "(Brace Reinforcement Required.)"})
         EXPECT_TRUE(HasReportLine(check, line)) << line << "\n" << check;
     EXPECT_TRUE(HasReportLine(report, "ex = (ts+tg)/2 = (3 + 2)/2  = 2.5 in.")) << report;
+    // At 8 in. the plate's buckling asks 3 in. with the 2 in. gusset, while
+    // the brace's rupture allows 1 1/2 in.; every wider plate up to three
+    // brace faces still asks 1 3/4 in. or more (the outer blocks of many
+    // bolt lines shear out first). Said once, where the plate is named.
+    const std::string none =
+        "No splice plate up to 1'- 6\" wide keeps the brace's net section (NG)";
+    EXPECT_TRUE(HasReportLine(report.substr(plate), none)) << report;
+    EXPECT_EQ(report.find(none), report.rfind(none)) << report;
+}
+
+// A splice plate that tears its brace at the slots is widened until the
+// brace keeps its net section: at 260 k the 8 in. plate needs 2 3/4 in.
+// against its own buckling, which leaves the brace 250.6 < 260 k.
+TEST(KestrumBrace7Gussets, AnHssSplicePlateWidensUntilItsBraceKeepsItsNetSection) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = RunUpperRightBraceBlock(
+        w, "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 260\n");
+    const std::string report = Walkthrough::ReadFile(out + "/J1.rpt");
+    for (const char* line : {// 9 in.: Pu/(0.9 Fy W t) = 260 / (0.9 x 729) = 0.3963, and
+                             // 8/9 x (260 x 1.875 / 2) / (0.9 x 36 x 9 x 2.25^2 / 4) = 0.5872.
+                             "1Splice plate: PL2  1/4\" X 9\" X 2'- 3  1/4\"", "= 0.9834 <_ 1.0 OK",
+                             // An = 9.74 - 2 (2.3125)(0.465) = 7.5894; 0.75 x 58 x 0.8085 x 7.5894.
+                             "= 9.74 - 2*(2.25 + 0.0625 )* 0.465", "= 7.5894 in^2",
+                             "= 266.9 >_ 260 kips (OK)", "3Try t = 1  1/2\""})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "(NG)")) << report;
 }
 
 // The claw angles' bolt count typed on the Design page is checked as typed:

@@ -82,6 +82,45 @@ TEST_F(HSSSplicePlate, ThicknessFromStrengthThenBuckling) {
     EXPECT_FLOAT_EQ(brace::WebPlateData[3].Thickness, 0.375f) << "typed";
 }
 
+// 260 k on a 1 1/2 in. gusset: at 8 in. the plate's buckling asks 2 1/2 in.
+// (260 / (0.9 x 36 x 8 x 2.5) + 8/9 x 260 x 4 / 4 / (0.9 x 36 x 8 x 2.5^2 / 4)
+// = 0.9719), which tears the brace at its slots; at 9 in. 2 1/4 in. does
+// (0.3963 + 0.5872 = 0.9834) and the brace needs no reinforcement. A typed
+// width or thickness is checked as typed, the brace reinforced.
+TEST_F(HSSSplicePlate, APlateThatTearsTheBraceIsWidenedUnlessItsSizeIsTyped) {
+    const struct {
+        const char* name;
+        int16_t typedWidth, typedThickness;
+        float W, ts;
+        bool reinforced;
+    } cases[] = {
+        {"widened", 0, 0, 9, 2.25f, false},
+        {"typed width", -1, 0, 8, 2.5f, true},
+        {"typed thickness", 0, -1, 8, 2.75f, true},
+    };
+    for (const auto& c : cases) {
+        SplicePlateBrace();
+        brace::MemberForces[3].Tension = brace::MemberForces[3].Compression = 260;
+        brace::GussetData[3].Thickness = 1.5f;
+        brace::WebPlateData[3].Width = 8;
+        brace::WebPlateData[3].Thickness = 2.75f;
+        brace::SplicePlateWidthSpecified[3] = c.typedWidth;
+        brace::SplicePlateThicknessSpecified[3] = c.typedThickness;
+        brace::DesignHSSSplicePlate(3);
+        EXPECT_FLOAT_EQ(brace::WebPlateData[3].Width, c.W) << c.name;
+        EXPECT_FLOAT_EQ(brace::WebPlateData[3].Thickness, c.ts) << c.name;
+        EXPECT_EQ(brace::BraceReinforcementArea[3] > 0, c.reinforced) << c.name;
+    }
+    // A round later with a gusset that asks less, the plate comes back down
+    // to the narrowest that serves instead of keeping the width it had.
+    brace::SplicePlateWidthSpecified[3] = brace::SplicePlateThicknessSpecified[3] = 0;
+    brace::WebPlateData[3].Width = 12;
+    brace::MemberForces[3].Tension = brace::MemberForces[3].Compression = 150;
+    brace::DesignHSSSplicePlate(3);
+    EXPECT_FLOAT_EQ(brace::WebPlateData[3].Width, 8);
+    EXPECT_FLOAT_EQ(brace::BraceReinforcementArea[3], 0);
+}
+
 TEST_F(HSSSplicePlate, TypedBoltsAndLines) {
     const struct {
         const char* name;
