@@ -222,8 +222,12 @@ void PutBack(int m, const HeldReinforcement& r) {
     BraceReinforcementLength[m] = r.length;
 }
 
-bool BraceKeepsNetSection(int m, SplicePlateDesign& p, const HSSFactors& f) {
-    return Meets(BraceAtSlots(m, p, f).Rrup, p.T);
+/// True when the brace keeps its net section with a plate of thickness
+/// `ply` in its slots.
+bool BraceKeepsNetSection(int m, SplicePlateDesign& p, const HSSFactors& f, float ply) {
+    HSSSlotCase slot = p.slot;
+    slot.slotPly = ply;
+    return Meets(CheckHSSBraceAtSlots(m, slot, p.weld.Lw, f).Rrup, p.T);
 }
 
 /// The widest plate the search tries: one that stands out past the brace
@@ -287,15 +291,19 @@ void DesignHSSSplicePlate(int m) {
     if (searchable && !Meets(p.check.Rrup, p.T)) {
         const float narrowest = p.W, widest = hss_splice::WidestPlate(m, narrowest);
         const hss_splice::HeldReinforcement reinforcement = hss_splice::HoldReinforcement(m);
+        // A brace that tears even round the thinnest plate (a quarter inch,
+        // the least bearing allows) needs its reinforcement whatever the
+        // plate: no width is tried.
+        const bool thinnerHelps = hss_splice::BraceKeepsNetSection(m, p, f, QuarterInch);
         bool found = false;
-        for (float W = narrowest + LengthFactor; W <= widest && LengthFactor > 0 && !found;
-             W += LengthFactor) {
+        for (float W = narrowest + LengthFactor;
+             thinnerHelps && W <= widest && LengthFactor > 0 && !found; W += LengthFactor) {
             plate.Width = W;
             const float U = hss_splice::SizePlate(m, p, thicknessTyped);
-            found = Meets(1.0f, U) && hss_splice::BraceKeepsNetSection(m, p, f);
+            found = Meets(1.0f, U) && hss_splice::BraceKeepsNetSection(m, p, f, p.ts);
         }
         hss_splice::PutBack(m, reinforcement);
-        if (!found) {
+        if (thinnerHelps && !found) {
             // None: the narrowest plate stands, and its report says that no
             // width kept the brace's net section.
             plate.Width = narrowest;

@@ -2851,9 +2851,9 @@ TEST(KestrumBrace7Gussets, AnHssBracesNetSectionIsTakenThroughItsOwnSplicePlate)
         EXPECT_TRUE(HasReportLine(check, line)) << line << "\n" << check;
     EXPECT_TRUE(HasReportLine(report, "ex = (ts+tg)/2 = (3 + 2)/2  = 2.5 in.")) << report;
     // At 8 in. the plate's buckling asks 3 in. with the 2 in. gusset, while
-    // the brace's rupture allows 1 1/2 in.; every wider plate up to three
-    // brace faces still asks 1 3/4 in. or more (the outer blocks of many
-    // bolt lines shear out first). Said once, where the plate is named.
+    // the brace's rupture allows 1 1/2 in. (9.74 - 2 x 1.5625 x 0.465 =
+    // 8.2869, 0.5 x 58 x 0.8333 x 8.2869 = 200.3 k); every wider plate up to
+    // three brace faces still needs more. Said once, where the plate is named.
     const std::string none =
         "No splice plate up to 1'- 6\" wide keeps the brace's net section (NG)";
     EXPECT_TRUE(HasReportLine(report.substr(plate), none)) << report;
