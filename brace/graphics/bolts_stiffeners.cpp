@@ -3,6 +3,7 @@
 #include "brace/graphics/brace_end_views.h"
 #include "brace/graphics/elevation.h"
 #include "brace/graphics/primitives.h"
+#include "brace/gusset/gusset_thickness.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/brace_end_state.h"
 #include "brace/records/connectors.h"
@@ -174,7 +175,7 @@ float EndY(int m) {
 }
 
 bool PairPresent(int a, int b) {
-    return member[a].Section != "None" && member[b].Section != "None" && Present(a) && Present(b);
+    return BracePairPresent(a, b);
 }
 
 void VBraceStiffeners(int right, int left, int n, int e1, int e2, float faceY) {
@@ -239,18 +240,6 @@ void DrawConnectionBolts() {
 
 void DrawGussetStiffeners() {
     bolts_detail::DrawGussetStiffenersBody();
-}
-
-GussetStiffenerSize VBraceStiffenerSize(int m) {
-    if (JointConfiguration != 1 || (m != 3 && m != 4)) return {};
-    const int partner = m + 2;
-    if (!bolts_detail::PairPresent(m, partner) || GussetStiffenerCount[partner] <= 0) return {};
-    GussetStiffenerSize size;
-    size.Width = MemberSection[1].BF / 2;
-    const float Fy = member[1].Fy;
-    if (Fy > 0 && ElasticModulus > 0)
-        size.Thickness = PlateThickness(size.Width / (0.56f * std::sqrt(ElasticModulus / Fy)));
-    return size;
 }
 
 } // namespace brace

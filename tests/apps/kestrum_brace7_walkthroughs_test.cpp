@@ -2714,6 +2714,38 @@ bool HasReportLine(const std::string& report, const std::string& line) {
     return Has(report, "\r\n" + line + "\r\n");
 }
 
+// The seismic chevron's report states the stiffeners its drawing calls out
+// across the V gusset, in the gusset section of the brace whose check
+// placed them, with the numbers of the call-out.
+TEST(KestrumBrace7Batch, AChevronsReportStatesTheStiffenersItsDrawingCallsOut) {
+    const MixedBlock* chevron = nullptr;
+    for (const MixedBlock& b : kMixedBlocks)
+        if (std::string(b.id) == "CHEVRON_SCBF") chevron = &b;
+    ASSERT_NE(chevron, nullptr);
+    const std::map<std::string, std::string> files = RunMixedBlocks({chevron});
+    const std::string& report = files.at("CHEVRON_SCBF.rpt");
+    const std::string& dxf = files.at("CHEVRON_SCBF.dxf");
+    const std::size_t section = report.find("\r\n2Lower Left Brace Gusset Thickness");
+    ASSERT_NE(section, std::string::npos) << report;
+    const std::string left = report.substr(section);
+    for (const char* line :
+         {"3Gusset Stiffeners:",
+          // 0.75 (29000 / 36)^0.5 x 2 = 42.573 in. of free edge between
+          // stiffeners; 49.052 / 42.573 = 1.1522, two spaces, three plates.
+          "Lmax = 0.75*(E/Fy)^0.5*t = 0.75*(29000./36)^0.5*2 = 42.573 in.",
+          "n = Ceiling(Lb/Lmax) + 1 = Ceiling(1.1522) + 1 = 3",
+          // W18X50: b = 7.5 / 2; b / t <= 0.56 (E / Fy)^0.5 with Fy 50:
+          // 3.75 / 13.486 = 0.2781, a 5/16 in. plate 3.75 - 2/2 wide.
+          "b = bf/2 = 7.5/2 = 3.75 in.",
+          "t = b/(0.56*(E/Fy)^0.5) = 3.75/(0.56*(29000./50)^0.5) = 0.2781 in.",
+          "Use 3 Stiffeners Both side of Gusset: 0.3125 X 2.75 in., Length to fit",
+          "Weld: Min. Size double fillet on Flange and Gusset"})
+        EXPECT_TRUE(HasReportLine(left, line)) << line << "\n" << left;
+    EXPECT_TRUE(Has(dxf, "0.3125 X 2.75 in., Length to fit"));
+    // Once: the right brace's gusset section places none of its own.
+    EXPECT_EQ(report.find("3Gusset Stiffeners:"), report.rfind("3Gusset Stiffeners:"));
+}
+
 // A block shear plane yields on its gross area before it ruptures on its net
 // one: the beam's single plate (PL5/16 x 12, four bolts at 3 in.) and the
 // welded clip angles' gusset, each torn along its vertical plane.
