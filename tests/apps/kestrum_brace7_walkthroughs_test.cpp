@@ -2071,6 +2071,27 @@ TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
     });
 }
 
+// An SCBF joint whose gusset takes clip angles to the column, run again
+// from its XML result: the basic data at the head of the re-run's report are
+// those its calculations design, the batch's 3/4 in. gusset (the first
+// design from the file's values alone made it 1 1/4 in., with other clip
+// angles on the beam), and the whole report is the batch's.
+TEST(KestrumBrace7Paths, AnScbfResultRunAgainSummarisesTheDesignItReports) {
+    const BatchAndRerun files = RunBlockThenItsXml(
+        "CONNECTION_ID S1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+        "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+        "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nPULL_BACK_END_OF_BRACE TRUE\nEND\n",
+        {{"Enter unbraced length of upper right brace", "12"}}, "S1");
+    ASSERT_TRUE(files.batch.count("S1.rpt") && files.rerun.count("S1.rpt"));
+    const std::string& report = files.batch.at("S1.rpt");
+    const std::string& again = files.rerun.at("S1.rpt");
+    ASSERT_TRUE(Has(again, "\r\nFraming Type: SCBF\r\n")) << again;
+    for (const char* line : {"  Thickness: .75 in.", "3Try t = 3/4\"", "  OSL: 3 in."})
+        EXPECT_TRUE(Has(again, "\r\n" + std::string(line) + "\r\n")) << line << "\n" << again;
+    EXPECT_TRUE(WithoutFileNames(again, "S1") == WithoutFileNames(report, "S1"))
+        << FirstDifference(WithoutFileNames(report, "S1"), WithoutFileNames(again, "S1"));
+}
+
 /// A workbook of two rows, each joint A's column, right beam and four
 /// braces with their lengths and forces, the lower left brace's last at
 /// 90 kips: its header rows, then the rows, every cell in its column.
