@@ -34,6 +34,11 @@ namespace hss_splice {
 // weld sizes), so this bound is far above any length that is reached.
 constexpr int kWeldSteps = 20000;
 
+// Most widths the search for a plate that keeps the brace tries: two faces
+// of the largest HSS (some 30 in., 760 mm) in steps of an inch (25 mm) are
+// fewer; a section past them is no brace a plate is searched for.
+constexpr int kWidthSteps = 64;
+
 // Most bolt lines across the plate: a bolt record places up to
 // kWBraceMaxBolts bolts.
 constexpr int kMaxLines = kWBraceMaxBolts;
@@ -296,8 +301,9 @@ void DesignHSSSplicePlate(int m) {
         // plate: no width is tried.
         const bool thinnerHelps = hss_splice::BraceKeepsNetSection(m, p, f, QuarterInch);
         bool found = false;
-        for (float W = narrowest + LengthFactor;
-             thinnerHelps && W <= widest && LengthFactor > 0 && !found; W += LengthFactor) {
+        for (int i = 1; thinnerHelps && i <= hss_splice::kWidthSteps && !found; ++i) {
+            const float W = narrowest + static_cast<float>(i) * LengthFactor;
+            if (!(W <= widest)) break;
             plate.Width = W;
             const float U = hss_splice::SizePlate(m, p, thicknessTyped);
             found = Meets(1.0f, U) && hss_splice::BraceKeepsNetSection(m, p, f, p.ts);
