@@ -174,15 +174,11 @@ float EndY(int m) {
     return Set(ClawAnglesOn[m]) ? Py(18 * (m - 3) + 161) : Py(8 * (m - 3) + 129);
 }
 
-bool PairPresent(int a, int b) {
-    return BracePairPresent(a, b);
-}
-
 void VBraceStiffeners(int right, int left, int n, int e1, int e2, float faceY) {
     // Sized afresh for every joint drawn: a joint without stiffeners keeps
     // none of the joint before.
     GussetStiffeners[right] = VBraceStiffenerSize(right);
-    if (!PairPresent(right, left) || n <= 0) return;
+    if (!BracePairPresent(right, left) || n <= 0) return;
     const float t = GussetStiffeners[right].Thickness;
     const float xr = EndX(right) - LengthFactor - t;
     const float xl = EndX(left) + LengthFactor;
@@ -198,7 +194,7 @@ void VBraceStiffeners(int right, int left, int n, int e1, int e2, float faceY) {
 }
 
 void KBraceStiffeners(int upper, int lower, int n, int e1, int e2, float sideX) {
-    if (!PairPresent(upper, lower) || n <= 0) return;
+    if (!BracePairPresent(upper, lower) || n <= 0) return;
     const float yt = EndY(upper) - 2 * LengthFactor;
     const float yb = EndY(lower) + LengthFactor;
     const float p = n > 1 ? (yt - yb) / float(n - 1) : 0;
