@@ -95,6 +95,9 @@ struct SplicePlateDesign {
     std::string holeType;
     float Fyp = 0, Fup = 0, hl = 0, ht = 0, ht2 = 0;
     float ts = 0; ///< the plate's final thickness
+    /// The widest plate a width search tried and found none that keeps the
+    /// brace's net section; 0 when no search failed.
+    float widestTried = 0;
 };
 
 /// The section of the splice plate design (ReportOn set).

@@ -34,6 +34,11 @@ namespace hss_splice {
 // weld sizes), so this bound is far above any length that is reached.
 constexpr int kWeldSteps = 20000;
 
+// Most widths the search for a plate that keeps the brace tries: two faces
+// of the largest HSS (some 30 in., 760 mm) in steps of an inch (25 mm) are
+// fewer; a section past them is no brace a plate is searched for.
+constexpr int kWidthSteps = 64;
+
 // Most bolt lines across the plate: a bolt record places up to
 // kWBraceMaxBolts bolts.
 constexpr int kMaxLines = kWBraceMaxBolts;
@@ -82,13 +87,18 @@ HSSWeld SizeWelds(int m, float ts, float Pmax) {
     return weld;
 }
 
+/// The narrowest plate: one inch (25 mm) past the brace face on each side.
+float NarrowestPlate(int m) {
+    return MemberSection[m].d + TwoInchN;
+}
+
 /// Step 4: the plate width, the bolt lines across it and the bolts per line.
 void LayOutBolts(int m, SplicePlateDesign& p) {
     WebPlateRecord& plate = WebPlateData[m];
     BoltRecord& b = ConnectionBolts[p.k];
-    const float d = MemberSection[m].d, emin = b.MinEdge, st = b.SpacingTrans;
+    const float emin = b.MinEdge, st = b.SpacingTrans;
     float W = plate.Width;
-    if (!(W > 0) || W < d + TwoInchN) W = d + TwoInchN;
+    if (!(W > 0) || W < NarrowestPlate(m)) W = NarrowestPlate(m);
     p.Fv = b.ShearStrength;
     p.nreq = Needed(p.Pmax, p.Fv);
     int Nw = 1;
@@ -161,6 +171,79 @@ float ThicknessForStrength(const SplicePlateDesign& p) {
     return std::max({tb, tbs, ty, tu});
 }
 
+/// Steps 4 to 6 at the width WebPlateData[m] holds: the bolts across and
+/// along it, the thickness for strength, then for buckling. Returns the
+/// buckling interaction of the plate it keeps.
+float SizePlate(int m, SplicePlateDesign& p, bool thicknessTyped) {
+    WebPlateRecord& plate = WebPlateData[m];
+    LayOutBolts(m, p);
+    // Step 5: thickness for the strength checks. A plate that no thickness
+    // makes strong enough (no bearing, no net width) takes the thickest
+    // plate and fails its checks in the report.
+    if (!thicknessTyped) {
+        const float needed = ThicknessForStrength(p);
+        plate.Thickness = needed >= kUnmet ? FourInchN : PlateThickness(needed);
+    }
+    // Step 6: buckling raises it in sixteenths while the plate buckles; a
+    // plate without strength stops at the thickest plate.
+    float t = plate.Thickness, U = 0;
+    const float cap = std::max(t, FourInchN), step = FractionofinchN(1);
+    SplicePlateBuckling(m, U, t);
+    while (!Meets(1.0f, U) && t + step <= cap && step > 0) {
+        t += step;
+        SplicePlateBuckling(m, U, t);
+    }
+    if (!thicknessTyped) {
+        plate.Thickness = PlateThickness(t);
+        if (plate.Thickness != t) SplicePlateBuckling(m, U, plate.Thickness);
+    }
+    p.ts = plate.Thickness;
+    return U;
+}
+
+/// Step 3, with the plate the brace's slots hold.
+HSSBraceCheck BraceAtSlots(int m, SplicePlateDesign& p, const HSSFactors& f) {
+    p.slot.slotPly = p.ts;
+    return CheckHSSBraceAtSlots(m, p.slot, p.weld.Lw, f);
+}
+
+/// The reinforcement values the brace check writes, held across the trials
+/// of the width search so that a trial leaves none of its plates behind.
+struct HeldReinforcement {
+    float area = 0, force = 0, thickness = 0, throat = 0, width = 0, length = 0;
+};
+
+HeldReinforcement HoldReinforcement(int m) {
+    return {BraceReinforcementArea[m],   BraceExcessForce[m],        BraceReinforcementThickness[m],
+            BraceReinforcementThroat[m], BraceReinforcementWidth[m], BraceReinforcementLength[m]};
+}
+
+void PutBack(int m, const HeldReinforcement& r) {
+    BraceReinforcementArea[m] = r.area;
+    BraceExcessForce[m] = r.force;
+    BraceReinforcementThickness[m] = r.thickness;
+    BraceReinforcementThroat[m] = r.throat;
+    BraceReinforcementWidth[m] = r.width;
+    BraceReinforcementLength[m] = r.length;
+}
+
+/// True when the brace keeps its net section with a plate of thickness
+/// `ply` in its slots.
+bool BraceKeepsNetSection(int m, SplicePlateDesign& p, const HSSFactors& f, float ply) {
+    HSSSlotCase slot = p.slot;
+    slot.slotPly = ply;
+    return Meets(CheckHSSBraceAtSlots(m, slot, p.weld.Lw, f).Rrup, p.T);
+}
+
+/// The widest plate the search tries: one that stands out past the brace
+/// by the brace's own face on each side, three faces in all. Wider, the
+/// plate is a wing on the brace, and reinforcing the brace is the detail.
+float WidestPlate(int m, float narrowest) {
+    const SectionRecord& s = MemberSection[m];
+    const float face = IsRoundHSS(s) ? s.d + s.BF : s.d;
+    return std::max(narrowest, 3 * face);
+}
+
 } // namespace hss_splice
 } // namespace
 
@@ -186,44 +269,55 @@ void DesignHSSSplicePlate(int m) {
     // Step 2: the welds.
     p.weld = hss_splice::SizeWelds(m, heldThickness, p.Pmax);
 
-    // Step 4: width and bolts.
+    // The plate's steel and holes, and how the brace check sees it.
     p.Fyp = plate.Fy;
     p.Fup = plate.Fu;
     p.hl = plate.WebSideHoleAlong;
     p.ht = plate.WebSideHoleAcross;
     p.ht2 = plate.GussetSideHoleAcross;
-    hss_splice::LayOutBolts(m, p);
-
-    // Step 5: thickness for the strength checks. A plate that no thickness
-    // makes strong enough (no bearing, no net width) takes the thickest
-    // plate and fails its checks in the report.
-    const bool thicknessTyped = SplicePlateThicknessSpecified[m] != 0;
-    if (!thicknessTyped) {
-        const float needed = hss_splice::ThicknessForStrength(p);
-        plate.Thickness = needed >= kUnmet ? FourInchN : PlateThickness(needed);
-    }
-
-    // Step 6: buckling raises it in sixteenths while the plate buckles; a
-    // plate without strength stops at the thickest plate.
-    float t = plate.Thickness, U = 0;
-    const float cap = std::max(t, FourInchN), step = FractionofinchN(1);
-    SplicePlateBuckling(m, U, t);
-    while (!Meets(1.0f, U) && t + step <= cap && step > 0) {
-        t += step;
-        SplicePlateBuckling(m, U, t);
-    }
-    if (!thicknessTyped) plate.Thickness = PlateThickness(t);
-    p.ts = plate.Thickness;
-
-    // Step 3, with the plate the brace's slots hold: each eighth more of it
-    // takes net area from the brace.
-    p.slot.slotPly = p.ts;
     p.slot.plyName = "Ts";
     p.slot.plateFy = plate.Fy;
     p.slot.plateFu = plate.Fu;
     p.slot.limitU = false;
     p.slot.xAcrossBf = false;
-    p.check = CheckHSSBraceAtSlots(m, p.slot, p.weld.Lw, f);
+    const bool thicknessTyped = SplicePlateThicknessSpecified[m] != 0;
+    // Every sixteenth of plate in the slots takes net area from the brace,
+    // so the thinnest plate its own checks allow can still tear the brace.
+    // A wider plate needs less thickness against its buckling: while the
+    // brace tears, widen the plate an inch (25 mm) at a time. The search
+    // starts at the narrowest plate each time, so that a width one round
+    // needed does not stay when the next one's gusset asks less. A width,
+    // a line count or a thickness the user typed is checked as typed.
+    const bool searchable =
+        !thicknessTyped && !SplicePlateWidthSpecified[m] && !SplicePlateLinesSpecified[m];
+    if (searchable) plate.Width = hss_splice::NarrowestPlate(m);
+    hss_splice::SizePlate(m, p, thicknessTyped);
+    p.check = hss_splice::BraceAtSlots(m, p, f);
+    if (searchable && !Meets(p.check.Rrup, p.T)) {
+        const float narrowest = p.W, widest = hss_splice::WidestPlate(m, narrowest);
+        const hss_splice::HeldReinforcement reinforcement = hss_splice::HoldReinforcement(m);
+        // A brace that tears even round the thinnest plate (a quarter inch,
+        // the least bearing allows) needs its reinforcement whatever the
+        // plate: no width is tried.
+        const bool thinnerHelps = hss_splice::BraceKeepsNetSection(m, p, f, QuarterInch);
+        bool found = false;
+        for (int i = 1; thinnerHelps && i <= hss_splice::kWidthSteps && !found; ++i) {
+            const float W = narrowest + static_cast<float>(i) * LengthFactor;
+            if (!(W <= widest)) break;
+            plate.Width = W;
+            const float U = hss_splice::SizePlate(m, p, thicknessTyped);
+            found = Meets(1.0f, U) && hss_splice::BraceKeepsNetSection(m, p, f, p.ts);
+        }
+        hss_splice::PutBack(m, reinforcement);
+        if (thinnerHelps && !found) {
+            // None: the narrowest plate stands, and its report says that no
+            // width kept the brace's net section.
+            plate.Width = narrowest;
+            hss_splice::SizePlate(m, p, thicknessTyped);
+            p.widestTried = widest;
+        }
+        p.check = hss_splice::BraceAtSlots(m, p, f);
+    }
 
     // Step 7: the brace bolts are the splice bolts; then the report.
     BraceBolts[m] = ConnectionBolts[p.k];

@@ -139,6 +139,9 @@ void WriteSplicePlateReport(int m, const SplicePlateDesign& p, const HSSFactors&
     AddReportHeading("   Splice Plate");
     Line("1Splice plate: PL" + FeetInches(p.ts) + " X " + FeetInches(p.W) + " X " +
          FeetInches(plate.Length));
+    if (p.widestTried > 0)
+        Line("No splice plate up to " + FeetInches(p.widestTried) +
+             " wide keeps the brace's net section (NG)");
     Line("");
     Line("Bolts: (" + splice_report::Count(p.N) + ") " + splice_report::BoltText(plate.Bolts));
     Line("");

@@ -425,6 +425,16 @@ void CalculationReport() {
             RedrawFlag = true;
             try {
                 RedesignAndDrawHook();
+                // A joint read from a result file meets its first design
+                // with the file's values and none of the state a design
+                // leaves behind, and the reported design below starts from
+                // what that first design left: one more design from it
+                // makes the basic data those of the reported design.
+                if (On(InterfaceXmlInput)) {
+                    RedesignFlag = true;
+                    RedrawFlag = true;
+                    RedesignAndDrawHook();
+                }
             } catch (...) {
                 // The reported design below runs the same design again and
                 // meets the same failure, with the report and the result

@@ -3,6 +3,7 @@
 #include "brace/graphics/brace_end_views.h"
 #include "brace/graphics/elevation.h"
 #include "brace/graphics/primitives.h"
+#include "brace/gusset/gusset_thickness.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/brace_end_state.h"
 #include "brace/records/connectors.h"
@@ -173,15 +174,11 @@ float EndY(int m) {
     return Set(ClawAnglesOn[m]) ? Py(18 * (m - 3) + 161) : Py(8 * (m - 3) + 129);
 }
 
-bool PairPresent(int a, int b) {
-    return member[a].Section != "None" && member[b].Section != "None" && Present(a) && Present(b);
-}
-
 void VBraceStiffeners(int right, int left, int n, int e1, int e2, float faceY) {
     // Sized afresh for every joint drawn: a joint without stiffeners keeps
     // none of the joint before.
     GussetStiffeners[right] = VBraceStiffenerSize(right);
-    if (!PairPresent(right, left) || n <= 0) return;
+    if (!BracePairPresent(right, left) || n <= 0) return;
     const float t = GussetStiffeners[right].Thickness;
     const float xr = EndX(right) - LengthFactor - t;
     const float xl = EndX(left) + LengthFactor;
@@ -197,7 +194,7 @@ void VBraceStiffeners(int right, int left, int n, int e1, int e2, float faceY) {
 }
 
 void KBraceStiffeners(int upper, int lower, int n, int e1, int e2, float sideX) {
-    if (!PairPresent(upper, lower) || n <= 0) return;
+    if (!BracePairPresent(upper, lower) || n <= 0) return;
     const float yt = EndY(upper) - 2 * LengthFactor;
     const float yb = EndY(lower) + LengthFactor;
     const float p = n > 1 ? (yt - yb) / float(n - 1) : 0;
@@ -239,18 +236,6 @@ void DrawConnectionBolts() {
 
 void DrawGussetStiffeners() {
     bolts_detail::DrawGussetStiffenersBody();
-}
-
-GussetStiffenerSize VBraceStiffenerSize(int m) {
-    if (JointConfiguration != 1 || (m != 3 && m != 4)) return {};
-    const int partner = m + 2;
-    if (!bolts_detail::PairPresent(m, partner) || GussetStiffenerCount[partner] <= 0) return {};
-    GussetStiffenerSize size;
-    size.Width = MemberSection[1].BF / 2;
-    const float Fy = member[1].Fy;
-    if (Fy > 0 && ElasticModulus > 0)
-        size.Thickness = PlateThickness(size.Width / (0.56f * std::sqrt(ElasticModulus / Fy)));
-    return size;
 }
 
 } // namespace brace

@@ -5,6 +5,7 @@
 #include "brace/graphics/dxf_entities.h"
 #include "brace/graphics/elevation.h"
 #include "brace/graphics/primitives.h"
+#include "brace/gusset/gusset_thickness.h"
 #include "brace/kernel/globals.h"
 #include "brace/kernel/number_text.h"
 #include "brace/records/annotations.h"

@@ -40,11 +40,6 @@ void BraceWeldSymbols(int k);
 void DrawConnectionBolts();
 /// The stiffeners of K- and V-brace gussets; sizes the V-brace ones.
 void DrawGussetStiffeners();
-/// The stiffeners across the V-brace gusset of brace m (3 or 4) and its
-/// partner across the beam (5 or 6), as this joint draws them: thickness
-/// and width. None (0, 0) in another configuration, for another member, and
-/// where the pair is not drawn or its design placed no stiffener.
-GussetStiffenerSize VBraceStiffenerSize(int m);
 /// The K-brace notice.
 void KBraceNotice();
 /// The printed page's frame and scale title.

@@ -2071,6 +2071,27 @@ TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
     });
 }
 
+// An SCBF joint whose gusset takes clip angles to the column, run again
+// from its XML result: the basic data at the head of the re-run's report are
+// those its calculations design, the batch's 3/4 in. gusset (the first
+// design from the file's values alone made it 1 1/4 in., with other clip
+// angles on the beam), and the whole report is the batch's.
+TEST(KestrumBrace7Paths, AnScbfResultRunAgainSummarisesTheDesignItReports) {
+    const BatchAndRerun files = RunBlockThenItsXml(
+        "CONNECTION_ID S1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+        "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+        "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nPULL_BACK_END_OF_BRACE TRUE\nEND\n",
+        {{"Enter unbraced length of upper right brace", "12"}}, "S1");
+    ASSERT_TRUE(files.batch.count("S1.rpt") && files.rerun.count("S1.rpt"));
+    const std::string& report = files.batch.at("S1.rpt");
+    const std::string& again = files.rerun.at("S1.rpt");
+    ASSERT_TRUE(Has(again, "\r\nFraming Type: SCBF\r\n")) << again;
+    for (const char* line : {"  Thickness: .75 in.", "3Try t = 3/4\"", "  OSL: 3 in."})
+        EXPECT_TRUE(Has(again, "\r\n" + std::string(line) + "\r\n")) << line << "\n" << again;
+    EXPECT_TRUE(WithoutFileNames(again, "S1") == WithoutFileNames(report, "S1"))
+        << FirstDifference(WithoutFileNames(report, "S1"), WithoutFileNames(again, "S1"));
+}
+
 /// A workbook of two rows, each joint A's column, right beam and four
 /// braces with their lengths and forces, the lower left brace's last at
 /// 90 kips: its header rows, then the rows, every cell in its column.
@@ -2714,6 +2735,38 @@ bool HasReportLine(const std::string& report, const std::string& line) {
     return Has(report, "\r\n" + line + "\r\n");
 }
 
+// The seismic chevron's report states the stiffeners its drawing calls out
+// across the V gusset, in the gusset section of the brace whose check
+// placed them, with the numbers of the call-out.
+TEST(KestrumBrace7Batch, AChevronsReportStatesTheStiffenersItsDrawingCallsOut) {
+    const MixedBlock* chevron = nullptr;
+    for (const MixedBlock& b : kMixedBlocks)
+        if (std::string(b.id) == "CHEVRON_SCBF") chevron = &b;
+    ASSERT_NE(chevron, nullptr);
+    const std::map<std::string, std::string> files = RunMixedBlocks({chevron});
+    const std::string& report = files.at("CHEVRON_SCBF.rpt");
+    const std::string& dxf = files.at("CHEVRON_SCBF.dxf");
+    const std::size_t section = report.find("\r\n2Lower Left Brace Gusset Thickness");
+    ASSERT_NE(section, std::string::npos) << report;
+    const std::string left = report.substr(section);
+    for (const char* line :
+         {"3Gusset Stiffeners:",
+          // 0.75 (29000 / 36)^0.5 x 2 = 42.573 in. of free edge between
+          // stiffeners; 49.052 / 42.573 = 1.1522, two spaces, three plates.
+          "Lmax = 0.75*(E/Fy)^0.5*t = 0.75*(29000./36)^0.5*2 = 42.573 in.",
+          "n = Ceiling(Lb/Lmax) + 1 = Ceiling(1.1522) + 1 = 3",
+          // W18X50: b = 7.5 / 2; b / t <= 0.56 (E / Fy)^0.5 with Fy 50:
+          // 3.75 / 13.486 = 0.2781, a 5/16 in. plate 3.75 - 2/2 wide.
+          "b = bf/2 = 7.5/2 = 3.75 in.",
+          "t = b/(0.56*(E/Fy)^0.5) = 3.75/(0.56*(29000./50)^0.5) = 0.2781 in.",
+          "Use 3 Stiffeners Both side of Gusset: 0.3125 X 2.75 in., Length to fit",
+          "Weld: Min. Size double fillet on Flange and Gusset"})
+        EXPECT_TRUE(HasReportLine(left, line)) << line << "\n" << left;
+    EXPECT_TRUE(Has(dxf, "0.3125 X 2.75 in., Length to fit"));
+    // Once: the right brace's gusset section places none of its own.
+    EXPECT_EQ(report.find("3Gusset Stiffeners:"), report.rfind("3Gusset Stiffeners:"));
+}
+
 // A block shear plane yields on its gross area before it ruptures on its net
 // one: the beam's single plate (PL5/16 x 12, four bolts at 3 in.) and the
 // welded clip angles' gusset, each torn along its vertical plane.
@@ -2942,6 +2995,32 @@ TEST(KestrumBrace7Gussets, AnHssBracesNetSectionIsTakenThroughItsOwnSplicePlate)
                              "= 6.8919 in^2", "(Brace Reinforcement Required.)"})
         EXPECT_TRUE(HasReportLine(check, line)) << line << "\n" << check;
     EXPECT_TRUE(HasReportLine(report, "ex = (ts+tg)/2 = (3 + 2)/2  = 2.5 in.")) << report;
+    // At 8 in. the plate's buckling asks 3 in. with the 2 in. gusset, while
+    // the brace's rupture allows 1 1/2 in. (9.74 - 2 x 1.5625 x 0.465 =
+    // 8.2869, 0.5 x 58 x 0.8333 x 8.2869 = 200.3 k); every wider plate up to
+    // three brace faces still needs more. Said once, where the plate is named.
+    const std::string none =
+        "No splice plate up to 1'- 6\" wide keeps the brace's net section (NG)";
+    EXPECT_TRUE(HasReportLine(report.substr(plate), none)) << report;
+    EXPECT_EQ(report.find(none), report.rfind(none)) << report;
+}
+
+// A splice plate that tears its brace at the slots is widened until the
+// brace keeps its net section: at 260 k the 8 in. plate needs 2 3/4 in.
+// against its own buckling, which leaves the brace 250.6 < 260 k.
+TEST(KestrumBrace7Gussets, AnHssSplicePlateWidensUntilItsBraceKeepsItsNetSection) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = RunUpperRightBraceBlock(
+        w, "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 260\n");
+    const std::string report = Walkthrough::ReadFile(out + "/J1.rpt");
+    for (const char* line : {// 9 in.: Pu/(0.9 Fy W t) = 260 / (0.9 x 729) = 0.3963, and
+                             // 8/9 x (260 x 1.875 / 2) / (0.9 x 36 x 9 x 2.25^2 / 4) = 0.5872.
+                             "1Splice plate: PL2  1/4\" X 9\" X 2'- 3  1/4\"", "= 0.9834 <_ 1.0 OK",
+                             // An = 9.74 - 2 (2.3125)(0.465) = 7.5894; 0.75 x 58 x 0.8085 x 7.5894.
+                             "= 9.74 - 2*(2.25 + 0.0625 )* 0.465", "= 7.5894 in^2",
+                             "= 266.9 >_ 260 kips (OK)", "3Try t = 1  1/2\""})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "(NG)")) << report;
 }
 
 // The claw angles' bolt count typed on the Design page is checked as typed:

@@ -82,6 +82,60 @@ TEST_F(HSSSplicePlate, ThicknessFromStrengthThenBuckling) {
     EXPECT_FLOAT_EQ(brace::WebPlateData[3].Thickness, 0.375f) << "typed";
 }
 
+// 260 k on a 1 1/2 in. gusset: at 8 in. the plate's buckling asks 2 1/2 in.
+// (260 / (0.9 x 36 x 8 x 2.5) + 8/9 x 260 x 4 / 4 / (0.9 x 36 x 8 x 2.5^2 / 4)
+// = 0.9719), which tears the brace at its slots; at 9 in. 2 1/4 in. does
+// (0.3963 + 0.5872 = 0.9834) and the brace needs no reinforcement. A typed
+// width or thickness is checked as typed, the brace reinforced; so is a
+// brace that no plate up to 18 in. keeps, which the report says, and one
+// that tears round any plate, which needs no word beyond its reinforcement.
+TEST_F(HSSSplicePlate, APlateThatTearsTheBraceIsWidenedUnlessItsSizeIsTyped) {
+    const struct {
+        const char* name;
+        int16_t typedWidth, typedThickness;
+        float T, W, ts;
+        bool reinforced, noneSaid;
+    } cases[] = {
+        {"widened", 0, 0, 260, 9, 2.25f, false, false},
+        {"typed width", -1, 0, 260, 8, 2.5f, true, false},
+        {"typed thickness", 0, -1, 260, 8, 2.75f, true, false},
+        // 340 k (welds of 15.5 in., U = 0.8548): round a 1/4 in. plate the
+        // brace keeps 0.75 x 58 x 0.8548 x 9.449 = 351.4 k, round 1/2 in. at
+        // most, and no plate up to 18 in. wide is that thin.
+        {"no width keeps the brace", 0, 0, 340, 8, 2.5f, true, true},
+        // 400 k (18 in. welds) is more than 0.75 x 58 x 0.875 x 9.449 = 359.7.
+        {"torn round any plate", 0, 0, 400, 8, 2.5f, true, false},
+    };
+    for (const auto& c : cases) {
+        SplicePlateBrace();
+        brace::BraceWelds[3] = brace::BraceWeldRecord{};
+        brace::MemberForces[3].Tension = c.T;
+        brace::MemberForces[3].Compression = 260;
+        brace::GussetData[3].Thickness = 1.5f;
+        brace::WebPlateData[3].Width = 8;
+        brace::WebPlateData[3].Thickness = 2.75f;
+        brace::SplicePlateWidthSpecified[3] = c.typedWidth;
+        brace::SplicePlateThicknessSpecified[3] = c.typedThickness;
+        const std::string report = BraceReportOf([] { brace::DesignHSSSplicePlate(3); });
+        EXPECT_FLOAT_EQ(brace::WebPlateData[3].Width, c.W) << c.name;
+        EXPECT_FLOAT_EQ(brace::WebPlateData[3].Thickness, c.ts) << c.name;
+        EXPECT_EQ(brace::BraceReinforcementArea[3] > 0, c.reinforced) << c.name;
+        EXPECT_EQ(Contains(report, "No splice plate up to 1'- 6\" wide keeps the brace's net "
+                                   "section (NG)"),
+                  c.noneSaid)
+            << c.name << "\n"
+            << report;
+    }
+    // A round later with a gusset that asks less, the plate comes back down
+    // to the narrowest that serves instead of keeping the width it had.
+    brace::SplicePlateWidthSpecified[3] = brace::SplicePlateThicknessSpecified[3] = 0;
+    brace::WebPlateData[3].Width = 12;
+    brace::MemberForces[3].Tension = brace::MemberForces[3].Compression = 150;
+    brace::DesignHSSSplicePlate(3);
+    EXPECT_FLOAT_EQ(brace::WebPlateData[3].Width, 8);
+    EXPECT_FLOAT_EQ(brace::BraceReinforcementArea[3], 0);
+}
+
 TEST_F(HSSSplicePlate, TypedBoltsAndLines) {
     const struct {
         const char* name;
