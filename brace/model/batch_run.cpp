@@ -605,6 +605,22 @@ void RefuseUnbuiltBraces(int16_t configuration) {
                                    "its block gives.");
     }
     if (configuration != 0) return;
+    // A seismic brace needs the beam of its side: the window refuses it with
+    // a box, and nobody is at the screen of a batch to close it.
+    for (const BraceKeys& brace : kBraces) {
+        const int k = brace.member;
+        const bool right = k <= 4;
+        if (!BatchPullBack || BatchSectionTypes[k] < 0 || BatchSectionTypes[right ? 1 : 2] >= 0)
+            continue;
+        const std::string key = std::string(brace.words) + "_BRACE_SECTION";
+        const std::string side = right ? "right" : "left";
+        throw BatchBlockFailed(key + " " + ValueOf(key) +
+                               " is a seismic brace (PULL_BACK_END_OF_BRACE) on a side without a "
+                               "beam: Knee and K-Braces are not recommended for seismic "
+                               "applications. A beam on the " +
+                               side + " hand side is required before selecting " + side +
+                               " hand side braces.");
+    }
     // Braces 3 and 4 meet beam 1, braces 5 and 6 beam 2.
     for (const int upper : {3, 5}) {
         const int beam = upper == 3 ? 1 : 2;

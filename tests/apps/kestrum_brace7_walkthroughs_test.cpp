@@ -2571,6 +2571,15 @@ TEST(KestrumBrace7Batch, SeismicAndKBraceBlocksAreDesignedOnceOrRefused) {
         kBrace + "UPPER_RIGHT_BRACE_SECTION W8X31\nLOWER_RIGHT_BRACE_SECTION W8X31\n";
     const std::string hssK = kBrace + "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
                                       "LOWER_RIGHT_BRACE_SECTION HSS6X6X1/2\n";
+    // A pulled-back brace is a seismic one, and a seismic brace needs the
+    // beam of its side: the window refuses it with a box, which nobody
+    // answers in a batch.
+    const std::string beamless = ColumnBeamAndBrace("UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
+                                                    "UPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+                                                    "PULL_BACK_END_OF_BRACE TRUE\n");
+    const std::string base = "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n"
+                             "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+                             "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\nPULL_BACK_END_OF_BRACE TRUE\n";
     const LoneBlock cases[] = {
         {"a pulled-back brace",
          pulled.c_str(),
@@ -2588,6 +2597,14 @@ TEST(KestrumBrace7Batch, SeismicAndKBraceBlocksAreDesignedOnceOrRefused) {
          {"upper right", "lower right"},
          "OK",
          {"  Size: HSS6X6X1/2"}},
+        {"a pulled-back brace on a side without a beam",
+         beamless.c_str(),
+         {},
+         "NG",
+         {"UPPER_LEFT_BRACE_SECTION 2L4X4X1/2 is a seismic brace (PULL_BACK_END_OF_BRACE) on a "
+          "side without a beam: Knee and K-Braces are not recommended for seismic applications. "
+          "A beam on the left hand side is required before selecting left hand side braces."}},
+        {"a pulled-back brace of a column base", base.c_str(), {"upper right"}, "NG", {"SCBF"}},
     };
     for (const LoneBlock& b : cases)
         RunLoneBlock(b);
