@@ -1812,6 +1812,70 @@ TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesAreFoundAtOnceAndReportedAsDes
     });
 }
 
+// Joint A as the keyword run files it, opened in a new program: its right
+// beam's continuous clip angles carry the beam and both gussets, V = 163.3
+// and H = 13.1 kips, R = (163.3^2 + 13.1^2)^0.5 = 163.9 kips, on welds that
+// the longest angle the W18X50's web takes cannot give (5 rows at 3 in.,
+// 15 in. long, the most within 16 in.; 2L3X3X3/8 welds 147.2 kips). Close
+// designed the joint six times, four of them while the side's angles never
+// agreed, and each design said twice that it found none: twelve boxes. One
+// box says it now, and the report is written with the angles checked.
+TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesNoSizeCarriesAreSaidOnce) {
+    const std::string file = ::testing::TempDir() + "kestrum_joint_a_by_keywords.kbr";
+    {
+        Walkthrough w(KestrumBrace7());
+        w.Step("joint A through the keywords, filed by the run", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            WriteText(
+                w.Path("jobs.txt"),
+                "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                    "\nCONNECTION_ID A\nJOINT_CONFIGURATION COLUMN\n"
+                    "COLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
+                    "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 200\n"
+                    "LOWER_RIGHT_BRACE_SECTION W8X31\nLOWER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+                    "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+                    "LOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 120\n"
+                    "END\nEND\n");
+            for (const char* brace : {"upper right", "lower right", "upper left", "lower left"})
+                w.WhenInput(std::string("Enter unbraced length of ") + brace + " brace", "12");
+            w.Start({w.Path("jobs.txt")});
+            std::filesystem::copy_file(out + "/A.kbr", file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        });
+    }
+    Walkthrough w(KestrumBrace7());
+    w.Step("a new program opens the joint's file", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        w.WhenFile(file);
+        w.WhenMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Open"});
+        ASSERT_EQ(brace::member[1].Section, "W18X50");
+        ASSERT_EQ(brace::ColumnConnectionType[1], "Clip Angles");
+    });
+    w.Step("Options: Use Continuous Clip Angles, Close: one box says why", [&] {
+        const std::size_t before = w.Messages().size();
+        w.Menu(kMain, {"Options"});
+        w.Click(w.Find(kMain, "PreferenceChecks", 0));
+        w.WhenMessage("Cannot find a suitable clipangle.");
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_EQ(w.Messages().size(), before + 1);
+        EXPECT_LT(brace::ClipAngles[1].AngleIndex, 1);
+    });
+    w.Step("Report: written, the beam's angles checked and failed; its design says so once", [&] {
+        const std::size_t before = w.Messages().size();
+        w.MaybeMessage("Scan Report for NGs!");
+        w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+        w.WhenMessage("Cannot find a suitable clipangle.");
+        w.Menu(kMain, {"Report"});
+        EXPECT_LE(w.Messages().size(), before + 2);
+        const std::string report = ReportText(w);
+        EXPECT_TRUE(Has(report, "2Design Right Side Beam Clip Angles")) << report;
+        EXPECT_TRUE(Has(report, "1***Clip Angles Not Designed. (NG)***")) << report;
+    });
+}
+
 // A K joint: two W8X31 braces share one gusset on the column, no beam. The
 // stiffened gusset preference takes effect when the Preferences frame is
 // closed, under the AISC 13th Edition; under the 14th the tick would change
