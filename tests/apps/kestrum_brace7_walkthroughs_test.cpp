@@ -2813,6 +2813,52 @@ TEST(KestrumBrace7BlockShear, EachShearPlaneIsHeldToItsGrossYield) {
     EXPECT_FALSE(Has(report, "= 70.688")) << report;
 }
 
+// A chevron of two HSS5X5X3/8 at 45 degrees, 100 kips each, under a W18X50:
+// each gusset sits on the beam only, so Hb = Vb = 100 x 0.7071 = 70.711 kips,
+// and the method leaves it the edge moment eb r (alpha - alphaBar) with
+// r = 100 / ((14.503 + 0)^2 + (5.5026 + 9)^2)^0.5 = 4.8757 and eb = 18 / 2:
+// 9 x 4.8757 x 3.316 = 145.5 k-in. The report printed those forces on the
+// method's lines, "Vb = eb * r = 9 * 4.8757 = 70.711" (43.88) and
+// "Vc = beta * r = 5.5026 * 4.8757 = 0" (26.83), and the combination took
+// V = 70.711 + 70.711 with the H and M of one brace pulling while the other
+// pushes, when then the vertical forces cancel: H = 141.4, V = |70.711 -
+// 70.711| = 0 and M = 9 x 70.711 + 9 x 70.711 = 1273 k-in., as the weld to
+// the beam takes them (it printed that moment as 9 x 70.711 - 9 x 70.711).
+TEST(KestrumBrace7Gussets, AChevronReportPrintsTheForcesItsGussetsUse) {
+    const MixedBlock chevron{
+        "CHEVRON_HSS5",
+        "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W18X50\n"
+        "LOWER_RIGHT_BRACE_SECTION HSS5X5X3/8\nLOWER_RIGHT_BRACE_AXIAL_FORCE 100\n"
+        "LOWER_LEFT_BRACE_SECTION HSS5X5X3/8\nLOWER_LEFT_BRACE_AXIAL_FORCE 100\n",
+        {"lower right", "lower left"}};
+    const std::string report = RunMixedBlocks({&chevron}).at("CHEVRON_HSS5.rpt");
+    const std::size_t edges = report.find("1Lower Right Brace Gusset Edge Forces:");
+    ASSERT_NE(edges, std::string::npos) << report;
+    const std::string section =
+        report.substr(edges, report.find("2Lower Left Brace Gusset Thickness") - edges);
+    for (const char* line :
+         {"= 100 / ((14.503 + 0)^2 + (5.5026 + 9)^2)^0.5", "= 4.8757 kips/in.",
+          "Hb = P*Sin(Theta) = 100 * 0.7071 = 70.711  kips",
+          "Vb = P*Cos(Theta) = 100 * 0.7071 = 70.711  kips", "Mb = |eb * r * (Alpha - AlphaBar)|",
+          "= |9 * 4.8757 * (14.503 - 11.187)|", "= 145.5 k-in.",
+          "One brace in tension, the other in compression, the larger way:",
+          "H = HbRight + HbLeft   = 70.711 + 70.711 = 141.4  kips (either brace in tension)",
+          "V = |VbRight - VbLeft| = |70.711 - 70.711| = 0  kips (either brace in tension)",
+          "   =  9 * 70.711 + 9 * 70.711", "   = 1273 k-in. (either brace in tension)"})
+        EXPECT_TRUE(HasReportLine(section, line)) << line << "\n" << section;
+    for (const char* method :
+         {"Vb = eb * r", "Vc = beta * r", "Hc = ec * r", "V = VbRight + VbLeft"})
+        EXPECT_FALSE(Has(section, method)) << method << "\n" << section;
+    const std::size_t weld = report.find("2Lower Gusset to Beam Connection");
+    ASSERT_NE(weld, std::string::npos) << report;
+    const std::string welds = report.substr(weld, report.find("Length of Welds", weld) - weld);
+    for (const char* line :
+         {"Horizontal Force on Welds, H = 141.4  kips", "Vertical Force on Welds, V = 0  kips",
+          "Moment on Welds, M = |eLeft*VLeft + eRight*VRight|", "= Abs(9 * 70.711 + 9. * 70.711)",
+          "= 1273 k-in."})
+        EXPECT_TRUE(HasReportLine(welds, line)) << line << "\n" << welds;
+}
+
 // The weld of a chevron's gusset to the beam is sized for the larger of its
 // peak force per inch and 1.25 times the average of its two ends' resultants:
 // with the braces' vertical forces balanced (V 0) the average is the peak and
