@@ -1876,6 +1876,41 @@ TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesNoSizeCarriesAreSaidOnce) {
     });
 }
 
+// More Data opens on the first member of the joint that has a section. The
+// first time after start-up it opened on no component, every page greyed:
+// the Bolt Selection form, loaded at start-up, had left the mark of its
+// closing, which keeps the component a Bolt Selection was opened from. After
+// File > New it opened on the old joint's upper right brace, which the new
+// joint does not have, with that brace's pages to edit.
+TEST(KestrumBrace7MoreData, ItOpensOnAComponentTheJointHas) {
+    Walkthrough w(KestrumBrace7());
+    const char* d = "AnglesAndPlates";
+    const auto opened = [&w, d] {
+        std::string seen;
+        w.WhenForm(d, [&w, d, &seen] {
+            seen = w.Find(d, "ComponentList")->Text();
+            const brace::AnglesAndPlatesForm& f = brace::AnglesAndPlates();
+            seen += f.BraceFrame.Enabled() ? ", brace page" : ", brace page greyed";
+            w.Click(w.ByCaption(d, "Close"));
+        });
+        w.Click(w.ByCaption(kMain, "More Data"));
+        return seen;
+    };
+    w.Step("start; the column, the right beam and two braces; More Data twice", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJoint(w);
+        EXPECT_EQ(opened(), "Upper Right Brace, brace page");
+        EXPECT_EQ(opened(), "Upper Right Brace, brace page");
+    });
+    w.Step("File > New, More Data: no component, nothing to edit", [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.Menu(kMain, {"File", "New"});
+        NonSeismic(w);
+        EXPECT_EQ(opened(), ", brace page greyed");
+    });
+}
+
 // A K joint: two W8X31 braces share one gusset on the column, no beam. The
 // stiffened gusset preference takes effect when the Preferences frame is
 // closed, under the AISC 13th Edition; under the 14th the tick would change
