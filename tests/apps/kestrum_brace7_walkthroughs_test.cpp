@@ -1911,6 +1911,34 @@ TEST(KestrumBrace7MoreData, ItOpensOnAComponentTheJointHas) {
     });
 }
 
+// The report viewer closed by its title bar's close box is closed as its
+// Close closes it: it was unloaded instead, and the main window's Fonts
+// still aimed at the report, bringing the font box up for a report no
+// longer shown and making it again. The menus work on, and the report
+// opens again.
+TEST(KestrumBrace7Reports, TheViewersCloseBoxClosesItAsItsCloseDoes) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start; a column and a beam, reported, the viewer closed by its close box", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        ApplySection(w, "W14X90");
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W18X50");
+        w.Click(w.ByCaption(kMain, "Close"));
+        w.WhenForm("Report", [&w] { w.CloseWindow("Report"); });
+        w.Menu(kMain, {"Report"});
+        EXPECT_FALSE(::Report().Shown());
+        EXPECT_TRUE(::Report().Loaded());
+        EXPECT_EQ(brace::FontDialogTarget, "Resim");
+    });
+    w.Step("Options opens its frame; Report shows the report again", [&] {
+        w.Menu(kMain, {"Options"});
+        EXPECT_TRUE(brace::KesBrace().Preferences.Visible());
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_TRUE(Has(FreshReport(w), "W18X50"));
+    });
+}
+
 // A K joint: two W8X31 braces share one gusset on the column, no beam. The
 // stiffened gusset preference takes effect when the Preferences frame is
 // closed, under the AISC 13th Edition; under the 14th the tick would change
