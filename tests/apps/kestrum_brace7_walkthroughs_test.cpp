@@ -1816,10 +1816,11 @@ TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesAreFoundAtOnceAndReportedAsDes
 // beam's continuous clip angles carry the beam and both gussets, V = 163.3
 // and H = 13.1 kips, R = (163.3^2 + 13.1^2)^0.5 = 163.9 kips, on welds that
 // the longest angle the W18X50's web takes cannot give (5 rows at 3 in.,
-// 15 in. long, the most within 16 in.; 2L3X3X3/8 welds 147.2 kips). Close
-// designed the joint six times, four of them while the side's angles never
-// agreed, and each design said twice that it found none: twelve boxes. One
-// box says it now, and the report is written with the angles checked.
+// 15 in. long, the most within 16 in.; the best welds, those of the 3 in.
+// legs, 147.2 kips). Close designed the joint six times, four of them while
+// the side's angles never agreed, and each design said twice that it found
+// none: twelve boxes. One box says it now, and the report is written with
+// the angles checked.
 TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesNoSizeCarriesAreSaidOnce) {
     const std::string file = ::testing::TempDir() + "kestrum_joint_a_by_keywords.kbr";
     {
