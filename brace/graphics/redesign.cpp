@@ -160,17 +160,17 @@ void ResetUntypedGussets() {
     }
 }
 
+/// Continuous clip angles that no size carries are said once a design is
+/// done, with where to look; the message stands for the clip angle search's
+/// own "no suitable angle" of the same angles. Said after the first pass, it
+/// came before the pass that may still find them, and beside that message.
 void WarnOfMissingClipAngles() {
-    for (int b = 1; b <= 2; ++b) {
-        if (ClipAngles[b].AngleIndex < 1 && Present(b) && Set(ContinuousClipAngles) &&
-            !Set(InterfaceRun)) {
-            platform::MsgBox(std::string("Cannot find a suitable clipangle.") + char(13) +
-                                 "You might try selecting one from the list in 'More Data' "
-                                 "window" +
-                                 char(13) + "and see if it satisfies the requirements.",
-                             platform::kOKOnly);
+    if (!Set(ContinuousClipAngles) || Set(InterfaceRun)) return;
+    for (int b = 1; b <= 2; ++b)
+        if (ClipAngles[b].AngleIndex < 1 && Present(b)) {
+            MessageCode = kNoContinuousClipAngleMessage;
+            return;
         }
-    }
 }
 
 void EqualiseSharedGussets() {
@@ -191,7 +191,6 @@ void Redesign() {
     Step(ResetUntypedConnectors);
     Step(ResetUntypedGussets);
     Step(DesignBraceConnection);
-    Step(WarnOfMissingClipAngles);
     Step(EqualiseSharedGussets);
     ReportOn = report, SecondReportFlag = second;
     // The first pass ran before the shared gussets were settled: a part it
@@ -199,6 +198,7 @@ void Redesign() {
     // find, and only what this pass lacks is said.
     if (MessageCode > 0) MessageCode = 0;
     Step(DesignBraceConnection);
+    Step(WarnOfMissingClipAngles);
     Step(TrimColumnAndBeamEnds);
     if (JointConfiguration == 2 && !Set(BasePlateLengthSpecified)) Step(SizeBasePlate);
 }

@@ -12,6 +12,7 @@
 #include "brace/windows/angles_and_plates.h"
 #include "kernel/globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -66,13 +67,54 @@ void Parameters(int m, const EdgeForceTerms& t, double thetaDeg) {
     Line(" ");
 }
 
-void GeneralBlock(int m, const EdgeForceTerms& t, double P, double r) {
-    const GussetRecord& g = GussetData[m];
+/// The r line of the general method, with the numbers of the case.
+void FactorLines(const EdgeForceTerms& t, double P, double r) {
     Line("r = Fx / ((Alpha + ec)^2 + (beta + eb)^2)^0.5");
     Line("= " + N(P, 3, 1) + " / ((" + N(t.alpha, 3, 3) + " + " + N(t.ec, 3, 3) + ")^2 + (" +
          N(t.beta, 3, 3) + " + " + N(t.eb, 3, 3) + ")^2)^0.5");
     Line("= " + N(r, 3, 3) + ForcePerLengthUnit);
     Line(" ");
+}
+
+/// A V joint's gusset sits on the beam only: the beam edge takes the whole
+/// brace force, and the method leaves it only the edge moments. The lines
+/// name the forces they use: the method's eb r and ec r are not the Vb and
+/// Hc of the joint.
+void VJointBlock(const GussetRecord& g, const EdgeForceTerms& t, double P, double r) {
+    const double sinV = std::fabs(std::sin(t.thetaV)), cosV = std::fabs(std::cos(t.thetaV));
+    if (g.LoadPathCase != 3) FactorLines(t, P, r);
+    Line("Hb = P*Sin(Theta) = " + N(P, 3, 1) + " * " + N(sinV, 0, 3) + " = " + N(g.Hb, 3, 1) + " " +
+         ForceUnit);
+    Line("Vb = P*Cos(Theta) = " + N(P, 3, 1) + " * " + N(cosV, 0, 3) + " = " + N(g.Vb, 3, 1) + " " +
+         ForceUnit);
+    Line(" ");
+    const double floor = Units == "Metric" ? 56500 : 0.5;
+    if (g.Mb <= floor) {
+        Line("Mb = 0");
+    } else if (g.LoadPathCase == 3) {
+        Line("Mb = P*((AlphaBar + ec) * Cos(Theta) - eb * Sin(Theta))");
+        Line("= " + N(P, 3, 1) + " * ((" + N(t.alphaBar, 2, 2) + " + " + N(t.ec, 2, 2) + ") * " +
+             N(cosV, 0, 3) + " - " + N(t.eb, 2, 2) + " * " + N(sinV, 0, 3) + ")");
+        Line("= " + N(g.Mb, 4, 1) + MomentUnit);
+    } else {
+        Line("Mb = |eb * r * (Alpha - AlphaBar)|");
+        Line("= |" + N(t.eb, 3, 3) + " * " + N(r, 3, 3) + " * (" + N(t.alpha, 3, 3) + " - " +
+             N(t.alphaBar, 3, 3) + ")|");
+        Line("= " + N(g.Mb, 4, 1) + MomentUnit);
+    }
+    Line(" ");
+    if (g.Mc > floor) {
+        Line("Mc = |ec * r * (Beta - BetaBar)|");
+        Line("= |" + N(t.ec, 3, 3) + " * " + N(r, 3, 3) + " * (" + N(t.beta, 3, 3) + " - " +
+             N(t.betaBar, 3, 3) + ")|");
+        Line("= " + N(g.Mc, 4, 1) + MomentUnit);
+        Line(" ");
+    }
+}
+
+void GeneralBlock(int m, const EdgeForceTerms& t, double P, double r) {
+    const GussetRecord& g = GussetData[m];
+    FactorLines(t, P, r);
     Line("Hb = Alpha * r = " + N(t.alpha, 3, 3) + " * " + N(r, 3, 3));
     Line("= " + N(g.Hb, 3, 1) + " " + ForceUnit);
     Line(" ");
@@ -136,15 +178,59 @@ void GeneralBlock(int m, const EdgeForceTerms& t, double P, double r) {
     }
 }
 
+/// The two gussets of a V joint on the beam: each force is the larger of
+/// the two ways one brace pulls while the other pushes (the horizontal
+/// forces add, the vertical ones oppose and turn the gusset), as the weld to
+/// the beam and the beam's web take them. Each line says which way it is.
+void VJointCombination(int m) {
+    const int right = m - 2;
+    const InterfaceForcesRecord& tl = InterfaceForces[m][kTensionCase];
+    const InterfaceForcesRecord& cl = InterfaceForces[m][kCompressionCase];
+    const InterfaceForcesRecord& tr = InterfaceForces[right][kTensionCase];
+    const InterfaceForcesRecord& cr = InterfaceForces[right][kCompressionCase];
+    const int Br = GussetCornerPoint(right), Bl = GussetCornerPoint(m);
+    const double xm = (GeomPointX[Br + 1] + GeomPointX[Bl + 1]) / 2.0;
+    const double yLine = GeomPointY[Br];
+    const double eRight = AxisXAt(right, yLine) - xm;
+    const double eLeft = xm - AxisXAt(m, yLine);
+    // Which brace pulls in the way a force takes: either, when both give it.
+    const auto way = [](double byRight, double byLeft) {
+        if (byRight == byLeft) return std::string(" (either brace in tension)");
+        return byRight > byLeft ? std::string(" (right brace in tension)")
+                                : std::string(" (left brace in tension)");
+    };
+    Line("Combined Forces:");
+    Line(" ");
+    Line("One brace in tension, the other in compression, the larger way:");
+    const double hRight = tr.Hb + cl.Hb, hLeft = cr.Hb + tl.Hb;
+    const bool hByRight = hRight >= hLeft;
+    const InterfaceForcesRecord& hR = hByRight ? tr : cr;
+    const InterfaceForcesRecord& hL = hByRight ? cl : tl;
+    Line("H = HbRight + HbLeft   = " + N(hR.Hb, 3, 1) + " + " + N(hL.Hb, 3, 1) + " = " +
+         N(hR.Hb + hL.Hb, 3, 1) + " " + ForceUnit + way(hRight, hLeft));
+    const double vRight = std::fabs(cl.Vb - tr.Vb), vLeft = std::fabs(cr.Vb - tl.Vb);
+    const bool vByRight = vRight >= vLeft;
+    const InterfaceForcesRecord& vR = vByRight ? tr : cr;
+    const InterfaceForcesRecord& vL = vByRight ? cl : tl;
+    Line("V = |VbRight - VbLeft| = |" + N(vR.Vb, 3, 1) + " - " + N(vL.Vb, 3, 1) +
+         "| = " + N(std::fabs(vR.Vb - vL.Vb), 3, 1) + " " + ForceUnit + way(vRight, vLeft));
+    const double mRight = std::fabs(cl.Vb * eLeft + tr.Vb * eRight);
+    const double mLeft = std::fabs(tl.Vb * eLeft + cr.Vb * eRight);
+    const bool mByRight = mRight >= mLeft;
+    const InterfaceForcesRecord& mR = mByRight ? tr : cr;
+    const InterfaceForcesRecord& mL = mByRight ? cl : tl;
+    Line("M = eLeft * VbLeft + eRight * VbRight");
+    Line("   =  " + N(eLeft, 2, 3) + " * " + N(mL.Vb, 3, 1) + " + " + N(eRight, 2, 3) + " * " +
+         N(mR.Vb, 3, 1));
+    Line("   = " + N(std::max(mRight, mLeft), 4, 1) + MomentUnit + way(mRight, mLeft));
+    Line(" ");
+}
+
 void Combined(int m, double thetaDeg, double P, double thetaV) {
     const GussetRecord& g = GussetData[m];
     Line("Theta = " + N(thetaDeg, 3, 1) + " Degrees");
-    if (JointConfiguration == 1) {
-        Line("Vb = P*Cos(Theta) = " + N(P, 3, 1) + " * " + N(std::cos(thetaV), 0, 3) + " = " +
-             N(g.Vb, 3, 1) + " " + ForceUnit);
-        Line("Hb = P*Sin(Theta) = " + N(P, 3, 1) + " * " + N(std::sin(thetaV), 0, 3) + " = " +
-             N(g.Hb, 3, 1) + " " + ForceUnit);
-    } else {
+    // A V joint's cases gave Hb and Vb already.
+    if (JointConfiguration != 1) {
         Line("Hc = P*Sin(Theta) = " + N(P, 3, 1) + " * " + N(std::fabs(std::sin(thetaV)), 0, 3) +
              " = " + N(g.Hc, 3, 1) + " " + ForceUnit);
         Line("Vc = P*Cos(Theta) = " + N(P, 3, 1) + " * " + N(std::fabs(std::cos(thetaV)), 0, 3) +
@@ -183,26 +269,7 @@ void Combined(int m, double thetaDeg, double P, double thetaV) {
             Line(" ");
             return;
         }
-        const int right = m - 2;
-        const GussetRecord& rg = GussetData[right];
-        const int Br = GussetCornerPoint(right), Bl = GussetCornerPoint(m);
-        Line("Combined Forces:");
-        Line(" ");
-        const double H = rg.Hb + g.Hb, V = std::fabs(rg.Vb + g.Vb);
-        Line("H = HbRight + HbLeft   = " + N(rg.Hb, 3, 1) + " + " + N(g.Hb, 3, 1) + " = " +
-             N(H, 3, 1) + " " + ForceUnit);
-        Line("V = VbRight + VbLeft = " + N(rg.Vb, 3, 1) + " + " + N(g.Vb, 3, 1) + " = " +
-             N(V, 3, 1) + " " + ForceUnit);
-        const double xm = (GeomPointX[Br + 1] + GeomPointX[Bl + 1]) / 2.0;
-        const double yLine = GeomPointY[Br];
-        const double eRight = AxisXAt(right, yLine) - xm;
-        const double eLeft = xm - AxisXAt(m, yLine);
-        const double M = eLeft * g.Vb + eRight * rg.Vb;
-        Line("M = eLeft * VbLeft + eRight * VbRight");
-        Line("   =  " + N(eLeft, 2, 3) + " * " + N(g.Vb, 3, 1) + " + " + N(eRight, 2, 3) + " * " +
-             N(rg.Vb, 3, 1));
-        Line("   = " + N(M, 4, 1) + MomentUnit);
-        Line(" ");
+        VJointCombination(m);
     }
 }
 
@@ -239,7 +306,11 @@ void ReportGussetEdgeForces(int m, const EdgeForceTerms& t, float& Hb, float& Vb
         const InterfaceForcesRecord& rec = InterfaceForces[m][which];
         g.Vc = rec.Vc, g.Vb = rec.Vb, g.Hc = rec.Hc, g.Hb = rec.Hb, g.Mc = rec.Mc, g.Mb = rec.Mb;
         Hb = g.Hb, Vb = g.Vb, Hc = g.Hc, Vc = g.Vc;
-        if (g.LoadPathCase == 3 && t.ec > 0) {
+        if (JointConfiguration == 1 && WeldedToBasePlate[m]) {
+            VJointBlock(g, t, P, r);
+        } else if (g.LoadPathCase == 3 && WeldedToBasePlate[m]) {
+            // Without a connection to the column the beam edge carries the
+            // brace force whatever ec is (0 on a column's web).
             const double hb = P * sinV, vb = P * cosV;
             const double mb = P * ((t.alphaBar + t.ec) * cosV - t.eb * sinV);
             Line("Hb = P*Sin(Theta) = " + N(P, 3, 1) + " * " + N(sinV, 0, 3) + " = " + N(hb, 3, 1) +

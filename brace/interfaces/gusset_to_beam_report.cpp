@@ -147,9 +147,10 @@ float ReportSharedGussetWeld(int m, const SharedGussetWeldTerms& v, float& wreq)
     PrintReportLine("Horizontal Force on Welds, H = " + f_(v.H) + " " + ForceUnit);
     PrintReportLine("Vertical Force on Welds, V = " + f_(v.V) + " " + ForceUnit);
     Sep2();
-    // The formula is written for signed forces; the magnitudes are added.
-    PrintReportLine("Moment on Welds, M = |eLeft*VLeft - eRight*VRight |");
-    PrintReportLine("= Abs(" + f_(v.eL) + " * " + f_(g.Vb) + " - " + f_(v.eR) + " * " +
+    // One brace pulls while the other pushes: their vertical forces turn the
+    // gusset the same way, so the magnitudes add.
+    PrintReportLine("Moment on Welds, M = |eLeft*VLeft + eRight*VRight|");
+    PrintReportLine("= Abs(" + f_(v.eL) + " * " + f_(g.Vb) + " + " + f_(v.eR) + " * " +
                     f_(GussetData[r].Vb) + ")");
     PrintReportLine("= " + f_(v.M) + MomentUnit);
     Sep2();

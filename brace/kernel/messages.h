@@ -10,9 +10,13 @@ namespace brace {
 /// replays user actions (no message has that code).
 extern int16_t MessageCode;
 
+/// The code of continuous clip angles that no size carries.
+constexpr int16_t kNoContinuousClipAngleMessage = 11;
+
 /// Shows the message box of MessageCode with an OK button and waits for it:
 /// 1 "Component Not Active" (FYI); 6 and 7 no suitable claw or clip angle,
-/// 9 place a beam first, 10 define the column first, 201 invalid scale
+/// 9 place a beam first, 10 define the column first,
+/// kNoContinuousClipAngleMessage no continuous clip angle, 201 invalid scale
 /// format (Error, exclamation); -1 "Applied to " and the text of
 /// AnglesAndPlates.ComponentList (Confirming). Any other code shows nothing.
 /// Then MessageCode is 0. While InterfaceRun is set nothing shows and the

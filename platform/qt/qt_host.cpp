@@ -209,6 +209,10 @@ Control* Host::ControlOf(QObject* object) const {
     return it == owners_.end() ? nullptr : it->second;
 }
 
+const Host* InstalledHost() {
+    return dynamic_cast<const Host*>(&CurrentFormHost());
+}
+
 QWidget* Host::WindowOf(const Form& form) const {
     View* view = ViewOf(form);
     return view ? view->window : nullptr;

@@ -84,6 +84,9 @@ class Host : public FormHost {
     bool quitWhenNoForms_ = false;
 };
 
+/// The Qt host that shows the forms now, or null when another host does.
+const Host* InstalledHost();
+
 /// The windowed program: creates the QApplication and installs the Qt host,
 /// the Qt prompts, the shell hooks and a printer (PDF until one is chosen).
 class Application {

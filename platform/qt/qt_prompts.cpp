@@ -1,6 +1,7 @@
 #include "platform/qt/qt_prompts.h"
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_host.h"
 #include "platform/shell/shell.h"
 
 #include <QApplication>
@@ -21,10 +22,16 @@ namespace {
 // The window a prompt belongs to: the active one while it is on screen. A
 // window the host has let go of is hidden and waits for its deletion, which
 // may come inside the prompt's own event loop and would take the prompt, one
-// of its children, with it.
+// of its children, with it. Between a window's closing (by its title bar,
+// say) and the window manager's activating the next, no window is active:
+// the form the program holds active owns the prompt then, which without an
+// owner may open behind the window whose menus it blocks.
 QWidget* PromptParent() {
-    QWidget* window = QApplication::activeWindow();
-    return window && window->isVisible() ? window : nullptr;
+    const auto onScreen = [](QWidget* w) { return w && w->isVisible() ? w : nullptr; };
+    if (QWidget* window = onScreen(QApplication::activeWindow())) return window;
+    const Host* host = InstalledHost();
+    Form* form = ActiveForm();
+    return host && form ? onScreen(host->WindowOf(*form)) : nullptr;
 }
 
 QString TitleOr(const std::string& title) {

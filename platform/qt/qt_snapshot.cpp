@@ -31,10 +31,6 @@ const QImage* ImageOf(const PictureBox& picture) {
     return canvas ? &canvas->Image() : nullptr;
 }
 
-const Host* QtFormsHost() {
-    return dynamic_cast<const Host*>(&CurrentFormHost());
-}
-
 /// The text a button shows: its caption without the access-key marks.
 QString ShownText(const QString& caption) {
     QString out;
@@ -138,7 +134,7 @@ std::pair<int, int> CaptionFit(const QWidget& w, QString& text) {
 
 std::vector<ClippedCaption> ClippedCaptions(const Form& form) {
     std::vector<ClippedCaption> clipped;
-    const Host* host = QtFormsHost();
+    const Host* host = InstalledHost();
     if (!host || !host->WindowOf(form)) return clipped;
     QApplication::processEvents();
     for (const Control* c : form.Controls()) {
@@ -152,7 +148,7 @@ std::vector<ClippedCaption> ClippedCaptions(const Form& form) {
 }
 
 bool WindowInsideScreen(const Form& form) {
-    const Host* host = QtFormsHost();
+    const Host* host = InstalledHost();
     const QWidget* window = host ? host->WindowOf(form) : nullptr;
     if (!window || !window->screen()) return false;
     QApplication::processEvents();
@@ -160,7 +156,7 @@ bool WindowInsideScreen(const Form& form) {
 }
 
 bool ShownWhole(const Control& control) {
-    const Host* host = QtFormsHost();
+    const Host* host = InstalledHost();
     const QWidget* w = host ? host->WidgetOf(control) : nullptr;
     if (!w || !w->isVisible()) return false;
     QApplication::processEvents();
@@ -186,7 +182,7 @@ bool ShownWhole(const Control& control) {
 
 std::vector<std::string> ControlsNotShownWhole(const Form& form) {
     std::vector<std::string> names;
-    const Host* host = QtFormsHost();
+    const Host* host = InstalledHost();
     if (!host || !host->WindowOf(form)) return names;
     for (const Control* c : form.Controls()) {
         const QWidget* w = host->WidgetOf(*c);
@@ -196,7 +192,7 @@ std::vector<std::string> ControlsNotShownWhole(const Form& form) {
 }
 
 bool SaveWindowPng(const Form& form, const std::string& path) {
-    const Host* host = QtFormsHost();
+    const Host* host = InstalledHost();
     QWidget* window = host ? host->WindowOf(form) : nullptr;
     if (!window) return false;
     QApplication::processEvents();

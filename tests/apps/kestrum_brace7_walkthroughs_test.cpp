@@ -1812,6 +1812,134 @@ TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesAreFoundAtOnceAndReportedAsDes
     });
 }
 
+// Joint A as the keyword run files it, opened in a new program: its right
+// beam's continuous clip angles carry the beam and both gussets, V = 163.3
+// and H = 13.1 kips, R = (163.3^2 + 13.1^2)^0.5 = 163.9 kips, on welds that
+// the longest angle the W18X50's web takes cannot give (5 rows at 3 in.,
+// 15 in. long, the most within 16 in.; the best welds, those of the 3 in.
+// legs, 147.2 kips). Close designed the joint six times, four of them while
+// the side's angles never agreed, and each design said twice that it found
+// none: twelve boxes. One box says it now, and the report is written with
+// the angles checked.
+TEST(KestrumBrace7ClipAngles, ContinuousClipAnglesNoSizeCarriesAreSaidOnce) {
+    const std::string file = ::testing::TempDir() + "kestrum_joint_a_by_keywords.kbr";
+    {
+        Walkthrough w(KestrumBrace7());
+        w.Step("joint A through the keywords, filed by the run", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            WriteText(
+                w.Path("jobs.txt"),
+                "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                    "\nCONNECTION_ID A\nJOINT_CONFIGURATION COLUMN\n"
+                    "COLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
+                    "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 200\n"
+                    "LOWER_RIGHT_BRACE_SECTION W8X31\nLOWER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+                    "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+                    "LOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 120\n"
+                    "END\nEND\n");
+            for (const char* brace : {"upper right", "lower right", "upper left", "lower left"})
+                w.WhenInput(std::string("Enter unbraced length of ") + brace + " brace", "12");
+            w.Start({w.Path("jobs.txt")});
+            std::filesystem::copy_file(out + "/A.kbr", file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        });
+    }
+    Walkthrough w(KestrumBrace7());
+    w.Step("a new program opens the joint's file", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        w.WhenFile(file);
+        w.WhenMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Open"});
+        ASSERT_EQ(brace::member[1].Section, "W18X50");
+        ASSERT_EQ(brace::ColumnConnectionType[1], "Clip Angles");
+    });
+    w.Step("Options: Use Continuous Clip Angles, Close: one box says why", [&] {
+        const std::size_t before = w.Messages().size();
+        w.Menu(kMain, {"Options"});
+        w.Click(w.Find(kMain, "PreferenceChecks", 0));
+        w.WhenMessage("Cannot find a suitable clipangle.");
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_EQ(w.Messages().size(), before + 1);
+        EXPECT_LT(brace::ClipAngles[1].AngleIndex, 1);
+    });
+    w.Step("Report: written, the beam's angles checked and failed; its design says so once", [&] {
+        const std::size_t before = w.Messages().size();
+        w.MaybeMessage("Scan Report for NGs!");
+        w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+        w.WhenMessage("Cannot find a suitable clipangle.");
+        w.Menu(kMain, {"Report"});
+        EXPECT_LE(w.Messages().size(), before + 2);
+        const std::string report = ReportText(w);
+        EXPECT_TRUE(Has(report, "2Design Right Side Beam Clip Angles")) << report;
+        EXPECT_TRUE(Has(report, "1***Clip Angles Not Designed. (NG)***")) << report;
+    });
+}
+
+// More Data opens on the first member of the joint that has a section. The
+// first time after start-up it opened on no component, every page greyed:
+// the Bolt Selection form, loaded at start-up, had left the mark of its
+// closing, which keeps the component a Bolt Selection was opened from. After
+// File > New it opened on the old joint's upper right brace, which the new
+// joint does not have, with that brace's pages to edit.
+TEST(KestrumBrace7MoreData, ItOpensOnAComponentTheJointHas) {
+    Walkthrough w(KestrumBrace7());
+    const char* d = "AnglesAndPlates";
+    const auto opened = [&w, d] {
+        std::string seen;
+        w.WhenForm(d, [&w, d, &seen] {
+            seen = w.Find(d, "ComponentList")->Text();
+            const brace::AnglesAndPlatesForm& f = brace::AnglesAndPlates();
+            seen += f.BraceFrame.Enabled() ? ", brace page" : ", brace page greyed";
+            w.Click(w.ByCaption(d, "Close"));
+        });
+        w.Click(w.ByCaption(kMain, "More Data"));
+        return seen;
+    };
+    w.Step("start; the column, the right beam and two braces; More Data twice", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJoint(w);
+        EXPECT_EQ(opened(), "Upper Right Brace, brace page");
+        EXPECT_EQ(opened(), "Upper Right Brace, brace page");
+    });
+    w.Step("File > New, More Data: no component, nothing to edit", [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.Menu(kMain, {"File", "New"});
+        NonSeismic(w);
+        EXPECT_EQ(opened(), ", brace page greyed");
+    });
+}
+
+// The report viewer closed by its title bar's close box is closed as its
+// Close closes it: it was unloaded instead, and the main window's Fonts
+// still aimed at the report, bringing the font box up for a report no
+// longer shown and making it again. The menus work on, and the report
+// opens again.
+TEST(KestrumBrace7Reports, TheViewersCloseBoxClosesItAsItsCloseDoes) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start; a column and a beam, reported, the viewer closed by its close box", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        ApplySection(w, "W14X90");
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W18X50");
+        w.Click(w.ByCaption(kMain, "Close"));
+        w.WhenForm("Report", [&w] { w.CloseWindow("Report"); });
+        w.Menu(kMain, {"Report"});
+        EXPECT_FALSE(::Report().Shown());
+        EXPECT_TRUE(::Report().Loaded());
+        EXPECT_EQ(brace::FontDialogTarget, "Resim");
+    });
+    w.Step("Options opens its frame; Report shows the report again", [&] {
+        w.Menu(kMain, {"Options"});
+        EXPECT_TRUE(brace::KesBrace().Preferences.Visible());
+        w.Click(w.Find(kMain, "CLosePreferences"));
+        EXPECT_TRUE(Has(FreshReport(w), "W18X50"));
+    });
+}
+
 // A K joint: two W8X31 braces share one gusset on the column, no beam. The
 // stiffened gusset preference takes effect when the Preferences frame is
 // closed, under the AISC 13th Edition; under the 14th the tick would change
@@ -2909,6 +3037,52 @@ TEST(KestrumBrace7ClipAngles, AngleLegsOfFourInchesFitAColumnWeb) {
                                    "Check bolt gage in column web", "= 0 kips << "})
             EXPECT_FALSE(Has(report, absent)) << absent << "\n" << report;
     }
+}
+
+// A chevron of two HSS5X5X3/8 at 45 degrees, 100 kips each, under a W18X50:
+// each gusset sits on the beam only, so Hb = Vb = 100 x 0.7071 = 70.711 kips,
+// and the method leaves it the edge moment eb r (alpha - alphaBar) with
+// r = 100 / ((14.503 + 0)^2 + (5.5026 + 9)^2)^0.5 = 4.8757 and eb = 18 / 2:
+// 9 x 4.8757 x 3.316 = 145.5 k-in. The report printed those forces on the
+// method's lines, "Vb = eb * r = 9 * 4.8757 = 70.711" (43.88) and
+// "Vc = beta * r = 5.5026 * 4.8757 = 0" (26.83), and the combination took
+// V = 70.711 + 70.711 with the H and M of one brace pulling while the other
+// pushes, when then the vertical forces cancel: H = 141.4, V = |70.711 -
+// 70.711| = 0 and M = 9 x 70.711 + 9 x 70.711 = 1273 k-in., as the weld to
+// the beam takes them (it printed that moment as 9 x 70.711 - 9 x 70.711).
+TEST(KestrumBrace7Gussets, AChevronReportPrintsTheForcesItsGussetsUse) {
+    const MixedBlock chevron{
+        "CHEVRON_HSS5",
+        "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W18X50\n"
+        "LOWER_RIGHT_BRACE_SECTION HSS5X5X3/8\nLOWER_RIGHT_BRACE_AXIAL_FORCE 100\n"
+        "LOWER_LEFT_BRACE_SECTION HSS5X5X3/8\nLOWER_LEFT_BRACE_AXIAL_FORCE 100\n",
+        {"lower right", "lower left"}};
+    const std::string report = RunMixedBlocks({&chevron}).at("CHEVRON_HSS5.rpt");
+    const std::size_t edges = report.find("1Lower Right Brace Gusset Edge Forces:");
+    ASSERT_NE(edges, std::string::npos) << report;
+    const std::string section =
+        report.substr(edges, report.find("2Lower Left Brace Gusset Thickness") - edges);
+    for (const char* line :
+         {"= 100 / ((14.503 + 0)^2 + (5.5026 + 9)^2)^0.5", "= 4.8757 kips/in.",
+          "Hb = P*Sin(Theta) = 100 * 0.7071 = 70.711  kips",
+          "Vb = P*Cos(Theta) = 100 * 0.7071 = 70.711  kips", "Mb = |eb * r * (Alpha - AlphaBar)|",
+          "= |9 * 4.8757 * (14.503 - 11.187)|", "= 145.5 k-in.",
+          "One brace in tension, the other in compression, the larger way:",
+          "H = HbRight + HbLeft   = 70.711 + 70.711 = 141.4  kips (either brace in tension)",
+          "V = |VbRight - VbLeft| = |70.711 - 70.711| = 0  kips (either brace in tension)",
+          "   =  9 * 70.711 + 9 * 70.711", "   = 1273 k-in. (either brace in tension)"})
+        EXPECT_TRUE(HasReportLine(section, line)) << line << "\n" << section;
+    for (const char* method :
+         {"Vb = eb * r", "Vc = beta * r", "Hc = ec * r", "V = VbRight + VbLeft"})
+        EXPECT_FALSE(Has(section, method)) << method << "\n" << section;
+    const std::size_t weld = report.find("2Lower Gusset to Beam Connection");
+    ASSERT_NE(weld, std::string::npos) << report;
+    const std::string welds = report.substr(weld, report.find("Length of Welds", weld) - weld);
+    for (const char* line :
+         {"Horizontal Force on Welds, H = 141.4  kips", "Vertical Force on Welds, V = 0  kips",
+          "Moment on Welds, M = |eLeft*VLeft + eRight*VRight|", "= Abs(9 * 70.711 + 9. * 70.711)",
+          "= 1273 k-in."})
+        EXPECT_TRUE(HasReportLine(welds, line)) << line << "\n" << welds;
 }
 
 // The weld of a chevron's gusset to the beam is sized for the larger of its

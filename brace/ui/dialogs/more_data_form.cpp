@@ -213,6 +213,17 @@ void PutPageBolts(const PageBolts& v) {
     ::MinSpacingByBraceAxis = v.spacingByBraceAxis;
 }
 
+namespace {
+
+/// The pages' frames greyed until a component is chosen.
+void DisablePages(AnglesAndPlatesForm& f) {
+    for (platform::Frame* frame : {&f.ClipAngleFrame, &f.ClawAngleFrame, &f.GussetPlateFrame,
+                                   &f.WebPlateFrame, &f.BeamFrame, &f.BraceFrame})
+        frame->SetEnabled(false);
+}
+
+} // namespace
+
 void AnglesAndPlates_Form_Load() {
     AnglesAndPlatesForm& f = AnglesAndPlates();
     more_data_form_detail::showing = false;
@@ -234,14 +245,16 @@ void AnglesAndPlates_Form_Activate() {
     if (!more_data_form_detail::showing) {
         more_data_form_detail::showing = true;
         PageBoltsBackup = TakePageBolts();
+        // Only a Bolt Selection closed during this showing keeps the member
+        // and page: the mark its loading at start-up leaves would open the
+        // editor on no component.
+        BoltSelectionClosed = 0;
     }
     KeptTab = -1;
     const auto entries = ComponentEntries(JointConfiguration);
     if (!entries[0].empty() && f.ComponentList.List(0) != entries[0]) FillComponentList(f);
     if (MoreDataJustLoaded) {
-        for (platform::Frame* frame : {&f.ClipAngleFrame, &f.ClawAngleFrame, &f.GussetPlateFrame,
-                                       &f.WebPlateFrame, &f.BeamFrame, &f.BraceFrame})
-            frame->SetEnabled(false);
+        DisablePages(f);
         f.ComponentList.SetFocus();
         BoltSelection().Load();
         BoltSelection().SetEnabled(true);
@@ -253,6 +266,11 @@ void AnglesAndPlates_Form_Activate() {
         const int16_t* found = std::find_if(std::begin(kOrder), std::end(kOrder),
                                             [](int16_t m) { return !member[m].Section.empty(); });
         if (found == std::end(kOrder)) {
+            // Nothing to edit: no component is chosen, and the pages of the
+            // one chosen before (a member the joint no longer has, after
+            // New) are not offered.
+            f.ComponentList.SetListIndex(-1);
+            DisablePages(f);
             BoltSelectionClosed = 0;
             return;
         }

@@ -349,18 +349,37 @@ void Report_CalcPage_Click() {
     Report().ReportVScroll.SetFocus();
 }
 
-void Report_CalcPage_DblClick() {
+namespace {
+
+/// The viewer's Close: the scan for NG's ends, the headings come back and a
+/// font chosen from the main window is the drawing's again.
+void CloseViewer() {
     ReportForm& f = Report();
-    if (f.NextNg.Visible()) {
-        Report_NextNg_Click();
-        return;
-    }
     EndNgScanWait();
     f.Hide();
     f.GotoHeadings(0).SetEnabled(true);
     f.GotoHeadings(0).SetVisible(true);
     f.NextNg.SetVisible(false);
     FontDialogTarget = "Resim";
+}
+
+} // namespace
+
+void Report_CalcPage_DblClick() {
+    if (Report().NextNg.Visible()) {
+        Report_NextNg_Click();
+        return;
+    }
+    CloseViewer();
+}
+
+void Report_Form_QueryUnload(int16_t& cancel, int16_t unloadMode) {
+    // The close box closes the viewer as its Close does. Unloaded instead, it
+    // left the main window's Fonts aimed at the report it no longer showed:
+    // the font box came up for it, and the report was made again.
+    if (unloadMode != platform::kFormControlMenu) return;
+    cancel = -1;
+    CloseViewer();
 }
 
 void Report_HeadingList_DblClick() {
@@ -442,6 +461,7 @@ void AttachBraceReport() {
         f.onLoad = Report_Form_Load;
         f.onActivate = Report_Form_Activate;
         f.onDeactivate = Report_Form_Deactivate;
+        f.onQueryUnload = Report_Form_QueryUnload;
         f.onResize = Report_Form_Resize;
         f.GotoHeadings.onClick = Report_GotoHeadings_Click;
         f.NextNg.onClick = Report_NextNg_Click;

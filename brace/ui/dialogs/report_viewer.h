@@ -46,6 +46,8 @@ void Report_Form_Load();
 void Report_Form_Activate();
 void Report_Form_Resize();
 void Report_Form_Deactivate();
+/// The close box closes the viewer as its Close does, and keeps it loaded.
+void Report_Form_QueryUnload(int16_t& cancel, int16_t unloadMode);
 /// Draws the page whose top line is ReportVScroll.Value.
 void Report_ReportVScroll_Change();
 void Report_ReportHScroll_Change();

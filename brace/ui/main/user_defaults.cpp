@@ -353,10 +353,17 @@ void KesBrace_PreferenceChecks_Click(int16_t index) {
 
 void KesBrace_CLosePreferences_Click() {
     KesBrace().Preferences.SetVisible(false);
-    KesBrace_Refresh_Click();
-    if (ContinuousClipAngles) {
-        EqualiseSide(1);
-        EqualiseSide(2);
+    {
+        // The last design is the one drawn: what it cannot find is said
+        // once, by it. The designs before it, up to four a side while the
+        // angles of a side differ (they never agree when one was not found),
+        // would each say it again.
+        const QuietDesignMessages quiet;
+        KesBrace_Refresh_Click();
+        if (ContinuousClipAngles) {
+            EqualiseSide(1);
+            EqualiseSide(2);
+        }
     }
     KesBrace_Refresh_Click();
 }

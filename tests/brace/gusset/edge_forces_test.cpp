@@ -377,6 +377,82 @@ TEST_F(EdgeForces, ReportShowsBothCasesAndLeavesTheCompressionCase) {
     ExpectGolden("edge_forces_lrfd_metric.txt", BraceReportOf([] { Run(); }));
 }
 
+/// Whether `line` is a whole line of the report.
+bool HasLine(const std::string& report, const std::string& line) {
+    return report.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// A V joint's gussets sit on the beam only: each case prints the forces the
+// joint uses, Hb = Vb = P x 0.7071, and the edge moment the method leaves,
+// eb r (alpha - alphaBar): the right brace, 120 kips in tension and 60 in
+// compression, r = 120 / (15.042^2 + 15.042^2)^0.5 = 5.6409 and
+// 9 x 5.6409 x 3.12 = 158.4 k-in. The two braces combine as one pulls and
+// the other pushes, each force the larger way, and the line says which:
+// H = 84.853 + 70.711 = 155.6 with the right brace pulling (42.426 + 70.711
+// the other way); V = |42.426 - 70.711| = 28.284 with the left one
+// (|70.711 - 84.853| = 14.142 the other way); M = 9 x 70.711 + 9 x 84.853
+// = 1400 k-in. with the right one (9 x 70.711 + 9 x 42.426 = 1018).
+TEST_F(EdgeForces, AVJointPrintsTheForcesItUsesAndTheWayEachIsTaken) {
+    brace::JointConfiguration = 1;
+    brace::MemberSection[0] = {};
+    for (int m : {4, 6})
+        WtBrace(m);
+    brace::MemberForces[4].Tension = 120;
+    brace::MemberForces[4].Compression = 60;
+    brace::MemberForces[6].Tension = 100;
+    brace::MemberForces[6].Compression = 100;
+    const std::string report = BraceReportOf([] {
+        for (int m : {4, 6}) {
+            brace::GussetDimensions(m);
+            Run(m);
+        }
+    });
+    for (const char* line :
+         {"= 120 / ((15.042 + 0)^2 + (6.0423 + 9)^2)^0.5", "= 5.6409 kips/in.",
+          "Hb = P*Sin(Theta) = 120 * 0.7071 = 84.853  kips",
+          "Vb = P*Cos(Theta) = 60 * 0.7071 = 42.426  kips", "Mb = |eb * r * (Alpha - AlphaBar)|",
+          "= |9 * 5.6409 * (15.042 - 11.922)|", "= 158.4 k-in.",
+          "H = HbRight + HbLeft   = 84.853 + 70.711 = 155.6  kips (right brace in tension)",
+          "V = |VbRight - VbLeft| = |42.426 - 70.711| = 28.284  kips (left brace in tension)",
+          "   =  9 * 70.711 + 9. * 84.853", "   = 1400 k-in. (right brace in tension)"})
+        EXPECT_TRUE(HasLine(report, line)) << line << "\n" << report;
+    for (const char* method : {"Vb = eb * r", "Vc = beta * r", "Hc = ec * r"})
+        EXPECT_EQ(report.find(method), std::string::npos) << method << "\n" << report;
+}
+
+// Without a connection to the column the beam edge carries the whole brace,
+// Hb = P sin, Vb = P cos and Mb = P ((alphaBar + ec) cos - eb sin), whatever
+// ec is; on a column's web ec is 0, and the report printed the method's lines
+// with those forces ("Vb = eb * r" and the like). At 12/10, sin 0.6402 and
+// cos 0.7682, alphaBar (24 + 0.5 - 0.5) / 2 + 0.5 = 12.5, eb 9, in tension:
+// 200 (19.5 x 0.7682 - 5.762) = 1844 on the flange (ec 7), 200 (12.5 x
+// 0.7682 - 5.762) = 768.2 k-in. on the web.
+TEST_F(EdgeForces, SpecialCaseThreePrintsTheBeamEdgeLoadPathWhateverEc) {
+    const struct {
+        const char* web;
+        const char* operands;
+        const char* moment;
+    } cases[] = {
+        {"In Plane", "= 200 * ((12.5 + 7) * 0.7682 - 9 * 0.6402)", "= 1844 k-in."},
+        {"Out of Plane", "= 200 * ((12.5 + 0) * 0.7682 - 9 * 0.6402)", "= 768.2 k-in."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.web);
+        platform::ResetAllGlobals();
+        SetUp();
+        UniformForceJoint(1);
+        brace::member[0].WebOrientation.value = std::string(c.web);
+        brace::GussetData[3].LoadPathCase = 3;
+        const std::string report = BraceReportOf([] { Run(); });
+        for (const char* line : {"Hb = P*Sin(Theta) = 200 * 0.6402 = 128  kips",
+                                 "Vb = P*Cos(Theta) = 200 * 0.7682 = 153.6  kips",
+                                 "Mb = P*((AlphaBar + ec) * Cos(Theta) - eb * Sin(Theta))",
+                                 c.operands, c.moment, "Vc = 0"})
+            EXPECT_TRUE(HasLine(report, line)) << line << "\n" << report;
+        EXPECT_EQ(report.find("Vb = eb * r"), std::string::npos) << report;
+    }
+}
+
 TEST_F(EdgeForces, SharedGussetCombinesOnceAfterTheLowerBrace) {
     // No beam on the right: the two halves meet at the work-point level.
     brace::MemberSection[1] = {};

@@ -44,6 +44,10 @@ TEST_F(BraceMessages, EachCodeShowsItsBoxAndIsCleared) {
         {7, "Can't find a suitable angle for Clip Angles, will show L8X8X1-1/8 to continue.",
          "Error", platform::kExclamation},
         {9, "You must place a beam First.", "Error", platform::kExclamation},
+        {brace::kNoContinuousClipAngleMessage,
+         "Cannot find a suitable clipangle.\rYou might try selecting one from the list in 'More "
+         "Data' window\rand see if it satisfies the requirements.",
+         "Error", platform::kExclamation},
         {10, "You must define the column First.", "Error", platform::kExclamation},
         {201, "Invalid format! Correct formats are: 0.75, 3/4, or 1 1/2", "Error",
          platform::kExclamation},

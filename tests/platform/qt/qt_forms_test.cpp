@@ -730,6 +730,34 @@ TEST(QtPrompts, AMessageRightAfterAWindowUnloadsIsNotTakenWithIt) {
     EXPECT_EQ(MsgBox("Save File ?", kYesNo | kQuestion), kAnswerYes);
 }
 
+// A window closed by its title bar leaves no window active until the window
+// manager activates the next, and a prompt asked for then had no owner: a
+// window manager may put such a box behind the program's window, whose
+// menus it blocks. The window the program holds active owns it, and the box
+// opens in front of it.
+TEST(QtPrompts, APromptAfterAWindowClosesBelongsToTheWindowLeftActive) {
+    SampleForm owner;
+    owner.Show();
+    {
+        SampleForm report;
+        report.Show();
+        QtHost().WindowOf(report)->close();
+        ASSERT_FALSE(report.Loaded());
+    }
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(MsgBox("Select a font", kOKOnly), kAnswerOK);
+    EXPECT_EQ(parent, QtHost().WindowOf(owner));
+    owner.Unload();
+}
+
 // A short message still gets a box wide enough for the window manager to
 // show its whole title beside the title bar's buttons ("Kest... Win" once).
 TEST(QtPrompts, MessageBoxLeavesItsTitleWhole) {
