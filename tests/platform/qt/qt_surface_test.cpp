@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <string>
+#include <vector>
+
 using namespace platform;
 using namespace platform::qt;
 
@@ -50,6 +53,33 @@ TEST(QtSurface, DrawsIntoTheBackingImage) {
     // image was last painted: the clear, then the line after the first look.
     EXPECT_EQ(changes, 2);
     ASSERT_TRUE(image.save(OutputPath("surface.png")));
+}
+
+// A text's width is that of its own font, however often and in whatever
+// order texts and fonts are measured: a width kept from one measure must
+// never answer for a font that differs in any one of its properties.
+TEST(QtSurface, TextWidthsAreTheirOwnFonts) {
+    Font plain;
+    plain.name = "DejaVu Sans";
+    plain.size = 10;
+    std::vector<Font> fonts(6, plain);
+    fonts[1].name = "DejaVu Serif";
+    fonts[2].size = 14;
+    fonts[3].bold = true;
+    fonts[4].italic = true;
+    fonts[5].underline = fonts[5].strikethrough = true;
+    const auto direct = [](const std::string& text, const Font& font) {
+        const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
+        return static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text)) *
+                                  kTwipsPerPixel);
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const std::string text : {"W 14x22", "1/2\"", "Support Side", ""})
+            for (const Font& font : fonts)
+                EXPECT_FLOAT_EQ(ScreenTextWidthTwips(text, font), direct(text, font))
+                    << "\"" << text << "\" in " << font.name << " " << font.size << " bold "
+                    << font.bold << " italic " << font.italic << " round " << round;
+    EXPECT_LT(ScreenTextWidthTwips("W 14x22", fonts[0]), ScreenTextWidthTwips("W 14x22", fonts[2]));
 }
 
 TEST(QtSurface, PrinterWritesATwoPagePdf) {
