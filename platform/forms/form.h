@@ -64,6 +64,11 @@ class Form : public Control {
     /// the form hides, its run-time array elements go and every control takes
     /// its design state again.
     bool Unload(int16_t unloadMode = kFormCode);
+    /// Unload then Load, as a program puts a dialog back at its design for
+    /// the next job. The same events fire and the form ends in the same
+    /// state; a form not on the screen keeps its window for the host to
+    /// bring back to the design, which costs far less than building it anew.
+    bool Reload();
 
     bool Loaded() const { return loaded_; }
     /// KeepState / PutBackState of every control of the form (array elements
@@ -135,6 +140,7 @@ class Form : public Control {
     void MoveFocus(Control* to);
     void Activate();
     void Deactivate(bool fire);
+    bool UnloadFor(int16_t unloadMode, bool reloading);
 
     std::vector<Control*> controls_;
     std::vector<ControlArrayBase*> arrays_;

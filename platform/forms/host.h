@@ -28,6 +28,10 @@ class FormHost {
     virtual void RunModal(Form&) {}
     virtual void FormHidden(Form&) {}
     virtual void FormUnloaded(Form&) {}
+    /// The form, not on the screen, was unloaded to be loaded again at once,
+    /// its controls back at their design: the host may keep its window and
+    /// show the design in it. The default forgets the window, as an unload.
+    virtual void FormReset(Form& form) { FormUnloaded(form); }
     /// The form object is being destroyed (forget everything about it).
     virtual void FormDestroyed(Form&) {}
     /// A property of a control (or form) changed.

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::qt {
@@ -255,6 +256,11 @@ void Host::FormLoaded(Form& form) {
     form.hostData = &v;
     for (Control* c : form.Controls())
         Build(v, *c);
+    ApplyStackingAndWindow(v);
+}
+
+void Host::ApplyStackingAndWindow(View& v) {
+    Form& form = *v.form;
     // Widgets are made in declaration order; a control the window's layout
     // moved in front of or behind its siblings keeps that place.
     std::vector<Control*> containers = {&form};
@@ -325,6 +331,37 @@ void Host::FormUnloaded(Form& form) {
     for (Control* c : form.Controls())
         if (c->Kind() == ControlKind::PictureBox) static_cast<PictureBox*>(c)->SetCanvas(nullptr);
     if (quitWhenNoForms_ && LoadedForms().empty()) QCoreApplication::quit();
+}
+
+void Host::FormReset(Form& form) {
+    View* v = ViewOf(form);
+    // A main window's menus and a picture's drawing are built with the
+    // window; only a plain dialog's widgets all take their design again.
+    const auto builtWithWindow = [](const Control* c) {
+        return c->Kind() == ControlKind::Menu || c->Kind() == ControlKind::PictureBox;
+    };
+    if (!v || v->main || v->modalLoop || v->window->isVisible() ||
+        std::any_of(form.Controls().begin(), form.Controls().end(), builtWithWindow)) {
+        FormUnloaded(form);
+        return;
+    }
+    Syncing syncing(*v);
+    if (QWidget* focus = v->window->focusWidget()) focus->clearFocus();
+    for (Control* c : form.Controls()) {
+        auto it = v->widgets.find(c);
+        if (it == v->widgets.end()) continue;
+        QWidget* w = it->second;
+        // What a new widget has and ApplyAll sets only one way: no font of
+        // its own (a label always takes its own), no background filled.
+        if (c->Kind() != ControlKind::Label && c->GetFont() == Font{} &&
+            w->testAttribute(Qt::WA_SetFont))
+            w->setFont(QFont());
+        w->setAutoFillBackground(false);
+        ApplyAll(*v, *c);
+    }
+    // A window built anew opens where no code has placed it.
+    v->window->setAttribute(Qt::WA_Moved, false);
+    ApplyStackingAndWindow(*v);
 }
 
 void Host::FormDestroyed(Form& form) {
