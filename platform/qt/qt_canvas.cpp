@@ -331,7 +331,8 @@ void ScreenCanvas::Clear(int32_t backColor) {
 
 namespace {
 
-/// A text measured in a font on the screen of a resolution.
+/// A text measured in a font on the screen of a resolution (a line's height
+/// is measured without a text).
 struct MeasuredText {
     std::string text;
     Font font;
@@ -378,8 +379,15 @@ float ScreenTextWidthTwips(std::string_view line, const Font& font) {
 }
 
 float ScreenLineHeightTwips(const Font& font) {
+    // Asked for every text drawn, of a handful of fonts.
+    static std::unordered_map<MeasuredText, float, MeasuredTextHash> heights;
+    MeasuredText key{std::string(), font, ScreenDotsPerInch()};
+    if (auto known = heights.find(key); known != heights.end()) return known->second;
     const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
-    return static_cast<float>(metrics.height() * kTwipsPerPixel);
+    const auto height = static_cast<float>(metrics.height() * kTwipsPerPixel);
+    if (heights.size() >= kMostMeasuredTexts) heights.clear();
+    heights.emplace(std::move(key), height);
+    return height;
 }
 
 float ScreenCanvas::TextWidthTwips(std::string_view line, const Font& font) const {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 #include <string>
@@ -55,10 +56,10 @@ TEST(QtSurface, DrawsIntoTheBackingImage) {
     ASSERT_TRUE(image.save(OutputPath("surface.png")));
 }
 
-// A text's width is that of its own font, however often and in whatever
-// order texts and fonts are measured: a width kept from one measure must
-// never answer for a font that differs in any one of its properties.
-TEST(QtSurface, TextWidthsAreTheirOwnFonts) {
+// A text's width and a line's height are those of their own font, however
+// often and in whatever order texts and fonts are measured: a measure kept
+// from one must never answer for a font that differs in any one property.
+TEST(QtSurface, TextMeasuresAreTheirOwnFonts) {
     Font plain;
     plain.name = "DejaVu Sans";
     plain.size = 10;
@@ -73,6 +74,13 @@ TEST(QtSurface, TextWidthsAreTheirOwnFonts) {
         return static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text)) *
                                   kTwipsPerPixel);
     };
+    for (int round = 0; round < 2; ++round)
+        for (const Font& font : fonts) {
+            const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
+            EXPECT_FLOAT_EQ(ScreenLineHeightTwips(font),
+                            static_cast<float>(metrics.height() * kTwipsPerPixel))
+                << font.name << " " << font.size << " round " << round;
+        }
     for (int round = 0; round < 2; ++round)
         for (const std::string text : {"W 14x22", "1/2\"", "Support Side", ""})
             for (const Font& font : fonts)
