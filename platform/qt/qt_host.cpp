@@ -277,6 +277,8 @@ void Host::ApplyStackingAndWindow(View& v) {
 void Host::FormShown(Form& form) {
     if (!ViewOf(form)) FormLoaded(form);
     View& v = *ViewOf(form);
+    // A person may change a window on the screen in ways no control tells.
+    v.showsDesign = false;
     {
         Syncing syncing(v);
         v.window->setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
@@ -347,7 +349,13 @@ void Host::FormReset(Form& form) {
     }
     Syncing syncing(*v);
     if (QWidget* focus = v->window->focusWidget()) focus->clearFocus();
+    // A window built, or shown since, shows the controls as they were then,
+    // not always their design; once put back at it and kept off the screen,
+    // only what changed since differs.
+    const bool all = !v->showsDesign;
+    if (!all && v->changedSinceDesign.empty()) return;
     for (Control* c : form.Controls()) {
+        if (!all && !v->changedSinceDesign.count(c)) continue;
         auto it = v->widgets.find(c);
         if (it == v->widgets.end()) continue;
         QWidget* w = it->second;
@@ -362,6 +370,8 @@ void Host::FormReset(Form& form) {
     // A window built anew opens where no code has placed it.
     v->window->setAttribute(Qt::WA_Moved, false);
     ApplyStackingAndWindow(*v);
+    v->showsDesign = true;
+    v->changedSinceDesign.clear();
 }
 
 void Host::FormDestroyed(Form& form) {
@@ -439,6 +449,7 @@ void Host::Forget(View& view, Control& control) {
 void Host::PropertyChanged(Control& control, Property what) {
     View* v = ViewOf(control.GetForm());
     if (!v) return;
+    if (v->showsDesign) v->changedSinceDesign.insert(&control);
     Apply(*v, control, what);
 }
 

@@ -533,8 +533,9 @@ std::vector<std::string> WidgetsOf(const SettingsDialog& d) {
 
 // A dialog off the screen reloaded keeps its window, and every widget shows
 // the design again as a window built anew does, whatever the connection
-// before changed; its unload and load events fire as they do for an unload
-// and a load. One on the screen is built anew.
+// before changed and however the window was built; its unload and load
+// events fire as they do for an unload and a load. One on the screen is
+// built anew.
 TEST(QtHost, AReloadedDialogShowsItsDesignAsANewWindowDoes) {
     SettingsDialog fresh("FreshSettings");
     fresh.Load();
@@ -574,6 +575,23 @@ TEST(QtHost, AReloadedDialogShowsItsDesignAsANewWindowDoes) {
     for (std::size_t i = 0; i < designed.size(); ++i)
         EXPECT_EQ(reloaded[i], designed[i]);
     EXPECT_FALSE(QtHost().WindowOf(d)->testAttribute(Qt::WA_Moved));
+    // Put back again, after a few controls changed, and with none changed.
+    d.Spacing.SetText("2 2/3d");
+    d.Slotted.SetValue(kChecked);
+    d.Ok.SetFontBold(true);
+    ASSERT_TRUE(d.Reload());
+    EXPECT_EQ(WidgetsOf(d), designed);
+    ASSERT_TRUE(d.Reload());
+    EXPECT_EQ(WidgetsOf(d), designed);
+    EXPECT_EQ(QtHost().WindowOf(d), window.data());
+    // A window built while its controls were not at their design.
+    d.Unload();
+    d.Note.SetCaption("Bolt size (mm)");
+    d.Grades.AddItem("A490");
+    d.Load();
+    ASSERT_NE(WidgetsOf(d), designed);
+    ASSERT_TRUE(d.Reload());
+    EXPECT_EQ(WidgetsOf(d), designed);
 
     d.Show();
     const QPointer<QWidget> shown = QtHost().WindowOf(d);
