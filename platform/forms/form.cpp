@@ -306,6 +306,11 @@ Form* FindForm(const std::string& name) {
     return nullptr;
 }
 
+void ReleaseWindows() {
+    for (Form* form : Registry())
+        CurrentFormHost().FormDestroyed(*form);
+}
+
 std::vector<Form*> LoadedForms() {
     std::vector<Form*> list;
     for (Form* f : Registry())

@@ -164,5 +164,10 @@ Form* FindForm(const std::string& name);
 std::vector<Form*> LoadedForms();
 /// The active form (the last shown that is still shown), or null.
 Form* ActiveForm();
+/// Takes every form's window from the host at once, firing no event and
+/// leaving the forms as they stand: for a program about to end with exit(),
+/// which destroys forms held in globals only after parts of the toolkit
+/// their windows still need.
+void ReleaseWindows();
 
 } // namespace platform
