@@ -2,6 +2,7 @@
 // ends through File > Exit as a person ends it: the process exits normally,
 // with its status file written. The batch driver plugin of the benchmarks
 // plays the person; nothing here replaces how the program ends.
+#include "tools/batchinput/driven_program.h"
 #include "tools/batchinput/mixed_batch_input.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,10 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using batchinput::Program;
-
-fs::path BesideThis() {
-    return fs::read_symlink("/proc/self/exe").parent_path();
-}
 
 TEST(ProgramExit, FileExitAfterABatchEndsTheProcessNormally) {
     struct Case {
@@ -42,24 +38,10 @@ TEST(ProgramExit, FileExitAfterABatchEndsTheProcessNormally) {
         const fs::path input = folder / "jobs.txt";
         std::ofstream(input, std::ios::binary)
             << batchinput::MixedBatchInput(c.program, blocks, (folder / "out").string() + "/");
-        const fs::path exe = BesideThis() / c.name;
+        const fs::path exe = batch_run_driver::BesideThis() / c.name;
         std::fflush(nullptr);
         const pid_t child = fork();
-        if (child == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            setenv("KESTRUM_HOME", (folder / "home").c_str(), 1);
-            unsetenv("KESTRUM_DATA"); // the tables beside the executable
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            setenv("QT_PLUGIN_PATH", (BesideThis() / "plugins").c_str(), 1);
-            setenv("QT_QPA_GENERIC_PLUGINS", "kestrumbatchdriver", 1);
-            setenv("KESTRUM_BATCH_DRIVER_BLOCKS", std::to_string(blocks).c_str(), 1);
-            setenv("KESTRUM_BATCH_DRIVER_LOG", (folder / "driver.log").c_str(), 1);
-            if (!freopen((folder / "output.txt").c_str(), "w", stdout) ||
-                !freopen((folder / "output.txt").c_str(), "a", stderr))
-                _exit(126);
-            execl(exe.c_str(), exe.c_str(), input.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        if (child == 0) batch_run_driver::RunInThisChild(exe, folder, input, blocks);
         ASSERT_GT(child, 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
