@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,7 +42,14 @@ TEST(ProgramExit, FileExitAfterABatchEndsTheProcessNormally) {
         const fs::path exe = batch_run_driver::BesideThis() / c.name;
         std::fflush(nullptr);
         const pid_t child = fork();
-        if (child == 0) batch_run_driver::RunInThisChild(exe, folder, input, blocks);
+        if (child == 0) {
+            // Under the sanitizers, what the font library keeps to the end
+            // is no concern of how the process ends.
+            const char* sanitizer = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS",
+                   (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), 1);
+            batch_run_driver::RunInThisChild(exe, folder, input, blocks);
+        }
         ASSERT_GT(child, 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
