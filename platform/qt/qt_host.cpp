@@ -375,7 +375,8 @@ void Host::FormReset(Form& form) {
 }
 
 void Host::FormDestroyed(Form& form) {
-    // The controls are gone already: only the widgets are left to drop.
+    // The controls are gone already, or stay only until the process ends:
+    // only the widgets are left to drop.
     Destroy(form);
 }
 
