@@ -19,6 +19,7 @@
 // 10,000-block runs take minutes; their names hold "LongRun" and the smoke
 // run leaves them out. Run them with
 //   taskset -c 2 build/bin/bench_program_run --benchmark_filter=LongRun
+#include "tools/batchinput/driven_program.h"
 #include "tools/batchinput/mixed_batch_input.h"
 
 #include <benchmark/benchmark.h>
@@ -51,10 +52,6 @@ struct Run {
     std::string failure; ///< empty when the run ended as it should
 };
 
-fs::path BesideThis() {
-    return fs::read_symlink("/proc/self/exe").parent_path();
-}
-
 /// Runs `program` on a generated input of `blocks` blocks in a scratch
 /// folder of its own and waits for it to end.
 Run RunProgram(Program program, int blocks) {
@@ -75,25 +72,11 @@ Run RunProgram(Program program, int blocks) {
     std::ofstream(input, std::ios::binary)
         << batchinput::MixedBatchInput(program, blocks, out.string() + "/");
     const fs::path log = folder / "driver.log";
-    const fs::path exe = BesideThis() / name;
+    const fs::path exe = batch_run_driver::BesideThis() / name;
 
     Run run;
     const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        setenv("KESTRUM_HOME", (folder / "home").c_str(), 1);
-        unsetenv("KESTRUM_DATA"); // the tables beside the executable
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("QT_PLUGIN_PATH", (BesideThis() / "plugins").c_str(), 1);
-        setenv("QT_QPA_GENERIC_PLUGINS", "kestrumbatchdriver", 1);
-        setenv("KESTRUM_BATCH_DRIVER_BLOCKS", std::to_string(blocks).c_str(), 1);
-        setenv("KESTRUM_BATCH_DRIVER_LOG", log.c_str(), 1);
-        if (!freopen((folder / "output.txt").c_str(), "w", stdout) ||
-            !freopen((folder / "output.txt").c_str(), "a", stderr))
-            _exit(126);
-        execl(exe.c_str(), exe.c_str(), input.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    if (child == 0) batch_run_driver::RunInThisChild(exe, folder, input, blocks);
     if (child < 0) {
         run.failure = "cannot start " + exe.string();
         return run;

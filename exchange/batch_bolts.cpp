@@ -54,8 +54,7 @@ int16_t NonAstmIndex(const std::string& name) {
 }
 
 void ReloadBoltSelection() {
-    BoltSelection().Unload();
-    BoltSelection().Load();
+    BoltSelection().Reload();
 }
 
 // Where a ply's slot comes from: any of the four hole words, or only the

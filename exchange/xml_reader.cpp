@@ -193,8 +193,7 @@ void ReadBolts(XmlLineSource& lines, BoltData& bolt, std::string& text) {
     // The derived values (holes, strengths) come from the Bolt Selection
     // form, as when a person picks the bolt.
     CurrentBolt = bolt;
-    BoltSelection().Unload();
-    BoltSelection().Load();
+    BoltSelection().Reload();
     ActivateBolts();
     BoltHoleSize();
     DeactivateBolts();

@@ -245,10 +245,8 @@ void KestrumWin_NewFile_Click() {
     // connection before: an option left selected would not click when the
     // new connection selects it, and the record it writes would keep the
     // clean state's word instead of the one chosen.
-    ConnectionOptions().Unload();
-    ConnectionOptions().Load();
-    BoltSelection().Unload();
-    BoltSelection().Load();
+    ConnectionOptions().Reload();
+    BoltSelection().Reload();
     // Members; output; member material.
     BlankMember.Name = "None";
     for (MemberData* m : {&Column, &TColumn, &BColumn, &RBeam, &LBeam, &Girder})

@@ -16,7 +16,12 @@
 #include <string>
 #include <system_error>
 
-std::function<void()> EndProgramAction = [] { std::exit(0); };
+std::function<void()> EndProgramAction = [] {
+    // exit() destroys the windows held in globals after parts of the
+    // toolkit they still use: they go now, while it is whole.
+    platform::ReleaseWindows();
+    std::exit(0);
+};
 
 namespace {
 

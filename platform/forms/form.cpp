@@ -127,6 +127,18 @@ void Form::Hide() {
 }
 
 bool Form::Unload(int16_t unloadMode) {
+    return UnloadFor(unloadMode, false);
+}
+
+bool Form::Reload() {
+    // A window on the screen is built anew, as a person sees it close and
+    // open again.
+    if (!UnloadFor(kFormCode, !common_.visible && !modal_)) return false;
+    Load();
+    return true;
+}
+
+bool Form::UnloadFor(int16_t unloadMode, bool reloading) {
     if (!loaded_ || unloading_) return true;
     unloading_ = true;
     int16_t cancel = 0;
@@ -145,11 +157,12 @@ bool Form::Unload(int16_t unloadMode) {
         array->UnloadRunTimeElements();
     activeControl_ = nullptr;
     loaded_ = false;
-    CurrentFormHost().FormUnloaded(*this);
+    if (!reloading) CurrentFormHost().FormUnloaded(*this);
     // The next load starts from the design, as if the form were built anew.
     RestoreDesign();
     for (Control* c : controls_)
         c->RestoreDesign();
+    if (reloading) CurrentFormHost().FormReset(*this);
     unloading_ = false;
     return true;
 }
@@ -291,6 +304,11 @@ Form* FindForm(const std::string& name) {
     for (Form* f : Registry())
         if (SameName(f->Name(), name)) return f;
     return nullptr;
+}
+
+void ReleaseWindows() {
+    for (Form* form : Registry())
+        CurrentFormHost().FormDestroyed(*form);
 }
 
 std::vector<Form*> LoadedForms() {

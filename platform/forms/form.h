@@ -64,6 +64,11 @@ class Form : public Control {
     /// the form hides, its run-time array elements go and every control takes
     /// its design state again.
     bool Unload(int16_t unloadMode = kFormCode);
+    /// Unload then Load, as a program puts a dialog back at its design for
+    /// the next job. The same events fire and the form ends in the same
+    /// state; a form not on the screen keeps its window for the host to
+    /// bring back to the design, which costs far less than building it anew.
+    bool Reload();
 
     bool Loaded() const { return loaded_; }
     /// KeepState / PutBackState of every control of the form (array elements
@@ -135,6 +140,7 @@ class Form : public Control {
     void MoveFocus(Control* to);
     void Activate();
     void Deactivate(bool fire);
+    bool UnloadFor(int16_t unloadMode, bool reloading);
 
     std::vector<Control*> controls_;
     std::vector<ControlArrayBase*> arrays_;
@@ -158,5 +164,10 @@ Form* FindForm(const std::string& name);
 std::vector<Form*> LoadedForms();
 /// The active form (the last shown that is still shown), or null.
 Form* ActiveForm();
+/// Takes every form's window from the host at once, firing no event and
+/// leaving the forms as they stand: for a program about to end with exit(),
+/// which destroys forms held in globals only after parts of the toolkit
+/// their windows still need.
+void ReleaseWindows();
 
 } // namespace platform

@@ -28,7 +28,12 @@ class FormHost {
     virtual void RunModal(Form&) {}
     virtual void FormHidden(Form&) {}
     virtual void FormUnloaded(Form&) {}
-    /// The form object is being destroyed (forget everything about it).
+    /// The form, not on the screen, was unloaded to be loaded again at once,
+    /// its controls back at their design: the host may keep its window and
+    /// show the design in it. The default forgets the window, as an unload.
+    virtual void FormReset(Form& form) { FormUnloaded(form); }
+    /// The form object is being destroyed, or the program ends and every
+    /// form's window goes at once (ReleaseWindows): forget everything about it.
     virtual void FormDestroyed(Form&) {}
     /// A property of a control (or form) changed.
     virtual void PropertyChanged(Control&, Property) {}

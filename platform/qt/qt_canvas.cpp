@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -326,15 +329,65 @@ void ScreenCanvas::Clear(int32_t backColor) {
     Changed();
 }
 
+namespace {
+
+/// A text measured in a font on the screen of a resolution (a line's height
+/// is measured without a text).
+struct MeasuredText {
+    std::string text;
+    Font font;
+    double dotsPerInch = 0;
+    bool operator==(const MeasuredText&) const = default;
+};
+
+struct MeasuredTextHash {
+    std::size_t operator()(const MeasuredText& m) const {
+        std::size_t h = std::hash<std::string>()(m.text);
+        const auto mix = [&h](std::size_t v) {
+            h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        };
+        mix(std::hash<std::string>()(m.font.name));
+        mix(std::hash<float>()(m.font.size));
+        mix(static_cast<std::size_t>(m.font.bold) | static_cast<std::size_t>(m.font.italic) << 1 |
+            static_cast<std::size_t>(m.font.underline) << 2 |
+            static_cast<std::size_t>(m.font.strikethrough) << 3);
+        mix(std::hash<double>()(m.dotsPerInch));
+        return h;
+    }
+};
+
+/// Enough for every text of a drawing and of a report page many times over;
+/// emptied when full, so that a session of many joints keeps no more.
+constexpr std::size_t kMostMeasuredTexts = 20000;
+
+} // namespace
+
 float ScreenTextWidthTwips(std::string_view line, const Font& font) {
+    // Drawing and report after drawing and report measure the same texts in
+    // the same few fonts (dimensions, callouts, headings), and shaping a text
+    // costs more than all the rest of placing it. A width depends on nothing
+    // but the text, the font and the screen's resolution.
+    static std::unordered_map<MeasuredText, float, MeasuredTextHash> widths;
+    MeasuredText key{std::string(line), font, ScreenDotsPerInch()};
+    if (auto known = widths.find(key); known != widths.end()) return known->second;
     const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
     const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    return static_cast<float>(metrics.horizontalAdvance(text) * kTwipsPerPixel);
+    const auto width = static_cast<float>(metrics.horizontalAdvance(text) * kTwipsPerPixel);
+    if (widths.size() >= kMostMeasuredTexts) widths.clear();
+    widths.emplace(std::move(key), width);
+    return width;
 }
 
 float ScreenLineHeightTwips(const Font& font) {
+    // Asked for every text drawn, of a handful of fonts.
+    static std::unordered_map<MeasuredText, float, MeasuredTextHash> heights;
+    MeasuredText key{std::string(), font, ScreenDotsPerInch()};
+    if (auto known = heights.find(key); known != heights.end()) return known->second;
     const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
-    return static_cast<float>(metrics.height() * kTwipsPerPixel);
+    const auto height = static_cast<float>(metrics.height() * kTwipsPerPixel);
+    if (heights.size() >= kMostMeasuredTexts) heights.clear();
+    heights.emplace(std::move(key), height);
+    return height;
 }
 
 float ScreenCanvas::TextWidthTwips(std::string_view line, const Font& font) const {

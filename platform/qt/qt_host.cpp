@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::qt {
@@ -259,6 +260,11 @@ void Host::FormLoaded(Form& form) {
     form.hostData = &v;
     for (Control* c : form.Controls())
         Build(v, *c);
+    ApplyStackingAndWindow(v);
+}
+
+void Host::ApplyStackingAndWindow(View& v) {
+    Form& form = *v.form;
     // Widgets are made in declaration order; a control the window's layout
     // moved in front of or behind its siblings keeps that place.
     std::vector<Control*> containers = {&form};
@@ -275,6 +281,8 @@ void Host::FormLoaded(Form& form) {
 void Host::FormShown(Form& form) {
     if (!ViewOf(form)) FormLoaded(form);
     View& v = *ViewOf(form);
+    // A person may change a window on the screen in ways no control tells.
+    v.showsDesign = false;
     {
         Syncing syncing(v);
         v.window->setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
@@ -331,8 +339,48 @@ void Host::FormUnloaded(Form& form) {
     if (quitWhenNoForms_ && LoadedForms().empty()) QCoreApplication::quit();
 }
 
+void Host::FormReset(Form& form) {
+    View* v = ViewOf(form);
+    // A main window's menus and a picture's drawing are built with the
+    // window; only a plain dialog's widgets all take their design again.
+    const auto builtWithWindow = [](const Control* c) {
+        return c->Kind() == ControlKind::Menu || c->Kind() == ControlKind::PictureBox;
+    };
+    if (!v || v->main || v->modalLoop || v->window->isVisible() ||
+        std::any_of(form.Controls().begin(), form.Controls().end(), builtWithWindow)) {
+        FormUnloaded(form);
+        return;
+    }
+    Syncing syncing(*v);
+    if (QWidget* focus = v->window->focusWidget()) focus->clearFocus();
+    // A window built, or shown since, shows the controls as they were then,
+    // not always their design; once put back at it and kept off the screen,
+    // only what changed since differs.
+    const bool all = !v->showsDesign;
+    if (!all && v->changedSinceDesign.empty()) return;
+    for (Control* c : form.Controls()) {
+        if (!all && !v->changedSinceDesign.count(c)) continue;
+        auto it = v->widgets.find(c);
+        if (it == v->widgets.end()) continue;
+        QWidget* w = it->second;
+        // What a new widget has and ApplyAll sets only one way: no font of
+        // its own (a label always takes its own), no background filled.
+        if (c->Kind() != ControlKind::Label && c->GetFont() == Font{} &&
+            w->testAttribute(Qt::WA_SetFont))
+            w->setFont(QFont());
+        w->setAutoFillBackground(false);
+        ApplyAll(*v, *c);
+    }
+    // A window built anew opens where no code has placed it.
+    v->window->setAttribute(Qt::WA_Moved, false);
+    ApplyStackingAndWindow(*v);
+    v->showsDesign = true;
+    v->changedSinceDesign.clear();
+}
+
 void Host::FormDestroyed(Form& form) {
-    // The controls are gone already: only the widgets are left to drop.
+    // The controls are gone already, or stay only until the process ends:
+    // only the widgets are left to drop.
     Destroy(form);
 }
 
@@ -406,6 +454,7 @@ void Host::Forget(View& view, Control& control) {
 void Host::PropertyChanged(Control& control, Property what) {
     View* v = ViewOf(control.GetForm());
     if (!v) return;
+    if (v->showsDesign) v->changedSinceDesign.insert(&control);
     Apply(*v, control, what);
 }
 

@@ -33,6 +33,7 @@ class Host : public FormHost {
     void RunModal(Form& form) override;
     void FormHidden(Form& form) override;
     void FormUnloaded(Form& form) override;
+    void FormReset(Form& form) override;
     void FormDestroyed(Form& form) override;
     void PropertyChanged(Control& control, Property what) override;
     void ControlAdded(Control& control) override;
@@ -73,6 +74,9 @@ class Host : public FormHost {
     /// change the list tells of, or with `whole` every entry.
     void ApplyList(QWidget* widget, Control& control, bool whole);
     void ApplyForm(View& view, Property what);
+    /// The controls stacked and the window's own properties, as a window
+    /// just built or put back at its design takes them.
+    void ApplyStackingAndWindow(View& view);
     void Forget(View& view, Control& control);
     void Destroy(Form& form);
     QWidget* ParentFor(View& view, Control& control);

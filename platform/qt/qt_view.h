@@ -12,6 +12,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform::qt {
 
@@ -38,6 +39,11 @@ struct View {
     std::unordered_map<const Control*, QMenu*> menus;
     QEventLoop* modalLoop = nullptr;
     int syncing = 0; // above 0 while the host writes the model into widgets
+    /// Whether the widgets showed the design when last put back at it, and
+    /// the controls (the form too) told of a change since: the others still
+    /// show it.
+    bool showsDesign = false;
+    std::unordered_set<const Control*> changedSinceDesign;
 };
 
 /// Marks a stretch in which widget signals come from the host, not a person.

@@ -95,8 +95,7 @@ void ReadBolts(bool upper, bool lower) {
     ColSpliceData& s = ColSplice;
     if (upper || lower) {
         CurrentBolt = ColSpliceBolts;
-        BoltSelection().Unload();
-        BoltSelection().Load();
+        BoltSelection().Reload();
         BoltComponent = "Column Splice";
         BoltsOK();
         DeactivateBolts();

@@ -149,11 +149,6 @@ class BatchRunDriver : public QObject {
         exiting_ = true;
         QTimer::singleShot(0, this, [this] {
             Note("exit " + std::to_string(Ns()));
-            // File > Exit ends the process with exit(), whose destructors of
-            // the program's static windows run after Qt's own are gone and
-            // may crash; the run's files are all written by then, so the
-            // process ends there.
-            std::atexit([] { std::_Exit(0); });
             if (QAction* exit = ExitAction()) {
                 exit->trigger();
                 return;

@@ -463,6 +463,148 @@ TEST(QtHost, AnUnloadedWindowGoesAtOnceUnlessItsOwnEventIsRunning) {
     EXPECT_TRUE(window.isNull());
 }
 
+/// A dialog as the batch puts one back at its design block after block.
+struct SettingsDialog : Form {
+    explicit SettingsDialog(const char* name) : Form(name) {
+        SetBorderStyle(kBorderFixedDialog);
+        SetInsideSize(6000, 3000);
+        Size.AddItem("3/4");
+        Size.AddItem("7/8");
+        Size.SetText("7/8");
+        Size.Move(120, 120, 1500, 315);
+        Grades.AddItem("A325");
+        Grades.Move(120, 600, 1500, 900);
+        Spacing.SetText("3");
+        Spacing.Move(1800, 120, 1500, 285);
+        Slotted.SetCaption("Slotted");
+        Slotted.Move(1800, 600, 1500, 285);
+        Bearing.SetCaption("Bearing");
+        Bearing.Move(1800, 1000, 1500, 285);
+        Note.SetCaption("Bolt size");
+        Note.Move(3500, 120, 1500, 285);
+        Ok.SetCaption("OK");
+        Ok.Move(3500, 2400, 1400, 420);
+    }
+    ComboBox Size{this, "Size"};
+    ListBox Grades{this, "Grades"};
+    TextBox Spacing{this, "Spacing"};
+    CheckBox Slotted{this, "Slotted"};
+    OptionButton Bearing{this, "Bearing"};
+    Label Note{this, "Note"};
+    CommandButton Ok{this, "Ok"};
+};
+
+/// What the widgets of the dialog show, control by control.
+std::vector<std::string> WidgetsOf(const SettingsDialog& d) {
+    std::vector<std::string> seen;
+    for (const Control* c : d.Controls()) {
+        QWidget* w = QtHost().WidgetOf(*c);
+        if (!w) {
+            seen.push_back(c->Name() + " none");
+            continue;
+        }
+        QString text;
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < box->count(); ++i)
+                text += box->itemText(i) + "|";
+            text += QString::number(box->currentIndex()) + "|" + box->currentText();
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                text += list->item(i)->text() + "|";
+            text += QString::number(list->currentRow());
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            text = line->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text() + "|" + QString::number(button->isChecked());
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+        }
+        seen.push_back(c->Name() + " " + text.toStdString() + " enabled " +
+                       std::to_string(w->isEnabled()) + " hidden " + std::to_string(w->isHidden()) +
+                       " geometry " + std::to_string(w->geometry().x()) + "," +
+                       std::to_string(w->geometry().y()) + "," + std::to_string(w->width()) +
+                       " font " + w->font().toString().toStdString() + " own font " +
+                       std::to_string(w->testAttribute(Qt::WA_SetFont)) + " filled " +
+                       std::to_string(w->autoFillBackground()) + " back " +
+                       w->palette().color(QPalette::Window).name().toStdString());
+    }
+    return seen;
+}
+
+// A dialog off the screen reloaded keeps its window, and every widget shows
+// the design again as a window built anew does, whatever the connection
+// before changed and however the window was built; its unload and load
+// events fire as they do for an unload and a load. One on the screen is
+// built anew.
+TEST(QtHost, AReloadedDialogShowsItsDesignAsANewWindowDoes) {
+    SettingsDialog fresh("FreshSettings");
+    fresh.Load();
+    SettingsDialog d("Settings");
+    std::vector<std::string> events;
+    d.onQueryUnload = [&](int16_t&, int16_t) { events.push_back("query"); };
+    d.onUnload = [&](int16_t&) { events.push_back("unload"); };
+    d.onLoad = [&] { events.push_back("load"); };
+    d.Load();
+    const QPointer<QWidget> window = QtHost().WindowOf(d);
+    d.Size.AddItem("1");
+    d.Size.SetListIndex(2);
+    d.Grades.AddItem("A490");
+    d.Grades.SetListIndex(1);
+    d.Spacing.SetText("2 2/3d");
+    d.Slotted.SetValue(kChecked);
+    d.Bearing.SetValue(true);
+    d.Slotted.SetEnabled(false);
+    d.Note.SetVisible(false);
+    d.Note.SetCaption("Bolt size (mm)");
+    d.Ok.SetFontBold(true);
+    d.Spacing.SetBackColor(RGB(255, 255, 0));
+    d.Bearing.Move(1800, 1400, 1500, 285);
+    ASSERT_NE(WidgetsOf(d), WidgetsOf(fresh));
+    events.clear();
+    ASSERT_TRUE(d.Reload());
+    EXPECT_EQ(events, (std::vector<std::string>{"query", "unload", "load"}));
+    EXPECT_TRUE(d.Loaded());
+    EXPECT_FALSE(window.isNull());
+    EXPECT_EQ(QtHost().WindowOf(d), window.data());
+    EXPECT_EQ(d.Spacing.Text(), "3");
+    EXPECT_EQ(d.Size.ListCount(), 2);
+    const std::vector<std::string> designed = WidgetsOf(fresh);
+    std::vector<std::string> reloaded = WidgetsOf(d);
+    ASSERT_EQ(reloaded.size(), designed.size());
+    // The two dialogs differ only in their names.
+    for (std::size_t i = 0; i < designed.size(); ++i)
+        EXPECT_EQ(reloaded[i], designed[i]);
+    EXPECT_FALSE(QtHost().WindowOf(d)->testAttribute(Qt::WA_Moved));
+    // Put back again, after a few controls changed, and with none changed.
+    d.Spacing.SetText("2 2/3d");
+    d.Slotted.SetValue(kChecked);
+    d.Ok.SetFontBold(true);
+    ASSERT_TRUE(d.Reload());
+    EXPECT_EQ(WidgetsOf(d), designed);
+    ASSERT_TRUE(d.Reload());
+    EXPECT_EQ(WidgetsOf(d), designed);
+    EXPECT_EQ(QtHost().WindowOf(d), window.data());
+    // A window built while its controls were not at their design.
+    d.Unload();
+    d.Note.SetCaption("Bolt size (mm)");
+    d.Grades.AddItem("A490");
+    d.Load();
+    ASSERT_NE(WidgetsOf(d), designed);
+    ASSERT_TRUE(d.Reload());
+    EXPECT_EQ(WidgetsOf(d), designed);
+
+    d.Show();
+    const QPointer<QWidget> shown = QtHost().WindowOf(d);
+    d.Spacing.SetText("4");
+    ASSERT_TRUE(d.Reload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(d.Spacing.Text(), "3");
+    EXPECT_EQ(WidgetsOf(d), designed);
+    d.Unload();
+    fresh.Unload();
+}
+
 TEST(QtHost, ModalShowRunsANestedLoopUntilHidden) {
     SampleForm form;
     form.Ok.onClick = [&] { form.Hide(); };

@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRegularExpression>
+
+#include <string>
+#include <vector>
 
 using namespace platform;
 using namespace platform::qt;
@@ -50,6 +54,40 @@ TEST(QtSurface, DrawsIntoTheBackingImage) {
     // image was last painted: the clear, then the line after the first look.
     EXPECT_EQ(changes, 2);
     ASSERT_TRUE(image.save(OutputPath("surface.png")));
+}
+
+// A text's width and a line's height are those of their own font, however
+// often and in whatever order texts and fonts are measured: a measure kept
+// from one must never answer for a font that differs in any one property.
+TEST(QtSurface, TextMeasuresAreTheirOwnFonts) {
+    Font plain;
+    plain.name = "DejaVu Sans";
+    plain.size = 10;
+    std::vector<Font> fonts(6, plain);
+    fonts[1].name = "DejaVu Serif";
+    fonts[2].size = 14;
+    fonts[3].bold = true;
+    fonts[4].italic = true;
+    fonts[5].underline = fonts[5].strikethrough = true;
+    const auto direct = [](const std::string& text, const Font& font) {
+        const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
+        return static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text)) *
+                                  kTwipsPerPixel);
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Font& font : fonts) {
+            const QFontMetricsF metrics(ToQFont(font, 1440.0 / kTwipsPerPixel));
+            EXPECT_FLOAT_EQ(ScreenLineHeightTwips(font),
+                            static_cast<float>(metrics.height() * kTwipsPerPixel))
+                << font.name << " " << font.size << " round " << round;
+        }
+    for (int round = 0; round < 2; ++round)
+        for (const std::string text : {"W 14x22", "1/2\"", "Support Side", ""})
+            for (const Font& font : fonts)
+                EXPECT_FLOAT_EQ(ScreenTextWidthTwips(text, font), direct(text, font))
+                    << "\"" << text << "\" in " << font.name << " " << font.size << " bold "
+                    << font.bold << " italic " << font.italic << " round " << round;
+    EXPECT_LT(ScreenTextWidthTwips("W 14x22", fonts[0]), ScreenTextWidthTwips("W 14x22", fonts[2]));
 }
 
 TEST(QtSurface, PrinterWritesATwoPagePdf) {
