@@ -174,17 +174,6 @@ struct FoundSection {
     std::string entry;
 };
 
-/// `entry` without its leading and trailing blanks and tabs, as TrimText
-/// gives it, but without a copy.
-std::string_view Trimmed(std::string_view entry) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!entry.empty() && blank(entry.front()))
-        entry.remove_prefix(1);
-    while (!entry.empty() && blank(entry.back()))
-        entry.remove_suffix(1);
-    return entry;
-}
-
 /// True when `entry` upper-cased byte by byte, as Upper does, is `upper`.
 bool ReadsAs(std::string_view entry, std::string_view upper) {
     if (entry.size() != upper.size()) return false;
@@ -205,7 +194,7 @@ FoundSection FindSection(const std::string& name) {
         const std::vector<std::string>& entries = f.ListOfAllShapes(family).Items();
         // The first entry ("None" in every list) is never a section.
         for (std::size_t at = 1; at < entries.size(); ++at) {
-            const std::string_view entry = Trimmed(entries[at]);
+            const std::string_view entry = TrimmedText(entries[at]);
             if (ReadsAs(entry, sought)) return {family, std::string(entry)};
         }
     }
