@@ -7,8 +7,10 @@
 // ends the program through File > Exit once the last one is; the shipped
 // program never loads it. Reported: the program's CPU time a connection
 // (also the benchmark's manual time, the whole run's), the first and the
-// last hundred blocks' wall time each and their ratio, the peak resident
-// memory, and how many connections were listed OK in ConnectionStatus.txt.
+// last hundred blocks' wall time each and their ratio, the same of the
+// program's CPU time (which the machine's other load does not stretch), the
+// peak resident memory, and how many connections were listed OK in
+// ConnectionStatus.txt.
 //
 // With KESTRUM_BENCH_OUTPUTS set to a folder, each run writes its outputs
 // into <folder>/<program>-<blocks> and keeps them there, for a comparison
@@ -46,7 +48,8 @@ using batchinput::Program;
 struct Run {
     double cpuSeconds = 0;
     double peakMb = 0;
-    std::map<int, long long> listedNs; ///< connection n (1 first) -> when listed
+    std::map<int, long long> listedNs;    ///< connection n (1 first) -> when listed
+    std::map<int, long long> listedCpuNs; ///< connection n -> the CPU time spent by then
     int statusLines = 0;
     int ok = 0;
     std::string failure; ///< empty when the run ended as it should
@@ -103,9 +106,10 @@ Run RunProgram(Program program, int blocks) {
         words >> what;
         if (what == "listed") {
             int n = 0;
-            long long ns = 0;
-            words >> n >> ns;
+            long long ns = 0, cpuNs = -1;
+            words >> n >> ns >> cpuNs;
             run.listedNs[n] = ns;
+            if (cpuNs >= 0) run.listedCpuNs[n] = cpuNs;
         } else if (what == "exit") {
             exited = true;
         } else if (what == "box" && run.failure.empty()) {
@@ -153,6 +157,17 @@ void BM_ProgramRun(benchmark::State& state, Program program) {
         state.counters["first100_ms_each"] = first;
         state.counters["last100_ms_each"] = last;
         state.counters["last_over_first"] = first > 0 ? last / first : 0;
+    }
+    if (blocks >= 201 && static_cast<int>(run.listedCpuNs.size()) == blocks) {
+        const auto cpuMs = [&run](int from, int to) {
+            return 1e-6 * static_cast<double>(run.listedCpuNs[to] - run.listedCpuNs[from]) /
+                   (to - from);
+        };
+        const double first = cpuMs(1, 101);
+        const double last = cpuMs(blocks - 100, blocks);
+        state.counters["first100_cpu_ms_each"] = first;
+        state.counters["last100_cpu_ms_each"] = last;
+        state.counters["cpu_last_over_first"] = first > 0 ? last / first : 0;
     }
     if (!run.failure.empty()) state.SkipWithError(run.failure.c_str());
 }

@@ -29,7 +29,7 @@ std::string TableText::RestOfLine() {
     return in_.LineInput();
 }
 
-std::string TrimText(const std::string& s) {
+std::string_view TrimmedText(std::string_view s) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t b = 0, e = s.size();
     while (b < e && blank(s[b]))
@@ -37,4 +37,8 @@ std::string TrimText(const std::string& s) {
     while (e > b && blank(s[e - 1]))
         --e;
     return s.substr(b, e - b);
+}
+
+std::string TrimText(const std::string& s) {
+    return std::string(TrimmedText(s));
 }

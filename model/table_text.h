@@ -39,3 +39,5 @@ class TableText {
 
 /// `s` without leading and trailing blanks and tabs.
 std::string TrimText(const std::string& s);
+/// The same, as a view into `s`, for comparing without a copy.
+std::string_view TrimmedText(std::string_view s);

@@ -44,12 +44,14 @@
 #include "windows/report.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -172,16 +174,28 @@ struct FoundSection {
     std::string entry;
 };
 
+/// True when `entry` upper-cased byte by byte, as Upper does, is `upper`.
+bool ReadsAs(std::string_view entry, std::string_view upper) {
+    if (entry.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < entry.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(entry[i])) !=
+            static_cast<unsigned char>(upper[i]))
+            return false;
+    return true;
+}
+
 FoundSection FindSection(const std::string& name) {
     const std::string sought = Upper(TrimText(name));
     if (sought.empty()) return {};
     KesBraceForm& f = KesBrace();
+    // Every member of every block looks its name up in lists of thousands of
+    // shapes: the entries are compared where they lie.
     for (int16_t family = 0; family <= 6; ++family) {
-        const platform::ComboBox& list = f.ListOfAllShapes(family);
+        const std::vector<std::string>& entries = f.ListOfAllShapes(family).Items();
         // The first entry ("None" in every list) is never a section.
-        for (int16_t at = 1; at < list.ListCount(); ++at) {
-            const std::string entry = TrimText(list.List(at));
-            if (Upper(entry) == sought) return {family, entry};
+        for (std::size_t at = 1; at < entries.size(); ++at) {
+            const std::string_view entry = TrimmedText(entries[at]);
+            if (ReadsAs(entry, sought)) return {family, std::string(entry)};
         }
     }
     return {};

@@ -9,7 +9,9 @@
 //   KESTRUM_BATCH_DRIVER_BLOCKS   how many connections the run lists, their
 //                                 ids B1, B2, ... (as make_batch_input names them)
 //   KESTRUM_BATCH_DRIVER_LOG      the file of the notes, one a line:
-//                                 "listed <n> <ns>", "box <text>", "exit <ns>"
+//                                 "listed <n> <ns> <cpu ns>", "box <text>",
+//                                 "exit <ns>"; <cpu ns> is the process's CPU
+//                                 time so far, all its threads
 //   KESTRUM_BATCH_DRIVER_ANSWER   the unbraced length typed (15 unless set)
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemModel>
@@ -28,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -82,6 +85,14 @@ class BatchRunDriver : public QObject {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start_).count();
     }
 
+    /// The process's CPU time: on a machine that others share, a block's
+    /// wall time says as much of their load as of the block's own work.
+    static long long CpuNs() {
+        timespec t{};
+        if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
+        return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    }
+
     void Note(const std::string& line) {
         if (!log_) return;
         std::fputs((line + "\n").c_str(), log_);
@@ -100,7 +111,8 @@ class BatchRunDriver : public QObject {
                     QStringLiteral("B%1").arg(row + 1))
                     return;
                 ++listed_;
-                Note("listed " + std::to_string(listed_) + " " + std::to_string(Ns()));
+                Note("listed " + std::to_string(listed_) + " " + std::to_string(Ns()) + " " +
+                     std::to_string(CpuNs()));
             }
         };
         take(0, model->rowCount() - 1);

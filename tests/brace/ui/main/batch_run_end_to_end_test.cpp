@@ -123,6 +123,26 @@ TEST_F(BatchEndToEnd, ABlockIsReplayedThroughTheMainWindowDesignedAndWritten) {
     EXPECT_EQ(MemberForces[3].UnbracedLength, 15.0f);
 }
 
+// A block names a section in any case and with blanks around it; the lists
+// may hold it so too. Only the whole name counts, never the lists' "None".
+TEST_F(BatchEndToEnd, ASectionIsFoundWhateverItsCaseAndBlanks) {
+    platform::ComboBox& angles = KesBrace().ListOfAllShapes(2);
+    const bool sorted = angles.Sorted();
+    angles.SetSorted(false);
+    angles.AddItem(" \tZz9x9x1/4 ");
+    struct Case {
+        const char* name;
+        int16_t family;
+    };
+    for (const Case c : {Case{"W14X90", 0}, Case{"w14x90", 0}, Case{" \tW14x90  ", 0},
+                         Case{"hss6x6x1/2", 4}, Case{"ZZ9X9X1/4", 2}, Case{"\tzz9x9x1/4\t", 2},
+                         Case{"W14X9", -1}, Case{"W14X900", -1}, Case{"W 14X90", -1},
+                         Case{"ZZ9X9X1/4X", -1}, Case{"None", -1}, Case{"", -1}, Case{" ", -1}})
+        EXPECT_EQ(FindSectionFamily(c.name), c.family) << "\"" << c.name << "\"";
+    angles.RemoveItem(angles.ListCount() - 1);
+    angles.SetSorted(sorted);
+}
+
 // A disk that fills up: a block whose outputs cannot be written is listed
 // NG and says why, in its report while a short one still fits, else in its
 // row of the result list, which the status file copies. No output is left
