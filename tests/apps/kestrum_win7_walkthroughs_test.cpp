@@ -666,6 +666,63 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
         EXPECT_LE(t.bottom, height) << t.text;
 }
 
+// The AISC 358 end plate's doubler plate meets the continuity plates the
+// joint needs, so its length is theirs to extend past: 40.625 in. for the
+// W14X132 / W24X68 4E joint on 7/8 in. A490-X bolts. It is that length as
+// soon as the joint is designed, before any report, whether right after the
+// start or after another joint and File > New; and each way reports and
+// draws the same joint (the first design took the stiffeners the run before
+// left, none, and drew 39.9375 in. until a report designed it again).
+TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
+    const struct {
+        const char* before;
+        std::function<void(Walkthrough&)> joint;
+    } ways[] = {
+        {"the start", nullptr},
+        {"a FEMA-350 bolted flange plate",
+         [](Walkthrough& w) {
+             StartSeismicJoint(w);
+             w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+             w.Click(w.ByCaption(kMain, "CLOSE"));
+             FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+         }},
+        {"a reduced beam section",
+         [](Walkthrough& w) {
+             StartSeismicJoint(w);
+             w.WhenForm("SeismicDesign2005", [&w] { SeismicDesign(w, "RBS"); });
+             w.Click(w.ByCaption(kMain, "CLOSE"));
+         }},
+    };
+    const std::string doubler = "PL  40.625in.X 12.6875in.X 1in.";
+    std::optional<ReportAndDrawing> alone;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(std::string("after ") + way.before);
+        Walkthrough w(KestrumWin7());
+        if (way.joint) {
+            way.joint(w);
+            w.MaybeMessage("Scan Report for NG's.");
+            w.MaybeMessage("Save File ?", "No");
+            w.Menu(kMain, {"File", "New"});
+            w.Click(w.ByCaption(kMain, "Seismic"));
+            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+            w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
+        } else {
+            StartSeismicJoint(w);
+        }
+        w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        EXPECT_TRUE(TextStarting(doubler)) << "designed, before its report";
+        const ReportAndDrawing shown = ReportAndDrawingOf(w);
+        EXPECT_TRUE(TextStarting(doubler)) << "after its report";
+        if (!alone) {
+            alone = shown;
+            continue;
+        }
+        EXPECT_EQ(shown.report, alone->report);
+        EXPECT_EQ(shown.dxf, alone->dxf);
+    }
+}
+
 // An AISC 358 end plate's bolts are the ones its design sizes, the least
 // diameter of at least db_req = (2 Mf / (pi 0.75 Fnt (h0 + h1)))^0.5, not
 // the one picked in the bolt selection, which gives their grade: the
