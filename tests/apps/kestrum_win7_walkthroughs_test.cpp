@@ -779,8 +779,19 @@ std::vector<std::string> TextsOver(const std::vector<std::string>& starts) {
 // An AISC 358 end plate chosen after FEMA-350 joints of other types draws
 // its call-outs and weld symbols where its own parts are, as right after
 // the start: none is left where the flange plates of before were, over the
-// plate's call-out.
+// plate's call-out, and its view is fitted to its own drawing, not widened
+// by theirs (the bolt call-out, placed before the fit, then ran into the
+// gage dimension above it). No text of the drawing prints over another, and
+// each stands where the fresh start's does, to a pixel.
 TEST(KestrumWin7Drawing, AnEndPlateAfterFemaJointsPrintsNoTextOverAnother) {
+    std::vector<platform::qt::PictureText> fresh;
+    {
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        fresh = platform::qt::PictureTextBoxes(KestrumWin().resim);
+    }
     Walkthrough w(KestrumWin7());
     StartSeismicJoint(w);
     w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
@@ -791,13 +802,27 @@ TEST(KestrumWin7Drawing, AnEndPlateAfterFemaJointsPrintsNoTextOverAnother) {
     FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
     w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
     w.Click(w.ByCaption(kMain, "Seismic Design"));
-    // The plate's call-out and the weld symbols' sizes, lengths and notes.
-    const std::vector<std::string> own = {"PL 32.95in.X 9.97in.X 1.5in.", "5/16", "Typ.",
-                                          " Both Flanges", "18.5"};
-    for (const std::string& text : own)
+    // The plate's call-out, the weld symbols' sizes, lengths and notes, the
+    // gage dimension and the bolt call-out under it.
+    for (const char* text : {"PL 32.95in.X 9.97in.X 1.5in.", "5/16", "Typ.", " Both Flanges",
+                             "18.5", "5 1/2\"", "8 Bolts 1 1/2\""})
         ASSERT_TRUE(TextStarting(text)) << text;
-    const std::vector<std::string> overprinted = TextsOver(own);
+    const auto texts = platform::qt::PictureTextBoxes(KestrumWin().resim);
+    std::vector<std::string> every;
+    for (const auto& t : texts)
+        every.push_back(t.text);
+    const std::vector<std::string> overprinted = TextsOver(every);
     EXPECT_TRUE(overprinted.empty()) << ::testing::PrintToString(overprinted);
+    ASSERT_EQ(texts.size(), fresh.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& a = texts[i];
+        const auto& b = fresh[i];
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_TRUE(std::abs(a.left - b.left) < 1 && std::abs(a.top - b.top) < 1 &&
+                    std::abs(a.right - b.right) < 1 && std::abs(a.bottom - b.bottom) < 1)
+            << a.text << " at " << a.left << "," << a.top << ", after the start at " << b.left
+            << "," << b.top;
+    }
 }
 
 /// The bolted flange plate's flange bolts as the frame's bolt box offers
