@@ -58,10 +58,19 @@ void DesignColumnSide() {
         ColumnLine = ReportLineCount;
         RunFlangeForces(-1);
         EnterRoutine("DoublerPl");
+        const StiffenerData seen = ColumnStiffeners;
         DoublerPl();
         RunFlangeForces(0);
         EnterRoutine("Stiffeners");
         Stiffeners();
+        // A doubler's length depends on which stiffeners it meets, and only
+        // Stiffeners decides that: DoublerPl placed the plates by what the
+        // run before left, so a joint's first design drew other doublers
+        // than the same joint designed again.
+        const StiffenerData& now = ColumnStiffeners;
+        if (now.TensionRequired != seen.TensionRequired ||
+            now.CompressionRequired != seen.CompressionRequired)
+            PlaceDoublersAgain(seen.Thickness);
         EnterRoutine("StiffenerAndDoublerPlateWelds");
         StiffenerAndDoublerPlateWelds();
     } else if (FemaMode) {

@@ -324,6 +324,12 @@ void DoublerPl() {
     if (ReportOn != 0) ReportPanelZone(z);
 }
 
+void PlaceDoublersAgain(float ts) {
+    PanelZone z = PanelZoneOfJoint();
+    z.ts = ts;
+    PlaceDoublers(z);
+}
+
 void RaiseToColumnDoublers() {
     // A check run sizes nothing: the column design checks the plates as held.
     if (DesignMode == "Check") return;

@@ -8,6 +8,11 @@
 /// stiffener record and forces as the last run left them.
 void DoublerPl();
 
+/// Places the doubler lengths and offsets again, as DoublerPl does, by the
+/// stiffeners the record now says are required, with `ts` the stiffener
+/// thickness the panel zone was designed with.
+void PlaceDoublersAgain(float ts);
+
 /// Raises the plates DoublerPlate holds to what the column's own panel zone
 /// design sizes for the joint as it stands (the flange forces of the latest
 /// FlangeForces run): each plate at least as thick, and as many plates.

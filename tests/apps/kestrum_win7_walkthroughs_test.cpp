@@ -666,6 +666,63 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
         EXPECT_LE(t.bottom, height) << t.text;
 }
 
+// The AISC 358 end plate's doubler plate meets the continuity plates the
+// joint needs, so its length is theirs to extend past: 40.625 in. for the
+// W14X132 / W24X68 4E joint on 7/8 in. A490-X bolts. It is that length as
+// soon as the joint is designed, before any report, whether right after the
+// start or after another joint and File > New; and each way reports and
+// draws the same joint (the first design took the stiffeners the run before
+// left, none, and drew 39.9375 in. until a report designed it again).
+TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
+    const struct {
+        const char* before;
+        std::function<void(Walkthrough&)> joint;
+    } ways[] = {
+        {"the start", nullptr},
+        {"a FEMA-350 bolted flange plate",
+         [](Walkthrough& w) {
+             StartSeismicJoint(w);
+             w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+             w.Click(w.ByCaption(kMain, "CLOSE"));
+             FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
+         }},
+        {"a reduced beam section",
+         [](Walkthrough& w) {
+             StartSeismicJoint(w);
+             w.WhenForm("SeismicDesign2005", [&w] { SeismicDesign(w, "RBS"); });
+             w.Click(w.ByCaption(kMain, "CLOSE"));
+         }},
+    };
+    const std::string doubler = "PL  40.625in.X 12.6875in.X 1in.";
+    std::optional<ReportAndDrawing> alone;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(std::string("after ") + way.before);
+        Walkthrough w(KestrumWin7());
+        if (way.joint) {
+            way.joint(w);
+            w.MaybeMessage("Scan Report for NG's.");
+            w.MaybeMessage("Save File ?", "No");
+            w.Menu(kMain, {"File", "New"});
+            w.Click(w.ByCaption(kMain, "Seismic"));
+            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+            w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
+        } else {
+            StartSeismicJoint(w);
+        }
+        w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        EXPECT_TRUE(TextStarting(doubler)) << "designed, before its report";
+        const ReportAndDrawing shown = ReportAndDrawingOf(w);
+        EXPECT_TRUE(TextStarting(doubler)) << "after its report";
+        if (!alone) {
+            alone = shown;
+            continue;
+        }
+        EXPECT_EQ(shown.report, alone->report);
+        EXPECT_EQ(shown.dxf, alone->dxf);
+    }
+}
+
 // An AISC 358 end plate's bolts are the ones its design sizes, the least
 // diameter of at least db_req = (2 Mf / (pi 0.75 Fnt (h0 + h1)))^0.5, not
 // the one picked in the bolt selection, which gives their grade: the
@@ -722,8 +779,19 @@ std::vector<std::string> TextsOver(const std::vector<std::string>& starts) {
 // An AISC 358 end plate chosen after FEMA-350 joints of other types draws
 // its call-outs and weld symbols where its own parts are, as right after
 // the start: none is left where the flange plates of before were, over the
-// plate's call-out.
+// plate's call-out, and its view is fitted to its own drawing, not widened
+// by theirs (the bolt call-out, placed before the fit, then ran into the
+// gage dimension above it). No text of the drawing prints over another, and
+// each stands where the fresh start's does, to a pixel.
 TEST(KestrumWin7Drawing, AnEndPlateAfterFemaJointsPrintsNoTextOverAnother) {
+    std::vector<platform::qt::PictureText> fresh;
+    {
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        fresh = platform::qt::PictureTextBoxes(KestrumWin().resim);
+    }
     Walkthrough w(KestrumWin7());
     StartSeismicJoint(w);
     w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
@@ -734,13 +802,27 @@ TEST(KestrumWin7Drawing, AnEndPlateAfterFemaJointsPrintsNoTextOverAnother) {
     FemaTypeOfTheSeismicJoint(w, "Bolted Flange Plate (BFP)");
     w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
     w.Click(w.ByCaption(kMain, "Seismic Design"));
-    // The plate's call-out and the weld symbols' sizes, lengths and notes.
-    const std::vector<std::string> own = {"PL 32.95in.X 9.97in.X 1.5in.", "5/16", "Typ.",
-                                          " Both Flanges", "18.5"};
-    for (const std::string& text : own)
+    // The plate's call-out, the weld symbols' sizes, lengths and notes, the
+    // gage dimension and the bolt call-out under it.
+    for (const char* text : {"PL 32.95in.X 9.97in.X 1.5in.", "5/16", "Typ.", " Both Flanges",
+                             "18.5", "5 1/2\"", "8 Bolts 1 1/2\""})
         ASSERT_TRUE(TextStarting(text)) << text;
-    const std::vector<std::string> overprinted = TextsOver(own);
+    const auto texts = platform::qt::PictureTextBoxes(KestrumWin().resim);
+    std::vector<std::string> every;
+    for (const auto& t : texts)
+        every.push_back(t.text);
+    const std::vector<std::string> overprinted = TextsOver(every);
     EXPECT_TRUE(overprinted.empty()) << ::testing::PrintToString(overprinted);
+    ASSERT_EQ(texts.size(), fresh.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& a = texts[i];
+        const auto& b = fresh[i];
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_TRUE(std::abs(a.left - b.left) < 1 && std::abs(a.top - b.top) < 1 &&
+                    std::abs(a.right - b.right) < 1 && std::abs(a.bottom - b.bottom) < 1)
+            << a.text << " at " << a.left << "," << a.top << ", after the start at " << b.left
+            << "," << b.top;
+    }
 }
 
 /// The bolted flange plate's flange bolts as the frame's bolt box offers

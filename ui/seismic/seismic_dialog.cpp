@@ -606,8 +606,13 @@ void SeismicDesign2005_PQ_OPTIONS_Click(int16_t index) {
     // Another connection, or one chosen after FEMA-350, places its drawing's
     // call-outs and weld symbols afresh: kept, their knees and shelves stood
     // where the parts of the connection drawn before were, over this one's.
-    if (before != std::array<int16_t, 4>{PQ358RBS, PQ358FourES, PQ358FourE, PQ358EightES})
+    // Its view is fitted to its own drawing too: the extents of the one
+    // before widened it, and the call-outs placed before that fit took their
+    // offsets of a few text lines from a window of smaller texts.
+    if (before != std::array<int16_t, 4>{PQ358RBS, PQ358FourES, PQ358FourE, PQ358EightES}) {
         ResetPlacements(0, kAnnotationIds - 1, 0, kAnnotationIds - 1, true);
+        DrawMaxX = DrawMaxY = DrawMinX = DrawMinY = 0;
+    }
 }
 
 void SeismicDesign2005_RMF_Click(int16_t index) {
