@@ -5,6 +5,7 @@
 #include "brace/graphics/redesign.h"
 #include "brace/kernel/globals.h"
 #include "brace/records/annotations.h"
+#include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
 #include "brace/records/file_rows.h"
@@ -1909,6 +1910,31 @@ TEST(KestrumBrace7MoreData, ItOpensOnAComponentTheJointHas) {
         w.Menu(kMain, {"File", "New"});
         NonSeismic(w);
         EXPECT_EQ(opened(), ", brace page greyed");
+    });
+}
+
+// A keyword run leaves the program open on its result list for the user to
+// go on in the windows. The run's silence ended with it: a box a window
+// raises afterwards shows, and File > Exit still writes the run's status.
+TEST(KestrumBrace7Batch, TheWindowsSpeakAgainOnceTheRunHasEnded) {
+    Walkthrough w(KestrumBrace7());
+    std::string out;
+    w.Step("a one-block run; More Data on a member the joint lacks says it is not active", [&] {
+        out = RunUpperRightBraceBlock(w, kW10X49Brace);
+        const char* d = "AnglesAndPlates";
+        w.WhenForm(d, [&w, d] {
+            w.WhenMessage("Component Not Active");
+            w.Choose(w.Find(d, "ComponentList"), "Lower Left Brace");
+            w.Click(w.ByCaption(d, "Close"));
+        });
+        w.Click(w.ByCaption(kMain, "More Data"));
+        EXPECT_EQ(brace::InterfaceRun, 0);
+    });
+    w.Step("File > Exit writes the run's status", [&] {
+        w.MaybeMessage("Save File Before Exiting ?", "No");
+        w.Menu(kMain, {"File", "Exit"});
+        EXPECT_TRUE(w.Ended());
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"J1\",\"OK\"\r\n");
     });
 }
 

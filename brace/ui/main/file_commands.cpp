@@ -388,7 +388,7 @@ void KesBrace_ExitProgram_Click() {
         }
     }
     // 4: the batch outputs.
-    if (InterfaceRun) WriteBatchOutputs();
+    if (InterfaceRun || InterfaceRunEnded) WriteBatchOutputs();
     // 5: the end.
     platform::CloseAll();
     if (EndProgramAction) EndProgramAction();

@@ -32,7 +32,8 @@ void KesBrace_SaveFile_Click();
 void KesBrace_savefileAs_Click();
 /// Exit: asks "Save File Before Exiting ?" on a change (never after a
 /// program update, UnloadMode 1, or for the update's saved file); Cancel
-/// keeps the program running. A batch run then writes ConnectionStatus.txt
+/// keeps the program running. A batch run (under way or ended) then writes
+/// ConnectionStatus.txt
 /// in InterfaceFolder, and while a connection is held open (InterfacePause
 /// -1) its connection file and XML result file. Ends the program through
 /// EndProgramAction.
