@@ -1938,6 +1938,31 @@ TEST(KestrumBrace7Batch, TheWindowsSpeakAgainOnceTheRunHasEnded) {
     });
 }
 
+// File > New opens the section frame on the new joint's column, whose Apply
+// takes a section at once, whatever member of the joint before was picked.
+TEST(KestrumBrace7Sections, NewOffersTheColumnsApplyWhateverMemberWasPicked) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start; a column and a beam, then on to a brace that has no length yet", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        ApplySection(w, "W14X90");
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W18X50");
+        w.Click(w.ByCaption(kMain, "Next"));
+        w.Click(w.ByCaption(kMain, "Next"));
+        EXPECT_FALSE(w.Find(kMain, "CloseSectionsFrame", 1)->Enabled());
+    });
+    w.Step("File > New: the column's Apply is there, and applies", [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.Menu(kMain, {"File", "New"});
+        NonSeismic(w);
+        EXPECT_EQ(brace::CurrentMember, 0);
+        EXPECT_TRUE(w.Find(kMain, "CloseSectionsFrame", 1)->Enabled());
+        ApplySection(w, "W14X90");
+        EXPECT_EQ(brace::member[0].Section, "W14X90");
+    });
+}
+
 // The report viewer closed by its title bar's close box is closed as its
 // Close closes it: it was unloaded instead, and the main window's Fonts
 // still aimed at the report, bringing the font box up for a report no
