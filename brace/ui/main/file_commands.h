@@ -13,7 +13,9 @@ inline constexpr const char* kUntitledConnection = "KBrace.kbr";
 /// New: asks "Save Current File ?" when a defined joint changed (Cancel
 /// keeps it and sets NewCancelled), then a new connection named KBrace.kbr
 /// (outside a batch run), the caption, a clean snapshot, the W family
-/// chosen, the configuration of the buttons and the Seismic Parameters frame.
+/// chosen, the configuration of the buttons and the Seismic Parameters frame
+/// until the session has answered it (SeismicAnswered); after that the new
+/// joint takes the session's answer as the frame's Close takes it.
 void KesBrace_NewFile_Click();
 /// Open: New, the Open dialog (none while OpenDirectly is set), the default
 /// folder question, the file read, the members re-picked on the sketch, the
