@@ -988,6 +988,19 @@ void RunBatchInterface() {
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
     } under;
+    // However the run ends, the session goes on interactive: a flag left set
+    // would keep every message and question of the windows silent for the
+    // rest of it. Only the status list is still owed, at the program's end.
+    struct Ending {
+        Ending() = default;
+        ~Ending() {
+            if (!InterfaceRun) return;
+            InterfaceRun = 0;
+            InterfaceRunEnded = -1;
+        }
+        Ending(const Ending&) = delete;
+        Ending& operator=(const Ending&) = delete;
+    } ending;
     RunState run;
     // A keyword input names the method and the units for the whole run; an
     // XML connection names its own, which its reader takes.

@@ -32,7 +32,8 @@ namespace brace {
 /// a separator), its folder cannot be made, a key is wrong, the replay or
 /// the design fails, an output cannot be written, or its report holds a
 /// line marked "(NG)"; the run goes on with the next block. In the end the
-/// result frame is shown over the drawing area.
+/// result frame is shown over the drawing area, and InterfaceRun is cleared
+/// (InterfaceRunEnded set): the windows go on as after a normal start.
 void RunBatchInterface();
 
 /// The block's "JOINT_CONFIGURATION": 0 "COLUMN", 1 "BEAM", 2

@@ -7,6 +7,7 @@
 namespace brace {
 
 int16_t InterfaceRun = 0;
+int16_t InterfaceRunEnded = 0;
 std::string InterfaceInputPath;
 int16_t InterfaceInputFailed = 0;
 int16_t InterfaceXmlInput = 0;
@@ -43,6 +44,7 @@ float StagedBraceForce(int m) {
 
 void ResetBraceBatchState() {
     InterfaceRun = 0;
+    InterfaceRunEnded = 0;
     InterfaceInputPath.clear();
     InterfaceInputFailed = 0;
     InterfaceXmlInput = 0;

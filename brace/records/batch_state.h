@@ -13,6 +13,10 @@ namespace brace {
 /// start-up from the command line), else 0. Coded messages stay silent while
 /// it is set.
 extern int16_t InterfaceRun;
+/// -1 once a batch run has ended in this session (InterfaceRun clear again,
+/// the windows as after a normal start): its result list is still owed to
+/// ConnectionStatus.txt when the program ends.
+extern int16_t InterfaceRunEnded;
 /// The batch input the command line names (empty for none).
 extern std::string InterfaceInputPath;
 /// -1 when neither the named batch input nor the default one could be opened.

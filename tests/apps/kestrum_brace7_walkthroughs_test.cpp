@@ -5,6 +5,7 @@
 #include "brace/graphics/redesign.h"
 #include "brace/kernel/globals.h"
 #include "brace/records/annotations.h"
+#include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
 #include "brace/records/file_rows.h"
@@ -263,10 +264,9 @@ void FirstJointThroughItsReportFilesAndOutputs(Walkthrough& w) {
         w.Menu(kMain, {"File", "Save As..."});
         ASSERT_TRUE(Walkthrough::FileExists(w.Path("joint.kbr")));
         w.Menu(kMain, {"File", "Close"});
-        // A new joint: its column in the section frame, the seismic
-        // question in front of it.
-        EXPECT_EQ(Frames(), "section \"Column\" None, seismic shown, preferences hidden");
-        NonSeismic(w);
+        // A new joint: its column in the section frame; the session's
+        // seismic answer stands, so the question is not put again.
+        EXPECT_EQ(Frames(), "section \"Column\" None, seismic hidden, preferences hidden");
         w.WhenFile(w.Path("joint.kbr"));
         w.WhenMessage(kFolderQuestion, "No");
         w.Menu(kMain, {"File", "Open"});
@@ -1070,7 +1070,6 @@ void NewShowsTheNewJointsColumnOnThePanel(Walkthrough& w) {
         DefineJoint(w);
         w.WhenMessage("Save Current File ?", "No");
         w.Menu(kMain, {"File", "New"});
-        NonSeismic(w);
         afterNew = Panel(w);
     });
     w.Step("the column picked on the sketch: the panel it showed after New", [&] {
@@ -1329,7 +1328,6 @@ void JointASavedThenNewAndOpenReportsAsBuilt(Walkthrough& w) {
     });
     w.Step("File > New, File > Open joint1.kbr, Report: the same report", [&] {
         w.Menu(kMain, {"File", "New"});
-        NonSeismic(w);
         w.WhenFile(w.Path("joint1.kbr"));
         w.WhenMessage(kFolderQuestion, "No");
         w.Menu(kMain, {"File", "Open"});
@@ -1907,8 +1905,104 @@ TEST(KestrumBrace7MoreData, ItOpensOnAComponentTheJointHas) {
     w.Step("File > New, More Data: no component, nothing to edit", [&] {
         w.MaybeMessage("Save Current File ?", "No");
         w.Menu(kMain, {"File", "New"});
-        NonSeismic(w);
         EXPECT_EQ(opened(), ", brace page greyed");
+    });
+}
+
+// A keyword run leaves the program open on its result list for the user to
+// go on in the windows. The run's silence ended with it: a box a window
+// raises afterwards shows, and File > Exit still writes the run's status.
+TEST(KestrumBrace7Batch, TheWindowsSpeakAgainOnceTheRunHasEnded) {
+    Walkthrough w(KestrumBrace7());
+    std::string out;
+    w.Step("a one-block run; More Data on a member the joint lacks says it is not active", [&] {
+        out = RunUpperRightBraceBlock(w, kW10X49Brace);
+        const char* d = "AnglesAndPlates";
+        w.WhenForm(d, [&w, d] {
+            w.WhenMessage("Component Not Active");
+            w.Choose(w.Find(d, "ComponentList"), "Lower Left Brace");
+            w.Click(w.ByCaption(d, "Close"));
+        });
+        w.Click(w.ByCaption(kMain, "More Data"));
+        EXPECT_EQ(brace::InterfaceRun, 0);
+    });
+    w.Step("File > Exit writes the run's status", [&] {
+        w.MaybeMessage("Save File Before Exiting ?", "No");
+        w.Menu(kMain, {"File", "Exit"});
+        EXPECT_TRUE(w.Ended());
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"J1\",\"OK\"\r\n");
+    });
+}
+
+// A session's seismic answer holds for every joint of it: File > New starts
+// a new joint of the same design, its bracing type, R and the slip-critical
+// 1 in. bolts of R > 3 kept, and puts the question no more. It was asked
+// again at each new joint, whose bracing type and R New had cleared.
+TEST(KestrumBrace7Seismic, NewKeepsTheSessionsSeismicAnswer) {
+    Walkthrough w(KestrumBrace7());
+    // The main window is touched only once the program has started it.
+    const auto state = [] {
+        const brace::KesBraceForm& f = brace::KesBrace();
+        int sc = 0;
+        for (const brace::BoltRecord& b : brace::ConnectionBolts)
+            sc += b.Diameter == 1.0f && b.ConnectionType == "SC" && b.HoleType == "STD ";
+        return std::string(f.SeismicProperties.Visible() ? "asked" : "not asked") +
+               (brace::SeismicDesign ? ", seismic" : ", non-seismic") +
+               (brace::SCBFSelected   ? ", SCBF"
+                : brace::OCBFSelected ? ", OCBF"
+                                      : ", no type") +
+               (brace::RGreaterThan3 ? ", R > 3, " : ", R <= 3, ") +
+               (sc == static_cast<int>(brace::ConnectionBolts.size()) ? "every bolt 1 in. SC"
+                                                                      : "other bolts");
+    };
+    w.Step("start; seismic design, SCBF, R > 3; a column", [&] {
+        StartLrfdUs(w);
+        w.Click(w.ByCaption(kMain, "Seismic Design"));
+        w.Click(w.ByCaption(kMain, "SCBF"));
+        w.Click(w.ByCaption(kMain, "R > 3"));
+        w.WhenMessage("every bolt of the joint is now");
+        w.Click(w.Find(kMain, "SeismicCommand1", 0));
+        EXPECT_EQ(state(), "not asked, seismic, SCBF, R > 3, every bolt 1 in. SC");
+        ApplySection(w, "W14X90");
+    });
+    w.Step("File > New: a new joint of the same seismic design, nothing asked", [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.Menu(kMain, {"File", "New"});
+        EXPECT_EQ(state(), "not asked, seismic, SCBF, R > 3, every bolt 1 in. SC");
+        EXPECT_TRUE(brace::member[0].Section.empty());
+        EXPECT_TRUE(brace::KesBrace().SectionsFrame.Visible());
+    });
+    w.Step("SEISMIC, Non-Seismic Design, Close; File > New keeps that answer too", [&] {
+        w.Menu(kMain, {"SEISMIC"});
+        NonSeismic(w);
+        w.MaybeMessage("Save Current File ?", "No");
+        w.Menu(kMain, {"File", "New"});
+        // The bolt last chosen stays the session's bolt, as it always has.
+        EXPECT_EQ(state().rfind("not asked, non-seismic, no type, R <= 3, ", 0), 0u) << state();
+    });
+}
+
+// File > New opens the section frame on the new joint's column, whose Apply
+// takes a section at once, whatever member of the joint before was picked.
+TEST(KestrumBrace7Sections, NewOffersTheColumnsApplyWhateverMemberWasPicked) {
+    Walkthrough w(KestrumBrace7());
+    w.Step("start; a column and a beam, then on to a brace that has no length yet", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        ApplySection(w, "W14X90");
+        w.Click(w.ByCaption(kMain, "Next"));
+        ApplySection(w, "W18X50");
+        w.Click(w.ByCaption(kMain, "Next"));
+        w.Click(w.ByCaption(kMain, "Next"));
+        EXPECT_FALSE(w.Find(kMain, "CloseSectionsFrame", 1)->Enabled());
+    });
+    w.Step("File > New: the column's Apply is there, and applies", [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.Menu(kMain, {"File", "New"});
+        EXPECT_EQ(brace::CurrentMember, 0);
+        EXPECT_TRUE(w.Find(kMain, "CloseSectionsFrame", 1)->Enabled());
+        ApplySection(w, "W14X90");
+        EXPECT_EQ(brace::member[0].Section, "W14X90");
     });
 }
 

@@ -184,6 +184,7 @@ void KesBrace_SeismicCommand1_Click(int16_t index) {
     }
     // 4: R.
     RGreaterThan3 = f.RMFOptions(1).Value() && !f.RMFOptions(0).Value() ? -1 : 0;
+    SeismicAnswered = -1;
     // 5: slip-critical 1 in. bolts in standard holes for every group, each
     // component's designation made again so that call-outs and the report
     // name the bolt in use.

@@ -95,6 +95,15 @@ bool IndexInRange(std::string_view text) {
 void WriteReviewOutputs(const std::string& xmlPath) {
     const int16_t keptReportOn = ReportOn;
     ReportOn = -1;
+    // The design writes the connection's results and file into the run's
+    // folder as the run's own design did, which it does in batch mode only;
+    // the windows go on interactive afterwards.
+    const int16_t keptRun = InterfaceRun;
+    InterfaceRun = -1;
+    struct Interactive {
+        int16_t kept;
+        ~Interactive() { InterfaceRun = kept; }
+    } interactive{keptRun};
     platform::Close(kXmlChannel);
     platform::Close(kReportChannel);
     try {

@@ -7,6 +7,7 @@
 #include "brace/records/batch_state.h"
 #include "brace/records/members.h"
 #include "brace/records/output_device.h"
+#include "brace/records/seismic.h"
 #include "brace/ui/main/change_test.h"
 #include "brace/ui/main/commands.h"
 #include "brace/ui/main/drawing_area.h"
@@ -235,9 +236,15 @@ void KesBrace_NewFile_Click() {
     f.GussetPLColOption(0).SetValue(true);
     f.Check1(1).SetValue(platform::kUnchecked);
     f.Check1(0).SetValue(platform::kUnchecked);
+    // A session answers the seismic question once: a new joint takes the
+    // answer again (the frame keeps its choices) as its Close takes it, with
+    // the bolts of seismic design with R > 3, before the clean snapshot. A
+    // question being asked (the frame showing) is left to the user.
+    const bool answered = SeismicAnswered && !f.SeismicProperties.Visible();
     NewBraceConnection();
     DefaultJointPending = -1;
     KesBrace_File_Click();
+    if (answered) f.SeismicCommand1(0).RaiseClick();
     // 3-4: the untitled name, the caption, the clean snapshot.
     if (OutputDevice != "Interface") {
         ::CurrentFilePath = kUntitledConnection;
@@ -280,9 +287,10 @@ void KesBrace_NewFile_Click() {
         if (entry >= 0 && entry < list.ListCount()) list.SetListIndex(entry);
         if (JointConfiguration == 0) f.GussetPLColOption(1).SetEnabled(false);
     }
-    // 8: seismic or non-seismic design first: the frame comes in front of
-    // the section frame it shares its place with, as the SEISMIC menu
-    // brings it, or the user could not reach its choices.
+    // 8: seismic or non-seismic design first, once a session: the frame
+    // comes in front of the section frame it shares its place with, as the
+    // SEISMIC menu brings it, or the user could not reach its choices.
+    if (answered) return;
     f.SeismicProperties.ZOrder(0);
     f.SeismicProperties.SetVisible(true);
 }
@@ -388,7 +396,7 @@ void KesBrace_ExitProgram_Click() {
         }
     }
     // 4: the batch outputs.
-    if (InterfaceRun) WriteBatchOutputs();
+    if (InterfaceRun || InterfaceRunEnded) WriteBatchOutputs();
     // 5: the end.
     platform::CloseAll();
     if (EndProgramAction) EndProgramAction();

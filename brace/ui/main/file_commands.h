@@ -13,7 +13,9 @@ inline constexpr const char* kUntitledConnection = "KBrace.kbr";
 /// New: asks "Save Current File ?" when a defined joint changed (Cancel
 /// keeps it and sets NewCancelled), then a new connection named KBrace.kbr
 /// (outside a batch run), the caption, a clean snapshot, the W family
-/// chosen, the configuration of the buttons and the Seismic Parameters frame.
+/// chosen, the configuration of the buttons and the Seismic Parameters frame
+/// until the session has answered it (SeismicAnswered); after that the new
+/// joint takes the session's answer as the frame's Close takes it.
 void KesBrace_NewFile_Click();
 /// Open: New, the Open dialog (none while OpenDirectly is set), the default
 /// folder question, the file read, the members re-picked on the sketch, the
@@ -32,7 +34,8 @@ void KesBrace_SaveFile_Click();
 void KesBrace_savefileAs_Click();
 /// Exit: asks "Save File Before Exiting ?" on a change (never after a
 /// program update, UnloadMode 1, or for the update's saved file); Cancel
-/// keeps the program running. A batch run then writes ConnectionStatus.txt
+/// keeps the program running. A batch run (under way or ended) then writes
+/// ConnectionStatus.txt
 /// in InterfaceFolder, and while a connection is held open (InterfacePause
 /// -1) its connection file and XML result file. Ends the program through
 /// EndProgramAction.

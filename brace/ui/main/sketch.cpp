@@ -497,9 +497,13 @@ void KesBrace_geometry_MouseDown(int16_t k, int16_t, int16_t, float x, float y) 
     LoadPickedMember(m);
 }
 
-void KesBrace_geometry_MouseUp(int16_t k, int16_t, int16_t, float x, float y) {
+namespace {
+
+/// The section frame as member m's pick leaves it: a brace's length box,
+/// its Apply greyed until a length is typed; no length box for the column
+/// and the beams, whose Apply takes a section at once.
+void ShowApplyOfMember(int16_t m) {
     KesBraceForm& f = KesBrace();
-    const int16_t m = CurrentMember;
     if (m >= 0 && m < 3) {
         f.BraceLengthProp.SetVisible(false);
         f.CloseSectionsFrame(1).SetEnabled(true);
@@ -508,6 +512,14 @@ void KesBrace_geometry_MouseUp(int16_t k, int16_t, int16_t, float x, float y) {
         f.BraceLengthProp.SetText(::DefaultNumberText(MemberForces[m].UnbracedLength));
         f.CloseSectionsFrame(1).SetEnabled(false);
     }
+}
+
+} // namespace
+
+void KesBrace_geometry_MouseUp(int16_t k, int16_t, int16_t, float x, float y) {
+    KesBraceForm& f = KesBrace();
+    const int16_t m = CurrentMember;
+    ShowApplyOfMember(m);
     const bool angleChanged = pick.picked && m >= 0 && member[m].Angle != pick.angle;
     if (!pick.picked || (x == pick.x && y == pick.y) || !angleChanged) RedrawFlag = false;
     if (k >= 0 && k <= 2) f.geometry(k).Cls();
@@ -544,9 +556,11 @@ void KesBrace_File_Click() {
         DefaultJoint();
         // 5: the column on the panel.
         CurrentMember = 0;
-        // The panel shows the new column's own values, as a pick of it
-        // would: none of the last joint's member is left in its boxes.
+        // The panel and the section frame show the new column as a pick of
+        // it would: none of the last joint's member is left in its boxes,
+        // nor a brace's greyed Apply.
         ShowMemberOnPanel(0);
+        ShowApplyOfMember(0);
         if (member[0].Material.empty()) f.prop(1).SetText(FamilyDefaultMaterial(0));
         for (int16_t i = 0; i <= 2; ++i)
             f.geometry(i).Scale(-240, 156, 240, -156);

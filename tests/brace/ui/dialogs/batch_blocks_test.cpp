@@ -110,8 +110,10 @@ std::string ReadAll(const fs::path& path) {
 }
 
 TEST_F(BatchBlocks, EveryBlockDesignsItsOwnMembersForTheForcesItGives) {
-    // Each brace of each block is asked for its length: 12 ft.
-    for (int brace = 0; brace < 8; ++brace)
+    // Each of the seven braces of the blocks that design is asked for its
+    // length: 12 ft. No answer is left over for the read-back below, which
+    // opens the files as the windows do once the run is over.
+    for (int brace = 0; brace < 7; ++brace)
         prompts_.AnswerInput("12");
     const std::string column = "COLUMN_SECTION W14X90\n";
     const std::string beam = "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n";
