@@ -1934,6 +1934,19 @@ TEST(KestrumBrace7Batch, TheWindowsSpeakAgainOnceTheRunHasEnded) {
     });
 }
 
+// The joint a run leaves in the window is its last block's, which the run
+// has just written to that block's file: leaving at once asks no save.
+TEST(KestrumBrace7Batch, TheJointARunLeavesIsSavedAsItsFileHoldsIt) {
+    Walkthrough w(KestrumBrace7());
+    std::string out;
+    w.Step("a one-block run", [&] { out = RunUpperRightBraceBlock(w, kW10X49Brace); });
+    w.Step("File > Exit asks nothing and writes the run's status", [&] {
+        w.Menu(kMain, {"File", "Exit"});
+        EXPECT_TRUE(w.Ended());
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"J1\",\"OK\"\r\n");
+    });
+}
+
 // A session's seismic answer holds for every joint of it: File > New starts
 // a new joint of the same design, its bracing type, R and the slip-critical
 // 1 in. bolts of R > 3 kept, and puts the question no more. It was asked

@@ -358,8 +358,9 @@ void KesBrace_Form_Load() {
 void KesBrace_Form_Activate() {
     KesBraceForm& f = KesBrace();
     // 1: a batch run starts while nothing is designed yet.
-    if (::CommandLineFile.empty() && InterfaceRun && f.DesignedConnections(0).ListCount() == 0)
-        Step([] { KesBrace_BatchRun_Click(0); });
+    const bool runs =
+        ::CommandLineFile.empty() && InterfaceRun && f.DesignedConnections(0).ListCount() == 0;
+    if (runs) Step([] { KesBrace_BatchRun_Click(0); });
     // 2: the restart after a program update.
     Step([] { platform::Close(1); });
     Step([&] {
@@ -405,6 +406,14 @@ void KesBrace_Form_Activate() {
     }
     // 4: the joint drawn.
     Step(KesBrace_Refresh_Click);
+    // The joint a run leaves is its last block's, already written to that
+    // block's own file: drawn, it is where the change test starts, so New,
+    // Open and Exit ask to save only what is changed afterwards.
+    if (runs && InterfaceRunEnded)
+        Step([] {
+            bool ask = false;
+            CheckIfSaved(1, ask);
+        });
 }
 
 } // namespace brace
