@@ -213,10 +213,7 @@ void LoadWeldsandMaterials() {
     // 4-5: every member and component its default grade; the dialog hidden.
     Step(AssignDefaultMaterials);
     Step([] { SpecAndUSorMetric().Hide(); });
-    Step([] {
-        BoltSelection().Unload();
-        BoltSelection().Load();
-    });
+    Step([] { BoltSelection().Reload(); });
     // 6: the non-ASTM bolts, in both unit systems.
     Step([] { ReadUserBoltFile(MetricBoltFile); });
     // 7-8: the unit constants and the clean state of a new connection.

@@ -147,8 +147,7 @@ std::string ReadXmlBolts(XmlLineSource& lines, BoltRecord& bolt) {
     // this reader's to change.
     CurrentBolt = bolt;
     const BoltRecord lastDefined = LastDefinedBolt;
-    BoltSelection().Unload();
-    BoltSelection().Load();
+    BoltSelection().Reload();
     LoadBoltSelection();
     SendRunEventsCommand(BoltSelection().RunEventsInBoltSelection, "CmdOK");
     LastDefinedBolt = lastDefined;

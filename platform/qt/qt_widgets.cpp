@@ -103,13 +103,23 @@ Qt::Alignment AlignmentOf(int16_t alignment) {
 /// The system's palette with every role set, so that nothing of a parent's
 /// palette reaches the widget that takes it.
 QPalette SystemPalette() {
-    QPalette palette = QApplication::palette();
+    // Asked for at every colour change of every control, a redesign's
+    // hundreds; it changes only with the application's palette. Kept on
+    // the heap and never freed: nothing of Qt's may be torn down after the
+    // application at the program's end.
+    static auto* kept = new QPalette;
+    static qint64 keptFrom = -1;
+    const QPalette system = QApplication::palette();
+    if (system.cacheKey() == keptFrom) return *kept;
+    QPalette palette = system;
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto r = static_cast<QPalette::ColorRole>(role);
             if (r != QPalette::NoRole) palette.setBrush(group, r, palette.brush(group, r));
         }
+    *kept = palette;
+    keptFrom = system.cacheKey();
     return palette;
 }
 

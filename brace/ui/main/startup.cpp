@@ -305,10 +305,7 @@ void KesBrace_Form_Load() {
     // 17-19: a new connection (no member yet, so no question), the Bolt
     // Selection form afresh and the bolt defaults.
     Step(KesBrace_NewFile_Click);
-    Step([] {
-        BoltSelection().Unload();
-        BoltSelection().Load();
-    });
+    Step([] { BoltSelection().Reload(); });
     Step(SetBoltDefaults);
     // 20-21: drawing defaults, colours and fonts.
     AskColumnOnlyConnection = -1;

@@ -106,8 +106,7 @@ void BraceSpecAndUSorMetric_GenerateShapes_Click(int16_t index) {
     f.StartUpPage.SetVisible(false);
     f.Hide();
     try {
-        BoltSelection().Unload();
-        BoltSelection().Load();
+        BoltSelection().Reload();
     } catch (const std::exception&) {
     }
     // The title, then the caption with the file.

@@ -197,6 +197,30 @@ TEST(QtHost, ControlsInsideADrawingAreaKeepTheirOwnColours) {
     form.Unload();
 }
 
+// A control coloured after the system's palette changed starts from the
+// palette of that moment, not from the one the earlier controls took.
+TEST(QtHost, AControlColouredLaterTakesTheSystemColoursOfThen) {
+    DrawingAreaForm form;
+    form.Show();
+    QApplication::processEvents();
+    const QPalette before = QApplication::palette();
+    QPalette other = before;
+    other.setColor(QPalette::Window, QColor(10, 20, 30));
+    other.setColor(QPalette::Button, QColor(40, 50, 60));
+    QApplication::setPalette(other);
+    form.Note.SetForeColor(RGB(0, 0, 255));
+    auto* note = As<QWidget>(form.Note);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(note->palette().color(QPalette::Button), QColor(40, 50, 60));
+    EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QApplication::setPalette(before);
+    form.Note.SetForeColor(RGB(0, 0, 128));
+    EXPECT_EQ(note->palette().color(QPalette::Window), before.color(QPalette::Window));
+    EXPECT_EQ(note->palette().color(QPalette::Button), before.color(QPalette::Button));
+    form.Unload();
+}
+
 TEST(QtHost, PersonsActionsReachTheModelOnce) {
     SampleForm form;
     std::vector<std::string> events;
