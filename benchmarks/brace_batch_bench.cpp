@@ -8,6 +8,7 @@
 #include "brace/kernel/globals.h"
 #include "brace/model/batch_run.h"
 #include "brace/model/drawing_hooks.h"
+#include "brace/records/batch_state.h"
 #include "platform/files/channels.h"
 
 #include <benchmark/benchmark.h>
@@ -42,8 +43,12 @@ void BM_StageAndApplyFourBraceBlock(benchmark::State& state) {
     }
     state.counters["redesigns"] = benchmark::Counter(static_cast<double>(program.redesigns),
                                                      benchmark::Counter::kAvgIterations);
-    // The last replay designed the joint as the run did.
+    // The last replay designed the joint as the run did; its outputs are
+    // written in batch mode, as the run writes them, though the run itself
+    // has ended and left the windows interactive.
+    brace::InterfaceRun = -1;
     const brace::InterfaceOutputs outputs = brace::WriteInterfaceOutputs();
+    brace::InterfaceRun = 0;
     if (!outputs.written || outputs.failedLines != 0)
         state.SkipWithError(("the replayed block is not designed OK: " +
                              (outputs.written ? std::to_string(outputs.failedLines) + " NG lines"
