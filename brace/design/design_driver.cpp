@@ -331,7 +331,8 @@ void BraceRun::GussetToBeam() {
 void BraceRun::Design() {
     // 1. The brace's connector and report start.
     SetbackSettled[m_] = 0;
-    if (Set(GussetColumnOnly[m_]) || Set(TwoBracesOnColumnSide[m_]) || JointConfiguration == 1)
+    if ((Set(GussetColumnOnly[m_]) || Set(TwoBracesOnColumnSide[m_]) || JointConfiguration == 1) &&
+        !ClipAnglesWithoutBeam(m_))
         ColumnConnectionType[m_] = "Direct Welding";
     if (Set(ReportOn)) MemberReportLine[m_] = ReportLineCount;
     // 2. An empty slot.

@@ -193,6 +193,9 @@ void Tail(float x4, float y4, float a, int32_t pen) {
 bool Skipped(int k, int s) {
     if (k <= 2 && JointConfiguration != 0) return true;
     if (k >= 7 && k <= 10 && ClipAngles[s].Position == kNoColumnConnection) return true;
+    // A gusset on clip angles where its side has no beam has neither a weld
+    // to the column nor a beam to be welded to.
+    if (k >= 3 && k <= 6 && ClipAnglesWithoutBeam(s)) return true;
     if (k >= 11 && k <= 18 && BraceEndConnection[s] == "Bolted" && SectionType[s] != 4) return true;
     return !Shown(s) || !Present(s);
 }

@@ -237,7 +237,9 @@ void Combined(int m, double thetaDeg, double P, double thetaV) {
              " = " + N(g.Vc, 3, 1) + " " + ForceUnit);
     }
     Line(" ");
-    if (SharedColumnGusset[m] && JointConfiguration != 1) {
+    // Braces on clip angles each bring their own forces to their own angles:
+    // only a gusset welded along its whole column edge takes them combined.
+    if (SharedColumnGusset[m] && JointConfiguration != 1 && !ClipAnglesWithoutBeam(m)) {
         if (m == 3 || m == 5) {
             Line("    (See below for combination of upper and lower brace forces.)");
             Line(" ");

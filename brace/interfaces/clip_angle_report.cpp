@@ -1,5 +1,6 @@
 #include "brace/interfaces/clip_angle_legs.h"
 #include "brace/interfaces/clip_angle_terms.h"
+#include "brace/interfaces/clip_angles.h"
 #include "brace/interfaces/connector_tearout.h"
 #include "brace/interfaces/prying.h"
 #include "brace/kernel/bearing.h"
@@ -143,6 +144,19 @@ void CrTensionLines(ClipAngleDesignTerms& d, bool& failed) {
     PrintReportLine(" ");
     d.TaPrying = PryingBoltTension(d.m, d.t, d.a, d.b, d.Ta);
     d.Rn = 2 * static_cast<float>(d.n) * d.TaPrying - d.Tm;
+    if (d.M != 0) {
+        // The moment is in the normal force at its peak, which the bolts of
+        // both angles meet with their prying strength.
+        PrintReportLine(NormalForceWithMomentLine(d.Hplain, d.M, d.La));
+        PrintReportLine(" ");
+        PrintReportLine("3" + StrengthAdjective + " Tension Strength:");
+        PrintReportLine(" ");
+        PrintReportLine(PhiSymbolWithoutBlanks() + "Rn = 2 * n * Ta");
+        PrintReportLine("= 2 * " + f_(static_cast<float>(d.n)) + " * " + f_(d.TaPrying));
+        CrResultLine(d.Rn, d.HT, failed);
+        PrintReportLine(" ");
+        return;
+    }
     PrintReportLine("Reduction in Tension Strength due to Moment = Tm");
     PrintReportLine("= " + f_(d.Tm) + ForceUnit);
     PrintReportLine(" ");
@@ -229,7 +243,10 @@ void PrintClipAngleReport(ClipAngleDesignTerms& d) {
             float L = 0, capacity = 0;
             const float Vs = ConnectorForceValue(ConnectorVerticalForce[m]);
             ClipAngleWelds(m, d.Hmax, Vs, L, d.Lmax, capacity);
-            GussetTearout(m, d.V, d.HT, d.HC, std::sqrt(d.V * d.V + d.Hmax * d.Hmax));
+            // The tear-out of the gusset along its angles takes the forces
+            // the whole length carries, not the outer rows' peak.
+            const float HT = d.M != 0 ? d.Hplain : d.HT;
+            GussetTearout(m, d.V, HT, d.HC, std::sqrt(d.V * d.V + d.Hmax * d.Hmax));
         }
         PrintReportLine("*================================*");
         PrintReportLine(" ");

@@ -15,6 +15,9 @@ struct ClipAngleDesignTerms {
     // Column bolts and the angle holes.
     float s = 0, e = 0, et = 0, db = 0, dh = 0, dhAcross = 0, sixteenth = 0;
     float Lmin = 0, Lmax = 0, Tm = 0;
+    // The moment the normal force takes at its peak (ClipGroupMoment), and
+    // the tension without it: HT follows the angle length.
+    float M = 0, Hplain = 0;
     int nmax = 0;
     float emin = 0, gmin = 0, gmax = 0;
     std::string gageMessage;

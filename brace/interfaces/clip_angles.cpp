@@ -82,6 +82,11 @@ void ClipLengthLimits(int m, float& Lmin, float& Lmax) {
     } else if (WeldedToBasePlate[m] != 0) {
         Lmin = GussetData[m].ColumnSide / 2;
         Lmax = GussetData[m].ColumnSide - TwoInchN;
+    } else if (SharedColumnGusset[m] != 0 && ClipAnglesWithoutBeam(m)) {
+        // The two braces of one gusset each have their angles on their own
+        // part of its column edge: kept inside it, the groups never meet.
+        Lmin = 6 * LengthFactor;
+        Lmax = GussetData[m].ColumnSide - TwoInchN;
     } else {
         Lmin = 6 * LengthFactor;
         Lmax = 100 * LengthFactor;
@@ -316,7 +321,23 @@ struct ClipReportGuard {
 
 } // namespace
 
+float ClipNormalForceWithMoment(float H, float M, float L) {
+    if (!(L > 0)) return H;
+    return H + 6 * std::fabs(M) / L;
+}
+
+std::string NormalForceWithMomentLine(float H, float M, float L) {
+    return "Normal Force with Moment = Hc + 6 * Mc / L = " + f_(H) + " + 6 * " + f_(std::fabs(M)) +
+           " / " + f_(L) + " = " + f_(ClipNormalForceWithMoment(H, M, L)) + " " + ForceUnit;
+}
+
+float ClipGroupMoment(int m) {
+    return ClipAnglesWithoutBeam(m) ? std::fabs(GussetData[m].Mc) : 0.0f;
+}
+
 void ClipAngleCapacities(ClipAngleDesignTerms& d) {
+    // The outermost bolts' tension follows the length the rows give.
+    if (d.M != 0) d.HT = ClipNormalForceWithMoment(d.Hplain, d.M, d.La);
     const float n = static_cast<float>(d.n);
     const float hole = d.dh + d.sixteenth;
     d.AnvShear = (d.La - n * hole) * d.t;
@@ -425,7 +446,11 @@ void DesignClipAngleConnection(int m, int& n, float Ta) {
             ClipSetRows(d, n);
             if (d.edited) rec.Length = static_cast<float>(n - 1) * d.s + 2 * d.e;
         }
-        d.Tm = MomentTensionOnBolts(GussetData[m].Mc, d.n, d.s);
+        // A moment taken into the normal force at its peak reduces nothing
+        // more.
+        d.M = ClipGroupMoment(m);
+        d.Hplain = d.HT;
+        d.Tm = d.M != 0 ? 0.0f : MomentTensionOnBolts(GussetData[m].Mc, d.n, d.s);
     }
     d.nmax = ClipMostRows(d.Lmax, d.e, d.s);
 
@@ -446,7 +471,7 @@ void DesignClipAngleConnection(int m, int& n, float Ta) {
         if (strength || rowsTyped || d.edited || d.n >= d.nmax) break;
         ClipSetRows(d, d.n + 1);
         d.raised = true;
-        if (m >= 3) d.Tm = MomentTensionOnBolts(GussetData[m].Mc, d.n, d.s);
+        if (m >= 3 && d.M == 0) d.Tm = MomentTensionOnBolts(GussetData[m].Mc, d.n, d.s);
     }
     n = d.n;
     silent.reset();

@@ -2,6 +2,8 @@
 // flange or web: the angle search and its report.
 #pragma once
 
+#include <string>
+
 namespace brace {
 
 /// Sizes the bolt rows of member m's clip angles on the column and their
@@ -16,5 +18,20 @@ void ClipAngleBoltRows(int m, float& length, float& weldLength, float& weldCapac
 /// state and writes the clip angle report section while ReportOn. No angle
 /// fits: MessageCode 7 and entry 0 shown. ReportOn is the same on return.
 void DesignClipAngleConnection(int m, int& n, float Ta);
+
+/// The normal force on a group of clip angles of length L (in. or mm) that
+/// carries the horizontal force H and the moment M (kip-in. or N-mm) about
+/// its middle: the force whose even spread along L has the peak intensity of
+/// the linear one, H + 6 |M| / L. H alone without a length.
+float ClipNormalForceWithMoment(float H, float M, float L);
+
+/// "Normal Force with Moment = Hc + 6 * Mc / L = H + 6 * M / L = N" and the
+/// unit, N = ClipNormalForceWithMoment(H, M, L).
+std::string NormalForceWithMomentLine(float H, float M, float L);
+
+/// The moment member m's clip angles take into their normal force: that of
+/// a gusset whose side has no beam, which nothing else on the column carries
+/// (its beam's connection carries it where there is one); 0 elsewhere.
+float ClipGroupMoment(int m);
 
 } // namespace brace

@@ -333,13 +333,53 @@ void GcDirectWeldReport(int m) {
                              : "Plate or column does not develop the requird weld capacity. (NG)");
 }
 
+/// The rows of clip angles whose normal force takes the moment M at its peak:
+/// the length grows with the rows and lowers the peak, so the least count
+/// whose own length asks no more is taken. Silent.
+int GcRowsWithMoment(int m, float H, float M, float V, float given) {
+    const BoltRecord& bolts = ConnectionBolts[m];
+    const float s = bolts.SpacingLong, e = bolts.EdgeLongMember;
+    const int16_t report = ReportOn;
+    ReportOn = 0;
+    int n = static_cast<int>(BoltsForShearAndTension(m, H / 2, V, given));
+    // The count asked for is capped by the bolt sizing, so the rows stop
+    // rising at the cap at the latest.
+    for (int pass = 0; pass < 256 && given == 0; ++pass) {
+        const float L = static_cast<float>(n - 1) * s + 2 * e;
+        const float peak = ClipNormalForceWithMoment(H, M, L) / 2;
+        if (static_cast<int>(BoltsForShearAndTension(m, peak, V, given)) <= n) break;
+        ++n;
+    }
+    ReportOn = report;
+    return n;
+}
+
 /// Step 10: the clip angles on the column.
 void GcClipAngles(int m) {
     const int beam = (m == 3 || m == 4) ? 1 : 2;
-    if (!GcPresent(beam) || WeldedToColumn[m] != 0) return;
+    if ((!GcPresent(beam) && !ClipAnglesWithoutBeam(m)) || WeldedToColumn[m] != 0) return;
     ConnectorForces(m);
-    const float Ft = ConnectorTension[m] / 2, Fc = ConnectorCompression[m] / 2;
+    float Ft = ConnectorTension[m] / 2;
+    const float Fc = ConnectorCompression[m] / 2;
     const float V = std::fabs(ConnectorForceValue(ConnectorVerticalForce[m])) / 2;
+    BoltRecord& bolts = ConnectionBolts[m];
+    const bool keep = ReportOn != 0 || ClipRowsSpecified[m] != 0 || GcEdited(m);
+    const float given = keep ? -static_cast<float>(bolts.Rows) : 0.0f;
+    // Without a beam the gusset's moment stays in the angles: the bolts are
+    // sized for the tension at the group's outer rows.
+    const float M = ClipGroupMoment(m);
+    int nr = 0;
+    if (M != 0) {
+        nr = GcRowsWithMoment(m, ConnectorTension[m], M, V, given);
+        const float L = static_cast<float>(nr - 1) * bolts.SpacingLong + 2 * bolts.EdgeLongMember;
+        if (ReportOn != 0) {
+            PrintReportLine("Moment on Clip Angles, M = " + f_(M) + MomentUnit);
+            PrintReportLine(" ");
+            PrintReportLine(NormalForceWithMomentLine(ConnectorTension[m], M, L));
+            PrintReportLine(" ");
+        }
+        Ft = ClipNormalForceWithMoment(ConnectorTension[m], M, L) / 2;
+    }
     if (ReportOn != 0) {
         PrintReportLine("Vertical Force on Each Clip Angle, V = " + f_(V) + " " + ForceUnit);
         PrintReportLine(" ");
@@ -349,14 +389,18 @@ void GcClipAngles(int m) {
                         ForceUnit);
         PrintReportLine("");
     }
-    BoltRecord& bolts = ConnectionBolts[m];
-    const bool keep = ReportOn != 0 || ClipRowsSpecified[m] != 0 || GcEdited(m);
-    const float given = keep ? -static_cast<float>(bolts.Rows) : 0.0f;
     if (ReportOn != 0) ClipAngleColumnBoltShear(m, Ft, V, "= 2*");
-    int nr = static_cast<int>(BoltsForShearAndTension(m, Ft, V, given));
+    if (M == 0)
+        nr = static_cast<int>(BoltsForShearAndTension(m, Ft, V, given));
+    else if (ReportOn != 0)
+        BoltsForShearAndTension(m, Ft, V, given);
     bolts.Rows = static_cast<int16_t>(nr);
     const float Tav = static_cast<float>(BoltsForShearAndTension(m, Ft, V, static_cast<float>(nr)));
     DesignClipAngleConnection(m, nr, Tav);
+    // The count the outputs and the drawing give is the rows designed here:
+    // the detail editor stored none for a gusset that was welded when it
+    // applied its pages.
+    if (ClipAnglesWithoutBeam(m)) bolts.Count = bolts.Rows;
 }
 
 void GcForcesBlock(const std::string& heading, const InterfaceForcesRecord& f) {
@@ -428,8 +472,10 @@ void DesignGussettoColumn(int m) {
         ClipAngles[m].AngleIndex = -1;
         return;
     }
-    // 3. Without a beam the gusset is welded to the column.
-    if (JointConfiguration == 0 && (SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0)) {
+    // 3. Without a beam the gusset is welded to the column, unless it was
+    // put on clip angles.
+    if (JointConfiguration == 0 && (SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0) &&
+        !ClipAnglesWithoutBeam(m)) {
         ColumnConnectionType[m] = "Direct Welding";
         WeldedToColumn[m] = -1;
         if (SharedColumnGusset[m] != 0) {

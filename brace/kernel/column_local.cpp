@@ -53,7 +53,10 @@ bool WriteHeading(int m) {
     // A gusset with no connection to the column gets no heading.
     if (ClipAngles[m].Position > 3) return true;
     PrintReportLine("1Column Local Stresses");
-    const bool shared = TwoBracesOnColumnSide[m] != 0;
+    // Braces of one gusset on clip angles each stand on their own angles,
+    // which the column carries one by one; a weld along the whole edge
+    // brings both braces' forces to it at once.
+    const bool shared = TwoBracesOnColumnSide[m] != 0 && !ClipAnglesWithoutBeam(m);
     if (shared)
         PrintReportLine(m <= 4 ? "1for right hand side connection"
                                : "1for left hand side connection");

@@ -120,6 +120,13 @@ float ConnectionStartY(int m) {
     }
 
     const bool upper = m == 3 || m == 5;
+    // A gusset on clip angles where its side has no beam is laid out around
+    // its angles: they stand 1 (in. or mm alike, as the outline takes it)
+    // past its corner, their middle on the brace's axis at the column.
+    if (ClipAnglesWithoutBeam(m)) {
+        const float corner = GeomPointY[25 + 5 * (m - 3)];
+        return upper ? corner + 1 : corner - 1 - c.L;
+    }
     switch (c.code) {
     case 0:
         if (upper) return yT - c.u - c.L;

@@ -805,15 +805,19 @@ void StageBatchBlock() {
         const std::string supportKey = key + "_GUSSET_TO_COLUMN_CONNECTION";
         const std::string support = ChangeCase(ValueOf(supportKey));
         // A gusset on a column with no beam on its side is welded to the
-        // column, and nothing else is designed for it: a connection asked
-        // for there would come back welded, a joint the input did not ask.
+        // column or stands on clip angles: no other connection is designed
+        // for it, and one asked for there would come back as neither.
         const bool beamless =
             configuration == 0 && ValueOf(k <= 4 ? "R_BEAM_SECTION" : "L_BEAM_SECTION").empty();
-        if (beamless && !support.empty() && support != "Direct Welding" &&
-            !ValueOf(key + "_SECTION").empty())
+        const bool present = !ValueOf(key + "_SECTION").empty();
+        if (beamless && present && !support.empty() && support != "Direct Welding" &&
+            support != "Clip Angles")
             throw BatchBlockFailed(supportKey + " " + ValueOf(supportKey) +
                                    " needs a beam on the brace's side of the column: a gusset "
-                                   "on the column alone is welded to it (DIRECT WELDING).");
+                                   "on the column alone is welded to it (DIRECT WELDING) or "
+                                   "stands on clip angles (CLIP ANGLES).");
+        BatchClipAnglesWithoutBeam[k] =
+            beamless && present && support == "Clip Angles" ? int16_t{-1} : int16_t{0};
         if (support.empty()) {
             ColumnConnectionType[k] = "Clip Angles";
         } else {
@@ -821,6 +825,28 @@ void StageBatchBlock() {
             WeldedToColumn[k] = support == "Direct Welding" ? -1 : 0;
         }
         BatchAxialForces[k] = ForceKey(key + "_AXIAL_FORCE");
+    }
+    // Both braces of a side without a beam share one gusset: clip angles
+    // asked for one of them carry it for both, and cannot be had with the
+    // other's weld.
+    for (int upper : {3, 5}) {
+        const int lower = upper + 1;
+        const std::string upperKey = std::string(kBraces[upper - 3].words) + "_BRACE";
+        const std::string lowerKey = std::string(kBraces[lower - 3].words) + "_BRACE";
+        if (ValueOf(upperKey + "_SECTION").empty() || ValueOf(lowerKey + "_SECTION").empty())
+            continue;
+        if (BatchClipAnglesWithoutBeam[upper] == BatchClipAnglesWithoutBeam[lower]) continue;
+        const int asked = BatchClipAnglesWithoutBeam[upper] != 0 ? upper : lower;
+        const int other = asked == upper ? lower : upper;
+        const std::string otherKey =
+            (other == upper ? upperKey : lowerKey) + "_GUSSET_TO_COLUMN_CONNECTION";
+        if (!ValueOf(otherKey).empty())
+            throw BatchBlockFailed(otherKey + " " + ValueOf(otherKey) +
+                                   " cannot weld the gusset the braces of its side share to "
+                                   "the column: the other brace puts it on clip angles.");
+        BatchClipAnglesWithoutBeam[other] = -1;
+        ColumnConnectionType[other] = "Clip Angles";
+        WeldedToColumn[other] = 0;
     }
 
     if (Found("BOLTS", value) && !ParseBatchBolts(value))

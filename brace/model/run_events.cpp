@@ -260,6 +260,10 @@ void ApplyColumnJoint() {
         SetMemberForces(j);
         SendToMainWindow(Numbered("CloseSectionsFrame", 1));
         if (JointConfiguration == 0 || j == 3 || j == 5) ApplyMemberSection(j);
+        // The section's Apply welds a newly placed gusset whose side has no
+        // beam; the clip angles the block chose for it are put back before
+        // the detail editor stores its angles.
+        if (BatchClipAnglesWithoutBeam[j] != 0) ChooseClipAnglesWithoutBeam(j);
     }
 }
 
@@ -362,6 +366,7 @@ void ApplyMembersAgain() {
         SendSketch();
         SelectSupportOption(k);
         SetMemberForces(k);
+        if (BatchClipAnglesWithoutBeam[k] != 0) ChooseClipAnglesWithoutBeam(k);
     }
 }
 

@@ -31,6 +31,7 @@ int16_t BatchHssColumnLongSideInPlane = 0;
 std::array<int16_t, 5> BatchHssBraceLongSideInPlane{};
 std::array<int16_t, 5> BatchAngleLongLegInPlane{};
 std::array<int16_t, 5> BatchAngleOslOnBeamSide{};
+std::array<int16_t, 7> BatchClipAnglesWithoutBeam{};
 std::array<float, 7> BatchWorkPointX{};
 std::array<float, 7> BatchWorkPointY{};
 int16_t StagedJointApplying = 0;
@@ -68,6 +69,7 @@ void ResetBraceBatchState() {
     BatchHssBraceLongSideInPlane.fill(0);
     BatchAngleLongLegInPlane.fill(0);
     BatchAngleOslOnBeamSide.fill(0);
+    BatchClipAnglesWithoutBeam.fill(0);
     BatchWorkPointX.fill(0);
     BatchWorkPointY.fill(0);
     StagedJointApplying = 0;

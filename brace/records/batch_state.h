@@ -66,6 +66,9 @@ extern int16_t BatchHssColumnLongSideInPlane;
 extern std::array<int16_t, 5> BatchHssBraceLongSideInPlane;
 extern std::array<int16_t, 5> BatchAngleLongLegInPlane;
 extern std::array<int16_t, 5> BatchAngleOslOnBeamSide;
+/// By member 3..6: -1 where the block puts the gusset of a brace whose side
+/// has no beam on clip angles, which the window's replay would weld.
+extern std::array<int16_t, 7> BatchClipAnglesWithoutBeam;
 /// Work points of members 2..6, in program length units.
 extern std::array<float, 7> BatchWorkPointX;
 extern std::array<float, 7> BatchWorkPointY;

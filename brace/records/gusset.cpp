@@ -46,4 +46,11 @@ void SetGussetDefaults(GussetRecord& gusset, bool keepOutline) {
     gusset.TransverseEdgeDistance = StdEdgeDistance;
 }
 
+void ChooseClipAnglesWithoutBeam(int m) {
+    if (!IsBrace(m)) return;
+    ColumnConnectionType[m] = "Clip Angles";
+    WeldedToColumn[m] = 0;
+    if (GussetData[m].ColumnSetback == 0) GussetData[m].ColumnSetback = HalfInch;
+}
+
 } // namespace brace

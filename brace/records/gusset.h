@@ -87,4 +87,10 @@ extern PerMember<GussetRecord>& GussetData;
 /// Units, setback and gap HalfInch, edge distances StdEdgeDistance.
 void SetGussetDefaults(GussetRecord& gusset, bool keepOutline);
 
+/// Puts brace m's gusset, on a side without a beam, on clip angles to the
+/// column (ClipAnglesWithoutBeam): its connection, the flag that keeps it
+/// from being welded, and the clearance to the column face the angles need
+/// (HalfInch) where a weld had left none.
+void ChooseClipAnglesWithoutBeam(int m);
+
 } // namespace brace

@@ -187,6 +187,12 @@ bool IsEmptySlot(int m) {
     return name.empty() || name == "None";
 }
 
+bool ClipAnglesWithoutBeam(int m) {
+    return IsBrace(m) && JointConfiguration == 0 && !IsEmptySlot(m) &&
+           (SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0) &&
+           ColumnConnectionType[m] == "Clip Angles" && WeldedToColumn[m] == 0;
+}
+
 void DefaultJoint() {
     // Step 2: angles and slopes.
     static constexpr float kAngles[MemberCount] = {90, 0, 180, 45, 315, 135, 225};

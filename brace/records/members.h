@@ -169,6 +169,12 @@ int PartnerBrace(int m);
 int FirstBraceOfSide(int b);
 /// True when slot m holds no member: Section empty or "None".
 bool IsEmptySlot(int m);
+/// True when brace m of a beam-column joint is there, meets the column only
+/// (GussetColumnOnly or SharedColumnGusset: its side has no beam) and its
+/// gusset is on the clip angles the user chose: "Clip Angles" with
+/// WeldedToColumn 0. Such a gusset is welded to the column otherwise
+/// (WeldedToColumn -1), as every joint stored without the choice holds it.
+bool ClipAnglesWithoutBeam(int m);
 
 /// Lays out the default joint's records: each member's angle and slope, the
 /// default forces of the units (Units, ForceFactor-free: kips or N),

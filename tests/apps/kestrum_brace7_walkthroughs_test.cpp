@@ -3068,28 +3068,137 @@ std::string ClipAngleJointReport(const std::string& joint, int braces) {
     return Walkthrough::ReadFile(out + "/J.rpt");
 }
 
-// Joint A's left side has no beam: its shared gusset can only be welded to
-// the column. Clip angles asked for there are refused with the reason, where
-// they were welded as though asked; left unasked, the weld is designed.
+/// Joint A: a W14X90 column, its W18X50 right beam with 40 kips, four braces
+/// and no left beam, so that the left braces share a gusset on the column.
+constexpr const char* kBeamlessLeftJointA =
+    "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+    "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+    "UPPER_RIGHT_BRACE_AXIAL_FORCE 200\nLOWER_RIGHT_BRACE_SECTION W8X31\n"
+    "LOWER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
+    "UPPER_LEFT_BRACE_AXIAL_FORCE 100\nLOWER_LEFT_BRACE_SECTION WT6X26.5\n"
+    "LOWER_LEFT_BRACE_AXIAL_FORCE 120\n";
+
+/// The lines of `report` from the line `first` up to the next line that
+/// opens with `next`, or to the end.
+std::string ReportPart(const std::string& report, const std::string& first,
+                       const std::string& next) {
+    const std::size_t from = report.find("\r\n" + first + "\r\n");
+    if (from == std::string::npos) return {};
+    const std::size_t to = report.find("\r\n" + next, from + first.size() + 2);
+    return report.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// Joint A's left side has no beam: its shared gusset is welded to the column
+// unless clip angles are asked for it, which are then designed in place of
+// the weld (they were refused, and before that welded as though asked).
 TEST(KestrumBrace7ClipAngles, ABeamlessGussetIsWeldedOnlyWhenNothingElseIsAsked) {
-    const std::string jointA =
-        "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
-        "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
-        "UPPER_RIGHT_BRACE_AXIAL_FORCE 200\nLOWER_RIGHT_BRACE_SECTION W8X31\n"
-        "LOWER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
-        "UPPER_LEFT_BRACE_AXIAL_FORCE 100\nLOWER_LEFT_BRACE_SECTION WT6X26.5\n"
-        "LOWER_LEFT_BRACE_AXIAL_FORCE 120\n";
-    const std::string refused = ClipAngleJointReport(
-        jointA + "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n", 0);
-    EXPECT_TRUE(Has(refused, "Connection J: UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP "
-                             "ANGLES needs a beam on the brace's side of the column: a gusset on "
-                             "the column alone is welded to it (DIRECT WELDING)."))
-        << refused;
-    EXPECT_FALSE(Has(refused, "Weld Size = ")) << refused;
+    const std::string jointA = kBeamlessLeftJointA;
+    const std::string angles = ClipAngleJointReport(
+        jointA + "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n", 4);
+    const std::string left =
+        ReportPart(angles, "2Left Hand Side Gusset to Column Connection", "1Column Local");
+    EXPECT_TRUE(Has(left, "Horizontal Tension on Each Clip Angle, Ft = ")) << angles;
+    EXPECT_FALSE(Has(left, "Weld Size = ")) << left;
+    EXPECT_FALSE(Has(left, "Weld Length on Each Side of Gusset Plate")) << left;
     const std::string welded = ClipAngleJointReport(jointA, 4);
     EXPECT_TRUE(HasReportLine(welded, "2Left Hand Side Gusset to Column Connection")) << welded;
     EXPECT_TRUE(HasReportLine(welded, "Weld Length on Each Side of Gusset Plate, L = 42.042 in."))
         << welded;
+}
+
+// Clip angles asked for the left braces of joint A, whose side has no beam:
+// each brace's gusset stands on its own angles, laid out on the brace's axis
+// as the gusset is, 1/2 in. clear of the column. The gusset's moment at the
+// column (Hc times the 1/2 in. clearance) stays in the angles: their normal
+// force is taken at the peak of its linear spread, Hc + 6 Mc / L, for the
+// bolts' tension with shear and for the prying on the outstanding legs.
+// The drawing calls the clearance out and draws no weld to the column, and
+// the joint read back from the connection file the run saved keeps the
+// angles and designs them alike.
+TEST(KestrumBrace7ClipAngles, ChosenForABeamlessGussetTheyCarryItsMomentAndAreKept) {
+    std::string report, dxf, saved;
+    {
+        Walkthrough w(KestrumBrace7());
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        WriteText(w.Path("jobs.txt"),
+                  "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out + "\nCONNECTION_ID J\n" +
+                      kBeamlessLeftJointA +
+                      "LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\nEND\nEND\n");
+        for (int b = 0; b < 4; ++b)
+            w.WhenInput("Enter unbraced length", "12");
+        w.Start({w.Path("jobs.txt")});
+        const auto& remarks =
+            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
+        EXPECT_EQ(remarks, std::vector<std::string>{"OK"});
+        report = Walkthrough::ReadFile(out + "/J.rpt");
+        dxf = Walkthrough::ReadFile(out + "/J.dxf");
+        saved = Walkthrough::ReadFile(out + "/J.kbr");
+    }
+    const std::string upper =
+        ReportPart(report, "2Upper Left Brace Gusset to Column Connection", "1Column Local");
+    const std::string lower =
+        ReportPart(report, "2Left Hand Side Gusset to Column Connection", "1Column Local");
+    struct Expected {
+        const std::string* part;
+        std::vector<const char*> lines;
+    };
+    const Expected expected[] = {
+        {&upper,
+         {// Mc = 70.711 x 0.5; 70.711 + 6 x 35.355 / 12 = 88.389, 44.194 on each angle.
+          "Moment on Clip Angles, M = 35.355 k-in.",
+          "Normal Force with Moment = Hc + 6 * Mc / L = 70.711 + 6 * 35.355 / 12 = 88.388  kips",
+          "Horizontal Tension on Each Clip Angle, Ft = 44.194  kips",
+          // F'nt Ab = (1.3 x 90 - 90 / (0.75 x 48) x 35.355 / (4 x 0.6013)) 0.6013 = 48.257.
+          "= (44.194/0.75 + 2.5 * 35.355) / (117 * 0.6013)", "= 2.0939, Use 4 Bolts",
+          "= (117 - 2.5 * 35.355 / (4 * 0.6013)) * 0.6013 <_ 54.119", "= 48.257 kips",
+          // Prying at B = 0.75 x 48.257: 2 x 4 x 12.287 against the peak.
+          "= 36.193 * (0.438 / 0.9765)^2*(1 + 0.6875) ", "= 2 * 4 * 12.287",
+          "= 98.298 >_ 88.388 kips (OK)", "3Use 2L3X3X7/16"}},
+        {&lower,
+         {// Mc = 84.853 x 0.5; 84.853 + 6 x 42.426 / 15 = 101.82.
+          "Moment on Clip Angles, M = 42.426 k-in.",
+          "Normal Force with Moment = Hc + 6 * Mc / L = 84.853 + 6 * 42.426 / 15 = 101.8  kips",
+          "= (50.912/0.75 + 2.5 * 42.426) / (117 * 0.6013)", "= 2.4725, Use 5 Bolts",
+          "= 49.141 kips", "= 2 * 5 * 12.287", "= 122.9 >_ 101.8 kips (OK)"}},
+    };
+    for (const Expected& e : expected)
+        for (const char* line : e.lines)
+            EXPECT_TRUE(HasReportLine(*e.part, line)) << line << "\n" << *e.part;
+    for (const std::string* part : {&upper, &lower}) {
+        EXPECT_FALSE(Has(*part, "Weld Size = ")) << *part;
+        // The moment is in the normal force: it reduces the strength no more.
+        EXPECT_FALSE(Has(*part, "Reduction in Tension Strength due to Moment")) << *part;
+    }
+    // The shared gusset's weld takes both braces at once; the angles do not.
+    EXPECT_FALSE(Has(report, "Combined Forces:")) << report;
+
+    const std::vector<std::string> texts = Walkthrough::DxfTexts(dxf);
+    const auto count = [&texts](const std::string& text) {
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    EXPECT_EQ(count(" Gusset/Col. Clearance: 0.5 in."), 3); // upper right and both left
+    EXPECT_EQ(count(" Gusset/Col. Clearance: 0 in."), 0);
+    // The lower left angles, 5 rows at 3 in. with 1 1/2 in. ends.
+    EXPECT_EQ(count(" 2 L3X3X7/16 X 1'- 3\" - A36"), 1);
+
+    ASSERT_FALSE(saved.empty());
+    Walkthrough again(KestrumBrace7());
+    again.Step("KestrumBrace7 J.kbr of the run, Report: the left braces on their angles", [&] {
+        WriteText(again.Path("J.kbr"), saved);
+        StartLrfdUs(again, {again.Path("J.kbr")});
+        for (int m : {5, 6}) {
+            EXPECT_EQ(brace::ColumnConnectionType[m], "Clip Angles") << m;
+            EXPECT_EQ(brace::WeldedToColumn[m], 0) << m;
+        }
+        const std::string reopened = FreshReport(again);
+        EXPECT_EQ(
+            ReportPart(reopened, "2Upper Left Brace Gusset to Column Connection", "1Column Local"),
+            upper);
+        EXPECT_EQ(
+            ReportPart(reopened, "2Left Hand Side Gusset to Column Connection", "1Column Local"),
+            lower);
+    });
 }
 
 // Clip angles on a W14X90 web (T 10 in., 4 in. legs with 0.355 and 3/8 in.

@@ -605,8 +605,12 @@ void AssignSections() {
         GussetData[m].BraceGap = HalfInch;
         if (previous.empty() || previous == "None") ClawAnglesOn[m] = WebPlatesOn[m] = -1;
     }
-    // 7: a column-only gusset is welded to the column.
-    if (SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0) WeldedToColumn[m] = -1;
+    // 7: a column-only gusset is welded to the column when its brace is
+    // placed; the clip angles chosen since for a brace already there stay.
+    const bool placed = !(previous.empty() || previous == "None");
+    if ((SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0) &&
+        !(placed && ClipAnglesWithoutBeam(m)))
+        WeldedToColumn[m] = -1;
     // 8: the brace-to-gusset connection. Only a W brace and an HSS on a
     // splice plate stop short of the gusset; every other brace laps it, and a
     // gap would send it to the W brace's claw angles and web plates.

@@ -498,6 +498,24 @@ TEST_F(WeldSymbols, UnsizedConnectionTypeShowsNoSize) {
     EXPECT_TRUE(Lines().empty());
 }
 
+// A gusset on the column only is welded to it, and its symbol gives the
+// weld's size; on the clip angles chosen for it, there is no such weld, and
+// no beam for the gusset's other weld either: no symbol at all.
+TEST_F(WeldSymbols, AGussetOnClipAnglesWithoutABeamHasNoWeldToTheColumn) {
+    member[1].Section.clear();
+    GussetColumnOnly[3] = -1;
+    ColumnConnectionType[3] = "Clip Angles";
+    GussetColumnWeld[3] = 0.25f;
+    WeldedToColumn[3] = -1;
+    BraceWeldSymbols(3);
+    EXPECT_EQ(TextsContaining("1/4").size(), 2u) << "welded both sides";
+    Clear();
+    WeldedToColumn[3] = 0;
+    BraceWeldSymbols(3);
+    EXPECT_TRUE(TextsContaining("1/4").empty());
+    EXPECT_TRUE(TextsContaining("5/16").empty());
+}
+
 // The general note: the electrode on an underline at the column's top.
 TEST_F(WeldSymbols, GeneralNoteNamesTheElectrode) {
     ElectrodeName = "E70XX";

@@ -122,8 +122,11 @@ TEST_F(DirectWeldTest, TypedSmallWeldIsKeptAndFails) {
 TEST_F(DirectWeldTest, WithoutRightBeamBothBracesShareOneWeld) {
     brace::member[1].Section.clear();
     brace::JointConfiguration = 0;
+    // The connection text left on a placed brace, the gusset welded as
+    // placing the brace files it: only 0 there would be angles chosen.
     for (int m : {3, 4}) {
         brace::ColumnConnectionType[m] = "Clip Angles";
+        brace::WeldedToColumn[m] = -1;
         brace::SharedColumnGusset[m] = -1;
         for (int c : {0, 1}) {
             brace::InterfaceForces[m][c].Hc = 20;

@@ -558,14 +558,26 @@ TEST_F(BatchRun, ABadBlockFailsAloneAndTheRunGoesOn) {
          Block("J1", "", "PULL_BACK_END_OF_BRACE YES\n"),
          {"Connection J1: PULL_BACK_END_OF_BRACE YES is not true, false or a number."}},
         // The left side has no beam: its gusset can only be welded to the
-        // column, so clip angles asked for there are refused, not welded.
-        {"clip angles asked for on a side with no beam",
+        // column or stand on clip angles, so a single plate asked for there
+        // is refused, not welded.
+        {"a single plate asked for on a side with no beam",
          Block("J1", "",
                "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
-               "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n"),
-         {"Connection J1: UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES needs a beam "
+               "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION SINGLE PLATE\n"),
+         {"Connection J1: UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION SINGLE PLATE needs a beam "
           "on the brace's side of the column: a gusset on the column alone is welded to it "
-          "(DIRECT WELDING)."}},
+          "(DIRECT WELDING) or stands on clip angles (CLIP ANGLES)."}},
+        // Both left braces share one gusset: it cannot stand on the angles
+        // one of them asks and be welded as the other asks.
+        {"clip angles and a weld asked for one gusset",
+         Block("J1", "",
+               "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+               "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n"
+               "LOWER_LEFT_BRACE_SECTION 2L4X4X1/2\nLOWER_LEFT_BRACE_AXIAL_FORCE 120\n"
+               "LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION DIRECT WELDING\n"),
+         {"Connection J1: LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION DIRECT WELDING cannot "
+          "weld the gusset the braces of its side share to the column: the other brace puts it "
+          "on clip angles."}},
         {"a brace without a length, its prompt cancelled",
          Block("J1", "",
                "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\n"),
