@@ -816,6 +816,11 @@ void StageBatchBlock() {
                                    " needs a beam on the brace's side of the column: a gusset "
                                    "on the column alone is welded to it (DIRECT WELDING) or "
                                    "stands on clip angles (CLIP ANGLES).");
+        if (beamless && present && support == "Clip Angles" && BatchSectionTypes[0] == 4)
+            throw BatchBlockFailed(supportKey + " " + ValueOf(supportKey) +
+                                   " needs a beam on the brace's side of an HSS column: a "
+                                   "gusset on the HSS column alone is welded to it (DIRECT "
+                                   "WELDING).");
         BatchClipAnglesWithoutBeam[k] =
             beamless && present && support == "Clip Angles" ? int16_t{-1} : int16_t{0};
         if (support.empty()) {

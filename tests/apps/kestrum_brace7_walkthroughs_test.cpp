@@ -3201,6 +3201,71 @@ TEST(KestrumBrace7ClipAngles, ChosenForABeamlessGussetTheyCarryItsMomentAndAreKe
     });
 }
 
+// Joint A built in the window: its upper left brace, with no beam on its
+// side, offers the panel's "Welded to Col." box, ticked. Unticked, the
+// gusset both left braces share stands on clip angles, designed in place of
+// the weld; the joint saved and opened again keeps them, the box unticked.
+TEST(KestrumBrace7ClipAngles, TheWindowOffersAndKeepsThemForABeamlessGusset) {
+    std::string file, report;
+    {
+        Walkthrough w(KestrumBrace7());
+        w.Step("start; joint A built in the window, the upper left brace picked", [&] {
+            StartLrfdUs(w);
+            NonSeismic(w);
+            DefineJointA(w);
+            w.ClickAt(w.Find(kMain, "geometry", 0), -40, 40);
+            EXPECT_EQ(w.Find(kMain, "Element")->Caption(), "Upper Left Brace");
+            EXPECT_TRUE(w.Find(kMain, "GussetWeldedOrBolted")->Visible());
+            EXPECT_FALSE(w.Find(kMain, "Check1", 1)->Visible());
+            EXPECT_EQ(static_cast<platform::CheckBox*>(w.Find(kMain, "Check1", 0))->Value(),
+                      platform::kChecked);
+        });
+        w.Step("Welded to Col. unticked, Report: both left braces on clip angles", [&] {
+            w.Click(w.Find(kMain, "Check1", 0));
+            for (int m : {5, 6}) {
+                EXPECT_EQ(brace::WeldedToColumn[m], 0) << m;
+                EXPECT_EQ(brace::ColumnConnectionType[m], "Clip Angles") << m;
+                EXPECT_FLOAT_EQ(brace::GussetData[m].ColumnSetback, 0.5f) << m;
+            }
+            report = FreshReport(w);
+            const std::string left =
+                ReportPart(report, "2Left Hand Side Gusset to Column Connection", "1Column Local");
+            EXPECT_TRUE(Has(left, "Normal Force with Moment = Hc + 6 * Mc / L = ")) << report;
+            EXPECT_FALSE(Has(left, "Weld Length on Each Side of Gusset Plate")) << left;
+        });
+        w.Step("Save As", [&] {
+            w.WhenFile(w.Path("angles.kbr"));
+            w.WhenMessage(kFolderQuestion, "No");
+            w.Menu(kMain, {"File", "Save As..."});
+            file = Walkthrough::ReadFile(w.Path("angles.kbr"));
+        });
+    }
+    ASSERT_FALSE(file.empty());
+    Walkthrough w(KestrumBrace7());
+    w.Step("KestrumBrace7 angles.kbr, the upper left brace picked, Report", [&] {
+        WriteText(w.Path("angles.kbr"), file);
+        StartLrfdUs(w, {w.Path("angles.kbr")});
+        w.ClickAt(w.Find(kMain, "geometry", 0), -40, 40);
+        EXPECT_EQ(static_cast<platform::CheckBox*>(w.Find(kMain, "Check1", 0))->Value(),
+                  platform::kUnchecked);
+        const std::string opened = FreshReport(w);
+        for (const char* part : {"2Upper Left Brace Gusset to Column Connection",
+                                 "2Left Hand Side Gusset to Column Connection"})
+            EXPECT_EQ(ReportPart(opened, part, "1Column Local"),
+                      ReportPart(report, part, "1Column Local"))
+                << part;
+    });
+    w.Step("Welded to Col. ticked again, Report: the weld of the joint as built", [&] {
+        w.Click(w.Find(kMain, "Check1", 0));
+        EXPECT_EQ(brace::WeldedToColumn[5], -1);
+        EXPECT_EQ(brace::WeldedToColumn[6], -1);
+        const std::string welded = FreshReport(w);
+        EXPECT_TRUE(
+            HasReportLine(welded, "Weld Length on Each Side of Gusset Plate, L = 42.042 in."))
+            << welded;
+    });
+}
+
 // Clip angles on a W14X90 web (T 10 in., 4 in. legs with 0.355 and 3/8 in.
 // between them): welded to the beam web or gusset, each 7/8 in. bolt leaves
 // db + 1/2 in. beside the other leg, so the column's 5 1/2 in. web gage

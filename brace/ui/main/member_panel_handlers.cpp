@@ -584,11 +584,38 @@ void KesBrace_GussetPLBeamOption_Click(int16_t k) {
     ConnectionOption(k, BeamConnectionType[m], WeldedToBeam[m]);
 }
 
+namespace {
+
+/// The choice of the box for brace m's gusset, and for the other brace of a
+/// gusset both braces of the side share.
+void ChooseColumnWeld(int16_t m, bool welded) {
+    const int partner = PartnerBrace(m);
+    const bool shared = SharedColumnGusset[m] != 0 && !IsEmptySlot(partner);
+    for (int b : {static_cast<int>(m), shared ? partner : static_cast<int>(m)}) {
+        if (welded) {
+            WeldedToColumn[b] = -1;
+            ColumnConnectionType[b] = "Direct Welding";
+        } else {
+            ChooseClipAnglesWithoutBeam(b);
+        }
+    }
+    RedesignFlag = true;
+    RedrawFlag = true;
+}
+
+} // namespace
+
 void KesBrace_Check1_Click(int16_t k) {
     const int16_t m = CurrentMember;
-    if (!ValidMember(m)) return;
+    if (!ValidMember(m) || ShowingColumnWeldChoice()) return;
     KesBraceForm& f = KesBrace();
     const bool ticked = f.Check1(k).Value() != 0;
+    if (k == 0 && JointConfiguration == 0) {
+        if (!ColumnWeldChoiceOffered(m)) return;
+        ChooseColumnWeld(m, ticked);
+        RefreshJoint();
+        return;
+    }
     if (k == 0) {
         if (ticked) {
             WeldedToColumn[m] = -1;

@@ -409,6 +409,7 @@ void KesBrace_ConfigType_Click(int16_t k) {
             SharedBeamGusset[m] = 0;
     GussetSupportName = "Beam";
     f.GussetWeldedOrBolted.SetVisible(false);
+    f.Check1(1).SetVisible(true);
     // 5: what each configuration implies.
     if (k == 1) {
         if (CurrentMember == 0) CurrentMember = 1;
@@ -454,6 +455,34 @@ void RepickMember(int16_t m, float r) {
     KesBrace_geometry_MouseUp(k, 0, 0, x, y);
 }
 
+namespace {
+bool showingWeldChoice = false;
+} // namespace
+
+bool ColumnWeldChoiceOffered(int16_t m) {
+    // An HSS column takes neither tee nor angles on such a gusset.
+    return JointConfiguration == 0 && IsBrace(m) && !IsEmptySlot(m) && SectionType[0] != 4 &&
+           (SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0);
+}
+
+void ShowColumnWeldChoice(int16_t m) {
+    if (JointConfiguration != 0) return;
+    KesBraceForm& f = KesBrace();
+    const bool offered = ColumnWeldChoiceOffered(m);
+    f.GussetWeldedOrBolted.SetVisible(offered);
+    // The base plate's box belongs to a column base.
+    f.Check1(1).SetVisible(!offered);
+    if (!offered) return;
+    showingWeldChoice = true;
+    f.Check1(0).SetEnabled(true);
+    f.Check1(0).SetValue(ClipAnglesWithoutBeam(m) ? platform::kUnchecked : platform::kChecked);
+    showingWeldChoice = false;
+}
+
+bool ShowingColumnWeldChoice() {
+    return showingWeldChoice;
+}
+
 void KesBrace_geometry_MouseDown(int16_t k, int16_t, int16_t, float x, float y) {
     (void)k;
     KesBraceForm& f = KesBrace();
@@ -484,6 +513,7 @@ void KesBrace_geometry_MouseDown(int16_t k, int16_t, int16_t, float x, float y) 
             KesBrace_Refresh_Click();
         }
         ShowColumnConnectionOption(m);
+        ShowColumnWeldChoice(m);
     }
     // 5: nothing picked.
     pick.picked = m >= 0;

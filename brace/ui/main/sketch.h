@@ -49,6 +49,18 @@ void RepickMember(int16_t m, float r);
 /// the member panel.
 void ShowMemberOnPanel(int16_t m);
 
+/// True for a brace of a beam-column joint that meets the column only (its
+/// side has no beam) on a W column: its gusset is welded to the column or
+/// stands on clip angles, as the panel's "Welded to Col." box chooses.
+bool ColumnWeldChoiceOffered(int16_t m);
+/// In a beam-column joint, shows that box for brace m where it is offered,
+/// ticked unless the gusset stands on the clip angles chosen for it
+/// (ClipAnglesWithoutBeam), and hides its frame for any other member.
+/// Showing it changes nothing.
+void ShowColumnWeldChoice(int16_t m);
+/// True while ShowColumnWeldChoice sets the box: its click is no choice.
+bool ShowingColumnWeldChoice();
+
 /// The File menu's opening: the default joint while DefaultJointPending is
 /// set (forces, materials, panel, view, configuration 0), then the sketch,
 /// the member panel and the drawing area.

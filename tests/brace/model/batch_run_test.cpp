@@ -567,6 +567,14 @@ TEST_F(BatchRun, ABadBlockFailsAloneAndTheRunGoesOn) {
          {"Connection J1: UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION SINGLE PLATE needs a beam "
           "on the brace's side of the column: a gusset on the column alone is welded to it "
           "(DIRECT WELDING) or stands on clip angles (CLIP ANGLES)."}},
+        {"clip angles asked for on an HSS column's side with no beam",
+         "CONNECTION_ID J1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION HSS6X6X1/2\n"
+         "R_BEAM_SECTION W12X50\nR_BEAM_SHEAR_FORCE 40\n"
+         "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+         "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\nEND\n",
+         {"Connection J1: UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES needs a beam "
+          "on the brace's side of an HSS column: a gusset on the HSS column alone is welded to "
+          "it (DIRECT WELDING)."}},
         // Both left braces share one gusset: it cannot stand on the angles
         // one of them asks and be welded as the other asks.
         {"clip angles and a weld asked for one gusset",
