@@ -354,6 +354,23 @@ int GcRowsWithMoment(int m, float H, float M, float V, float given) {
     return n;
 }
 
+/// The two braces of one gusset on clip angles each have theirs on their
+/// own axis: the lower brace's report shows that the two pairs stay apart on
+/// the column, the upper pair's lower end above the lower pair's upper end.
+void GcSharedAnglesClearance(int m) {
+    if (ReportOn == 0 || (m != 4 && m != 6) || SharedColumnGusset[m] == 0) return;
+    const int up = m - 1;
+    if (!ClipAnglesWithoutBeam(m) || !ClipAnglesWithoutBeam(up)) return;
+    const float upperEnd = GeomPointY[8 * (up - 1) + 81];
+    const float lowerEnd = GeomPointY[8 * (m - 1) + 84];
+    const float clear = upperEnd - lowerEnd;
+    const bool apart = clear >= 0;
+    PrintReportLine("Clear Distance between Upper and Lower Brace Clip Angles");
+    PrintReportLine("= " + f_(upperEnd) + " - " + f_(lowerEnd) + " = " + f_(clear) +
+                    (apart ? " >_ 0" : " << 0") + LengthUnit + (apart ? " (OK)" : " (NG)"));
+    PrintReportLine(" ");
+}
+
 /// Step 10: the clip angles on the column.
 void GcClipAngles(int m) {
     const int beam = (m == 3 || m == 4) ? 1 : 2;
@@ -401,6 +418,7 @@ void GcClipAngles(int m) {
     // the detail editor stored none for a gusset that was welded when it
     // applied its pages.
     if (ClipAnglesWithoutBeam(m)) bolts.Count = bolts.Rows;
+    GcSharedAnglesClearance(m);
 }
 
 void GcForcesBlock(const std::string& heading, const InterfaceForcesRecord& f) {

@@ -3160,7 +3160,11 @@ TEST(KestrumBrace7ClipAngles, ChosenForABeamlessGussetTheyCarryItsMomentAndAreKe
           "Moment on Clip Angles, M = 42.426 k-in.",
           "Normal Force with Moment = Hc + 6 * Mc / L = 84.853 + 6 * 42.426 / 15 = 101.8  kips",
           "= (50.912/0.75 + 2.5 * 42.426) / (117 * 0.6013)", "= 2.4725, Use 5 Bolts",
-          "= 49.141 kips", "= 2 * 5 * 12.287", "= 122.9 >_ 101.8 kips (OK)"}},
+          "= 49.141 kips", "= 2 * 5 * 12.287", "= 122.9 >_ 101.8 kips (OK)",
+          // Upper angles from 1 in. above the upper gusset's corner at 0.5,
+          // lower angles up to 1 in. below the lower one's at 1.
+          "Clear Distance between Upper and Lower Brace Clip Angles",
+          "= 1.5 - 0 = 1.5 >_ 0 in. (OK)"}},
     };
     for (const Expected& e : expected)
         for (const char* line : e.lines)
