@@ -121,11 +121,15 @@ float ConnectionStartY(int m) {
 
     const bool upper = m == 3 || m == 5;
     // A gusset on clip angles where its side has no beam is laid out around
-    // its angles: they stand 1 (in. or mm alike, as the outline takes it)
-    // past its corner, their middle on the brace's axis at the column.
+    // them, their middle on the brace's axis at the column: a gusset on the
+    // column alone is centred there, and the part of a gusset both braces
+    // share starts 1 (in. or mm alike, as its outline takes it) short of
+    // its brace's angles.
     if (ClipAnglesWithoutBeam(m)) {
-        const float corner = GeomPointY[25 + 5 * (m - 3)];
-        return upper ? corner + 1 : corner - 1 - c.L;
+        const int corner = 25 + 5 * (m - 3);
+        if (SharedColumnGusset[m] == 0)
+            return (GeomPointY[corner] + GeomPointY[corner + 4] - c.L) / 2;
+        return upper ? GeomPointY[corner] + 1 : GeomPointY[corner] - 1 - c.L;
     }
     switch (c.code) {
     case 0:

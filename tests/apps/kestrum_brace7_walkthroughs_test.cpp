@@ -3100,6 +3100,20 @@ TEST(KestrumBrace7ClipAngles, ABeamlessGussetIsWeldedOnlyWhenNothingElseIsAsked)
     EXPECT_TRUE(Has(left, "Horizontal Tension on Each Clip Angle, Ft = ")) << angles;
     EXPECT_FALSE(Has(left, "Weld Size = ")) << left;
     EXPECT_FALSE(Has(left, "Weld Length on Each Side of Gusset Plate")) << left;
+    // A gusset on the column alone is centred on its brace's axis, and so
+    // are its angles: its moment is Hc = 150 x 0.7071 = 106.07 kips times
+    // the 1/2 in. clearance, 53.033 k-in., and 106.07 + 6 x 53.033 / 21 =
+    // 121.22 kips at the peak over its 7 rows.
+    const std::string alone = ClipAngleJointReport(
+        ColumnBeamAndBrace("LOWER_LEFT_BRACE_SECTION HSS6X6X1/2\nLOWER_LEFT_BRACE_AXIAL_FORCE 150\n"
+                           "LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n"),
+        1);
+    for (const char* line :
+         {"Eccentricity = 0.5 in.", "Moment on Clip Angles, M = 53.033 k-in.",
+          "Normal Force with Moment = Hc + 6 * Mc / L = 106 + 6 * 53.033 / 21 = 121.2  kips",
+          "Horizontal Tension on Each Clip Angle, Ft = 60.609  kips", "= 3.0331, Use 7 Bolts"})
+        EXPECT_TRUE(HasReportLine(alone, line)) << line << "\n" << alone;
+    EXPECT_FALSE(Has(alone, "Clear Distance between Upper and Lower Brace Clip Angles")) << alone;
     const std::string welded = ClipAngleJointReport(jointA, 4);
     EXPECT_TRUE(HasReportLine(welded, "2Left Hand Side Gusset to Column Connection")) << welded;
     EXPECT_TRUE(HasReportLine(welded, "Weld Length on Each Side of Gusset Plate, L = 42.042 in."))
