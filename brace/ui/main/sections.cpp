@@ -606,11 +606,15 @@ void AssignSections() {
         if (previous.empty() || previous == "None") ClawAnglesOn[m] = WebPlatesOn[m] = -1;
     }
     // 7: a column-only gusset is welded to the column when its brace is
-    // placed; the clip angles chosen since for a brace already there stay.
+    // placed; the clip angles chosen since for a brace already there stay,
+    // and a brace placed beside one on clip angles shares their gusset.
     const bool placed = !(previous.empty() || previous == "None");
     if ((SharedColumnGusset[m] != 0 || GussetColumnOnly[m] != 0) &&
-        !(placed && ClipAnglesWithoutBeam(m)))
+        !(placed && ClipAnglesWithoutBeam(m))) {
         WeldedToColumn[m] = -1;
+        if (!placed && SharedColumnGusset[m] != 0 && ClipAnglesWithoutBeam(PartnerBrace(m)))
+            ChooseClipAnglesWithoutBeam(m);
+    }
     // 8: the brace-to-gusset connection. Only a W brace and an HSS on a
     // splice plate stop short of the gusset; every other brace laps it, and a
     // gap would send it to the W brace's claw angles and web plates.

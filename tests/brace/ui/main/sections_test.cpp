@@ -9,6 +9,7 @@
 #include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
 #include "brace/records/seismic.h"
+#include "brace/records/units.h"
 #include "brace/ui/main/sections.h"
 #include "brace/ui/main/sketch.h"
 
@@ -64,6 +65,28 @@ TEST_F(SectionsTest, ABraceWithoutItsBeamIsOfferedNoColumnConnection) {
         KesBrace_Section_Click();
         EXPECT_EQ(KesBrace().GussetPLColFrame.Visible(), c.offered) << c.brace;
     }
+}
+
+// A brace placed where its side has no beam is welded to the column. The
+// clip angles chosen for it since stay when its section is applied again,
+// and a brace placed beside it shares their gusset and stands on angles too.
+TEST_F(SectionsTest, ClipAnglesChosenWithoutABeamStayAndTheBraceBesideTakesThem) {
+    Assign(0, "W14X90");
+    Assign(1, "W18X50");
+    Assign(5, "W12X53");
+    EXPECT_EQ(WeldedToColumn[5], -1);
+    EXPECT_FALSE(ClipAnglesWithoutBeam(5));
+    GussetData[5].ColumnSetback = 0; // as a weld leaves it
+    ChooseClipAnglesWithoutBeam(5);
+    EXPECT_FLOAT_EQ(GussetData[5].ColumnSetback, HalfInch);
+    Assign(5, "W12X65");
+    EXPECT_TRUE(ClipAnglesWithoutBeam(5));
+    Assign(6, "W12X53");
+    EXPECT_EQ(SharedColumnGusset[6], -1);
+    EXPECT_TRUE(ClipAnglesWithoutBeam(6));
+    // The other side's braces, with their beam, are not touched.
+    Assign(3, "W12X53");
+    EXPECT_FALSE(ClipAnglesWithoutBeam(3));
 }
 
 TEST_F(SectionsTest, BeamSetToNoneTurnsItsBracesIntoOneColumnGusset) {
