@@ -74,10 +74,19 @@ class PictureWidget : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter g(this);
-        if (auto* canvas = dynamic_cast<ScreenCanvas*>(&picture_->GetCanvas()))
-            g.drawImage(0, 0, canvas->Image());
+        if (auto* canvas = dynamic_cast<ScreenCanvas*>(&picture_->GetCanvas())) {
+            // Copied a rectangle of the region at a time: clipped to a
+            // region of several, the raster engine blends the image line by
+            // line and hands the lines to other threads, for the same pixels.
+            const QImage& image = canvas->Image();
+            for (const QRect& part : event->region()) {
+                g.setClipRect(part);
+                g.drawImage(part.topLeft(), image, part);
+            }
+            g.setClipping(false);
+        }
         const std::string& file = picture_->Picture();
         if (!file.empty()) {
             const QImage image(QString::fromUtf8(file.data(), static_cast<int>(file.size())));
@@ -104,7 +113,22 @@ bool PaintsOwnBackground(ControlKind kind) {
     // A text box fills its square as the toolkit's does, so that a new text
     // in one repaints the box and not the frame it sits in; the other
     // controls show their frame's shading through.
-    return kind == ControlKind::Frame || kind == ControlKind::TextBox;
+    return kind == ControlKind::Frame || kind == ControlKind::TextBox ||
+           kind == ControlKind::HScrollBar || kind == ControlKind::VScrollBar;
+}
+
+/// The part of a picture box that its controls leave to show: a new
+/// drawing repaints that part, and the frames, boxes and scroll bars over
+/// it, which paint all of their own squares, stay as they are.
+QRegion UncoveredPart(const QWidget& picture) {
+    QRegion part = picture.rect();
+    for (const QObject* child : picture.children()) {
+        if (!child->isWidgetType()) continue;
+        const auto* over = static_cast<const QWidget*>(child);
+        if (!over->isWindow() && !over->isHidden() && over->autoFillBackground())
+            part -= over->geometry();
+    }
+    return part;
 }
 
 /// The system's palette with every role set, so that nothing of a parent's
@@ -291,7 +315,7 @@ void Host::Build(View& view, Control& control) {
         if (auto* recorded = dynamic_cast<RecordingCanvas*>(&picture.GetCanvas()))
             for (const Primitive& p : recorded->Primitives())
                 canvas->Draw(p);
-        canvas->onChanged = [w] { w->update(); };
+        canvas->onChanged = [w] { w->update(UncoveredPart(*w)); };
         picture.SetCanvas(std::move(canvas));
         break;
     }

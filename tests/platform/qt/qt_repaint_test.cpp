@@ -157,6 +157,54 @@ TEST(QtRepaint, ANewTextInsideAFrameRepaintsOnlyTheBox) {
     form.Unload();
 }
 
+struct DrawingForm : Form {
+    DrawingForm() : Form("Drawing") {
+        SetInsideSize(4000, 4000);
+        Area.Move(0, 0, 3000, 3000);
+        Area.SetBackColor(RGB(255, 255, 255));
+        Notes.Move(1500, 150, 1200, 900);
+        Notes.SetCaption("Notes");
+        Across.Move(0, 2745, 2745, 255);
+        Label1.Move(150, 1800, 1200, 285);
+        Label1.SetCaption("Elevation");
+    }
+    PictureBox Area{this, "Area"};
+    Frame Notes{&Area, "Notes"};
+    HScrollBar Across{&Area, "Across"};
+    Label Label1{&Area, "Label1"};
+};
+
+/// The colour the window shows at `at` of a control, as last painted.
+QColor ShownAt(const Control& c, QPoint at) {
+    QWidget* window = QtHost().WindowOf(c.GetForm());
+    return window->grab().toImage().pixelColor(WidgetFor(c)->mapTo(window, at));
+}
+
+// A new drawing repaints the part of the picture box its controls leave
+// to show: a frame or a scroll bar over it stays, a label on it, which
+// lets the drawing show through, is painted again over the new drawing.
+TEST(QtRepaint, ANewDrawingRepaintsWhatItShows) {
+    DrawingForm form;
+    form.Show();
+    LetItPaint();
+    EventCount paints(QEvent::Paint);
+    for (const Control* c :
+         std::vector<const Control*>{&form.Area, &form.Notes, &form.Across, &form.Label1})
+        paints.Watch(*c);
+    form.Area.Cls();
+    form.Area.SetDrawWidth(2);
+    form.Area.Line(0, 600, 3000, 600, RGB(0, 0, 255));   // passes under the frame
+    form.Area.Line(0, 1900, 3000, 1900, RGB(255, 0, 0)); // under the label
+    LetItPaint();
+    EXPECT_GE(paints.Of(form.Area), 1);
+    EXPECT_EQ(paints.Of(form.Notes), 0);
+    EXPECT_EQ(paints.Of(form.Across), 0);
+    EXPECT_GE(paints.Of(form.Label1), 1);
+    EXPECT_EQ(ShownAt(form.Area, {20, 40}), QColor(0, 0, 255));
+    EXPECT_NE(ShownAt(form.Area, {140, 40}), QColor(0, 0, 255)) << "drawn over the frame";
+    form.Unload();
+}
+
 // Bringing a control to the front or the back stacks the widgets as the
 // model does, and moves only those out of place: one already in front stays.
 TEST(QtRepaint, RestackingMovesOnlyWhatIsOutOfPlace) {
