@@ -204,7 +204,8 @@ int32_t FromQColor(const QColor& color) {
     return RGB(color.red(), color.green(), color.blue());
 }
 
-void PaintPrimitive(QPainter& g, const Primitive& p, double k, double dotsPerInch) {
+void PaintPrimitive(QPainter& g, const Primitive& p, double k, double dotsPerInch,
+                    Qt::PenCapStyle caps) {
     g.save();
     QColor color = ToQColor(p.color);
     switch (p.state.drawMode) {
@@ -226,7 +227,7 @@ void PaintPrimitive(QPainter& g, const Primitive& p, double k, double dotsPerInc
     QPen pen(color);
     pen.setWidthF(std::max<int16_t>(1, p.state.drawWidth));
     pen.setStyle(PenStyleOf(p.state.drawStyle, p.state.drawWidth));
-    pen.setCapStyle(Qt::RoundCap);
+    pen.setCapStyle(caps);
     g.setPen(pen);
     g.setBrush(Qt::NoBrush);
     const QPointF a(p.dx1 * k, p.dy1 * k), b(p.dx2 * k, p.dy2 * k);
@@ -286,8 +287,13 @@ void ScreenCanvas::Paint() const {
     changeTold_ = false;
     if (pending_.empty()) return;
     QPainter g(&image_);
+    // The screen's wide lines end square: the raster engine strokes a
+    // round-capped wide line as a curved outline, several times the cost
+    // of its square-capped line, for a difference of a pixel's corner at
+    // each end of lines two or three pixels wide. The printed page keeps
+    // its round ends.
     for (const Primitive& primitive : pending_)
-        PaintPrimitive(g, primitive, 1.0 / kTwipsPerPixel, 1440.0 / kTwipsPerPixel);
+        PaintPrimitive(g, primitive, 1.0 / kTwipsPerPixel, 1440.0 / kTwipsPerPixel, Qt::SquareCap);
     g.end();
     pending_.clear();
 }
@@ -449,7 +455,7 @@ bool PrinterCanvas::Begin() {
 void PrinterCanvas::Draw(const Primitive& primitive) {
     if (!Begin()) return;
     const double dpi = printer_.resolution();
-    PaintPrimitive(painter_, primitive, dpi / 1440.0, dpi);
+    PaintPrimitive(painter_, primitive, dpi / 1440.0, dpi, Qt::RoundCap);
 }
 
 float PrinterCanvas::TextWidthTwips(std::string_view line, const Font& font) const {

@@ -28,9 +28,10 @@ QColor ToQColor(int32_t color);
 /// QColor -> 0x00BBGGRR.
 int32_t FromQColor(const QColor& color);
 
-/// Paints one primitive; `pixelsPerTwip` converts the device twips.
-void PaintPrimitive(QPainter& painter, const Primitive& p, double pixelsPerTwip,
-                    double dotsPerInch);
+/// Paints one primitive; `pixelsPerTwip` converts the device twips. Wide
+/// lines end in `caps`.
+void PaintPrimitive(QPainter& painter, const Primitive& p, double pixelsPerTwip, double dotsPerInch,
+                    Qt::PenCapStyle caps);
 
 /// A picture box's canvas: a backing image the widget shows. The primitives
 /// drawn are kept and painted into the image when it is asked for (the

@@ -220,6 +220,7 @@ QWidget* Host::WindowOf(const Form& form) const {
 }
 
 QWidget* Host::WidgetOf(const Control& control) const {
+    ShowHeldVisibility();
     View* view = ViewOf(control.GetForm());
     if (!view) return nullptr;
     auto it = view->widgets.find(&control);
@@ -271,8 +272,7 @@ void Host::ApplyStackingAndWindow(View& v) {
     for (Control* c : form.Controls())
         containers.push_back(c);
     for (Control* container : containers)
-        for (Control* child : container->Children())
-            if (auto at = v.widgets.find(child); at != v.widgets.end()) at->second->raise();
+        Restack(v, *container);
     for (Property p : {Property::Caption, Property::Font, Property::BackColor, Property::Enabled,
                        Property::Geometry})
         ApplyForm(v, p);
@@ -280,6 +280,7 @@ void Host::ApplyStackingAndWindow(View& v) {
 
 void Host::FormShown(Form& form) {
     if (!ViewOf(form)) FormLoaded(form);
+    ShowHeldVisibility(); // a window opens showing what its controls show
     View& v = *ViewOf(form);
     // A person may change a window on the screen in ways no control tells.
     v.showsDesign = false;
@@ -305,6 +306,7 @@ void Host::FormShown(Form& form) {
 void Host::RunModal(Form& form) {
     View* v = ViewOf(form);
     if (!v || !form.Shown()) return;
+    ShowHeldVisibility();
     if (v->window->windowModality() != Qt::ApplicationModal) {
         // Shown modeless first: Qt takes a new modality only while hidden.
         Syncing syncing(*v);
@@ -433,6 +435,7 @@ void Host::Forget(View& view, Control& control) {
             }
         }
         view.widgets.erase(it);
+        view.visibilityHeld.erase(&control);
         w->hide();
         DeleteWhenIdle(w, view.window);
     }

@@ -50,7 +50,8 @@ class Host : public FormHost {
 
     /// The top-level window of a loaded form, or null.
     QWidget* WindowOf(const Form& form) const;
-    /// The widget that shows a control, or null (menu items have actions).
+    /// The widget that shows a control, or null (menu items have actions);
+    /// its visibility is the control's.
     QWidget* WidgetOf(const Control& control) const;
     QAction* ActionOf(const Menu& menu) const;
 
@@ -77,11 +78,20 @@ class Host : public FormHost {
     /// The controls stacked and the window's own properties, as a window
     /// just built or put back at its design takes them.
     void ApplyStackingAndWindow(View& view);
+    /// The widgets of `container`'s children stacked in the model's order,
+    /// front last; only those out of that order are moved.
+    void Restack(View& view, Control& container);
     void Forget(View& view, Control& control);
     void Destroy(Form& form);
     QWidget* ParentFor(View& view, Control& control);
 
+    /// A control shown or hidden: its widget follows when the toolkit next
+    /// turns its loop, before it paints, or when the widget is asked for.
+    void HoldVisibility(View& view, const Control& control);
+    void ShowHeldVisibility() const;
+
     std::unique_ptr<Relay> relay_;
+    mutable bool visibilityPosted_ = false;
     std::unordered_map<const Form*, std::unique_ptr<View>> views_;
     std::unordered_map<const QObject*, Control*> owners_;
     friend class Application;

@@ -44,6 +44,8 @@ struct View {
     /// show it.
     bool showsDesign = false;
     std::unordered_set<const Control*> changedSinceDesign;
+    /// Controls shown or hidden whose widgets have not yet followed.
+    std::unordered_set<const Control*> visibilityHeld;
 };
 
 /// Marks a stretch in which widget signals come from the host, not a person.

@@ -74,10 +74,19 @@ class PictureWidget : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter g(this);
-        if (auto* canvas = dynamic_cast<ScreenCanvas*>(&picture_->GetCanvas()))
-            g.drawImage(0, 0, canvas->Image());
+        if (auto* canvas = dynamic_cast<ScreenCanvas*>(&picture_->GetCanvas())) {
+            // Copied a rectangle of the region at a time: clipped to a
+            // region of several, the raster engine blends the image line by
+            // line and hands the lines to other threads, for the same pixels.
+            const QImage& image = canvas->Image();
+            for (const QRect& part : event->region()) {
+                g.setClipRect(part);
+                g.drawImage(part.topLeft(), image, part);
+            }
+            g.setClipping(false);
+        }
         const std::string& file = picture_->Picture();
         if (!file.empty()) {
             const QImage image(QString::fromUtf8(file.data(), static_cast<int>(file.size())));
@@ -98,6 +107,28 @@ Qt::Alignment AlignmentOf(int16_t alignment) {
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+bool PaintsOwnBackground(ControlKind kind) {
+    // A text box fills its square as the toolkit's does, so that a new text
+    // in one repaints the box and not the frame it sits in; the other
+    // controls show their frame's shading through.
+    return kind == ControlKind::Frame || kind == ControlKind::TextBox ||
+           kind == ControlKind::HScrollBar || kind == ControlKind::VScrollBar;
+}
+
+/// The part of a picture box that its controls leave to show: a new
+/// drawing repaints that part, and the frames, boxes and scroll bars over
+/// it, which paint all of their own squares, stay as they are.
+QRegion UncoveredPart(const QWidget& picture) {
+    QRegion part = picture.rect();
+    for (const QObject* child : picture.children()) {
+        if (!child->isWidgetType()) continue;
+        const auto* over = static_cast<const QWidget*>(child);
+        if (!over->isWindow() && !over->isHidden() && over->autoFillBackground())
+            part -= over->geometry();
+    }
+    return part;
 }
 
 /// The system's palette with every role set, so that nothing of a parent's
@@ -126,7 +157,7 @@ QPalette SystemPalette() {
 void SetColors(QWidget* w, const Control& c) {
     // A frame hides what lies under it, as the toolkit's frames do (a frame
     // over the drawing area must not let the drawing show through).
-    if (c.Kind() == ControlKind::Frame) w->setAutoFillBackground(true);
+    if (PaintsOwnBackground(c.Kind())) w->setAutoFillBackground(true);
     // Every control has colours of its own, the system's unless set: none
     // takes its container's, so a scroll bar or a frame inside the drawing
     // area keeps its grey and black, not the area's black and red.
@@ -284,7 +315,7 @@ void Host::Build(View& view, Control& control) {
         if (auto* recorded = dynamic_cast<RecordingCanvas*>(&picture.GetCanvas()))
             for (const Primitive& p : recorded->Primitives())
                 canvas->Draw(p);
-        canvas->onChanged = [w] { w->update(); };
+        canvas->onChanged = [w] { w->update(UncoveredPart(*w)); };
         picture.SetCanvas(std::move(canvas));
         break;
     }
@@ -386,6 +417,76 @@ void Host::BuildMenu(View& view, Menu& menu) {
     for (Menu* item : menu.Items())
         BuildMenu(view, *item);
     ApplyAll(view, menu);
+}
+
+void Host::HoldVisibility(View& view, const Control& control) {
+    // A redesign hides and shows the same frames again before the screen
+    // is painted, and every change repaints the frame whole: the widgets
+    // take only where the controls end up.
+    view.visibilityHeld.insert(&control);
+    if (visibilityPosted_) return;
+    visibilityPosted_ = true;
+    QMetaObject::invokeMethod(
+        relay_.get(), [this] { ShowHeldVisibility(); }, Qt::QueuedConnection);
+}
+
+void Host::ShowHeldVisibility() const {
+    visibilityPosted_ = false;
+    // A widget shown or hidden tells its window, which may load or unload
+    // another: the windows are looked up afresh after each.
+    const auto nextHolding = [this]() -> View* {
+        for (const auto& [form, view] : views_)
+            if (!view->visibilityHeld.empty()) return view.get();
+        return nullptr;
+    };
+    while (View* view = nextHolding()) {
+        const std::unordered_set<const Control*> held = std::move(view->visibilityHeld);
+        view->visibilityHeld.clear();
+        Syncing syncing(*view);
+        for (const Control* control : held) {
+            auto it = view->widgets.find(control);
+            if (it == view->widgets.end()) continue;
+            QWidget* w = it->second;
+            if (w->isHidden() != control->Visible()) continue;
+            const QSignalBlocker block(w);
+            w->setVisible(control->Visible());
+        }
+    }
+}
+
+void Host::Restack(View& view, Control& container) {
+    // Raising a widget repaints it whole, even where it was in front
+    // already, and a form restacks all of a container's controls when one
+    // of them moves: only the widgets out of place are raised, which leaves
+    // every widget where raising them all would.
+    std::unordered_map<QWidget*, std::vector<QWidget*>> byParent; // front last
+    for (Control* child : container.Children())
+        if (auto at = view.widgets.find(child); at != view.widgets.end())
+            byParent[at->second->parentWidget()].push_back(at->second);
+    for (auto& [parent, wanted] : byParent) {
+        std::size_t inPlace = 0;
+        if (parent) {
+            std::vector<QWidget*> stacked; // every child widget, front last
+            for (QObject* child : parent->children())
+                if (child->isWidgetType()) stacked.push_back(static_cast<QWidget*>(child));
+            // The first k wanted may stay where they are when, with the
+            // others taken out, they are the front k in their order.
+            const auto keeps = [&](std::size_t k) {
+                std::vector<QWidget*> left;
+                for (QWidget* w : stacked)
+                    if (std::find(wanted.begin() + static_cast<std::ptrdiff_t>(k), wanted.end(),
+                                  w) == wanted.end())
+                        left.push_back(w);
+                return left.size() >= k &&
+                       std::equal(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(k),
+                                  left.end() - static_cast<std::ptrdiff_t>(k));
+            };
+            while (inPlace < wanted.size() && keeps(inPlace + 1))
+                ++inPlace;
+        }
+        for (std::size_t i = inPlace; i < wanted.size(); ++i)
+            wanted[i]->raise();
+    }
 }
 
 void Host::ApplyAll(View& view, Control& control) {
@@ -556,7 +657,7 @@ void Host::Apply(View& view, Control& control, Property what) {
         w->setEnabled(control.Enabled());
         break;
     case Property::Visible:
-        w->setVisible(control.Visible());
+        HoldVisibility(view, control);
         break;
     case Property::Geometry: {
         QWidget* parent = ParentFor(view, control);
@@ -650,12 +751,7 @@ void Host::Apply(View& view, Control& control, Property what) {
         break;
     case Property::ZOrder:
         // Restack the container's widgets in the model's order, front last.
-        if (Control* up = control.Container()) {
-            for (Control* sibling : up->Children()) {
-                auto at = view.widgets.find(sibling);
-                if (at != view.widgets.end()) at->second->raise();
-            }
-        }
+        if (Control* up = control.Container()) Restack(view, *up);
         break;
     default:
         break;
