@@ -463,7 +463,9 @@ void Host::Restack(View& view, Control& container) {
     for (Control* child : container.Children())
         if (auto at = view.widgets.find(child); at != view.widgets.end())
             byParent[at->second->parentWidget()].push_back(at->second);
-    for (auto& [parent, wanted] : byParent) {
+    for (auto& group : byParent) {
+        QWidget* parent = group.first;
+        const std::vector<QWidget*>& wanted = group.second;
         std::size_t inPlace = 0;
         if (parent) {
             std::vector<QWidget*> stacked; // every child widget, front last
