@@ -9,6 +9,9 @@
 #include <QPageLayout>
 #include <QPainterPath>
 #include <QScreen>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -286,15 +289,33 @@ void ScreenCanvas::Paint() const {
     // The widget asks again on the next change.
     changeTold_ = false;
     if (pending_.empty()) return;
-    QPainter g(&image_);
-    // The screen's wide lines end square: the raster engine strokes a
-    // round-capped wide line as a curved outline, several times the cost
-    // of its square-capped line, for a difference of a pixel's corner at
-    // each end of lines two or three pixels wide. The printed page keeps
-    // its round ends.
-    for (const Primitive& primitive : pending_)
-        PaintPrimitive(g, primitive, 1.0 / kTwipsPerPixel, 1440.0 / kTwipsPerPixel, Qt::SquareCap);
-    g.end();
+    const auto paint = [this] {
+        QPainter g(&image_);
+        // The screen's wide lines end square: the raster engine strokes a
+        // round-capped wide line as a curved outline, several times the
+        // cost of its square-capped line, for a difference of a pixel's
+        // corner at each end of lines two or three pixels wide. The printed
+        // page keeps its round ends.
+        for (const Primitive& primitive : pending_)
+            PaintPrimitive(g, primitive, 1.0 / kTwipsPerPixel, 1440.0 / kTwipsPerPixel,
+                           Qt::SquareCap);
+        g.end();
+    };
+    // Painted by one thread of Qt's pool while this one waits: from any
+    // other thread the raster engine hands each fill of more than a few
+    // dozen lines of pixels, a long line's included, to the pool's threads
+    // and waits for them, which costs more than the fill.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool && !pool->contains(QThread::currentThread())) {
+        QSemaphore painted;
+        pool->start([&] {
+            paint();
+            painted.release();
+        });
+        painted.acquire();
+    } else {
+        paint();
+    }
     pending_.clear();
 }
 

@@ -3,12 +3,18 @@
 // siblings that stayed where they were.
 #include "qt_env.h"
 
+#include "platform/qt/qt_canvas.h"
+#include "platform/surface/surface.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,6 +209,42 @@ TEST(QtRepaint, ANewDrawingRepaintsWhatItShows) {
     EXPECT_EQ(ShownAt(form.Area, {20, 40}), QColor(0, 0, 255));
     EXPECT_NE(ShownAt(form.Area, {140, 40}), QColor(0, 0, 255)) << "drawn over the frame";
     form.Unload();
+}
+
+// The drawing's pixels are the same whichever thread asks for them: the
+// program's own, whose paint a thread of Qt's pool does, or one of the
+// pool's threads, which paints it itself.
+TEST(QtRepaint, ADrawingPaintsTheSamePixelsFromAnyThread) {
+    const auto draw = [](Surface& s) {
+        auto canvas = std::make_unique<platform::qt::ScreenCanvas>(3000, 3000);
+        platform::qt::ScreenCanvas* screen = canvas.get();
+        s.SetCanvas(std::move(canvas));
+        s.Cls();
+        s.SetDrawWidth(2);
+        for (int i = 0; i < 20; ++i)
+            s.Line(100.0f * i, 0, 3000 - 100.0f * i, 3000, RGB(10 * i, 0, 255 - 10 * i));
+        s.SetDrawWidth(1);
+        s.Circle(1500, 1500, 600, RGB(0, 128, 0));
+        s.SetFontSize(10);
+        s.SetCurrentX(200);
+        s.SetCurrentY(200);
+        s.Print("W14X90");
+        return screen;
+    };
+    Surface mine(3000, 3000), theirs(3000, 3000);
+    platform::qt::ScreenCanvas* onMine = draw(mine);
+    platform::qt::ScreenCanvas* onTheirs = draw(theirs);
+    const QImage fromHere = onMine->Image();
+    QImage fromPool;
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        fromPool = onTheirs->Image();
+        done.release();
+    });
+    done.acquire();
+    ASSERT_FALSE(fromHere.isNull());
+    EXPECT_EQ(fromHere, fromPool);
+    EXPECT_NE(fromHere.pixelColor(100, 100), QColor(255, 255, 255)) << "nothing was drawn";
 }
 
 // Bringing a control to the front or the back stacks the widgets as the
