@@ -3223,6 +3223,25 @@ TEST(KestrumBrace7ClipAngles, ChosenForABeamlessGussetTheyCarryItsMomentAndAreKe
 // side, offers the panel's "Welded to Col." box, ticked. Unticked, the
 // gusset both left braces share stands on clip angles, designed in place of
 // the weld; the joint saved and opened again keeps them, the box unticked.
+// The same joint run again from its XML result in a fresh user folder: the
+// re-run keeps the left gusset on its clip angles and reports as the batch.
+TEST(KestrumBrace7ClipAngles, ABeamlessGussetOnAnglesRunAgainFromItsXmlReportsAsTheBatch) {
+    const std::string block = std::string("CONNECTION_ID J\n") + kBeamlessLeftJointA +
+                              "LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\nEND\n";
+    const BatchAndRerun files = RunBlockThenItsXml(block,
+                                                   {{"Enter unbraced length", "12"},
+                                                    {"Enter unbraced length", "12"},
+                                                    {"Enter unbraced length", "12"},
+                                                    {"Enter unbraced length", "12"}},
+                                                   "J");
+    ASSERT_TRUE(files.batch.count("J.rpt") && files.rerun.count("J.rpt"));
+    const std::string& report = files.batch.at("J.rpt");
+    ASSERT_TRUE(Has(report, "Moment on Clip Angles, M = 42.426 k-in.")) << report;
+    const std::string& again = files.rerun.at("J.rpt");
+    EXPECT_TRUE(WithoutFileNames(again, "J") == WithoutFileNames(report, "J"))
+        << FirstDifference(WithoutFileNames(report, "J"), WithoutFileNames(again, "J"));
+}
+
 TEST(KestrumBrace7ClipAngles, TheWindowOffersAndKeepsThemForABeamlessGusset) {
     std::string file, report;
     {
