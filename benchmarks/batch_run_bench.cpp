@@ -2,20 +2,12 @@
 // 1,000-block mixed keyword file of make_batch_input, each block designed with its five outputs
 // written into a scratch folder, the first and the last hundred blocks compared; then the restore
 // of the state before the run that comes between blocks.
+#include "benchmarks/win7_program.h"
 #include "exchange/batch_run.h"
-#include "exchange/program_windows.h"
 #include "model/design_driver.h"
-#include "model/shut_down.h"
-#include "platform/forms/driver.h"
-#include "platform/prompts/scripted.h"
-#include "platform/shell/globals_reset.h"
 #include "records/batch_state.h"
-#include "records/globals.h"
 #include "records/main_selections.h"
 #include "tools/batchinput/mixed_batch_input.h"
-#include "ui/main/startup.h"
-#include "windows/kestrum_win.h"
-#include "windows/spec_and_us_or_metric.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,46 +40,13 @@ std::string ThousandBlockInput(const fs::path& out) {
     return path;
 }
 
-/// The program started headless as a user starts it (LRFD, US units), set
-/// up as KestrumWin7 sets itself up, with prompts that ask nobody.
 void StartProgram() {
-    const fs::path home = Scratch() / "home";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    setenv("KESTRUM_HOME", home.c_str(), 1);
-    unsetenv("KESTRUM_DATA");
-    EndProgramAction = [] {};
-    platform::Headless().Reset();
-    platform::ResetAllGlobals();
-    // The program's own set-up: the code behind every window and the hooks
-    // of its engine, as KestrumWin7 attaches them.
-    PrepareKestrumWin7();
-    platform::Headless().QueueModal("SpecAndUSorMetric", [](platform::Form&) {
-        SpecAndUSorMetricForm& d = SpecAndUSorMetric();
-        platform::Click(d.SelectModule(2));
-        if (d.ShapeSelection(0).Value() == 0) platform::Click(d.ShapeSelection(0));
-        platform::Click(d.GenerateShapes(1));
-    });
-    KestrumWin().Load();
-    KestrumWin().Show();
-    platform::Headless().onDoEvents = [] {
-        if (PauseBatch) KestrumWin_NextConnection_Click();
-    };
-    platform::InstallPrompts(&platform::Silent());
+    bench::StartKestrumWin7(Scratch() / "home");
 }
 
 /// The "Batch" command over `input`; false when a block was not listed "OK".
 bool RunBatch(const std::string& input) {
-    BatchMode = -1;
-    CommandFile = input;
-    KestrumWin().DesignedConnections(0).Clear();
-    KestrumWin().DesignedConnections(1).Clear();
-    KestrumWin_BatchRun_Click(0);
-    platform::ListBox& remarks = KestrumWin().DesignedConnections(1);
-    if (remarks.ListCount() != kBlocks) return false;
-    for (int16_t i = 0; i < remarks.ListCount(); ++i)
-        if (remarks.List(i) != "OK") return false;
-    return true;
+    return bench::RunKestrumWin7Batch(input, kBlocks) == kBlocks;
 }
 
 double MeanMs(const std::vector<Clock::time_point>& starts, std::size_t from, std::size_t to) {

@@ -12,6 +12,15 @@
 // peak resident memory, and how many connections were listed OK in
 // ConnectionStatus.txt.
 //
+// Beside it, in the same benchmark, the same program's batch without the
+// Qt host over the same file into the same folder (headless_win7_run,
+// headless_brace_run: started as bench_batch_run and bench_brace_batch
+// start it, every brace length answered 15 ft), run first in a child
+// process of its own: its CPU time a connection (headless_cpu_ms_each) and
+// what the program as started costs over it (program_over_headless). The
+// program's side is its whole run, start-up and File > Exit included; the
+// headless side is the batch alone, its start-up apart.
+//
 // With KESTRUM_BENCH_OUTPUTS set to a folder, each run writes its outputs
 // into <folder>/<program>-<blocks> and keeps them there, for a comparison
 // of two builds' outputs byte for byte (diff -r): the outputs name the
@@ -44,6 +53,60 @@ namespace {
 namespace fs = std::filesystem;
 using batchinput::Program;
 
+/// What the program's own batch without the Qt host gave over `input`.
+struct HeadlessRun {
+    double cpuSeconds = 0;
+    int ok = -1;
+    std::string failure; ///< empty when it listed every block OK
+};
+
+/// Runs the headless runner of `program` over `input` of `blocks` blocks in
+/// `folder` (user folder folder/home-headless) and waits for it to end.
+HeadlessRun RunHeadless(Program program, int blocks, const fs::path& folder,
+                        const fs::path& input) {
+    const bool win7 = program == Program::KestrumWin7;
+    const fs::path exe =
+        batch_run_driver::BesideThis() / (win7 ? "headless_win7_run" : "headless_brace_run");
+    const fs::path home = folder / "home-headless";
+    const fs::path said = folder / "headless.txt";
+    HeadlessRun run;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        setenv("KESTRUM_HOME", home.c_str(), 1);
+        setenv("TMPDIR", folder.c_str(), 1);
+        unsetenv("KESTRUM_DATA");
+        if (!freopen(said.c_str(), "w", stdout) || !freopen(said.c_str(), "a", stderr)) _exit(126);
+        const std::string count = std::to_string(blocks);
+        if (win7)
+            execl(exe.c_str(), exe.c_str(), input.c_str(), count.c_str(), home.c_str(),
+                  static_cast<char*>(nullptr));
+        else
+            execl(exe.c_str(), exe.c_str(), input.c_str(), count.c_str(),
+                  static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        run.failure = "cannot run " + exe.string();
+        return run;
+    }
+    std::ifstream lines(said);
+    for (std::string word; lines >> word;) {
+        if (word == "batch_cpu_ms") {
+            double ms = 0;
+            lines >> ms;
+            run.cpuSeconds = ms / 1000.0;
+        } else if (word == "ok") {
+            lines >> run.ok;
+        }
+    }
+    if (run.ok != blocks)
+        run.failure = exe.filename().string() + " listed " + std::to_string(run.ok) + " of " +
+                      std::to_string(blocks) + " connections OK (see " + said.string() + ")";
+    return run;
+}
+
 /// What one run of a program gave.
 struct Run {
     double cpuSeconds = 0;
@@ -52,7 +115,8 @@ struct Run {
     std::map<int, long long> listedCpuNs; ///< connection n -> the CPU time spent by then
     int statusLines = 0;
     int ok = 0;
-    std::string failure; ///< empty when the run ended as it should
+    std::string failure;  ///< empty when the run ended as it should
+    HeadlessRun headless; ///< the same file's batch without the Qt host
 };
 
 /// Runs `program` on a generated input of `blocks` blocks in a scratch
@@ -78,6 +142,11 @@ Run RunProgram(Program program, int blocks) {
     const fs::path exe = batch_run_driver::BesideThis() / name;
 
     Run run;
+    // The headless batch first, into the same folder, which is then emptied
+    // for the program: the outputs kept are the program's.
+    run.headless = RunHeadless(program, blocks, folder, input);
+    fs::remove_all(out);
+    fs::create_directories(out);
     const pid_t child = fork();
     if (child == 0) batch_run_driver::RunInThisChild(exe, folder, input, blocks);
     if (child < 0) {
@@ -128,6 +197,7 @@ Run RunProgram(Program program, int blocks) {
     if (run.failure.empty() && (run.statusLines != blocks || run.ok != blocks))
         run.failure = std::to_string(run.ok) + " of " + std::to_string(blocks) +
                       " connections listed OK in ConnectionStatus.txt";
+    if (run.failure.empty()) run.failure = run.headless.failure;
     if (run.failure.empty())
         fs::remove_all(folder);
     else
@@ -145,6 +215,9 @@ void BM_ProgramRun(benchmark::State& state, Program program) {
     state.counters["per_connection_cpu_ms"] = 1000.0 * run.cpuSeconds / blocks;
     state.counters["peak_mb"] = run.peakMb;
     state.counters["ok"] = run.ok;
+    state.counters["headless_cpu_ms_each"] = 1000.0 * run.headless.cpuSeconds / blocks;
+    state.counters["program_over_headless"] =
+        run.headless.cpuSeconds > 0 ? run.cpuSeconds / run.headless.cpuSeconds : 0;
     const auto meanMs = [&run](int from, int to) {
         return 1e-6 * static_cast<double>(run.listedNs[to] - run.listedNs[from]) / (to - from);
     };

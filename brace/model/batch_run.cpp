@@ -1070,6 +1070,10 @@ void RunBatchInterface() {
                 // to the disk failed, which nothing here can mend.
             }
         }
+        // Nobody watches the windows while the run fills and empties them:
+        // they show what the run leaves, and what it shows while someone
+        // is waited for.
+        platform::ScreenHold screen;
         HeldForTheRun(const HeldForTheRun&) = delete;
         HeldForTheRun& operator=(const HeldForTheRun&) = delete;
     } held;

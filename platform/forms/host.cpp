@@ -13,6 +13,11 @@ FormHost*& Installed() {
     return host;
 }
 
+int& ScreenHolds() {
+    static int holds = 0;
+    return holds;
+}
+
 } // namespace
 
 bool FormHost::WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) {
@@ -50,6 +55,15 @@ void DeliverPostedEvents() {
 
 bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) {
     return CurrentFormHost().WaitUntil(done, maxMilliseconds);
+}
+
+ScreenHold::ScreenHold() : host_(&CurrentFormHost()) {
+    if (ScreenHolds()++ == 0) host_->ScreenHeld(true);
+}
+
+ScreenHold::~ScreenHold() {
+    // The host that was told of the hold is told of its end.
+    if (--ScreenHolds() == 0) host_->ScreenHeld(false);
 }
 
 } // namespace platform

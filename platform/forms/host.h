@@ -51,6 +51,13 @@ class FormHost {
     /// Yields to events until done() holds or maxMilliseconds pass; true when
     /// done() held. The default loops over DoEvents with the time bound.
     virtual bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);
+    /// A run that nobody watches (a batch) begins (true) or ends (false):
+    /// meanwhile the host may keep what the controls change from its
+    /// widgets and its windows from painting, and brings them up to date
+    /// when the run ends and whenever someone is waited for in it (a
+    /// message, a modal window, a wait for the user). The controls stay the
+    /// one truth: nothing the run reads is held.
+    virtual void ScreenHeld(bool held) { (void)held; }
     /// How wide a line of text and how tall a line are on screen, in twips,
     /// for controls that size themselves to their caption. The headless host
     /// measures with the fixed metrics.
@@ -83,5 +90,18 @@ void DeliverPostedEvents();
 /// Yields to the event loop until done() holds, for at most maxMilliseconds
 /// (the bound keeps a wait for a flag that never changes from hanging).
 bool WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds);
+
+/// Holds the screen for a run nobody watches (FormHost::ScreenHeld) until
+/// it goes out of scope; holds within a held run change nothing.
+class ScreenHold {
+  public:
+    ScreenHold();
+    ~ScreenHold();
+    ScreenHold(const ScreenHold&) = delete;
+    ScreenHold& operator=(const ScreenHold&) = delete;
+
+  private:
+    FormHost* host_;
+};
 
 } // namespace platform

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace platform::qt {
 
@@ -215,11 +217,17 @@ const Host* InstalledHost() {
 }
 
 QWidget* Host::WindowOf(const Form& form) const {
+    if (Holding()) const_cast<Host*>(this)->TakeHeldChanges();
+    return WindowAsItStands(form);
+}
+
+QWidget* Host::WindowAsItStands(const Form& form) const {
     View* view = ViewOf(form);
     return view ? view->window : nullptr;
 }
 
 QWidget* Host::WidgetOf(const Control& control) const {
+    if (Holding()) const_cast<Host*>(this)->TakeHeldChanges();
     ShowHeldVisibility();
     View* view = ViewOf(control.GetForm());
     if (!view) return nullptr;
@@ -228,6 +236,7 @@ QWidget* Host::WidgetOf(const Control& control) const {
 }
 
 QAction* Host::ActionOf(const Menu& menu) const {
+    if (Holding()) const_cast<Host*>(this)->TakeHeldChanges();
     View* view = ViewOf(menu.GetForm());
     if (!view) return nullptr;
     auto it = view->actions.find(&menu);
@@ -259,7 +268,21 @@ void Host::FormLoaded(Form& form) {
     v.window->installEventFilter(relay_.get());
     if (v.client != v.window) v.client->installEventFilter(relay_.get());
     form.hostData = &v;
-    for (Control* c : form.Controls())
+    // A window loaded while nobody watches, as a batch loads and unloads
+    // its dialogs for every joint, is built when its widgets are next
+    // wanted, from the controls as they then stand.
+    if (Holding()) {
+        v.built = false;
+        v.window->setUpdatesEnabled(false);
+        return;
+    }
+    BuildWidgets(v);
+}
+
+void Host::BuildWidgets(View& v) {
+    Syncing syncing(v);
+    v.built = true;
+    for (Control* c : v.form->Controls())
         Build(v, *c);
     ApplyStackingAndWindow(v);
 }
@@ -306,6 +329,9 @@ void Host::FormShown(Form& form) {
 void Host::RunModal(Form& form) {
     View* v = ViewOf(form);
     if (!v || !form.Shown()) return;
+    const Waiting waiting(this);
+    v = ViewOf(form);
+    if (!v) return;
     ShowHeldVisibility();
     if (v->window->windowModality() != Qt::ApplicationModal) {
         // Shown modeless first: Qt takes a new modality only while hidden.
@@ -353,12 +379,28 @@ void Host::FormReset(Form& form) {
         FormUnloaded(form);
         return;
     }
+    // Widgets not built yet are built from the controls as they then stand.
+    if (!v->built) return;
+    if (Holding()) {
+        // The widgets take the design when they are next wanted; what the
+        // controls change from here on is told as after a put-back.
+        if (!v->showsDesign || !v->changedSinceDesign.empty() || !v->held.empty())
+            v->resetHeld = true;
+    } else {
+        PutBackAtDesign(*v, !v->showsDesign);
+    }
+    v->showsDesign = true;
+    v->changedSinceDesign.clear();
+}
+
+void Host::PutBackAtDesign(View& view, bool all) {
+    View* v = &view;
+    Form& form = *v->form;
     Syncing syncing(*v);
     if (QWidget* focus = v->window->focusWidget()) focus->clearFocus();
     // A window built, or shown since, shows the controls as they were then,
     // not always their design; once put back at it and kept off the screen,
     // only what changed since differs.
-    const bool all = !v->showsDesign;
     if (!all && v->changedSinceDesign.empty()) return;
     for (Control* c : form.Controls()) {
         if (!all && !v->changedSinceDesign.count(c)) continue;
@@ -376,8 +418,6 @@ void Host::FormReset(Form& form) {
     // A window built anew opens where no code has placed it.
     v->window->setAttribute(Qt::WA_Moved, false);
     ApplyStackingAndWindow(*v);
-    v->showsDesign = true;
-    v->changedSinceDesign.clear();
 }
 
 void Host::FormDestroyed(Form& form) {
@@ -393,6 +433,7 @@ void Host::Destroy(Form& form) {
     views_.erase(it);
     if (view->modalLoop) view->modalLoop->quit();
     form.hostData = nullptr;
+    if (focusHeld_ && &focusHeld_->GetForm() == &form) focusHeld_ = nullptr;
     for (auto i = owners_.begin(); i != owners_.end();) {
         Control* owner = i->second;
         const bool mine =
@@ -422,6 +463,8 @@ void DeleteWhenIdle(QObject* object, const QObject* window) {
 }
 
 void Host::Forget(View& view, Control& control) {
+    view.held.erase(&control);
+    if (focusHeld_ == &control) focusHeld_ = nullptr;
     auto it = view.widgets.find(&control);
     if (it != view.widgets.end()) {
         QWidget* w = it->second;
@@ -458,11 +501,22 @@ void Host::PropertyChanged(Control& control, Property what) {
     View* v = ViewOf(control.GetForm());
     if (!v) return;
     if (v->showsDesign) v->changedSinceDesign.insert(&control);
+    if (!v->built) return;
+    if (Holding()) {
+        v->held[&control] |= 1u << static_cast<unsigned>(what);
+        return;
+    }
     Apply(*v, control, what);
 }
 
 void Host::ControlAdded(Control& control) {
-    if (View* v = ViewOf(control.GetForm())) Build(*v, control);
+    View* v = ViewOf(control.GetForm());
+    if (!v || !v->built) return;
+    if (Holding()) {
+        v->held[&control] = ~0u; // built when next wanted
+        return;
+    }
+    Build(*v, control);
 }
 
 void Host::ControlRemoved(Control& control) {
@@ -472,6 +526,14 @@ void Host::ControlRemoved(Control& control) {
 }
 
 void Host::FocusMoved(Control& control) {
+    if (ViewOf(control.GetForm()) && Holding()) {
+        focusHeld_ = &control;
+        return;
+    }
+    MoveFocus(control);
+}
+
+void Host::MoveFocus(Control& control) {
     View* v = ViewOf(control.GetForm());
     QWidget* w = WidgetOf(control);
     if (!v || !w || w->hasFocus()) return;
@@ -676,6 +738,7 @@ std::vector<std::string> Host::ScreenFontNames() const {
 
 bool Host::WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds) {
     if (done()) return true;
+    const Waiting waiting(this);
     QEventLoop loop;
     QElapsedTimer clock;
     QTimer tick;
@@ -687,6 +750,113 @@ bool Host::WaitUntil(const std::function<bool()>& done, int32_t maxMilliseconds)
     tick.start();
     loop.exec();
     return done();
+}
+
+void Host::ScreenHeld(bool held) {
+    if (held == screenHeld_) return;
+    if (held) {
+        screenHeld_ = true;
+        if (waiting_ == 0) SetPainting(false);
+        return;
+    }
+    TakeHeldChanges();
+    screenHeld_ = false;
+    SetPainting(true);
+}
+
+Host::Waiting::Waiting(Host* host) : host_(host && host->screenHeld_ ? host : nullptr) {
+    if (!host_ || host_->waiting_++ != 0) return;
+    host_->TakeHeldChanges();
+    host_->SetPainting(true);
+}
+
+Host::Waiting::~Waiting() {
+    if (host_ && --host_->waiting_ == 0 && host_->screenHeld_) host_->SetPainting(false);
+}
+
+void Host::SetPainting(bool on) {
+    for (auto& [form, view] : views_)
+        view->window->setUpdatesEnabled(on);
+}
+
+void Host::TakeHeldChanges() {
+    if (takingHeld_) return;
+    takingHeld_ = true;
+    std::vector<const Form*> forms;
+    for (const auto& [form, view] : views_)
+        forms.push_back(form);
+    for (const Form* form : forms)
+        if (View* view = ViewOf(*form)) TakeHeldChanges(*view);
+    takingHeld_ = false;
+    if (const Control* focus = std::exchange(focusHeld_, nullptr))
+        MoveFocus(const_cast<Control&>(*focus));
+}
+
+namespace {
+
+constexpr uint32_t Bit(Property p) {
+    return 1u << static_cast<unsigned>(p);
+}
+
+} // namespace
+
+void Host::TakeHeldChanges(View& v) {
+    if (!v.built) {
+        v.held.clear();
+        v.resetHeld = false;
+        BuildWidgets(v);
+        return;
+    }
+    if (v.resetHeld) {
+        v.held.clear();
+        v.resetHeld = false;
+        PutBackAtDesign(v, true);
+        return;
+    }
+    if (v.held.empty()) return;
+    const std::unordered_map<const Control*, uint32_t> held = std::move(v.held);
+    v.held.clear();
+    Syncing syncing(v);
+    // What ApplyAll takes, in its order, and what it leaves to the changes.
+    static const Property order[] = {
+        Property::Style,     Property::Range,     Property::Tab,      Property::List,
+        Property::Path,      Property::Caption,   Property::Text,     Property::ListIndex,
+        Property::Value,     Property::Enabled,   Property::Geometry, Property::ForeColor,
+        Property::BackColor, Property::Font,      Property::Checked,  Property::ToolTipText,
+        Property::Visible,   Property::Selection, Property::Picture};
+    if (auto it = held.find(v.form); it != held.end())
+        for (Property p :
+             {Property::Caption, Property::Font, Property::BackColor, Property::ForeColor,
+              Property::Enabled, Property::Style, Property::Geometry})
+            if (it->second & Bit(p)) ApplyForm(v, p);
+    std::vector<Control*> restack;
+    // In the form's order, which builds a container before what it holds.
+    for (Control* c : v.form->Controls()) {
+        auto it = held.find(c);
+        if (it == held.end()) continue;
+        const uint32_t bits = it->second;
+        if (!v.widgets.count(c) && !v.actions.count(c)) {
+            Build(v, *c);
+            continue;
+        }
+        for (Property p : order) {
+            if (!(bits & Bit(p))) continue;
+            if (p == Property::BackColor && (bits & Bit(Property::ForeColor))) continue;
+            if (p == Property::List || p == Property::Path) {
+                // Every entry: the one change the list last told of is not
+                // the only one since.
+                auto at = v.widgets.find(c);
+                if (at == v.widgets.end()) continue;
+                const QSignalBlocker block(at->second);
+                ApplyList(at->second, *c, true);
+                continue;
+            }
+            Apply(v, *c, p);
+        }
+        if ((bits & Bit(Property::ZOrder)) && c->Container()) restack.push_back(c->Container());
+    }
+    for (Control* container : restack)
+        Restack(v, *container);
 }
 
 } // namespace platform::qt

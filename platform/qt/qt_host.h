@@ -47,13 +47,32 @@ class Host : public FormHost {
     void MousePointerChanged(int16_t pointer) override;
     std::pair<float, float> ScreenSizeTwips() const override;
     std::vector<std::string> ScreenFontNames() const override;
+    void ScreenHeld(bool held) override;
 
-    /// The top-level window of a loaded form, or null.
+    /// The top-level window of a loaded form, or null; its widgets show
+    /// what the controls hold.
     QWidget* WindowOf(const Form& form) const;
     /// The widget that shows a control, or null (menu items have actions);
-    /// its visibility is the control's.
+    /// it shows what the control holds, its visibility too.
     QWidget* WidgetOf(const Control& control) const;
     QAction* ActionOf(const Menu& menu) const;
+    /// The top-level window as it stands, its widgets not brought up to
+    /// date first: for the owner of a prompt, which reads nothing of them.
+    QWidget* WindowAsItStands(const Form& form) const;
+
+    /// Someone is waited for while it lives (a message, a modal window, a
+    /// wait for the user): a held screen shows what the controls hold and
+    /// paints until it ends.
+    class Waiting {
+      public:
+        explicit Waiting(Host* host);
+        ~Waiting();
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+
+      private:
+        Host* host_;
+    };
 
     // Called by the widgets for what a person does.
     bool HandleEvent(QObject* watched, QEvent* event);
@@ -90,12 +109,33 @@ class Host : public FormHost {
     void HoldVisibility(View& view, const Control& control);
     void ShowHeldVisibility() const;
 
+    /// Whether what the controls change waits for the widgets now: the
+    /// screen is held and nobody is waited for.
+    bool Holding() const { return screenHeld_ && waiting_ == 0; }
+    /// Every window's widgets built and given what their controls changed
+    /// while the screen was held, the focus where the program put it.
+    void TakeHeldChanges();
+    void TakeHeldChanges(View& view);
+    void BuildWidgets(View& view);
+    /// The focus to the control's widget, as the program moved it.
+    void MoveFocus(Control& control);
+    /// The widgets of a hidden dialog put back at its design (all: every
+    /// control, not only those changed since it last showed it).
+    void PutBackAtDesign(View& view, bool all);
+    /// Whether the windows paint.
+    void SetPainting(bool on);
+
     std::unique_ptr<Relay> relay_;
     mutable bool visibilityPosted_ = false;
     std::unordered_map<const Form*, std::unique_ptr<View>> views_;
     std::unordered_map<const QObject*, Control*> owners_;
     friend class Application;
     bool quitWhenNoForms_ = false;
+    bool screenHeld_ = false;
+    int waiting_ = 0;
+    bool takingHeld_ = false;
+    /// The control the program gave the focus to while the screen was held.
+    const Control* focusHeld_ = nullptr;
 };
 
 /// The Qt host that shows the forms now, or null when another host does.

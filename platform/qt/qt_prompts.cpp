@@ -31,7 +31,13 @@ QWidget* PromptParent() {
     if (QWidget* window = onScreen(QApplication::activeWindow())) return window;
     const Host* host = InstalledHost();
     Form* form = ActiveForm();
-    return host && form ? onScreen(host->WindowOf(*form)) : nullptr;
+    return host && form ? onScreen(host->WindowAsItStands(*form)) : nullptr;
+}
+
+/// The Qt host, when it shows the forms: a prompt that waits for someone
+/// shows the windows as the controls hold them while it is up.
+Host* QtHost() {
+    return dynamic_cast<Host*>(&CurrentFormHost());
 }
 
 QString TitleOr(const std::string& title) {
@@ -73,6 +79,7 @@ QMessageBox::Icon IconOf(int16_t style) {
 }
 
 FileChoice RunFileDialog(const FileDialogOptions& options, bool save) {
+    const Host::Waiting waiting(QtHost());
     QFileDialog dialog(PromptParent(), QString::fromStdString(options.title),
                        QString::fromStdString(options.initialFolder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -141,6 +148,7 @@ QStringList NameFilters(const std::string& filter) {
 }
 
 int16_t Prompts::Message(const std::string& prompt, int16_t style, const std::string& title) {
+    const Host::Waiting waiting(QtHost());
     QMessageBox box(IconOf(style), TitleOr(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, PromptParent());
     for (int16_t answer : MessageButtons(style))
@@ -157,6 +165,8 @@ int16_t Prompts::Message(const std::string& prompt, int16_t style, const std::st
 
 std::optional<std::string> Prompts::Input(const std::string& prompt, const std::string& title,
                                           const std::string& defaultText) {
+    // The prompt shows as ever; a run's window behind it is not painted
+    // again for each answer (a brace batch asks every brace's length).
     bool ok = false;
     const QString text =
         QInputDialog::getText(PromptParent(), TitleOr(title), QString::fromStdString(prompt),
@@ -173,6 +183,7 @@ FileChoice Prompts::Save(const FileDialogOptions& options) {
 }
 
 FontChoice Prompts::ChooseFont(const Font& initial, int32_t color) {
+    const Host::Waiting waiting(QtHost());
     bool ok = false;
     QFont start(QString::fromStdString(initial.name));
     start.setPointSizeF(initial.size);
@@ -194,12 +205,14 @@ FontChoice Prompts::ChooseFont(const Font& initial, int32_t color) {
 }
 
 ColorChoice Prompts::ChooseColor(int32_t initial) {
+    const Host::Waiting waiting(QtHost());
     const QColor chosen = QColorDialog::getColor(ToQColor(initial), PromptParent());
     if (!chosen.isValid()) return {true, initial};
     return {false, FromQColor(chosen)};
 }
 
 PrinterChoice Prompts::ChoosePrinter(const PrinterChoice& initial) {
+    const Host::Waiting waiting(QtHost());
     QPrinter printer(QPrinter::HighResolution);
     if (!initial.printerName.empty())
         printer.setPrinterName(QString::fromStdString(initial.printerName));

@@ -46,6 +46,14 @@ struct View {
     std::unordered_set<const Control*> changedSinceDesign;
     /// Controls shown or hidden whose widgets have not yet followed.
     std::unordered_set<const Control*> visibilityHeld;
+    /// While the screen is held for a run: whether the controls' widgets
+    /// are built (a window loaded then is built when they are next wanted),
+    /// the properties each control (the form too) changed since its widget
+    /// last took them, a bit a Property, and a put-back at the design that
+    /// the widgets have not taken.
+    bool built = true;
+    std::unordered_map<const Control*, uint32_t> held;
+    bool resetHeld = false;
 };
 
 /// Marks a stretch in which widget signals come from the host, not a person.
