@@ -502,7 +502,12 @@ void Host::PropertyChanged(Control& control, Property what) {
     if (!v) return;
     if (v->showsDesign) v->changedSinceDesign.insert(&control);
     if (!v->built) return;
-    if (Holding()) {
+    // A list that is emptied, or grows by a row at its end, as a run's list
+    // of designed joints does a joint at a time, takes it at once even while
+    // the screen is held: it costs the toolkit a row, and whatever watches
+    // the list's rows (a screen reader, a driver of the program) sees the
+    // run go on.
+    if (Holding() && !(what == Property::List && ListGrowsByARow(*v, control))) {
         v->held[&control] |= 1u << static_cast<unsigned>(what);
         return;
     }

@@ -93,6 +93,9 @@ class Host : public FormHost {
     /// A list's or combo's entries and selection into its widget: the one
     /// change the list tells of, or with `whole` every entry.
     void ApplyList(QWidget* widget, Control& control, bool whole);
+    /// Whether a list box's last change emptied it or added a row at its
+    /// end, and its widget shows the rows before that change.
+    bool ListGrowsByARow(View& view, const Control& control) const;
     void ApplyForm(View& view, Property what);
     /// The controls stacked and the window's own properties, as a window
     /// just built or put back at its design takes them.

@@ -511,6 +511,18 @@ void Host::ApplyAll(View& view, Control& control) {
     }
 }
 
+bool Host::ListGrowsByARow(View& view, const Control& control) const {
+    if (control.Kind() != ControlKind::ListBox) return false;
+    auto it = view.widgets.find(&control);
+    auto* rows = it == view.widgets.end() ? nullptr : qobject_cast<QListWidget*>(it->second);
+    if (!rows) return false;
+    const auto& list = static_cast<const ListControl&>(control);
+    const ListChange& change = list.LastChange();
+    const int count = list.ListCount();
+    return count == 0 || (change.kind == ListChange::Kind::Insert && change.at == count - 1 &&
+                          rows->count() == count - 1);
+}
+
 void Host::ApplyList(QWidget* w, Control& control, bool whole) {
     if (auto* box = qobject_cast<QComboBox*>(w)) {
         const auto& list = static_cast<const ListControl&>(control);
