@@ -6,23 +6,13 @@
 // alone (start-up apart) and how many of BLOCKS connections it listed OK.
 // Not a benchmark of its own.
 #include "benchmarks/brace_program.h"
+#include "benchmarks/headless_run.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-namespace {
-
-double ProcessCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -35,11 +25,10 @@ int main(int argc, char** argv) {
     {
         bench::BraceProgram program("kestrum-headless-brace-run-" + std::to_string(getpid()));
         program.StartUp(argv[1]);
-        const double start = ProcessCpuMs();
+        const double start = bench::ProcessCpuMs();
         program.ShowMainWindow();
-        cpuMs = ProcessCpuMs() - start;
+        cpuMs = bench::ProcessCpuMs() - start;
         ok = program.Listed() == blocks ? program.ListedOk() : -1;
     }
-    std::printf("batch_cpu_ms %.3f\nok %d\n", cpuMs, ok);
-    return ok == blocks ? 0 : 1;
+    return bench::ReportHeadlessRun(cpuMs, ok, blocks);
 }
