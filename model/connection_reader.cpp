@@ -424,7 +424,11 @@ std::string ColumnSpliceBoltText(const BoltData& bolts) {
         s.resize(width, ' ');
         return s;
     };
-    std::string text = ftin_(bolts.Diameter) + "\xC3\x98 " + cut(bolts.Grade, 4) + "-" +
+    // An ASTM grade is named as its bolt box names it, with the letter of
+    // the metric grade in metric units: A325M, not A325.
+    std::string grade = cut(bolts.Grade, 4);
+    if (grade != "    ") grade += MetricSuffix;
+    std::string text = ftin_(bolts.Diameter) + "\xC3\x98 " + grade + "-" +
                        cut(bolts.ConnectionType, 2) + "-" + cut(bolts.HoleType, 4);
     if (bolts.ConnectionType == "SC") text += "-Class " + cut(bolts.SurfaceClass, 1);
     return text;
