@@ -73,5 +73,10 @@ void KestrumWin_SetWeldIndex();
 /// surface class (1). 7/8 A325 SC STD class A: `7/8"Ø A325-SC-STD -Class A`.
 std::string ColumnSpliceBoltText(const BoltData& bolts);
 
+/// Whether the reader is running the seismic chooser's handlers for the
+/// file it reads: the joint read then chooses its own configuration after
+/// its mode, and the chooser leaves the configuration list as it is.
+bool ReplayingFileChoices();
+
 /// The message a refused file gives, naming the file and why.
 std::string UnreadableFileMessage(const std::string& path, const std::string& why);

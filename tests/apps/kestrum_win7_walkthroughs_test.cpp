@@ -3718,3 +3718,65 @@ TEST(KestrumWin7Batches, AJointsConnectionFileOpenedAndCalculatedReportsAsItsBat
         ExitAfterTheRun(w);
     }
 }
+
+// A non-seismic joint opened after seismic designs brings its own mode: the
+// window offers Calculate and the side buttons, not the Seismic Design
+// button, the seismic question is closed as the file answers it, and the
+// joint calculates as it does opened in a program just started.
+TEST(KestrumWin7Seismic, ANonSeismicFileOpenedAfterSeismicDesignsOpensNonSeismic) {
+    const std::string joint =
+        RunBlockAlone(kSessions[1], "D2",
+                      "JOINTTYPE FLANGE\r\nCOLUMN W14X61\r\nCOLUMNCOMPRESSION 250\r\n"
+                      "RBEAM W24X84\r\nRBEAMV 70\r\nRBEAMM 380\r\nLBEAM W24X84\r\nLBEAMV 70\r\n"
+                      "LBEAMM 300\r\nRSHEARCON SINGLE PLATE\r\nLSHEARCON SINGLE PLATE\r\n"
+                      "RMOMENTCON DIRECT WELDING\r\nLMOMENTCON DIRECT WELDING\r\n"
+                      "BEAMSHEARBOLTS 7/8 A325-N-STD\r\n")
+            .joint;
+    ASSERT_FALSE(joint.empty());
+    const auto openAndCalculate = [&joint](Walkthrough& w) {
+        const std::string path = w.Path("D2.ksm");
+        WriteText(path, joint);
+        w.MaybeMessage("Save File Before Closing ?", "No");
+        w.WhenFile(path);
+        w.WhenMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Open"});
+        w.MaybeMessage("Scan Report for NG's.");
+        EXPECT_EQ(SeismicMode, 0);
+        EXPECT_TRUE(w.Find(kMain, "DesignConnection")->Visible());
+        EXPECT_FALSE(w.Find(kMain, "SeismicOrNonSeismicSelection")->Visible());
+        EXPECT_TRUE(w.ByCaption(kMain, "Right Side Conn. Details")->Visible());
+        EXPECT_TRUE(w.ByCaption(kMain, "Left Side Conn. Details")->Visible());
+        EXPECT_FALSE(w.ByCaption(kMain, "Seismic Design")->Visible());
+        EXPECT_TRUE(
+            static_cast<platform::OptionButton*>(w.ByCaption(kMain, "Non-Seismic"))->Value());
+        w.Menu(kMain, {"Calculate"});
+        w.Menu(kMain, {"Report"});
+        const std::string report = ReportText(w);
+        ExitAfterTheRun(w);
+        return report;
+    };
+    std::string fresh;
+    {
+        Walkthrough w(KestrumWin7());
+        w.Step("a program just started, Non-Seismic: File > Open, Calculate", [&] {
+            StartNonSeismic(w);
+            fresh = openAndCalculate(w);
+        });
+    }
+    Walkthrough w(KestrumWin7());
+    w.Step("Seismic: a FEMA-350 design, then an RBS", [&] {
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        FillFemaFrame(w);
+        w.MaybeMessage("Scan Report for NG's.");
+        w.WhenForm("SeismicDesign2005", [&w] { SeismicDesign(w, "RBS"); });
+        w.Click(w.ByCaption(kMain, "Seismic Design"));
+        w.MaybeMessage("Scan Report for NG's.");
+        EXPECT_FALSE(w.Find(kMain, "DesignConnection")->Visible());
+    });
+    w.Step("File > Open of the batch's two-sided direct-welded joint, Calculate", [&] {
+        EXPECT_EQ(openAndCalculate(w), fresh);
+        EXPECT_TRUE(Has(fresh, "Right Side Beam: W24X84")) << fresh.substr(0, 600);
+    });
+}
