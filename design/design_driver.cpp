@@ -62,6 +62,15 @@ void SetBeamWebDepths() {
         const float shared = Min(RBeam.Tclear, LBeam.Tclear);
         RBeam.Tclear = shared;
         LBeam.Tclear = shared;
+    } else if (code == kBeamToGirder) {
+        // A beam on a girder gives its web connection the web between its
+        // copes, or its fillets where it is not coped, however the joint
+        // came to the design: typed, batched or read from its file.
+        for (const Side side : {Side::Right, Side::Left}) {
+            MemberData& beam = SideBeam(side);
+            if (HasSection(beam) && SideMomentType(side) != "Tee")
+                beam.Tclear = CopedWebClearHeight(beam);
+        }
     }
 }
 

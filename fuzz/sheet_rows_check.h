@@ -15,6 +15,8 @@ inline void CheckSheetRows(const platform::SheetRows& read, const std::string& p
     if (!read.Read()) {
         Check(read.rows.empty(), "a refused workbook gave rows");
         Check(read.message.find(path) != std::string::npos, "a refusal does not name the file");
+        // FreeXL's success code is no reason: a refusal says what it is.
+        Check(read.message.find("error 0)") == std::string::npos, "a refusal gives no reason");
         return;
     }
     Check(read.rows.size() <= platform::kMaxSheetRows, "rows past the last row");

@@ -13,6 +13,7 @@
 #include "model/session_files.h"
 #include "platform/files/channels.h"
 #include "platform/prompts/prompts.h"
+#include "records/batch_running.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
@@ -229,6 +230,26 @@ void ReplaySeismicChoices() {
     }
 }
 
+bool replayingFileChoices = false;
+
+/// The joint of a non-seismic file is read into the window's non-seismic
+/// mode as a seismic file's is into its seismic one: the chooser's
+/// Non-Seismic and CLOSE, so that the window offers Calculate and the side
+/// buttons, whatever the joint before left, and the chooser New showed is
+/// closed.
+void ReplayNonSeismicChoice() {
+    KestrumWinForm& main = KestrumWin();
+    FileJustRead = -1;
+    struct Replaying {
+        Replaying() { replayingFileChoices = true; }
+        ~Replaying() { replayingFileChoices = false; }
+        Replaying(const Replaying&) = delete;
+        Replaying& operator=(const Replaying&) = delete;
+    } replaying;
+    ClickOption(main.SeismicNonSeismic(1));
+    main.CloseSeismicNonSeismicSelection.RaiseClick();
+}
+
 /// A welded top flange plate of a beam on an HSS column is bolted with the
 /// current bolt, and the side's plates count as partly restrained.
 void BoltWeldedTopPlatesOnHss() {
@@ -265,6 +286,9 @@ void PlaceCalloutsAsSaved() {
 /// Matches names, fills the windows and redraws: the part of reading that
 /// the older layout shares.
 void CommonTail() {
+    // A batch reads its own snapshots between blocks, which are no joint
+    // of the user's: its window keeps the state the run gives it.
+    if (!SeismicMode && !BatchRunning) ReplayNonSeismicChoice();
     MatchAnglesAndTees();
     FileJustRead = -1;
     SelectAndClick(KestrumWin().ConnectionType, static_cast<int16_t>(ConnectionTypeCode + 1));
@@ -279,6 +303,10 @@ void CommonTail() {
 }
 
 } // namespace
+
+bool ReplayingFileChoices() {
+    return replayingFileChoices;
+}
 
 std::size_t LargestConnectionFileBytes() {
     static const std::size_t largest = [] {
@@ -424,7 +452,11 @@ std::string ColumnSpliceBoltText(const BoltData& bolts) {
         s.resize(width, ' ');
         return s;
     };
-    std::string text = ftin_(bolts.Diameter) + "\xC3\x98 " + cut(bolts.Grade, 4) + "-" +
+    // An ASTM grade is named as its bolt box names it, with the letter of
+    // the metric grade in metric units: A325M, not A325.
+    std::string grade = cut(bolts.Grade, 4);
+    if (grade != "    ") grade += MetricSuffix;
+    std::string text = ftin_(bolts.Diameter) + "\xC3\x98 " + grade + "-" +
                        cut(bolts.ConnectionType, 2) + "-" + cut(bolts.HoleType, 4);
     if (bolts.ConnectionType == "SC") text += "-Class " + cut(bolts.SurfaceClass, 1);
     return text;

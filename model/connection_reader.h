@@ -67,10 +67,16 @@ int16_t ElectrodeListIndex(std::string_view name);
 void KestrumWin_SetWeldIndex();
 
 /// The bolt text of a column splice: ftin_ of the diameter, the character
-/// "Ø", a blank, the grade (4 characters), "-", the connection type (2),
+/// "Ø", a blank, the grade (4 characters, with MetricSuffix after an ASTM
+/// grade), "-", the connection type (2),
 /// "-", the hole type (4), and for slip-critical bolts "-Class " and the
 /// surface class (1). 7/8 A325 SC STD class A: `7/8"Ø A325-SC-STD -Class A`.
 std::string ColumnSpliceBoltText(const BoltData& bolts);
+
+/// Whether the reader is running the seismic chooser's handlers for the
+/// file it reads: the joint read then chooses its own configuration after
+/// its mode, and the chooser leaves the configuration list as it is.
+bool ReplayingFileChoices();
 
 /// The message a refused file gives, naming the file and why.
 std::string UnreadableFileMessage(const std::string& path, const std::string& why);

@@ -15,6 +15,7 @@
 #include "kernel/globals.h"
 #include "model/table_text.h"
 #include "platform/files/channels.h"
+#include "platform/files/file_error.h"
 #include "platform/prompts/prompts.h"
 #include "records/main_selections.h"
 #include "windows/spec_and_us_or_metric.h"
@@ -105,10 +106,14 @@ void Reader::FontAfter() {
 
 void Reader::Edition() {
     editionRead_ = true;
-    if (Remaining() < 6) {
+    // A file of a version before the edition ends where it would stand; one
+    // that ends inside it is cut, and would be taken for another edition.
+    if (Remaining() == 0) {
         ::AiscEdition = "AISC13";
         return;
     }
+    if (Remaining() < 6)
+        throw platform::FileError(platform::InputPastEndOfFile, "Input past end of file");
     const std::string read = in_->GetFixedText(6);
     ::AiscEdition = read.find("AISC") == std::string::npos ? "AISC13" : read;
 }

@@ -158,6 +158,14 @@ std::string TooLongForFreeXl(std::size_t chars) {
            "8,000 16-bit characters can be); shorten it, or save the workbook as .xlsx";
 }
 
+/// Why a shared text is refused whose formatting runs, carried past the
+/// record that holds its characters, fill the next record or more: FreeXL
+/// skips them there and takes the bytes after the record for the next text.
+std::string RunsOverRecords() {
+    return " holds a text whose formatting runs fill a record of their own, which cannot be "
+           "read; clear the text's formatting, or save the workbook as .xlsx";
+}
+
 struct SheetState {
     std::uint32_t offset = 0;
     std::string name;
@@ -222,8 +230,9 @@ class RecordWalk {
     std::size_t sstChars_ = 0;
     // The strings, by index, that FreeXL cannot take whole (their texts or
     // their formatting runs go on over more than one record after the
-    // first), with their lengths in characters.
-    std::map<std::uint32_t, std::size_t> unreadable_;
+    // first, or their runs fill the next record), each with why, after
+    // what holds it.
+    std::map<std::uint32_t, std::string> unreadable_;
     XlsScan scan_;
     // A formula's text result comes in the STRING record after it.
     std::optional<CellPlace> pendingString_;
@@ -248,7 +257,7 @@ XlsScan RecordWalk::Run() {
     // A string no cell shows still puts FreeXL's table out of step.
     if (!unreadable_.empty()) {
         if (sstPending_ > 0 || sstCarry_ > 0) throw XlsRefusal{kBadRecords};
-        throw XlsRefusal{"one of its shared texts" + TooLongForFreeXl(unreadable_.begin()->second)};
+        throw XlsRefusal{"one of its shared texts" + unreadable_.begin()->second};
     }
     // FreeXL sizes a sheet that declares no size of its own once it has read
     // them all, as far as its cells reach, but in the table of the sheet it
@@ -430,13 +439,13 @@ void RecordWalk::SharedStrings(std::string_view body, bool continued) {
             // It goes on into yet another record: FreeXL takes the rest of a
             // cut string, and its formatting runs, from one record alone.
             sstPending_ -= here;
-            unreadable_.emplace(sstIndex_, sstChars_);
+            unreadable_.emplace(sstIndex_, TooLongForFreeXl(sstChars_));
             return;
         }
         p = 1 + sstPending_ * width + sstSkip_;
         sstPending_ = 0;
         if (p > body.size()) {
-            unreadable_.emplace(sstIndex_, sstChars_);
+            unreadable_.emplace(sstIndex_, TooLongForFreeXl(sstChars_));
             sstCarry_ = p - body.size();
             ++sstIndex_;
             return;
@@ -444,8 +453,11 @@ void RecordWalk::SharedStrings(std::string_view body, bool continued) {
         ++sstIndex_;
     } else if (continued && sstCarry_ > 0) {
         // The runs of a string the record before held whole go on here.
-        if (sstCarry_ > body.size()) {
-            unreadable_.emplace(sstIndex_ - 1, sstChars_);
+        // FreeXL skips them and then takes a string's head without looking
+        // where the record ends: runs that reach its end, or go on past it,
+        // put every string after them out of step.
+        if (sstCarry_ >= body.size()) {
+            unreadable_.emplace(sstIndex_ - 1, RunsOverRecords());
             sstCarry_ -= body.size();
             return;
         }
@@ -642,7 +654,7 @@ void RecordWalk::Record(std::uint16_t type, std::string_view body, std::size_t a
             if (sstPending_ > 0 || sstCarry_ > 0) throw XlsRefusal{kBadRecords};
             throw XlsRefusal{"its cell " + CellReference(U16(body, 0), U16(body, 2)) +
                              " of sheet " + sheets_[static_cast<std::size_t>(active_)].name +
-                             TooLongForFreeXl(unreadable->second)};
+                             unreadable->second};
         }
         break;
     }

@@ -90,11 +90,26 @@ std::string FreeXlProblem(int code) {
     case FREEXL_INVALID_CHARACTER:
     case FREEXL_UNSUPPORTED_CHARSET:
         return "its texts are in a character set that cannot be read";
+    case FREEXL_BIFF_INVALID_BOF:
+    case FREEXL_BIFF_INVALID_SST:
+    case FREEXL_BIFF_ILLEGAL_SST_INDEX:
+    case FREEXL_BIFF_ILLEGAL_SHEET_INDEX:
+    case FREEXL_BIFF_UNSELECTED_SHEET:
+    case FREEXL_ILLEGAL_CELL_ROW_COL:
+    case FREEXL_ILLEGAL_RK_VALUE:
+    case FREEXL_CRAFTED_FILE:
+        return "its workbook records are damaged (FreeXL error " + std::to_string(code) + ")";
     default:
         break;
     }
-    return "its workbook records are damaged (FreeXL error " + std::to_string(code) + ")";
+    return "the .xls reader (FreeXL) refused it with a code this program cannot explain (" +
+           std::to_string(code) + ")";
 }
+
+/// Why FreeXL opened no workbook and said nothing.
+constexpr const char* kNoWorkbookNoReason =
+    "the .xls reader (FreeXL) opened no workbook and gave no reason, which this program "
+    "cannot explain";
 
 /// A cell's text as FreeXL gives it; a date or a time FreeXL turned into
 /// a text is no text of the workbook's, so nothing.
@@ -130,8 +145,9 @@ SheetRows ReadXls(const std::string& path, const std::string& sheetName) {
     const void* opened = nullptr;
     const int code = freexl_open(copy.Path().c_str(), &opened);
     const Handle handle(opened);
+    if (code != FREEXL_OK) return {{}, CannotRead(path, FreeXlProblem(code))};
     // FreeXL may refuse a workbook and still say FREEXL_OK, without a handle.
-    if (code != FREEXL_OK || !handle) return {{}, CannotRead(path, FreeXlProblem(code))};
+    if (!handle) return {{}, CannotRead(path, kNoWorkbookNoReason)};
     unsigned int sheets = 0;
     if (freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK ||
         sheets != scan.cells.size())

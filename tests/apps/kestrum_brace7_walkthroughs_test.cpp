@@ -19,6 +19,7 @@
 #include "brace/windows/angles_and_plates.h"
 #include "brace/windows/kes_brace.h"
 #include "brace/windows/seismic_force_calculation.h"
+#include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "platform/prompts/scripted.h"
 #include "platform/qt/qt_snapshot.h"
@@ -3639,4 +3640,43 @@ TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
     // 2 in. thick and 2'- 10 13/16" long, each with its inch mark alone.
     EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A992\r\n")) << dxf;
     EXPECT_FALSE(Has(dxf, "\"  in.")) << dxf;
+}
+
+// A joint's file ends with its six-byte edition. Cut inside it, the file is
+// refused as any cut file is, not read as a file of another edition; cut
+// by the whole edition, it is a file of a version that kept none, and
+// opens as AISC13.
+TEST(KestrumBrace7Paths, AFileCutInsideItsEditionIsRefused) {
+    Walkthrough w(KestrumBrace7());
+    std::string whole;
+    w.Step("start; joint A built in the window to AISC14, Save As", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        w.Menu(kMain, {"Specification", "AISC 14th Edition"});
+        w.WhenFile(w.Path("joint.kbr"));
+        w.WhenMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Save As..."});
+        whole = Walkthrough::ReadFile(w.Path("joint.kbr"));
+        ASSERT_GT(whole.size(), 6u);
+        EXPECT_EQ(whole.substr(whole.size() - 6), "AISC14");
+    });
+    for (std::size_t cut = 1; cut <= 6; ++cut) {
+        w.Step("File > Open of the file cut by " + std::to_string(cut), [&] {
+            const std::string path = w.Path("cut" + std::to_string(cut) + ".kbr");
+            WriteText(path, whole.substr(0, whole.size() - cut));
+            w.MaybeMessage("Save Current File ?", "No");
+            w.WhenFile(path);
+            w.MaybeMessage(kFolderQuestion, "No");
+            if (cut < 6) w.WhenMessage(path + " cannot be read");
+            w.Menu(kMain, {"File", "Open"});
+            if (cut < 6) {
+                EXPECT_NE(brace::member[0].Section, "W14X90");
+                EXPECT_EQ(::AiscEdition, "AISC14");
+            } else {
+                EXPECT_EQ(brace::member[0].Section, "W14X90");
+                EXPECT_EQ(::AiscEdition, "AISC13");
+            }
+        });
+    }
 }

@@ -3639,3 +3639,144 @@ TEST(KestrumWin7Batches, TheBeamWebClearHeightIsTheSameTypedBatchedAndOpened) {
         ExitAfterTheRun(w);
     });
 }
+
+/// A block's report and connection file, the block run alone in a batch
+/// of the session's method and units.
+struct BatchedJoint {
+    std::string report;
+    std::string joint;
+};
+
+BatchedJoint RunBlockAlone(const Session& session, const std::string& id,
+                           const std::string& lines) {
+    BatchedJoint batched;
+    Walkthrough w(KestrumWin7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), std::string("SPECIFICATION ") + session.method + "\r\nUNITS " +
+                                      session.units + "\r\nCONNECTION_ID " + id +
+                                      "\r\nWORKING_DIRECTORY " + out + "/\r\n" + lines +
+                                      "END\r\nEND\r\n");
+    w.Start({w.Path("jobs.txt")});
+    batched.report = Walkthrough::ReadFile(out + "/" + id + ".rpt");
+    batched.joint = Walkthrough::ReadFile(out + "/" + id + ".ksm");
+    ExitAfterTheRun(w);
+    return batched;
+}
+
+// A joint batched, then its connection file opened in a window and
+// calculated, reports as its batch did: a W16X31 on a W24X68 girder coped
+// at its top gives its clip angles the web between the cope and the bottom
+// fillet, 15.9 - 1.875 - 1.125 = 12.9 in. (not the shapes table's 13 5/8
+// in.), and its block shear that web's edge; a W18X40 tee 2 in. below a
+// W27X84 girder, uncoped, its web between the fillets, 17.9 - 2 x 1 3/16 =
+// 15.525 in.; a metric column splice keeps its A325M bolts.
+TEST(KestrumWin7Batches, AJointsConnectionFileOpenedAndCalculatedReportsAsItsBatch) {
+    const struct {
+        const char* id;
+        const Session* session;
+        const char* lines;
+        const char* reportLine;
+    } joints[] = {
+        {"G3", &kSessions[1],
+         "JOINTTYPE GIRDER\r\nGIRDER W24X68\r\nRBEAM W16X31\r\nRBEAMV 35\r\nRTOBABOVETOG 0\r\n"
+         "RSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\n",
+         "= 65.959 kips \r\n"},
+        {"T2", &kSessions[1],
+         "JOINTTYPE GIRDER\r\nGIRDER W27X84\r\nRBEAM W18X40\r\nRBEAMV 45\r\nRTOBABOVETOG -2\r\n"
+         "RSHEARCON TEE, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\nRSHEARCONBOLTS 7/8 A325-N-STD\r\n",
+         "Beam Web Height: 15.525 in. \r\n"},
+        {"MS", &kSessions[3],
+         "JOINTTYPE COLUMN SPLICE\r\nTOPCOLUMN W310X97\r\nBOTTOMCOLUMN W310X129\r\n"
+         "COLUMNCOMPRESSION 1200\r\nCOLUMNTENSION 200\r\nCOLUMNSHEAR 70\r\n"
+         "COLUMNSPLICETYPE FLANGE AND WEB PLATES\r\nCOLUMNSPLICEBOLTS 20 A325M-N-STD\r\n",
+         "A325M-N -STD"},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.id);
+        const BatchedJoint batched = RunBlockAlone(*j.session, j.id, j.lines);
+        const std::string& batch = batched.report;
+        const std::string& joint = batched.joint;
+        EXPECT_TRUE(Has(batch, j.reportLine)) << batch;
+        ASSERT_FALSE(joint.empty());
+        Walkthrough w(KestrumWin7());
+        StartIn(w, *j.session);
+        const std::string path = w.Path(std::string(j.id) + ".ksm");
+        WriteText(path, joint);
+        w.WhenFile(path);
+        w.WhenMessage(kFolderQuestion, "No");
+        // The batch's file names the metric tables of its own user folder.
+        w.MaybeMessage("These data files named in the connection file are not on this computer");
+        w.Menu(kMain, {"File", "Open"});
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Report"});
+        EXPECT_EQ(ReportText(w), batch) << "opened";
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Menu(kMain, {"Calculate"});
+        w.Menu(kMain, {"Report"});
+        EXPECT_EQ(ReportText(w), batch) << "opened and calculated";
+        ExitAfterTheRun(w);
+    }
+}
+
+// A non-seismic joint opened after seismic designs brings its own mode: the
+// window offers Calculate and the side buttons, not the Seismic Design
+// button, the seismic question is closed as the file answers it, and the
+// joint calculates as it does opened in a program just started.
+TEST(KestrumWin7Seismic, ANonSeismicFileOpenedAfterSeismicDesignsOpensNonSeismic) {
+    const std::string joint =
+        RunBlockAlone(kSessions[1], "D2",
+                      "JOINTTYPE FLANGE\r\nCOLUMN W14X61\r\nCOLUMNCOMPRESSION 250\r\n"
+                      "RBEAM W24X84\r\nRBEAMV 70\r\nRBEAMM 380\r\nLBEAM W24X84\r\nLBEAMV 70\r\n"
+                      "LBEAMM 300\r\nRSHEARCON SINGLE PLATE\r\nLSHEARCON SINGLE PLATE\r\n"
+                      "RMOMENTCON DIRECT WELDING\r\nLMOMENTCON DIRECT WELDING\r\n"
+                      "BEAMSHEARBOLTS 7/8 A325-N-STD\r\n")
+            .joint;
+    ASSERT_FALSE(joint.empty());
+    const auto openAndCalculate = [&joint](Walkthrough& w) {
+        const std::string path = w.Path("D2.ksm");
+        WriteText(path, joint);
+        w.MaybeMessage("Save File Before Closing ?", "No");
+        w.WhenFile(path);
+        w.WhenMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Open"});
+        w.MaybeMessage("Scan Report for NG's.");
+        EXPECT_EQ(SeismicMode, 0);
+        EXPECT_TRUE(w.Find(kMain, "DesignConnection")->Visible());
+        EXPECT_FALSE(w.Find(kMain, "SeismicOrNonSeismicSelection")->Visible());
+        EXPECT_TRUE(w.ByCaption(kMain, "Right Side Conn. Details")->Visible());
+        EXPECT_TRUE(w.ByCaption(kMain, "Left Side Conn. Details")->Visible());
+        EXPECT_FALSE(w.ByCaption(kMain, "Seismic Design")->Visible());
+        EXPECT_TRUE(
+            static_cast<platform::OptionButton*>(w.ByCaption(kMain, "Non-Seismic"))->Value());
+        w.Menu(kMain, {"Calculate"});
+        w.Menu(kMain, {"Report"});
+        const std::string report = ReportText(w);
+        ExitAfterTheRun(w);
+        return report;
+    };
+    std::string fresh;
+    {
+        Walkthrough w(KestrumWin7());
+        w.Step("a program just started, Non-Seismic: File > Open, Calculate", [&] {
+            StartNonSeismic(w);
+            fresh = openAndCalculate(w);
+        });
+    }
+    Walkthrough w(KestrumWin7());
+    w.Step("Seismic: a FEMA-350 design, then an RBS", [&] {
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        FillFemaFrame(w);
+        w.MaybeMessage("Scan Report for NG's.");
+        w.WhenForm("SeismicDesign2005", [&w] { SeismicDesign(w, "RBS"); });
+        w.Click(w.ByCaption(kMain, "Seismic Design"));
+        w.MaybeMessage("Scan Report for NG's.");
+        EXPECT_FALSE(w.Find(kMain, "DesignConnection")->Visible());
+    });
+    w.Step("File > Open of the batch's two-sided direct-welded joint, Calculate", [&] {
+        EXPECT_EQ(openAndCalculate(w), fresh);
+        EXPECT_TRUE(Has(fresh, "Right Side Beam: W24X84")) << fresh.substr(0, 600);
+    });
+}

@@ -142,7 +142,8 @@ TEST_F(DesignDriverTest, SidesItTakesUp) {
 
 TEST_F(DesignDriverTest, WebDepthsOfTheBeams) {
     // Column joints: each beam's clear web is its T, unless a moment tee
-    // sets it; a beam splice gives both the smaller T; a girder keeps them.
+    // sets it; a beam splice gives both the smaller T; a beam on a girder
+    // its web between its copes, or between its fillets where it has none.
     ClipAnglesBothSides();
     RBeam.Tclear = LBeam.Tclear = 1;
     LMomentType = "Tee";
@@ -158,9 +159,13 @@ TEST_F(DesignDriverTest, WebDepthsOfTheBeams) {
     EXPECT_EQ(LBeam.Tclear, 13.625f);
 
     ConnectionTypeCode = kBeamToGirder;
-    RBeam.Tclear = 12;
+    LMomentType.clear();
+    RBeam.Tclear = LBeam.Tclear = 12;
+    RBeam.DT = 2;
     design();
-    EXPECT_EQ(RBeam.Tclear, 12);
+    // W18X50: 18 - 2 (the top cope) - 1.25 (kdet); W16X31: 15.9 - 2 x 1.125.
+    EXPECT_FLOAT_EQ(RBeam.Tclear, 14.75f);
+    EXPECT_FLOAT_EQ(LBeam.Tclear, 13.65f);
 }
 
 TEST_F(DesignDriverTest, StaggerAndMatchedSupportBolts) {

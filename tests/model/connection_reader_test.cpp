@@ -357,18 +357,35 @@ TEST_F(ReaderTest, TheTailBoltsWeldedTopPlatesOnAnHssColumnAndNamesSpliceBolts) 
     EXPECT_EQ(CurrentBolt, ColSpliceBolts);
 }
 
-TEST(ColumnSpliceBoltTextTest, SlipCriticalBoltsNameTheirClass) {
-    platform::ResetAllGlobals();
-    Units = "US";
-    BoltData b;
-    b.Diameter = 0.75f;
-    b.Grade = "A490";
-    b.ConnectionType = "N ";
-    b.HoleType = "OVS ";
-    EXPECT_EQ(ColumnSpliceBoltText(b), "3/4\"Ø A490-N -OVS ");
-    b.ConnectionType = "SC";
-    b.SurfaceClass = "B";
-    EXPECT_EQ(ColumnSpliceBoltText(b), "3/4\"Ø A490-SC-OVS -Class B");
+// The text names the bolt as its bolt box does: slip-critical bolts their
+// surface class, metric ASTM bolts their metric grade.
+TEST(ColumnSpliceBoltTextTest, TheTextNamesTheBoltAsItsBoltBoxDoes) {
+    const struct {
+        const char* units;
+        const char* suffix;
+        float diameter;
+        const char* type;
+        const char* surface;
+        const char* text;
+    } cases[] = {
+        {"US", "", 0.75f, "N ", "", "3/4\"Ø A490-N -OVS "},
+        {"US", "", 0.75f, "SC", "B", "3/4\"Ø A490-SC-OVS -Class B"},
+        {"Metric", "M", 20, "N ", "", "20Ø A490M-N -OVS "},
+        {"Metric", "M", 20, "SC", "A", "20Ø A490M-SC-OVS -Class A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::ResetAllGlobals();
+        Units = c.units;
+        MetricSuffix = c.suffix;
+        BoltData b;
+        b.Diameter = c.diameter;
+        b.Grade = "A490";
+        b.ConnectionType = c.type;
+        b.HoleType = "OVS ";
+        b.SurfaceClass = c.surface;
+        EXPECT_EQ(ColumnSpliceBoltText(b), c.text);
+    }
 }
 
 TEST_F(ReaderTest, MaterialListsFollowTheConfiguration) {

@@ -4,6 +4,7 @@
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "model/command_guard.h"
+#include "model/connection_reader.h"
 #include "platform/prompts/prompts.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
@@ -102,7 +103,9 @@ void ChooseNonSeismic() {
     main.SelectSectionsLabel.SetVisible(true);
     main.DesignConnection.SetVisible(true);
     SeismicMode = 0;
-    BeamToColumnFlangeListed();
+    // A file's joint read in chooses its own configuration after its mode:
+    // the flange joint chosen first would start a new joint over another.
+    if (!ReplayingFileChoices()) BeamToColumnFlangeListed();
     main.selconoptions(0).SetVisible(true);
     main.selconoptions(1).SetVisible(true);
     main.selconoptions(2).SetVisible(false);

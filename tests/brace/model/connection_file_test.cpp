@@ -728,18 +728,38 @@ TEST_F(BraceConnectionFile, PensGiveTheColoursAndCalloutPenZeroTakesTheWeldPen) 
     EXPECT_EQ(5, CalloutColor);
 }
 
-TEST_F(BraceConnectionFile, EditionNeedsSixBytes) {
+// The edition is the file's last six bytes: a file that ends before them is
+// of a version that kept none (AISC13); one that ends inside them is cut,
+// and is refused as every cut file is, the joint in memory kept.
+TEST_F(BraceConnectionFile, AFileEndingInsideItsEditionIsRefused) {
     DesignedJoint();
+    ::AiscEdition = "AISC14";
     const std::string whole = ConnectionFileBytes();
-    for (std::size_t cut : {std::size_t{6}, std::size_t{3}}) {
+    ASSERT_EQ(whole.substr(whole.size() - 6), "AISC14");
+    for (std::size_t cut = 1; cut <= 6; ++cut) {
         SCOPED_TRACE(cut);
+        platform::ResetAllGlobals();
+        ::Spec = "LRFD";
+        ::Units = "US";
         ::AiscEdition = "AISC14";
         ::CurrentFilePath = path_;
+        member[0].Section = "W10X49";
+        const std::string before = ConnectionFileBytes();
         WriteBytes(path_, whole.substr(0, whole.size() - cut));
         prompts_.Clear();
-        ReadConnectionFile();
-        EXPECT_TRUE(prompts_.Messages().empty());
-        EXPECT_EQ("AISC13", ::AiscEdition);
+        const bool read = ReadConnectionFile();
+        if (cut == 6) {
+            EXPECT_TRUE(read);
+            EXPECT_TRUE(prompts_.Messages().empty());
+            EXPECT_EQ("W14X90", member[0].Section);
+            EXPECT_EQ("AISC13", ::AiscEdition);
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(-1, FirstDifference(before, ConnectionFileBytes()));
+        EXPECT_EQ("AISC14", ::AiscEdition);
+        ASSERT_EQ(1u, prompts_.Messages().size());
+        EXPECT_NE(std::string::npos, prompts_.Messages()[0].find(path_ + " cannot be read"));
     }
 }
 

@@ -504,6 +504,59 @@ TEST_F(SheetReaderTest, XlsSharedStringsReadWhereTheirFormattingRunsGoOnIntoTheN
     EXPECT_EQ(read.rows, (Rows{{"ab", "cdefgh", "i"}}));
 }
 
+// A shared text's formatting runs may go on into the next record, but not
+// fill it: FreeXL skips them there and takes the bytes past that record's
+// end for the next text's head, so every text after it comes out of step
+// (or FreeXL opens nothing). Such a workbook is refused naming the cell
+// that shows the text; the same texts laid otherwise are read.
+TEST_F(SheetReaderTest, XlsSharedTextsWhoseFormattingRunsFillARecordAreRefusedByTheirCell) {
+    using namespace xls_test;
+    // "ab" with four runs (16 bytes), then "cd".
+    std::string counts;
+    Put32(counts, 2);
+    Put32(counts, 2);
+    const std::string rich = std::string("\x02\0\x08\x04\0ab", 7);
+    const std::string runs(16, '\0');
+    const std::string next = std::string("\x02\0\0cd", 5);
+    const auto sst = [](const std::vector<std::string>& bodies) {
+        std::string records = Record(0x00FC, bodies.front());
+        for (std::size_t i = 1; i < bodies.size(); ++i)
+            records += Record(0x003C, bodies[i]);
+        return records;
+    };
+    const auto workbook = [&](const std::vector<std::string>& bodies) {
+        return Workbook(Dimension(1, 2) + LabelSst(0, 0, 0) + LabelSst(0, 1, 1),
+                        Xfs() + sst(bodies));
+    };
+    const std::vector<std::vector<std::string>> read = {
+        {counts + rich + runs.substr(0, 4), runs.substr(4) + next},
+        {counts, rich + runs.substr(0, 4), runs.substr(4) + next},
+        {counts, rich + runs, next},
+    };
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        WriteBytes(Path("read.xls"), workbook(read[i]));
+        const SheetRows rows = ReadSheetRows(Path("read.xls"), "Sheet1");
+        ASSERT_TRUE(rows.Read()) << rows.message;
+        EXPECT_EQ(rows.rows, (Rows{{"ab", "cd"}}));
+    }
+    const std::string fills = "its cell A1 of sheet Sheet1 holds a text whose formatting runs fill "
+                              "a record of their own, which cannot be read";
+    const auto refused = [&](const std::vector<std::string>& bodies) {
+        return [=](const std::string& p) { WriteBytes(p, workbook(bodies)); };
+    };
+    ExpectRefused(
+        {{"the text in a CONTINUE, 12 of its run bytes alone in the next", fills,
+          refused({counts, rich + runs.substr(0, 4), runs.substr(4), next})},
+         {"the text in the SST record, 12 of its run bytes alone in a CONTINUE", fills,
+          refused({counts + rich + runs.substr(0, 4), runs.substr(4), next})},
+         {"the text in the SST record, all its runs alone in a CONTINUE", fills,
+          refused({counts + rich, runs, next})},
+         {"its runs over two CONTINUE records after it", fills,
+          refused({counts + rich + runs.substr(0, 4), runs.substr(4, 8), runs.substr(12) + next})}},
+        ".xls");
+}
+
 // A text cell stored with its formatting (an RSTRING record, as Excel 5.0
 // and 95 and some writers lay one) reads as a LABEL's text: 8-bit and
 // 16-bit characters, and the byte strings of Excel 5.0.
