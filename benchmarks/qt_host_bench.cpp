@@ -6,17 +6,12 @@
 // held screen changes in the host must not make this path slower.
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/host.h"
 #include "platform/forms/picture_box.h"
-#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_session.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QWidget>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,51 +61,22 @@ void Redesign(JointWindow& w, int round) {
     }
 }
 
-class PaintWatch : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-    bool painted = false;
-};
-
-void SendKey(QWidget* w, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-
 void BM_TypeAValueAndEnterUntilPainted(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_qt_host";
-    static char* argv[] = {name, nullptr};
-    qt::Application app(argc, argv);
+    qt::Session session;
     JointWindow window;
     int round = 0;
     window.boxes[0]->onKeyPress = [&window, &round](int16_t& key) {
         if (key == 13) Redesign(window, ++round);
     };
     window.Show();
-    QWidget* box = app.FormsHost().WidgetOf(*window.boxes[0]);
-    QWidget* drawing = app.FormsHost().WidgetOf(window.Drawing);
-    PaintWatch watch;
-    drawing->installEventFilter(&watch);
-    QApplication::processEvents();
-    box->setFocus();
+    session.ProcessEvents();
+    session.CountPaints(window.Drawing);
     for (auto _ : state) {
-        window.boxes[0]->SetText("");
-        watch.painted = false;
-        for (char c : std::string("40"))
-            SendKey(box, c, QString(QChar(c)));
-        SendKey(box, Qt::Key_Return, "\r");
-        QElapsedTimer clock;
-        clock.start();
-        while (!watch.painted && clock.elapsed() < 2000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!watch.painted) state.SkipWithError("the window never painted");
+        const int before = session.Paints(window.Drawing);
+        const bool typed =
+            session.TypeKeys(*window.boxes[0], "40") && session.PressReturn(*window.boxes[0]);
+        if (!typed || !WaitUntil([&] { return session.Paints(window.Drawing) > before; }, 2000))
+            state.SkipWithError("the window never painted");
     }
     window.Unload();
 }

@@ -8,13 +8,30 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <map>
+
 namespace platform::qt {
+
+namespace {
+
+/// Counts each watched widget's paints.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+    std::map<const QObject*, int> paints;
+};
+
+} // namespace
 
 struct Session::Impl {
     int argc = 1;
     char name[8] = "kestrum";
     char* argv[2] = {name, nullptr};
     std::unique_ptr<Application> app;
+    PaintCounter counter;
 };
 
 Session::Session() : impl_(std::make_unique<Impl>()) {
@@ -65,6 +82,19 @@ bool Session::PressReturn(const Control& control) {
     SendKey(w, Qt::Key_Return, QStringLiteral("\r"));
     QApplication::processEvents();
     return true;
+}
+
+bool Session::CountPaints(const Control& control) {
+    QWidget* w = WidgetFor(*impl_->app, control);
+    if (!w) return false;
+    impl_->counter.paints[w] = 0;
+    w->installEventFilter(&impl_->counter);
+    return true;
+}
+
+int Session::Paints(const Control& control) const {
+    const auto it = impl_->counter.paints.find(WidgetFor(*impl_->app, control));
+    return it == impl_->counter.paints.end() ? 0 : it->second;
 }
 
 bool Session::SaveWindow(const Form& form, const std::string& path, int width, int height) {

@@ -35,6 +35,11 @@ class Session {
     bool TypeKeys(const Control& control, const std::string& text);
     /// Enter on that widget.
     bool PressReturn(const Control& control);
+    /// Counts the paints of the widget that shows `control` from now on;
+    /// false when the control has no widget.
+    bool CountPaints(const Control& control);
+    /// How many times that widget has painted since.
+    int Paints(const Control& control) const;
     /// Gives the form's window `width` x `height` pixels (a maximised one
     /// is restored first), lets it lay out and paint, and saves a grab as
     /// a PNG file at `path`.
