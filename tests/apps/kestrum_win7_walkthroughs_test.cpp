@@ -1231,6 +1231,79 @@ void ValuesTheWindowRefusesFailTheirBlocksByName() {
     });
 }
 
+// A block is designed from what it names or fails saying what is wrong: a
+// block whose END was left out ends at the next connection's id, which is
+// read and designed as its own; a grade no material list holds (a user's
+// grade added in the options is one they hold) and a joint without a beam
+// fail by the keyword's name.
+void ABlockFailsByNameOrIsDesignedAsItNamesIt() {
+    Walkthrough w(KestrumWin7());
+    const std::string beam = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n";
+    const std::string plate = "RSHEARCON SINGLE PLATE\r\nEND\r\n";
+    const struct {
+        const char* id;
+        std::string lines;
+        const char* why;                   ///< the report's reason; none for a block designed OK
+        std::vector<const char*> reported; ///< texts of a designed block's report
+    } blocks[] = {
+        {"E1",
+         beam + "RSHEARCON CLIP ANGLES\r\n",
+         "The block has no END before the next CONNECTION_ID.",
+         {}},
+        {"E2",
+         "JOINTTYPE FLANGE\r\nCOLUMN W14X120\r\nRBEAM W21X62\r\nRBEAMV 90\r\nRBEAMM 250\r\n"
+         "RSHEARCON SINGLE PLATE\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\nEND\r\n",
+         nullptr,
+         {"Column: W14X120 - A992", "Right Side Beam: W21X62 - A992", "Moment: 250 k-ft"}},
+        {"G1",
+         "RBEAMMATERIAL A63\r\n" + beam + plate,
+         "RBEAMMATERIAL A63 is not a steel grade of the material lists",
+         {}},
+        {"G2",
+         beam + "COLUMNMATERIAL A999\r\n" + plate,
+         "COLUMNMATERIAL A999 is not a steel grade of the material lists",
+         {}},
+        {"G3",
+         beam + "MATERIALFORANGLESANDPLATES A999\r\nRSHEARCON CLIP ANGLES\r\nEND\r\n",
+         "MATERIALFORANGLESANDPLATES A999 is not a steel grade of the material lists",
+         {}},
+        // The user's grade: the beam's web shear 0.6 Fy Aw at its 65 ksi.
+        {"G4",
+         beam + "RBEAMMATERIAL a913-65\r\n" + plate,
+         nullptr,
+         {"Right Side Beam: W18X50 - A913-65", "= 0.6 * 65 * 6.39"}},
+        {"N1",
+         "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAMV 60\r\n" + plate,
+         "RBEAM has no value: the block names no beam",
+         {}},
+    };
+    w.Step("a batch of blocks, one without its END, nobody at the screen", [&] {
+        WriteText(w.UserPath("usermaterial.txt"), "\"A913-65\",65,80\r\n");
+        const std::string out = w.Path("out");
+        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        for (const auto& b : blocks)
+            input += "CONNECTION_ID " + std::string(b.id) + "\r\n" + b.lines;
+        WriteText(w.Path("jobs.txt"), input + "END\r\n");
+        w.Start({w.Path("jobs.txt")});
+        std::string status;
+        for (const auto& b : blocks) {
+            SCOPED_TRACE(b.id);
+            status += std::string("\"") + b.id + "\",\"" + (b.why ? " (NG)" : "OK") + "\"\r\n";
+            const std::string report = Walkthrough::ReadFile(out + "/" + b.id + ".rpt");
+            if (b.why) {
+                EXPECT_EQ(report,
+                          "Connection " + std::string(b.id) + " failed:\r\n" + b.why + "\r\n");
+                EXPECT_FALSE(Walkthrough::FileExists(out + "/" + b.id + ".dxf")) << "nothing drawn";
+                continue;
+            }
+            for (const char* part : b.reported)
+                EXPECT_TRUE(Has(report, part)) << part << "\n" << report.substr(0, 1500);
+        }
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+    });
+}
+
 // An input that names neither the method nor the units designs nothing,
 // and says so in each block's report and the list, not in a box that waits.
 void AnInputWithoutMethodAndUnitsSaysWhyInEveryReport() {
@@ -1580,6 +1653,10 @@ TEST(KestrumWin7Batches, AKeywordBatchThenItsXmlResultAsAnXmlBatch) {
 
 TEST(KestrumWin7Batches, ValuesTheWindowRefusesFailTheirBlocksByName) {
     ValuesTheWindowRefusesFailTheirBlocksByName();
+}
+
+TEST(KestrumWin7Batches, ABlockFailsByNameOrIsDesignedAsItNamesIt) {
+    ABlockFailsByNameOrIsDesignedAsItNamesIt();
 }
 
 TEST(KestrumWin7Batches, AnInputWithoutMethodAndUnitsSaysWhyInEveryReport) {
