@@ -3732,3 +3732,26 @@ TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
     EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A992\r\n")) << dxf;
     EXPECT_FALSE(Has(dxf, "\"  in.")) << dxf;
 }
+
+// An input the command line names that cannot be opened is said, in a box
+// and on the standard error, before the start-up options dialog lets the
+// user work in the windows: a script that named the wrong file is told why
+// nothing runs.
+TEST(KestrumBrace7Batch, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) {
+    Walkthrough w(KestrumBrace7());
+    const std::string typo = w.Path("in/typo.txt");
+    const std::string said = "The batch input " + typo +
+                             " cannot be opened: Path not found. No "
+                             "batch is run; the program starts for work in its windows.";
+    w.WhenMessage(said);
+    w.WhenForm("SpecAndUSorMetric", [&w] {
+        w.Click(w.ByCaption("SpecAndUSorMetric", "Run Kestrum Brace-LRFD (US System of Units)"));
+        w.Click(w.ByCaption("SpecAndUSorMetric", "U.S. Shapes (US System of Units)"));
+        w.Click(w.ByCaption("SpecAndUSorMetric", "OK"));
+    });
+    w.WhenMessage("KESTRUM BRACE");
+    testing::internal::CaptureStderr();
+    w.Start({typo});
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Has(error, said + "\n")) << error;
+}

@@ -3716,3 +3716,26 @@ TEST(KestrumWin7Batches, TheBeamWebClearHeightIsTheSameTypedBatchedAndOpened) {
         ExitAfterTheRun(w);
     });
 }
+
+// An input the command line names that cannot be opened is said, in a box
+// and on the standard error, before the start-up options dialog lets the
+// user work in the windows: a script that named the wrong file is told why
+// nothing runs.
+TEST(KestrumWin7Batches, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) {
+    Walkthrough w(KestrumWin7());
+    const std::string typo = w.Path("in/typo.txt");
+    const std::string said = "The batch input " + typo +
+                             " cannot be opened: Path not found. No "
+                             "batch is run; the program starts for work in its windows.";
+    w.WhenMessage(said);
+    w.WhenForm("SpecAndUSorMetric", [&w] {
+        w.Click(w.ByCaption("SpecAndUSorMetric", "Run KestrumWin-LRFD (US System of Units)"));
+        w.Click(w.ByCaption("SpecAndUSorMetric", "U.S. Shapes (US System of Units)"));
+        w.Click(w.ByCaption("SpecAndUSorMetric", "OK"));
+    });
+    w.WhenMessage("Design of Steel Connections");
+    testing::internal::CaptureStderr();
+    w.Start({typo});
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Has(error, said + "\n")) << error;
+}
