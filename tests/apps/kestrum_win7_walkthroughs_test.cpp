@@ -1234,8 +1234,8 @@ void ValuesTheWindowRefusesFailTheirBlocksByName() {
 // A block is designed from what it names or fails saying what is wrong: a
 // block whose END was left out ends at the next connection's id, which is
 // read and designed as its own; a grade no material list holds (a user's
-// grade added in the options is one they hold) and a joint without a beam
-// fail by the keyword's name.
+// grade added in the options is one they hold), a joint without a beam and
+// a bolt of no size fail by the keyword's name.
 void ABlockFailsByNameOrIsDesignedAsItNamesIt() {
     Walkthrough w(KestrumWin7());
     const std::string beam = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n";
@@ -1275,6 +1275,15 @@ void ABlockFailsByNameOrIsDesignedAsItNamesIt() {
         {"N1",
          "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAMV 60\r\n" + plate,
          "RBEAM has no value: the block names no beam",
+         {}},
+        // A bolt size that is no number, or none, is no bolt to design.
+        {"S1",
+         beam + "BEAMSHEARBOLTS ABC A325-N-STD\r\n" + plate,
+         "BEAMSHEARBOLTS ABC A325-N-STD is not a valid value",
+         {}},
+        {"S2",
+         beam + "BEAMSHEARBOLTS 0 A325-N-STD\r\n" + plate,
+         "BEAMSHEARBOLTS 0 A325-N-STD is not a valid value",
          {}},
     };
     w.Step("a batch of blocks, one without its END, nobody at the screen", [&] {
