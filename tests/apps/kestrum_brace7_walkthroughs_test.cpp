@@ -3744,14 +3744,8 @@ TEST(KestrumBrace7Batch, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) 
                              " cannot be opened: Path not found. No "
                              "batch is run; the program starts for work in its windows.";
     w.WhenMessage(said);
-    w.WhenForm("SpecAndUSorMetric", [&w] {
-        w.Click(w.ByCaption("SpecAndUSorMetric", "Run Kestrum Brace-LRFD (US System of Units)"));
-        w.Click(w.ByCaption("SpecAndUSorMetric", "U.S. Shapes (US System of Units)"));
-        w.Click(w.ByCaption("SpecAndUSorMetric", "OK"));
-    });
-    w.WhenMessage("KESTRUM BRACE");
     testing::internal::CaptureStderr();
-    w.Start({typo});
+    StartLrfdUs(w, {typo});
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(Has(error, said + "\n")) << error;
 }

@@ -1162,6 +1162,16 @@ void AnInputLongerThanASixteenBitLineCountIsReadWhole() {
     });
 }
 
+/// The keyword `blocks` run as an LRFD US batch with nobody at the screen,
+/// into the folder out of the walkthrough's, which is given.
+std::string RunLrfdUsBlocks(Walkthrough& w, const std::string& blocks) {
+    const std::string out = w.Path("out");
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out +
+                                      "/\r\n" + blocks + "END\r\n");
+    w.Start({w.Path("jobs.txt")});
+    return out;
+}
+
 /// One block of a beam W18X50 on a W14X90 column flange, on clip angles,
 /// with `lines` of its own.
 std::string RefusedValueBlock(const std::string& id, const std::string& lines) {
@@ -1194,12 +1204,10 @@ void ValuesTheWindowRefusesFailTheirBlocksByName() {
         {"N8", "RBEAMV 100000\r\n", ""},
     };
     w.Step("a batch of blocks with values the window refuses, nobody at the screen", [&] {
-        const std::string out = w.Path("out");
-        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        std::string input;
         for (const auto& b : blocks)
             input += RefusedValueBlock(b.id, b.lines);
-        WriteText(w.Path("jobs.txt"), input + "END\r\n");
-        w.Start({w.Path("jobs.txt")});
+        const std::string out = RunLrfdUsBlocks(w, input);
         std::string status;
         for (const auto& b : blocks) {
             SCOPED_TRACE(b.id);
@@ -1288,12 +1296,10 @@ void ABlockFailsByNameOrIsDesignedAsItNamesIt() {
     };
     w.Step("a batch of blocks, one without its END, nobody at the screen", [&] {
         WriteText(w.UserPath("usermaterial.txt"), "\"A913-65\",65,80\r\n");
-        const std::string out = w.Path("out");
-        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        std::string input;
         for (const auto& b : blocks)
             input += "CONNECTION_ID " + std::string(b.id) + "\r\n" + b.lines;
-        WriteText(w.Path("jobs.txt"), input + "END\r\n");
-        w.Start({w.Path("jobs.txt")});
+        const std::string out = RunLrfdUsBlocks(w, input);
         std::string status;
         for (const auto& b : blocks) {
             SCOPED_TRACE(b.id);
@@ -3737,14 +3743,8 @@ TEST(KestrumWin7Batches, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) 
                              " cannot be opened: Path not found. No "
                              "batch is run; the program starts for work in its windows.";
     w.WhenMessage(said);
-    w.WhenForm("SpecAndUSorMetric", [&w] {
-        w.Click(w.ByCaption("SpecAndUSorMetric", "Run KestrumWin-LRFD (US System of Units)"));
-        w.Click(w.ByCaption("SpecAndUSorMetric", "U.S. Shapes (US System of Units)"));
-        w.Click(w.ByCaption("SpecAndUSorMetric", "OK"));
-    });
-    w.WhenMessage("Design of Steel Connections");
     testing::internal::CaptureStderr();
-    w.Start({typo});
+    StartLrfdUs(w, {typo});
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(Has(error, said + "\n")) << error;
 }
