@@ -3739,13 +3739,6 @@ TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
 // nothing runs.
 TEST(KestrumBrace7Batch, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) {
     Walkthrough w(KestrumBrace7());
-    const std::string typo = w.Path("in/typo.txt");
-    const std::string said = "The batch input " + typo +
-                             " cannot be opened: Path not found. No "
-                             "batch is run; the program starts for work in its windows.";
-    w.WhenMessage(said);
-    testing::internal::CaptureStderr();
-    StartLrfdUs(w, {typo});
-    const std::string error = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(Has(error, said + "\n")) << error;
+    walkthrough::ExpectTheUnopenedInputSaid(
+        w, [&w](const std::vector<std::string>& arguments) { StartLrfdUs(w, arguments); });
 }
