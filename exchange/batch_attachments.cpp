@@ -586,16 +586,24 @@ bool SpliceColumns() {
     return ConnectionTypeCode == kColumnSplice && HasSection(TColumn) && HasSection(BColumn);
 }
 
-void SelectMaterial(const std::string& key, const std::string& fallback,
+/// The parts' grade keyword into their lists; false, the block failed
+/// naming the key, for a grade the lists do not hold.
+bool SelectMaterial(const std::string& key, const std::string& fallback,
                     std::initializer_list<int16_t> attachments,
                     std::initializer_list<int16_t> more) {
     FindBatchKeyword(key, KeywordValue);
-    const std::string name = KeywordValue.empty() ? fallback : KeywordValue;
+    std::string name = fallback;
+    if (!KeywordValue.empty()) {
+        const std::optional<std::string> grade = KnownGradeName(KeywordValue);
+        if (!grade) return RefuseKeywordValue(key, KeywordValue, kUnknownGrade);
+        name = *grade;
+    }
     const auto index = static_cast<int16_t>(GetMaterialListIndex(name));
     for (int16_t i : attachments)
         Attachments().AttachmentMaterial(i).SetListIndex(index);
     for (int16_t i : more)
         MoreAttachments().AttachmentMaterial(i).SetListIndex(index);
+    return true;
 }
 
 } // namespace batch_attachments
@@ -645,9 +653,10 @@ void SetConnectionOptions() {
 bool SetAttachmentParameters() {
     using namespace batch_attachments;
     if (FemaMode != 0) return true;
-    SelectMaterial("MATERIALFORANGLESANDPLATES", DefaultPlateMaterial,
-                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1});
-    SelectMaterial("MATERIALFORTEES", BatchDefaultMaterial, {7}, {1});
+    if (!SelectMaterial("MATERIALFORANGLESANDPLATES", DefaultPlateMaterial,
+                        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1}) ||
+        !SelectMaterial("MATERIALFORTEES", BatchDefaultMaterial, {7}, {1}))
+        return false;
     const AttachmentSide right = RightSide();
     const AttachmentSide left = LeftSide();
     if (!ShearCarrier(right) || !ShearCarrier(left)) return false;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 namespace batch_bolts {
@@ -140,7 +141,9 @@ bool SetBolts(std::string& text) {
     // not the numbers 7 and 11.
     const std::size_t diameterLength = DiameterLength(body);
     CurrentBolt.Diameter = DiameterText(body.substr(0, diameterLength));
-    bool known = true;
+    // A size that is no number reads as 0, a bolt of no size, which would be
+    // designed and listed as if one were given.
+    bool known = CurrentBolt.Diameter > 0 && std::isfinite(CurrentBolt.Diameter);
     const std::size_t a325 = body.find("A325");
     const std::size_t a490 = body.find("A490");
     if (a325 == std::string::npos && a490 == std::string::npos) {

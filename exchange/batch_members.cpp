@@ -47,10 +47,20 @@ bool ReadSection(const std::string& key, const std::string& word, const std::str
     return true;
 }
 
-void ReadMaterial(const std::string& key, MemberData& member, const std::string& fallback) {
+/// A member's grade keyword; false, the block failed naming the key, for a
+/// grade no list of this computer holds, which would be designed with the
+/// first grade's strengths.
+bool ReadMaterial(const std::string& key, MemberData& member, const std::string& fallback) {
     FindBatchKeyword(key, KeywordValue);
-    member.Material = KeywordValue.empty() ? fallback : KeywordValue;
+    if (KeywordValue.empty()) {
+        member.Material = fallback;
+    } else {
+        const std::optional<std::string> grade = KnownGradeName(KeywordValue);
+        if (!grade) return RefuseKeywordValue(key, KeywordValue, kUnknownGrade);
+        member.Material = *grade;
+    }
     SetMaterialListIndex();
+    return true;
 }
 
 /// A beam keyword that is there, with its material; a missing one leaves the
@@ -60,8 +70,7 @@ bool ReadBeamIfPresent(const std::string& key, const std::string& word, MemberDa
     if (KeywordFound == 0) return true;
     if (!MatchSection(word)) return false;
     AssignShapeData(word);
-    ReadMaterial(key + "MATERIAL", beam, BatchDefaultMaterial);
-    return true;
+    return ReadMaterial(key + "MATERIAL", beam, BatchDefaultMaterial);
 }
 
 bool ReadBeams() {
@@ -79,7 +88,7 @@ bool ReadGirderBeam(const std::string& key, const std::string& word, MemberData&
     if (KeywordFound == 0) return true;
     if (!MatchSection(word)) return false;
     AssignShapeData(word);
-    ReadMaterial(key + "MATERIAL", beam, BatchDefaultMaterial);
+    if (!ReadMaterial(key + "MATERIAL", beam, BatchDefaultMaterial)) return false;
     Beam = beam;
     if (!CalculateBeamCope(word)) return false;
     beam = Beam;
@@ -91,7 +100,7 @@ bool ReadSpliceBeam(const std::string& key, const std::string& word, MemberData&
     if (KeywordFound == 0) return true;
     if (!MatchSection(word)) return false;
     AssignShapeData(word);
-    ReadMaterial(key + "MATERIAL", beam, BatchDefaultMaterial);
+    if (!ReadMaterial(key + "MATERIAL", beam, BatchDefaultMaterial)) return false;
     // Each half stands off the splice line by the setback a new beam has on
     // the beam page, whatever an earlier block left: the splice typed in the
     // window and the same splice batched are one design.
@@ -99,37 +108,46 @@ bool ReadSpliceBeam(const std::string& key, const std::string& word, MemberData&
     return true;
 }
 
+/// A joint of beams has one at least: a block that names none would be
+/// "No Connection Designed" with no word of why.
+bool HoldsABeam() {
+    if (HasSection(RBeam) || HasSection(LBeam)) return true;
+    return RefuseKeywordValue("RBEAM", "", "the block names no beam");
+}
+
 bool ReadMembersOfJoint() {
     switch (ConnectionTypeCode) {
     case kBeamToColumnFlange:
     case kFema350:
         if (!ReadSection("COLUMN", "Column", "Column")) return false;
-        ReadMaterial("COLUMNMATERIAL", Column, BatchDefaultMaterial);
-        return ReadColumnForces() && ReadBeams();
+        if (!ReadMaterial("COLUMNMATERIAL", Column, BatchDefaultMaterial)) return false;
+        return ReadColumnForces() && ReadBeams() && HoldsABeam();
     case kBeamToColumnWeb:
         if (!ReadSection("COLUMN", "Column", "Column")) return false;
-        ReadMaterial("COLUMNMATERIAL", Column, BatchDefaultMaterial);
-        return ReadBeams();
+        if (!ReadMaterial("COLUMNMATERIAL", Column, BatchDefaultMaterial)) return false;
+        return ReadBeams() && HoldsABeam();
     case kColumnSplice:
         if (!ReadSection("TOPCOLUMN", "Top Column", "TColumn")) return false;
-        ReadMaterial("TOPCOLUMNMATERIAL", TColumn, BatchDefaultMaterial);
+        if (!ReadMaterial("TOPCOLUMNMATERIAL", TColumn, BatchDefaultMaterial)) return false;
         if (!ReadSection("BOTTOMCOLUMN", "Bottom Column", "BColumn")) return false;
-        ReadMaterial("BOTTOMCOLUMNMATERIAL", BColumn, BatchDefaultMaterial);
+        if (!ReadMaterial("BOTTOMCOLUMNMATERIAL", BColumn, BatchDefaultMaterial)) return false;
         return true;
     case kBeamToGirder:
         if (!ReadSection("GIRDER", "Girder", "Girder")) return false;
-        ReadMaterial("GIRDERMATERIAL", Girder, BatchDefaultMaterial);
-        return ReadGirderBeam("RBEAM", "RBeam", RBeam) && ReadGirderBeam("LBEAM", "LBeam", LBeam);
+        if (!ReadMaterial("GIRDERMATERIAL", Girder, BatchDefaultMaterial)) return false;
+        return ReadGirderBeam("RBEAM", "RBeam", RBeam) && ReadGirderBeam("LBEAM", "LBeam", LBeam) &&
+               HoldsABeam();
     case kBeamSplice:
-        return ReadSpliceBeam("RBEAM", "RBeam", RBeam) && ReadSpliceBeam("LBEAM", "LBeam", LBeam);
+        return ReadSpliceBeam("RBEAM", "RBeam", RBeam) && ReadSpliceBeam("LBEAM", "LBeam", LBeam) &&
+               HoldsABeam();
     case kBeamToHssColumn: {
         FindBatchKeyword("COLUMN", KeywordValue);
         if (!MatchSection("Column")) return false;
         FindBatchKeyword("HSSWIDEFACE", KeywordValue);
         Column.HSSWideFace = KeywordValue == "TRUE" ? -1 : 0;
         AssignShapeData("Column");
-        ReadMaterial("COLUMNMATERIAL", Column, "A500-B");
-        return ReadColumnForces() && ReadBeams();
+        if (!ReadMaterial("COLUMNMATERIAL", Column, "A500-B")) return false;
+        return ReadColumnForces() && ReadBeams() && HoldsABeam();
     }
     default:
         return true;

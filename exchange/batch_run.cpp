@@ -406,7 +406,7 @@ bool cleanAfterBlock = false;
 
 /// One block read from `in`: set, designed, written and listed. False when
 /// the run ends here (the block "END" alone, or nothing left).
-bool RunKeywordBlock(platform::ListIn& in, bool& firstBlock, const std::string& inputPath,
+bool RunKeywordBlock(platform::MemoryListIn& in, bool& firstBlock, const std::string& inputPath,
                      bool& folderReady) {
     BatchLineIndex = 0;
     if (BatchBlockCount > 0 && !cleanAfterBlock) HafizayiTemizle();
@@ -432,9 +432,10 @@ bool RunKeywordBlock(platform::ListIn& in, bool& firstBlock, const std::string& 
         // An id that names no file, or a folder that is not there, takes no
         // report; the status list still says it.
         const std::string unsaid =
-            folderReady
-                ? TellWhy("The block has no END of its own or is longer than 1000 lines.", false)
-                : folderFailure;
+            !folderReady ? folderFailure
+            : read == KeywordBlock::Unended
+                ? TellWhy("The block has no END before the next CONNECTION_ID.", false)
+                : TellWhy("The block has no END of its own or is longer than 1000 lines.", false);
         ListConnection(id, true, unsaid);
         return true;
     }

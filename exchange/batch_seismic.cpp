@@ -100,6 +100,10 @@ bool CloseFemaSide(const std::string& prefix, FemaData& record) {
     int16_t grade = 2;
     for (int16_t i = grades.ListCount() - 1; i >= 0; --i)
         if (grades.List(i) == record.PlateMaterial) grade = i;
+    // A grade the list lacks would be designed as its third.
+    if (!KeywordValue.empty() && grades.List(grade) != record.PlateMaterial)
+        return RefuseKeywordValue("FEMAMATERIAL", KeywordValue,
+                                  "is not a plate grade of the FEMA-350 list");
     grades.SetListIndex(grade);
     const float factor = Units == "Metric" ? 1000.0f : 1.0f;
     record.L = L * factor;

@@ -49,6 +49,15 @@ void FailBlock() {
     BatchError = -1;
 }
 
+/// A stored line whose key is CONNECTIONID, with a value or without.
+bool IsConnectionIdLine(const std::string& line) {
+    const std::string_view key = std::string_view(line).substr(0, line.find(' '));
+    std::string bare;
+    for (char c : key)
+        if (c != '_') bare += c;
+    return bare == "CONNECTIONID";
+}
+
 } // namespace keyword_block
 
 std::string NormalisedKeywordLine(const std::string& raw) {
@@ -68,17 +77,29 @@ std::string NormalisedKeywordLine(const std::string& raw) {
     return key + line.substr(blank);
 }
 
-KeywordBlock ReadKeywordBlock(platform::ListIn& in) {
+KeywordBlock ReadKeywordBlock(platform::MemoryListIn& in) {
     using namespace keyword_block;
     if (BatchLines.size() < kMaxBlockLines + 1) BatchLines.resize(kMaxBlockLines + 1);
     BatchLineCount = 0;
     int16_t count = 0;
     linesStored = 0;
     bool tooLong = false;
+    bool named = false;
     // Each turn takes a line of the input, so the loop ends with it.
     while (in.MoreItems()) {
+        const std::size_t lineStart = in.Offset();
         const std::string line = NormalisedKeywordLine(in.LineInput());
         if (line.empty()) continue;
+        if (IsConnectionIdLine(line)) {
+            // A block whose END was left out must not take the next
+            // connection's lines for its own: that connection is read next.
+            if (named) {
+                in.RewindTo(lineStart);
+                FailBlock();
+                return KeywordBlock::Unended;
+            }
+            named = true;
+        }
         if (count == kMaxBlockLines) {
             tooLong = true;
         } else {
@@ -190,8 +211,9 @@ std::string GetConTypeName() {
 }
 
 bool RefuseKeywordValue(const std::string& key, const std::string& value, const std::string& why) {
-    const std::string message =
-        value.empty() ? key + " has no value" : key + " " + value + " " + why;
+    const std::string message = !value.empty()           ? key + " " + value + " " + why
+                                : why == kNotAValidValue ? key + " has no value"
+                                                         : key + " has no value: " + why;
     BatchError = -1;
     if (BatchMode != 0)
         platform::Silent().Message(message, platform::kOKOnly, "");

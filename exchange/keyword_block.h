@@ -17,14 +17,18 @@ enum class KeywordBlock : int16_t {
     Read,     ///< a connection's lines, ending in "END"
     EndOfRun, ///< the block "END" alone, or nothing left to read
     Failed,   ///< past 1000 lines, or the input ended before "END"
+    Unended,  ///< a second CONNECTIONID came before "END": the lines before it
 };
 
 /// Reads the next block from `in` into BatchLines (from entry 1, "END"
 /// included) and BatchLineCount; empty lines are skipped. A block longer
 /// than 1000 lines is read on to its "END", so the next block starts where
-/// it should, and fails; so does a block the input ends inside. A failed
-/// block sets BatchError -1 and leaves BatchLineCount 0.
-KeywordBlock ReadKeywordBlock(platform::ListIn& in);
+/// it should, and fails; so does a block the input ends inside. A
+/// CONNECTIONID line in a block that has one already begins the next
+/// block: the block ends before it, without its "END", and fails
+/// (Unended), and the next read starts at that line. A failed block sets
+/// BatchError -1 and leaves BatchLineCount 0.
+KeywordBlock ReadKeywordBlock(platform::MemoryListIn& in);
 
 /// The CONNECTIONID of the block ReadKeywordBlock read last, among its
 /// first 1000 lines, also when the block failed; "" when it has none. Sets
@@ -56,12 +60,18 @@ std::string GetConTypeName();
 /// exceed kLargestLoad.
 enum class KeywordQuantity : int16_t { Number, Force, Moment };
 
+inline constexpr const char* kNotAValidValue = "is not a valid value";
+/// Why a grade keyword is refused: neither a built-in grade nor one added
+/// in the options has that name.
+inline constexpr const char* kUnknownGrade = "is not a steel grade of the material lists";
+
 /// Fails the block over keyword `key`: BatchError -1 and the message
-/// "<key> <value> <why>" ("<key> has no value" for an empty value), given
-/// to the silent prompts in a batch run, whose block report takes it, and
-/// shown otherwise. Always false.
+/// "<key> <value> <why>" ("<key> has no value", followed by ": <why>" for a
+/// reason of its own, for an empty value), given to the silent prompts in a
+/// batch run, whose block report takes it, and shown otherwise. Always
+/// false.
 bool RefuseKeywordValue(const std::string& key, const std::string& value,
-                        const std::string& why = "is not a valid value");
+                        const std::string& why = kNotAValidValue);
 
 /// `text` read as a keyword's number: the whole of it, a point for the
 /// decimals (a comma separates the items of a value), a sign and an

@@ -1,6 +1,7 @@
 #include "exchange/xml_reader.h"
 
 #include "exchange/batch_bolts.h"
+#include "exchange/keyword_block.h"
 #include "exchange/xml_reading.h"
 #include "exchange/xml_result.h"
 #include "kernel/bolt_box_text.h"
@@ -63,6 +64,15 @@ std::string XmlReading::Text() {
     const XmlLineKind kind = Line();
     if (kind.Closing) Fault("a closing line where a value is due: </" + kind.Tag + ">");
     return kind.Text;
+}
+
+std::string XmlReading::Grade() {
+    const XmlLineKind kind = Line();
+    if (kind.Closing) Fault("a closing line where a value is due: </" + kind.Tag + ">");
+    if (kind.Text.empty()) return {};
+    const std::optional<std::string> grade = KnownGradeName(kind.Text);
+    if (!grade) Fault(kind.Tag + " " + kind.Text + " " + kUnknownGrade);
+    return *grade;
 }
 
 float XmlReading::Number() {
@@ -132,6 +142,12 @@ void WalkPart(XmlReading& r, const std::string& part, std::span<const ElementRow
     const auto take = [&](const std::string& tag) {
         for (const ElementRow& row : rows) {
             if (row.tag != tag || !InGroups(path, row.groups)) continue;
+            // A part's grade is one the lists hold, or the file is refused.
+            if (tag == "MATERIAL") {
+                const XmlLineKind grade = r.Peek();
+                if (!grade.Text.empty() && !KnownGradeName(grade.Text))
+                    r.Fault(grade.Tag + " " + grade.Text + " " + kUnknownGrade);
+            }
             row.take(r);
             return true;
         }
@@ -263,7 +279,7 @@ void ReadColumnSpliceXML(XmlLineSource& lines) {
     const std::string channel = r.Text(); // trimmed: two blanks read as none
     s.ChannelIndex = channel.empty() ? int16_t{0} : MatchChannel(channel);
     s.nNumChannels = r.Count();
-    s.Material = r.Text();
+    s.Material = r.Grade();
     r.Skip(); // BOLTS
     BoltComponent = "Column Splice";
     ReadBolts(lines, ColSpliceBolts, s.BoltText);
@@ -302,7 +318,7 @@ void ReadSideBeam(XmlReading& r, SectionsNamed& named, bool right) {
     LeftSideActive = right ? int16_t{0} : int16_t{-1};
     MemberData& beam = right ? RBeam : LBeam;
     ReadSectionName(r, named, right ? "RBeam" : "LBeam", beam);
-    beam.Material = r.Text();
+    beam.Material = r.Grade();
     for (float* length : {&beam.TopElevation, &beam.LT, &beam.DT, &beam.LB, &beam.DB,
                           &beam.EndOffset, &beam.Lh, &beam.ef})
         *length = r.Number();
@@ -334,7 +350,7 @@ bool IsMemberPairTag(const std::string& tag) {
 void ReadMemberLine(XmlReading& r, SectionsNamed& named, const std::string& tag) {
     if (tag == "COLUMN_SIZE") return ReadSectionName(r, named, "Column", Column);
     if (tag == "GIRDER_SIZE") return ReadSectionName(r, named, "Girder", Girder);
-    const std::string value = r.Text();
+    const std::string value = r.Grade();
     if (tag == "COLUMN_MATERIAL") Column.Material = value;
     if (tag == "GIRDER_MATERIAL") Girder.Material = value;
 }
@@ -455,17 +471,17 @@ void ReadFile(XmlReading& r) {
     case 0:
     case 1:
         ReadSectionName(r, named, "Column", Column);
-        Column.Material = r.Text();
+        Column.Material = r.Grade();
         break;
     case 3:
         ReadSectionName(r, named, "Girder", Girder);
-        Girder.Material = r.Text();
+        Girder.Material = r.Grade();
         break;
     case 2:
         ReadSectionName(r, named, "Top Column", TColumn);
-        TColumn.Material = r.Text();
+        TColumn.Material = r.Grade();
         ReadSectionName(r, named, "Bottom Column", BColumn);
-        BColumn.Material = r.Text();
+        BColumn.Material = r.Grade();
         ReadColumnSpliceXML(r.Lines());
         break;
     default:

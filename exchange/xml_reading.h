@@ -40,6 +40,11 @@ class XmlReading {
     /// The same value as written, its case kept: for names, materials and
     /// the other texts the records hold as typed.
     std::string Text();
+    /// The text of the next line, a steel grade, as the material lists
+    /// spell it; a fault naming the line's tag and value for a grade they do
+    /// not hold, which would be designed with the first grade's strengths.
+    /// An empty text names no grade and stays empty.
+    std::string Grade();
     /// The next line, of any of the three kinds.
     XmlLineKind Line();
     /// Takes the next line and drops it.

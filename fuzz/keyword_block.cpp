@@ -40,7 +40,7 @@ void Blocks(const std::string& bytes) {
     for (std::size_t blocks = 0; blocks <= bytes.size(); ++blocks) {
         BatchError = 0;
         const KeywordBlock read = ReadKeywordBlock(in);
-        if (read == KeywordBlock::Failed) {
+        if (read == KeywordBlock::Failed || read == KeywordBlock::Unended) {
             fuzz::Check(BatchLineCount == 0 && BatchError == -1, "a failed block kept lines");
             continue;
         }

@@ -1,7 +1,9 @@
 #include "kernel/helpers.h"
 
 #include "kernel/globals.h"
+#include "kernel/keyword_lookup.h"
 #include "records/globals.h"
+#include "records/material_globals.h"
 #include "windows/kestrum_win.h"
 
 #include <algorithm>
@@ -253,6 +255,20 @@ float GetMaterialListIndex(std::string_view name) {
     const platform::ComboBox& list = KestrumWin().MaterialList(0);
     const int16_t at = list.FindItem(std::string(name));
     return at < 0 ? 0.0f : static_cast<float>(at);
+}
+
+std::optional<std::string> KnownGradeName(std::string_view name) {
+    const platform::ComboBox& list = KestrumWin().MaterialList(0);
+    const std::string sought = Upper(
+        TrimRight(std::string(name.substr(std::min(name.size(), name.find_first_not_of(' '))))));
+    if (sought.empty()) return std::nullopt;
+    // The list's last entry, "Add Material", opens the options; it is no
+    // grade, and nor is an entry past the strength tables.
+    for (int32_t at = 0; at < list.ListCount() && at < kMaterialSlots; ++at) {
+        const std::string entry = list.List(at);
+        if (entry != "Add Material" && Upper(entry) == sought) return entry;
+    }
+    return std::nullopt;
 }
 
 int16_t MatchAngleName(std::string_view name) {

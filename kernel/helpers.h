@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -124,6 +125,12 @@ void ConnectIShapeTable(IShapeCountFunction count, IShapeNameFunction nameAt);
 /// 0-based index of the first entry of KestrumWin.MaterialList(0) equal to
 /// name; 0 when none matches.
 float GetMaterialListIndex(std::string_view name);
+
+/// The steel grade `name` names (trimmed, in any case) as
+/// KestrumWin.MaterialList(0) spells it: a grade this computer holds, built
+/// in or added in the options. None for a name no grade has, which
+/// GetMaterialListIndex would take for the first grade.
+std::optional<std::string> KnownGradeName(std::string_view name);
 
 /// Length reduction factor of an end-loaded weld of length L and size w:
 /// Min(1, 1.2 - 0.002 L / w), no lower bound. A weld without size gives 1.

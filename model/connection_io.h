@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace connection_rows {
 
@@ -169,6 +170,7 @@ class Reader {
                 if (&target == &Spec) settingsSpec_ = scratch;
                 if (&target == &Units) settingsUnits_ = scratch;
             }
+            if constexpr (requires { scratch.Material; }) gradesNamed_.push_back(scratch.Material);
         }
     }
     template <class T> void operator()(VectorEntry<T> e) {
@@ -235,6 +237,8 @@ class Reader {
     /// it (the block holds them among its texts).
     const std::optional<std::string>& SettingsSpec() const { return settingsSpec_; }
     const std::optional<std::string>& SettingsUnits() const { return settingsUnits_; }
+    /// The grades the records the check read name, in file order.
+    const std::vector<std::string>& GradesNamed() const { return gradesNamed_; }
 
   private:
     void Default(GroupKind kind) {
@@ -319,6 +323,7 @@ class Reader {
     bool editionRead_ = false;
     std::optional<std::string> settingsSpec_;
     std::optional<std::string> settingsUnits_;
+    std::vector<std::string> gradesNamed_;
 };
 
 } // namespace connection_rows

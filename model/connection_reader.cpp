@@ -6,6 +6,7 @@
 #include "kernel/number_text.h"
 #include "model/connection_io.h"
 #include "model/connection_rows.h"
+#include "model/data_file_names.h"
 #include "model/draw_hook.h"
 #include "model/materials.h"
 #include "model/member_panel_hook.h"
@@ -18,6 +19,7 @@
 #include "records/globals.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
+#include "records/material_globals.h"
 #include "windows/attachments.h"
 #include "windows/kestrum_win.h"
 #include "windows/seismic_design_2005.h"
@@ -100,6 +102,26 @@ std::optional<ExaminedWhole>& LastExaminedWhole() {
 
 std::variant<FileKind, Refusal> ExamineUncached(const std::string& bytes);
 
+/// Whether a record's grade is one this computer holds in `units`: a
+/// built-in grade of those units, one of the user's file of them (which a
+/// switch to them loads), or one the lists of the session's units hold.
+bool GradeHeld(const std::string& grade, const std::string& units) {
+    const std::string name =
+        TrimRight(grade.substr(std::min(grade.size(), grade.find_first_not_of(' '))));
+    if (name.empty()) return true;
+    if (units == Units && KnownGradeName(name)) return true;
+    const std::string sought = Upper(name);
+    const auto listed = [&sought](const auto& grades) {
+        return std::any_of(grades.begin(), grades.end(),
+                           [&sought](const auto& g) { return Upper(g.name) == sought; });
+    };
+    if (units == "US")
+        return listed(USSteelGrades()) ||
+               listed(ReadUserMaterials(UserDataPath("usermaterial.txt"), kMaterialCapacity));
+    return listed(MetricSteelGrades()) ||
+           listed(ReadUserMaterials(MetricMaterialFile, kMaterialCapacity));
+}
+
 /// The file's kind when its bytes can be read whole, else why not.
 std::variant<FileKind, Refusal> Examine(const std::string& bytes) {
     const bool snapshotName = connection_rows::IsSnapshotName(CurrentFileName);
@@ -131,6 +153,12 @@ std::variant<FileKind, Refusal> ExamineUncached(const std::string& bytes) {
             if ((check.SettingsSpec() && *check.SettingsSpec() != kind->spec) ||
                 (check.SettingsUnits() && *check.SettingsUnits() != kind->units))
                 return Refusal{"its settings name another method or units than its header."};
+            // A grade this computer does not hold would be designed with the
+            // first grade's strengths.
+            for (const std::string& grade : check.GradesNamed())
+                if (!GradeHeld(grade, kind->units))
+                    return Refusal{"it names the steel grade " + TrimRight(grade) +
+                                   ", which the material lists of this computer do not hold."};
         }
     } catch (const platform::FileError& e) {
         if (e.number() == platform::InputPastEndOfFile)

@@ -1,10 +1,12 @@
 #include "model/startup_inputs.h"
 
 #include "platform/files/channels.h"
+#include "platform/prompts/prompts.h"
 #include "platform/shell/shell.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -132,17 +134,41 @@ std::string VersionTextFor(int major, int minor, int revision) {
 
 std::optional<std::vector<std::string>>
 ReadBatchInput(const std::string& path, int tries, int pauseMs,
-               const std::function<std::vector<std::string>(const std::string&)>& read) {
+               const std::function<std::vector<std::string>(const std::string&)>& read,
+               std::string* why) {
+    if (why) why->clear();
     if (path.empty()) return std::nullopt;
     for (int attempt = 1;; ++attempt) {
         try {
             return read ? read(path) : platform::ReadTextLines(path);
         } catch (const platform::FileError& e) {
-            if (e.number() != platform::PathFileAccessError || attempt >= tries)
+            if (e.number() != platform::PathFileAccessError || attempt >= tries) {
+                if (why) *why = e.what();
                 return std::nullopt;
-        } catch (const std::exception&) {
+            }
+        } catch (const std::exception& e) {
+            if (why) *why = e.what();
             return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
+}
+
+std::string UnopenedInputMessage(const std::string& path, const std::string& why) {
+    // The file errors name the path after their reason: it is said once.
+    std::string reason = why;
+    const std::string named = " (" + path + ")";
+    if (reason.size() > named.size() &&
+        reason.compare(reason.size() - named.size(), named.size(), named) == 0)
+        reason.resize(reason.size() - named.size());
+    if (reason.empty()) reason = "it cannot be read";
+    return "The batch input " + path + " cannot be opened: " + reason +
+           ". No batch is run; the program starts for work in its windows.";
+}
+
+void TellInputNotOpened(const std::string& path, const std::string& why, const std::string& title) {
+    const std::string message = UnopenedInputMessage(path, why);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    platform::MsgBox(message, platform::kOKOnly + platform::kExclamation, title);
 }

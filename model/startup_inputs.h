@@ -63,9 +63,21 @@ IniApplied ApplyKestrumWinIni(const std::string& path, const std::string& baseFo
 std::string VersionTextFor(int major, int minor, int revision);
 
 /// The lines of the batch input at `path` through `read` (by default the
-/// whole-file reader); nullopt when it cannot be opened. A file another
-/// program holds locked (access error) is tried `tries` times in all,
-/// `pauseMs` apart, and then counts as missing. Every line, however many.
+/// whole-file reader); nullopt when it cannot be opened, with the reason in
+/// `why` when one is given ("" for an empty path). A file another program
+/// holds locked (access error) is tried `tries` times in all, `pauseMs`
+/// apart, and then counts as missing. Every line, however many.
 std::optional<std::vector<std::string>>
 ReadBatchInput(const std::string& path, int tries, int pauseMs,
-               const std::function<std::vector<std::string>(const std::string&)>& read = {});
+               const std::function<std::vector<std::string>(const std::string&)>& read = {},
+               std::string* why = nullptr);
+
+/// The words a start-up says when the batch input the command line names
+/// cannot be opened, `why` being ReadBatchInput's reason, before it goes on
+/// without a batch.
+std::string UnopenedInputMessage(const std::string& path, const std::string& why);
+
+/// Says UnopenedInputMessage in a box titled `title` and on the standard
+/// error, so that a script that named the wrong file is told, not left
+/// waiting at the start-up options dialog.
+void TellInputNotOpened(const std::string& path, const std::string& why, const std::string& title);

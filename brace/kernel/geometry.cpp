@@ -1,11 +1,14 @@
 #include "brace/kernel/geometry.h"
 
 #include "brace/kernel/number_text.h"
+#include "brace/records/file_rows.h"
 #include "brace/records/members.h"
 #include "brace/windows/kes_brace.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
+#include "kernel/keyword_lookup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -120,6 +123,23 @@ float AngleLegGage(int16_t kind, float leg) {
     else
         g = kind == 0 ? (L + 1) / 2 : kind == 1 ? 3.5f : 3;
     return ConvertInteger(f * g, 8);
+}
+
+std::optional<std::string> ListedGrade(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::string sought =
+        Upper(std::string(name.substr(first, name.find_last_not_of(' ') - first + 1)));
+    const auto& list = KesBrace().Materials;
+    // The list's last entry opens the options and is no grade; nor is an
+    // entry past the strength tables.
+    const int16_t count =
+        static_cast<int16_t>(std::min<std::size_t>(list.ListCount(), MaterialFy.size()));
+    for (int16_t i = 0; i < count; ++i) {
+        const std::string entry = list.List(i);
+        if (entry != "Add Material" && Upper(entry) == sought) return entry;
+    }
+    return std::nullopt;
 }
 
 int16_t MaterialIndex(std::string_view name) {

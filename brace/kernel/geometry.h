@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace brace {
@@ -43,5 +45,11 @@ float AngleLegGage(int16_t kind, float leg);
 /// Position (from 0) of the first entry of KesBrace().Materials equal to the
 /// name (exact, case-sensitive); 0 when none is, the same as the first entry.
 int16_t MaterialIndex(std::string_view name);
+
+/// The grade `name` names (trimmed, in any case) as KesBrace().Materials
+/// spells it: a grade this computer holds, built in or added in the options.
+/// None for a name no grade of the list has, which MaterialIndex would take
+/// for the first grade.
+std::optional<std::string> ListedGrade(std::string_view name);
 
 } // namespace brace

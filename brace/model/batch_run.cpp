@@ -140,6 +140,13 @@ float LengthKey(const std::string& key) {
                      "farther than");
 }
 
+/// A base plate's length or thickness in inches or millimetres.
+float PlateSizeKey(const std::string& key) {
+    const bool us = ::Units == "US";
+    return NumberKey(key, 1, us ? kLargestLengthInches : kLargestLengthMm, us ? "in." : "mm",
+                     "larger than");
+}
+
 /// A slope as a block writes it: "rise/run", both numbers above 0. A brace
 /// along its beam or its column has no gusset to design.
 std::string SlopeKey(const std::string& key) {
@@ -211,14 +218,24 @@ void StageSection(int m, const std::string& key, std::initializer_list<int16_t> 
     const bool fits = found.family >= 0 &&
                       (allowed.size() == 0 ||
                        std::find(allowed.begin(), allowed.end(), found.family) != allowed.end());
+    // A beam of another family would be left out of the joint, and its
+    // forces with it.
+    if (found.family >= 0 && !fits && (m == 1 || m == 2))
+        throw BatchBlockFailed(key + " " + value +
+                               " is not a W section, the only section a beam of the joint takes.");
     BatchSections[m] = fits ? found.entry : "None";
     BatchSectionTypes[m] = fits ? found.family : -1;
 }
 
+/// A grade key, as the material list spells the grade. A grade the list
+/// does not hold, built in or added in the options, fails the block: its
+/// parts would take the first grade's strengths.
 std::string MaterialKey(const std::string& key, const char* us, const char* metric) {
     const std::string value = ValueOf(key);
-    if (!value.empty()) return value;
-    return ::Units == "US" ? us : metric;
+    if (value.empty()) return ::Units == "US" ? us : metric;
+    const std::optional<std::string> grade = ListedGrade(value);
+    if (!grade) Refuse(key, value, "a steel grade of the material list");
+    return *grade;
 }
 
 std::string ChoiceKey(const std::string& key, const char* absent) {
@@ -322,20 +339,34 @@ void SetBatchCaption() {
 }
 
 /// What reading a block gave.
-enum class BlockRead { Read, EndOfRun, CutShort, TooLong };
+enum class BlockRead { Read, EndOfRun, CutShort, TooLong, Unended };
 
 /// The next block into InterfaceLines (from entry 1, "END" included) and
-/// `typed` (the same lines trimmed as they were typed, from entry 0).
-BlockRead ReadBlock(platform::ListIn& in, std::vector<std::string>& typed) {
+/// `typed` (the same lines trimmed as they were typed, from entry 0). A
+/// CONNECTION_ID line in a block that has one already is the next block's
+/// first line: the block ends before it (Unended), and the next read starts
+/// there.
+BlockRead ReadBlock(platform::MemoryListIn& in, std::vector<std::string>& typed) {
     InterfaceLines.assign(1, std::string());
     InterfaceLineCount = 0;
     typed.clear();
     bool tooLong = false;
+    bool named = false;
     // Every turn takes a line, so the input's end ends the loop.
     while (in.MoreItems()) {
+        const std::size_t lineStart = in.Offset();
         const std::string raw = TrimText(in.LineInput());
         if (raw.empty()) continue;
         const std::string line = Upper(raw);
+        if (line.substr(0, line.find(' ')) == "CONNECTION_ID") {
+            // A block whose END was left out must not take the next
+            // connection's lines for its own.
+            if (named) {
+                in.RewindTo(lineStart);
+                return BlockRead::Unended;
+            }
+            named = true;
+        }
         if (InterfaceLineCount >= kMaxBlockLines && line != "END") {
             tooLong = true;
             continue;
@@ -411,7 +442,7 @@ struct RunState {
 
 /// One keyword block, from its reading to its status line. False when the
 /// run ends here.
-bool RunKeywordBlock(platform::ListIn& in, RunState& run) {
+bool RunKeywordBlock(platform::MemoryListIn& in, RunState& run) {
     ++InterfaceBlockCount;
     const std::size_t mark = SilentPromptMark();
     std::vector<std::string> typed;
@@ -429,6 +460,8 @@ bool RunKeywordBlock(platform::ListIn& in, RunState& run) {
         failure = "the input ends before the block's END.";
     else if (read == BlockRead::TooLong)
         failure = "the block is longer than " + std::to_string(kMaxBlockLines) + " lines.";
+    else if (read == BlockRead::Unended)
+        failure = "the block has no END before the next CONNECTION_ID.";
     else if (!platform::NameStaysInFolder(id, "grp"))
         failure = "the connection id \"" + id + "\" names no file of the working folder.";
     else if (!run.folderReady)
@@ -776,13 +809,16 @@ void StageBatchBlock() {
     StageSection(1, "R_BEAM_SECTION", {0});
     StageSection(2, "L_BEAM_SECTION", {0});
     std::string value;
+    // A plate's size is a number as every other length of the block is:
+    // text read as 0 would lay the gusset out on a plate nobody gave.
     if (Found("BASE_PLATE_LENGTH_ON_LEFT_SIDE_OF_COLUMN_CENTERLINE", value))
-        BasePlate.LengthLeft = static_cast<float>(ParseNumber(value));
+        BasePlate.LengthLeft = PlateSizeKey("BASE_PLATE_LENGTH_ON_LEFT_SIDE_OF_COLUMN_CENTERLINE");
     if (Found("BASE_PLATE_LENGTH_ON_RIGHT_SIDE_OF_COLUMN_CENTERLINE", value))
-        BasePlate.LengthRight = static_cast<float>(ParseNumber(value));
+        BasePlate.LengthRight =
+            PlateSizeKey("BASE_PLATE_LENGTH_ON_RIGHT_SIDE_OF_COLUMN_CENTERLINE");
     BasePlateLengthSpecified = BasePlate.LengthLeft + BasePlate.LengthRight > 0 ? -1 : 0;
     if (Found("BASE_PLATE_THICKNESS", value))
-        BasePlate.Thickness = static_cast<float>(ParseNumber(value));
+        BasePlate.Thickness = PlateSizeKey("BASE_PLATE_THICKNESS");
     BatchWMaterial = MaterialKey("W_SECTIONS_MATERIAL", "A992", "A992M");
     BatchHssMaterial = MaterialKey("HSS_MATERIAL", "A500-B-46", "A500-B-46");
     BatchAngleMaterial = MaterialKey("ANGLES_AND_CHANNELS_MATERIAL", "A36", "A36M");
@@ -802,6 +838,14 @@ void StageBatchBlock() {
         StageSection(k, key + "_SECTION", {});
         BatchSlopes[k] = SlopeKey(key + "_SLOPE");
         BraceEndConnection[k] = ChoiceKey(key + "_TO_GUSSET_CONNECTION", "Bolted");
+        // A W brace is joined to its gusset by claw angles and splice plates,
+        // which are bolted: no weld of it is designed.
+        if (BatchSectionTypes[k] == 0 && BraceEndConnection[k] == "Welded")
+            throw BatchBlockFailed(key + "_TO_GUSSET_CONNECTION " +
+                                   ValueOf(key + "_TO_GUSSET_CONNECTION") +
+                                   " cannot join the W brace " + BatchSections[k] +
+                                   " to its gusset: a W brace is bolted to it, by claw angles "
+                                   "and splice plates (BOLTED).");
         const std::string supportKey = key + "_GUSSET_TO_COLUMN_CONNECTION";
         const std::string support = ChangeCase(ValueOf(supportKey));
         // A gusset on a column with no beam on its side is welded to the

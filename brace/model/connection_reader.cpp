@@ -439,6 +439,10 @@ bool ReadConnectionFile() {
         WindowsAndSides();
         UserFileLoaded = !IsInitSnapshot(path);
         RelinkSections();
+        // A member's grade this computer does not hold would be designed with
+        // the first grade's strengths.
+        if (const std::optional<std::string> unlisted = UnlistedMemberGrade())
+            throw Refused(*unlisted);
         RelinkMaterials();
         if (CheckGussetBetweenBraces) KesBrace().PreferenceChecks(4).SetValue(platform::kChecked);
         // The replays pick the members as the user would; what the picks

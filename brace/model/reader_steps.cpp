@@ -6,6 +6,7 @@
 #include "brace/records/members.h"
 #include "brace/records/units.h"
 #include "brace/windows/kes_brace.h"
+#include "model/table_text.h"
 #include "platform/prompts/prompts.h"
 
 #include <cmath>
@@ -68,6 +69,33 @@ const std::string& MemberLabel(int member) {
     return member >= 0 && member < MemberCount ? labels[member] : none;
 }
 
+namespace {
+
+/// The grade name of this program for a member grade an earlier version
+/// spelt otherwise.
+std::string CurrentGradeName(const MemberRecord& m) {
+    if (m.Material == "A500-GR B") return m.Fy == 42 ? "A500-B-42" : "A500-B-46";
+    if (m.Material == "A500-GR C") return "A500-B-46";
+    if (m.Material == "A53-GR B") return "A53-B";
+    return m.Material;
+}
+
+} // namespace
+
+std::optional<std::string> UnlistedMemberGrade() {
+    for (int i = 0; i < MemberCount; ++i) {
+        const MemberRecord& m = member[i];
+        if (m.Section.empty() || m.Section == "None" || m.Section == "Base Plate") continue;
+        const std::string grade = CurrentGradeName(m);
+        // A member with no grade named keeps what the relinking gives it.
+        if (TrimText(grade).empty()) continue;
+        if (!ListedGrade(grade))
+            return "it names the steel grade " + TrimText(grade) + " for the " + MemberLabel(i) +
+                   ", which the material list of this computer does not hold.";
+    }
+    return std::nullopt;
+}
+
 void RelinkMaterials() {
     const platform::ListBox& list = KesBrace().Materials;
     for (int i = 0; i < MemberCount; ++i) {
@@ -77,12 +105,7 @@ void RelinkMaterials() {
         // would take the list's first grade (and a message about a grade
         // nobody chose) at every read.
         if (m.Section == "Base Plate") continue;
-        if (m.Material == "A500-GR B")
-            m.Material = m.Fy == 42 ? "A500-B-42" : "A500-B-46";
-        else if (m.Material == "A500-GR C")
-            m.Material = "A500-B-46";
-        else if (m.Material == "A53-GR B")
-            m.Material = "A53-B";
+        m.Material = CurrentGradeName(m);
         const int16_t at = MaterialIndex(m.Material);
         if (at >= 0 && at < static_cast<int16_t>(MaterialFy.size())) {
             m.Fy = MaterialFy[at];

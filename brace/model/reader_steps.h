@@ -4,6 +4,7 @@
 
 #include "platform/files/binary.h"
 
+#include <optional>
 #include <string>
 
 namespace brace {
@@ -37,5 +38,11 @@ const std::string& MemberLabel(int member);
 /// (none during a batch run). The base plate slots of a column base
 /// (section "Base Plate") keep what they hold.
 void RelinkMaterials();
+
+/// Why a file read is refused when a member with a section names a grade
+/// (as RelinkMaterials names it) the material list does not hold, which
+/// RelinkMaterials would replace by the list's first grade; none when every
+/// member's grade is listed.
+std::optional<std::string> UnlistedMemberGrade();
 
 } // namespace brace

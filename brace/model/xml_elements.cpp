@@ -1,6 +1,7 @@
 #include "brace/model/xml_elements.h"
 
 #include "brace/kernel/bolts.h"
+#include "brace/kernel/geometry.h"
 #include "brace/kernel/globals.h"
 #include "brace/kernel/number_text.h"
 #include "brace/records/connectors.h"
@@ -130,6 +131,24 @@ class Walk {
         v_.Value(
             tag, [&] { return field; }, [&](const std::string& s) { field = s; });
     }
+    /// A part's grade the file sets: one the material list holds, as the
+    /// list spells it. Another fails the file, rather than have the part
+    /// designed with the first grade's strengths.
+    void Grade(std::string_view tag, std::string& field) {
+        v_.Value(
+            tag, [&] { return field; },
+            [&, tag](const std::string& s) {
+                if (s.empty()) {
+                    field = s;
+                    return;
+                }
+                const std::optional<std::string> grade = ListedGrade(s);
+                if (!grade)
+                    throw XmlResultError(std::string(tag) + " " + s +
+                                         " is not a steel grade of the material list.");
+                field = *grade;
+            });
+    }
     /// A line written for the reader's eyes only.
     void Shown(std::string_view tag, const std::function<std::string()>& write) {
         v_.Value(tag, write, {});
@@ -165,7 +184,7 @@ void GussetPlate(Walk& w, int m) {
     dimension("HORIZONTAL_PROJECTION_OF_INCLINED_EDGE_ON_COLUMN_SIDE", g.ColumnFreeEdgeX);
     dimension("VERTICAL_PROJECTION_OF_INCLINED_EDGE_ON_COLUMN_SIDE", g.ColumnFreeEdgeY);
     w.Update("THICKNESS", g.Thickness, GussetThicknessSpecified[m]);
-    w.Text("MATERIAL", g.Material);
+    w.Grade("MATERIAL", g.Material);
     w.Set("SETBACK_FROM_COLUMN", g.ColumnSetback);
     w.Update("SIZE_OF_GUSSET_TO_BEAM_WELD", g.BeamWeld, GussetBeamWeldSpecified[m]);
     w.Close("GUSSET_PLATE");
@@ -200,7 +219,7 @@ void BraceWeldSize(Walk& w, int m, std::string_view tag, const std::string& tail
 void SplicePlates(Walk& w, int m, bool hss) {
     WebPlateRecord& p = WebPlateData[m];
     BoltRecord& bolts = ConnectionBolts[6 * (m - 3) + 7];
-    w.Text("MATERIAL", p.Material);
+    w.Grade("MATERIAL", p.Material);
     w.Set("TOTAL_LENGTH", p.Length);
     w.Set("LENGTH_ON_GUSSET", p.GussetLength);
     if (hss)
@@ -250,7 +269,7 @@ void ClawAngles(Walk& w, int m) {
         [&c, m](const std::string& s) {
             ClawAngleSizeSpecified[m] = ReadPairSize(s, c.AngleIndex, ClawAngleSizeSpecified[m]);
         });
-    w.Text("MATERIAL", c.Material);
+    w.Grade("MATERIAL", c.Material);
     w.Set("TOTAL_LENGTH", c.Length);
     w.Set("LENGTH_ON_GUSSET", c.GussetLength);
     w.Set("LENGTH_ON_BRACE", c.BraceLength);
@@ -417,7 +436,7 @@ void ClipAnglesElement(Walk& w, int m) {
                 c.Thickness = a.t;
             }
         });
-    w.Text("MATERIAL", c.Material);
+    w.Grade("MATERIAL", c.Material);
     w.Set("LENGTH", c.Length);
     w.Value(
         "BEAM_SIDE_LEG", [&c] { return L(c.LongLeg + c.ShortLeg - c.OslLeg); },
@@ -476,7 +495,7 @@ void SinglePlateElement(Walk& w, int m) {
     w.Set("LENGTH", p.Length);
     w.Set("WIDTH", p.Width);
     w.Update("THICKNESS", p.Thickness, SinglePlateThicknessSpecified[m]);
-    w.Text("MATERIAL", p.Material);
+    w.Grade("MATERIAL", p.Material);
     w.Open("BOLTS");
     w.Bolts(bolts, [m](const std::string&) { SetBoltDesignation(m, "Single Plate"); });
     PlateBolts(w, bolts, p.Rows, SinglePlateLengthSpecified[m], p.Lines,
@@ -501,7 +520,7 @@ void FabricatedTeeElement(Walk& w, int m) {
         [&t](const std::string& s) { t.Depth = XmlNumber(s) + t.FlangeThickness; });
     w.Update("THICKNESS", t.StemThickness, TeeStemThicknessSpecified[m]);
     w.Close("TEE_STEM_PLATE");
-    w.Text("MATERIAL", t.Material);
+    w.Grade("MATERIAL", t.Material);
     w.Open("BOLTS");
     w.Bolts(bolts, [m](const std::string&) { SetBoltDesignation(m, "Fabricated Tee"); });
     PlateBolts(w, bolts, t.Nv, TeeSpecified[m], t.Nh, TeeLinesSpecified[m]);
@@ -520,7 +539,7 @@ void EndPlateElement(Walk& w, int m) {
     w.Set("LENGTH", p.Length);
     w.Set("WIDTH", p.Width);
     w.Update("THICKNESS", p.Thickness, EndPlateThicknessSpecified[m]);
-    w.Text("MATERIAL", p.Material);
+    w.Grade("MATERIAL", p.Material);
     if (hssColumn) {
         w.Open("CONNECTION_PLATE");
         w.Update("THICKNESS", ConnectionPlateThickness[m], ConnectionPlateThicknessSpecified[m]);

@@ -4,6 +4,7 @@
 #include "platform/files/codepage.h"
 #include "platform/files/file_error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -138,6 +139,11 @@ MemoryListIn MemoryListIn::OfFile(const std::string& path) {
     MemoryListIn in{std::string_view()};
     in.bytes_ = ReadFileBytes(path);
     return in;
+}
+
+void MemoryListIn::RewindTo(std::size_t offset) {
+    pos_ = std::min(offset, bytes_.size());
+    AtNewLine();
 }
 
 int MemoryListIn::PeekByte() {

@@ -50,6 +50,8 @@ class ListIn {
     /// Throws when the source cannot be read as text (a channel's mode).
     virtual void CheckTextInput() {}
     [[noreturn]] virtual void Fail(int number, const std::string& what) const;
+    /// What follows starts a new line, as after a line end.
+    void AtNewLine() { lineStart_ = true; }
 
   private:
     int SkipToItem();
@@ -70,6 +72,11 @@ class MemoryListIn : public ListIn {
     static MemoryListIn OfFile(const std::string& path);
     /// True when nothing is left to read.
     bool Eof() const { return pos_ >= bytes_.size(); }
+    /// Where the next read begins, for RewindTo.
+    std::size_t Offset() const { return pos_; }
+    /// Reading goes back to `offset`, which Offset gave where a line began:
+    /// the lines from there are read again.
+    void RewindTo(std::size_t offset);
 
   protected:
     int PeekByte() override;

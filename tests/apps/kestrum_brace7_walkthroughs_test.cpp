@@ -2846,6 +2846,98 @@ TEST(KestrumBrace7Batch, SeismicAndKBraceBlocksAreDesignedOnceOrRefused) {
         RunLoneBlock(b);
 }
 
+// What no joint of the program takes is refused by its key and value, not
+// designed from something else: a base plate size that is no number, a
+// beam of a family no beam has, a W brace welded to its gusset and a grade
+// the material list lacks. What it takes is designed as named.
+TEST(KestrumBrace7Batch, AValueNoJointTakesIsRefusedByName) {
+    const std::string base = "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X90\n"
+                             "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_SLOPE 12/9\n"
+                             "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+                             "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n";
+    const std::string brace =
+        "UPPER_RIGHT_BRACE_SECTION W8X31\nUPPER_RIGHT_BRACE_AXIAL_FORCE 100\n";
+    const std::string blocks[] = {
+        base + "BASE_PLATE_THICKNESS abc\n",
+        base + "BASE_PLATE_THICKNESS 2\n",
+        "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION HSS6X6X1/2\n"
+        "R_BEAM_SHEAR_FORCE 40\n" +
+            brace,
+        ColumnBeamAndBrace("LOWER_RIGHT_BRACE_SECTION W8X31\n"
+                           "LOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n"
+                           "LOWER_RIGHT_BRACE_AXIAL_FORCE 150\n"),
+        ColumnBeamAndBrace(brace + "W_SECTIONS_MATERIAL A999\n"),
+        ColumnBeamAndBrace(brace + "PLATE_MATERIAL A999\n"),
+        ColumnBeamAndBrace(brace + "W_SECTIONS_MATERIAL a572-50\n"),
+    };
+    const LoneBlock cases[] = {
+        {"a base plate thickness that is no number",
+         blocks[0].c_str(),
+         {},
+         "NG",
+         {"BASE_PLATE_THICKNESS ABC is not a number."}},
+        {"a base plate thickness",
+         blocks[1].c_str(),
+         {"upper right"},
+         "OK",
+         {"  Thickness: 2 in."}},
+        {"an HSS beam",
+         blocks[2].c_str(),
+         {},
+         "NG",
+         {"R_BEAM_SECTION HSS6X6X1/2 is not a W section, the only section a beam of the joint "
+          "takes."}},
+        {"a welded W brace",
+         blocks[3].c_str(),
+         {},
+         "NG",
+         {"LOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED cannot join the W brace W8X31 to its "
+          "gusset"}},
+        {"a member grade the list lacks",
+         blocks[4].c_str(),
+         {},
+         "NG",
+         {"W_SECTIONS_MATERIAL A999 is not a steel grade of the material list."}},
+        {"a plate grade the list lacks",
+         blocks[5].c_str(),
+         {},
+         "NG",
+         {"PLATE_MATERIAL A999 is not a steel grade of the material list."}},
+        {"a grade of the list", blocks[6].c_str(), {"upper right"}, "OK", {"  Material: A572-50"}},
+    };
+    for (const LoneBlock& b : cases)
+        RunLoneBlock(b);
+}
+
+// A block whose END was left out stops at the next connection's id: it is
+// listed NG saying so, and the next block is read from its id and designed
+// as its own, the braces of each in its own report.
+TEST(KestrumBrace7Batch, ABlockWithoutItsEndLeavesTheNextBlockWhole) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                                      "\nCONNECTION_ID J1\n" +
+                                      ColumnBeamAndBrace("UPPER_RIGHT_BRACE_SECTION W8X31\n"
+                                                         "UPPER_RIGHT_BRACE_AXIAL_FORCE 100\n") +
+                                      "CONNECTION_ID J2\n" +
+                                      ColumnBeamAndBrace("LOWER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+                                                         "LOWER_RIGHT_BRACE_AXIAL_FORCE 100\n") +
+                                      "END\nEND\n");
+    w.WhenInput("Enter unbraced length of lower right brace", "12");
+    w.Start({w.Path("jobs.txt")});
+    EXPECT_EQ(static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0))->Items(),
+              (std::vector<std::string>{"J1", "J2"}));
+    EXPECT_EQ(static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items(),
+              (std::vector<std::string>{"NG", "OK"}));
+    EXPECT_EQ(Walkthrough::ReadFile(out + "/J1.rpt"),
+              "Connection J1 failed:\r\nConnection J1: the block has no END before the next "
+              "CONNECTION_ID.\r\n");
+    const std::string report = Walkthrough::ReadFile(out + "/J2.rpt");
+    EXPECT_TRUE(Has(report, "Lower Right Brace:\r\n  Size: HSS6X6X1/2")) << report.substr(0, 2000);
+    EXPECT_FALSE(Has(report, "W8X31"));
+}
+
 /// A block of the walkthrough of every configuration: its id, its keys and
 /// the braces it has, in the order the run asks their lengths.
 struct MixedBlock {
@@ -3679,4 +3771,14 @@ TEST(KestrumBrace7Paths, AFileCutInsideItsEditionIsRefused) {
             }
         });
     }
+}
+
+// An input the command line names that cannot be opened is said, in a box
+// and on the standard error, before the start-up options dialog lets the
+// user work in the windows: a script that named the wrong file is told why
+// nothing runs.
+TEST(KestrumBrace7Batch, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) {
+    Walkthrough w(KestrumBrace7());
+    walkthrough::ExpectTheUnopenedInputSaid(
+        w, [&w](const std::vector<std::string>& arguments) { StartLrfdUs(w, arguments); });
 }

@@ -1162,6 +1162,16 @@ void AnInputLongerThanASixteenBitLineCountIsReadWhole() {
     });
 }
 
+/// The keyword `blocks` run as an LRFD US batch with nobody at the screen,
+/// into the folder out of the walkthrough's, which is given.
+std::string RunLrfdUsBlocks(Walkthrough& w, const std::string& blocks) {
+    const std::string out = w.Path("out");
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out +
+                                      "/\r\n" + blocks + "END\r\n");
+    w.Start({w.Path("jobs.txt")});
+    return out;
+}
+
 /// One block of a beam W18X50 on a W14X90 column flange, on clip angles,
 /// with `lines` of its own.
 std::string RefusedValueBlock(const std::string& id, const std::string& lines) {
@@ -1194,12 +1204,10 @@ void ValuesTheWindowRefusesFailTheirBlocksByName() {
         {"N8", "RBEAMV 100000\r\n", ""},
     };
     w.Step("a batch of blocks with values the window refuses, nobody at the screen", [&] {
-        const std::string out = w.Path("out");
-        std::string input = "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n";
+        std::string input;
         for (const auto& b : blocks)
             input += RefusedValueBlock(b.id, b.lines);
-        WriteText(w.Path("jobs.txt"), input + "END\r\n");
-        w.Start({w.Path("jobs.txt")});
+        const std::string out = RunLrfdUsBlocks(w, input);
         std::string status;
         for (const auto& b : blocks) {
             SCOPED_TRACE(b.id);
@@ -1225,6 +1233,86 @@ void ValuesTheWindowRefusesFailTheirBlocksByName() {
             }
             EXPECT_EQ(report, "Connection " + std::string(b.id) + " failed:\r\n" + b.why + "\r\n");
             EXPECT_FALSE(Walkthrough::FileExists(out + "/" + b.id + ".dxf")) << "nothing drawn";
+        }
+        ExitAfterTheRun(w);
+        EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
+    });
+}
+
+// A block is designed from what it names or fails saying what is wrong: a
+// block whose END was left out ends at the next connection's id, which is
+// read and designed as its own; a grade no material list holds (a user's
+// grade added in the options is one they hold), a joint without a beam and
+// a bolt of no size fail by the keyword's name.
+void ABlockFailsByNameOrIsDesignedAsItNamesIt() {
+    Walkthrough w(KestrumWin7());
+    const std::string beam = "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 40\r\n";
+    const std::string plate = "RSHEARCON SINGLE PLATE\r\nEND\r\n";
+    const struct {
+        const char* id;
+        std::string lines;
+        const char* why;                   ///< the report's reason; none for a block designed OK
+        std::vector<const char*> reported; ///< texts of a designed block's report
+    } blocks[] = {
+        {"E1",
+         beam + "RSHEARCON CLIP ANGLES\r\n",
+         "The block has no END before the next CONNECTION_ID.",
+         {}},
+        {"E2",
+         "JOINTTYPE FLANGE\r\nCOLUMN W14X120\r\nRBEAM W21X62\r\nRBEAMV 90\r\nRBEAMM 250\r\n"
+         "RSHEARCON SINGLE PLATE\r\nRMOMENTCON FLANGE PLATES, BOLTED\r\nEND\r\n",
+         nullptr,
+         {"Column: W14X120 - A992", "Right Side Beam: W21X62 - A992", "Moment: 250 k-ft"}},
+        {"G1",
+         "RBEAMMATERIAL A63\r\n" + beam + plate,
+         "RBEAMMATERIAL A63 is not a steel grade of the material lists",
+         {}},
+        {"G2",
+         beam + "COLUMNMATERIAL A999\r\n" + plate,
+         "COLUMNMATERIAL A999 is not a steel grade of the material lists",
+         {}},
+        {"G3",
+         beam + "MATERIALFORANGLESANDPLATES A999\r\nRSHEARCON CLIP ANGLES\r\nEND\r\n",
+         "MATERIALFORANGLESANDPLATES A999 is not a steel grade of the material lists",
+         {}},
+        // The user's grade: the beam's web shear 0.6 Fy Aw at its 65 ksi.
+        {"G4",
+         beam + "RBEAMMATERIAL a913-65\r\n" + plate,
+         nullptr,
+         {"Right Side Beam: W18X50 - A913-65", "= 0.6 * 65 * 6.39"}},
+        {"N1",
+         "JOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAMV 60\r\n" + plate,
+         "RBEAM has no value: the block names no beam",
+         {}},
+        // A bolt size that is no number, or none, is no bolt to design.
+        {"S1",
+         beam + "BEAMSHEARBOLTS ABC A325-N-STD\r\n" + plate,
+         "BEAMSHEARBOLTS ABC A325-N-STD is not a valid value",
+         {}},
+        {"S2",
+         beam + "BEAMSHEARBOLTS 0 A325-N-STD\r\n" + plate,
+         "BEAMSHEARBOLTS 0 A325-N-STD is not a valid value",
+         {}},
+    };
+    w.Step("a batch of blocks, one without its END, nobody at the screen", [&] {
+        WriteText(w.UserPath("usermaterial.txt"), "\"A913-65\",65,80\r\n");
+        std::string input;
+        for (const auto& b : blocks)
+            input += "CONNECTION_ID " + std::string(b.id) + "\r\n" + b.lines;
+        const std::string out = RunLrfdUsBlocks(w, input);
+        std::string status;
+        for (const auto& b : blocks) {
+            SCOPED_TRACE(b.id);
+            status += std::string("\"") + b.id + "\",\"" + (b.why ? " (NG)" : "OK") + "\"\r\n";
+            const std::string report = Walkthrough::ReadFile(out + "/" + b.id + ".rpt");
+            if (b.why) {
+                EXPECT_EQ(report,
+                          "Connection " + std::string(b.id) + " failed:\r\n" + b.why + "\r\n");
+                EXPECT_FALSE(Walkthrough::FileExists(out + "/" + b.id + ".dxf")) << "nothing drawn";
+                continue;
+            }
+            for (const char* part : b.reported)
+                EXPECT_TRUE(Has(report, part)) << part << "\n" << report.substr(0, 1500);
         }
         ExitAfterTheRun(w);
         EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), status);
@@ -1580,6 +1668,10 @@ TEST(KestrumWin7Batches, AKeywordBatchThenItsXmlResultAsAnXmlBatch) {
 
 TEST(KestrumWin7Batches, ValuesTheWindowRefusesFailTheirBlocksByName) {
     ValuesTheWindowRefusesFailTheirBlocksByName();
+}
+
+TEST(KestrumWin7Batches, ABlockFailsByNameOrIsDesignedAsItNamesIt) {
+    ABlockFailsByNameOrIsDesignedAsItNamesIt();
 }
 
 TEST(KestrumWin7Batches, AnInputWithoutMethodAndUnitsSaysWhyInEveryReport) {
@@ -3779,4 +3871,14 @@ TEST(KestrumWin7Seismic, ANonSeismicFileOpenedAfterSeismicDesignsOpensNonSeismic
         EXPECT_EQ(openAndCalculate(w), fresh);
         EXPECT_TRUE(Has(fresh, "Right Side Beam: W24X84")) << fresh.substr(0, 600);
     });
+}
+
+// An input the command line names that cannot be opened is said, in a box
+// and on the standard error, before the start-up options dialog lets the
+// user work in the windows: a script that named the wrong file is told why
+// nothing runs.
+TEST(KestrumWin7Batches, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) {
+    Walkthrough w(KestrumWin7());
+    walkthrough::ExpectTheUnopenedInputSaid(
+        w, [&w](const std::vector<std::string>& arguments) { StartLrfdUs(w, arguments); });
 }

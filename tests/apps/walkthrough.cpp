@@ -243,4 +243,17 @@ std::vector<std::string> Walkthrough::DxfTexts(const std::string& dxf) {
     return texts;
 }
 
+void ExpectTheUnopenedInputSaid(Walkthrough& w,
+                                const std::function<void(const std::vector<std::string>&)>& start) {
+    const std::string typo = w.Path("in/typo.txt");
+    const std::string said = "The batch input " + typo +
+                             " cannot be opened: Path not found. No batch is run; the program "
+                             "starts for work in its windows.";
+    w.WhenMessage(said);
+    testing::internal::CaptureStderr();
+    start({typo});
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find(said + "\n"), std::string::npos) << error;
+}
+
 } // namespace walkthrough

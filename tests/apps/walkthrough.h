@@ -48,6 +48,13 @@ struct WindowAttach {
 /// handler of its own or of its array.
 void ExpectCodeBehind(const std::vector<WindowAttach>& windows);
 
+/// Starts the program with `start` (which answers its start-up options) on
+/// the batch input in/typo.txt of the walkthrough's folder, which is not
+/// there, and fails the test unless the start-up said so, naming the file
+/// and why, in a box before its other windows and on the standard error.
+void ExpectTheUnopenedInputSaid(Walkthrough& w,
+                                const std::function<void(const std::vector<std::string>&)>& start);
+
 /// One run of a program under the Qt host (offscreen unless a platform is
 /// chosen), in a folder of the test's own: a user folder ($KESTRUM_HOME)
 /// and an empty working folder. The end of the run unloads every window,

@@ -123,6 +123,27 @@ TEST_F(BatchKeywordsTest, ABlockPastAThousandLinesOrWithoutItsEndIsFailedNotFill
     EXPECT_EQ(BatchError, -1);
 }
 
+// A block whose END was left out ends at the next connection's id, however
+// the id is written, and fails under its own; the next block is read from
+// that id on, whole. An id with no other before it in its block starts it.
+TEST_F(BatchKeywordsTest, ABlockWithoutItsEndStopsAtTheNextConnectionId) {
+    for (const char* next : {"CONNECTION_ID E2", "  connectionid e2", "CONNECTION_ID"}) {
+        SCOPED_TRACE(next);
+        BatchError = 0;
+        platform::MemoryListIn in("UNITS US\r\nCONNECTION_ID E1\r\nRBEAMV 40\r\n" +
+                                  std::string(next) + "\r\nRBEAMV 90\r\nEND\r\nEND\r\n");
+        EXPECT_EQ(ReadKeywordBlock(in), KeywordBlock::Unended);
+        EXPECT_EQ(BatchError, -1);
+        EXPECT_EQ(BatchLineCount, 0);
+        EXPECT_EQ(LastBlockConnectionId(), "E1");
+        BatchError = 0;
+        ASSERT_EQ(ReadKeywordBlock(in), KeywordBlock::Read);
+        EXPECT_EQ(Lines(),
+                  (std::vector<std::string>{NormalisedKeywordLine(next), "RBEAMV 90", "END"}));
+        EXPECT_EQ(ReadKeywordBlock(in), KeywordBlock::EndOfRun);
+    }
+}
+
 TEST_F(BatchKeywordsTest, TheJointTypeSetsTheCodeTheFemaModeAndTheConfigurationList) {
     StartBatch();
     struct Case {
@@ -639,9 +660,18 @@ TEST_F(BatchKeywordsTest, FemaSidesTakeTheirTypesSharedFramingAndGradeAndBoltPre
     EXPECT_FLOAT_EQ(FemaFlangeBolts.SpacingLong, 2.75f);
     EXPECT_FLOAT_EQ(FemaFlangeBolts.SpacingTrans, 2.75f);
 
-    // A grade the frame's list lacks shows its third entry.
+    // A grade the frame's list lacks is refused by name, not designed as
+    // its third entry, which a block without the key takes.
+    platform::Silent().Clear();
     Begin("JOINTTYPE FEMA350\r\nRCONTYPE RBS\r\nLCONTYPE RBS\r\nFEMAMATERIAL A992\r\n"
           "RBEAMLENGTH 30\r\nEND\r\n");
+    EXPECT_FALSE(CloseFemaFrameClick());
+    EXPECT_EQ(BatchError, -1);
+    ASSERT_FALSE(platform::Silent().Messages().empty());
+    EXPECT_EQ(platform::Silent().Messages().back(),
+              "FEMAMATERIAL A992 is not a plate grade of the FEMA-350 list");
+    BatchError = 0;
+    Begin("JOINTTYPE FEMA350\r\nRCONTYPE RBS\r\nLCONTYPE RBS\r\nRBEAMLENGTH 30\r\nEND\r\n");
     CloseFemaFrameClick();
     EXPECT_EQ(main.FemaMaterial.Text(), "A572-50");
     EXPECT_EQ(main.Sh_Shf.Value(), platform::kChecked) << "no LFARENDHINGEDISTANCE";

@@ -345,7 +345,7 @@ TEST_F(XmlReader, AShearEndPlateAndATeeOnAnHssWallReadAsWritten) {
     // The column must be one of the HSS table's.
     ReadHSSFile(platform::JoinPath(platform::DataFolder(), "HSS.txt"));
     ASSERT_TRUE(Read(Frame("CONNECTION_TO_HSS_COLUMN", Lines{Element("COLUMN_SIZE", "HSS12X12X1/2"),
-                                                             Element("COLUMN_MATERIAL", "A500")} +
+                                                             Element("COLUMN_MATERIAL", "A500-B")} +
                                                            RightBeam() + tee)));
     EXPECT_NEAR(RWebTee.SupportWeld, 0.2652f, 5e-5f);
     EXPECT_FLOAT_EQ(RWebTee.BeamWeld, 0.25f);
@@ -462,6 +462,34 @@ TEST_F(XmlReader, ABadLineWhereAValueIsDueRefusesTheConnection) {
         EXPECT_FALSE(Read(Frame("CONNECTION_TO_COLUMN_FLANGE", block)));
         EXPECT_EQ(BatchError, -1);
     }
+}
+
+// A grade the material lists lack would be designed with the first grade's
+// strengths: a member's or a part's refuses the file, naming its line's tag
+// and value. A grade of the lists in another case is that grade.
+TEST_F(XmlReader, AGradeTheListsLackRefusesTheFileByName) {
+    const struct {
+        std::size_t line; // index into the block
+        const char* tag;
+        const char* grade;
+    } cases[] = {{1, "COLUMN_MATERIAL", "A999"}, {4, "MATERIAL", "A63"}, {16, "MATERIAL", "A999"}};
+    BatchMode = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Lines block = ClipAnglesBlock();
+        ASSERT_NE(block[c.line].find(c.tag), std::string::npos);
+        block[c.line] = Element(c.tag, c.grade);
+        EXPECT_FALSE(Read(Frame("CONNECTION_TO_COLUMN_FLANGE", block)));
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_NE(Messages().back().find(std::string(c.tag) + " " + c.grade +
+                                         " is not a steel grade of the material lists"),
+                  std::string::npos)
+            << Messages().back();
+    }
+    Lines block = ClipAnglesBlock();
+    block[1] = Element("COLUMN_MATERIAL", "a572-50");
+    ASSERT_TRUE(Read(Frame("CONNECTION_TO_COLUMN_FLANGE", block)));
+    EXPECT_EQ(Column.Material, "A572-50");
 }
 
 TEST_F(XmlReader, ASpliceChannelOfTwoBlanksIsNoChannel) {

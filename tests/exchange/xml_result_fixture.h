@@ -8,6 +8,7 @@
 #include "exchange/xml_result.h"
 #include "kernel/design_sides.h"
 #include "kernel/xml_lines.h"
+#include "model/materials.h"
 #include "platform/files/channels.h"
 #include "records/batch_state.h"
 #include "records/design_side_state.h"
@@ -39,6 +40,14 @@ class XmlResultTest : public design_test::ClipAngleTest {
         InstallExchange();
         BatchMode = -1;
         XmlOutput = -1;
+        // The grades a file may name are the main window's, of both units.
+        platform::ComboBox& grades = KestrumWin().MaterialList(0);
+        grades.Clear();
+        for (const SteelGrade& g : USSteelGrades())
+            grades.AddItem(g.name);
+        for (const SteelGrade& g : MetricSteelGrades())
+            grades.AddItem(g.name);
+        grades.AddItem("Add Material");
     }
     void TearDown() override {
         PrintSummaryForInterfaceHook = nullptr;

@@ -40,7 +40,12 @@ struct SampleRows {
     void Set(float& v) { s(v); }
     void Set(std::string& v) { s(v); }
     template <std::size_t N> void Set(std::array<uint8_t, N>& b) { s(b); }
-    template <class R> void Set(R& r) { R::Fields(r, s); }
+    template <class R> void Set(R& r) {
+        R::Fields(r, s);
+        // A grade is one of the program's, in either units, or the file is
+        // refused.
+        if constexpr (requires { r.Material; }) r.Material = "A500-B";
+    }
 
     template <class T> void operator()(T& item) { Set(item); }
     template <class T> void operator()(connection_rows::VectorEntry<T> e) {

@@ -179,6 +179,17 @@ TEST_F(ReaderTest, FilesThatCannotBeReadChangeNothing) {
     // to them after its tables were loaded for the header's.
     ExpectRefused(WithHeader(whole, "ASD US"),
                   "its settings name another method or units than its header.");
+    // A grade this computer does not hold, a member's or a part's, would
+    // be designed with the first grade's strengths.
+    for (std::string* grade : {&RBeam.Material, &ClipAngle.Material}) {
+        const std::string kept = *grade;
+        *grade = "A63";
+        const std::string strange = Bytes(SaveAs("strange.ksm"));
+        *grade = kept;
+        ExpectRefused(strange,
+                      "it names the steel grade A63, which the material lists of this computer "
+                      "do not hold.");
+    }
     // A file that is not there is named and not made by the attempt.
     const std::string missing = FilePath("missing.ksm");
     prompts_.Clear();

@@ -94,8 +94,9 @@ void PresetFontDialog(const std::string& name) {
 void ChooseBatchOrInteractive() {
     BatchMode = -1;
     const std::string path = CommandFile;
+    std::string unopened;
     std::optional<std::vector<std::string>> lines =
-        ReadBatchInput(path, kLockedInputTries, kLockedInputPauseMs);
+        ReadBatchInput(path, kLockedInputTries, kLockedInputPauseMs, {}, &unopened);
     std::string opened = path;
     if (!lines) {
         InputFileMissing = 0;
@@ -108,6 +109,7 @@ void ChooseBatchOrInteractive() {
 
     SpecAndUSorMetricForm& dialog = SpecAndUSorMetric();
     if (!BatchMode) {
+        if (!unopened.empty()) TellInputNotOpened(path, unopened, "KestrumWin");
         dialog.Show(platform::kModal);
         return;
     }

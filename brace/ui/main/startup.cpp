@@ -130,8 +130,10 @@ void ChooseBatchOrInteractive() {
     InterfaceInputPath = request.commandFile;
     InterfaceRun = -1;
     InterfaceInputFailed = 0;
+    const std::string named = InterfaceInputPath;
+    std::string unopened;
     std::optional<std::vector<std::string>> lines =
-        ReadBatchInput(InterfaceInputPath, kLockedInputTries, kLockedInputPauseMs);
+        ReadBatchInput(named, kLockedInputTries, kLockedInputPauseMs, {}, &unopened);
     if (!lines) {
         InterfaceInputPath = UserPath("kblrfdinpM.txt");
         lines = ReadBatchInput(InterfaceInputPath, kLockedInputTries, kLockedInputPauseMs);
@@ -141,6 +143,7 @@ void ChooseBatchOrInteractive() {
     InterfaceXmlInput = 0;
     SpecAndUSorMetricForm& dialog = SpecAndUSorMetric();
     if (!InterfaceRun) {
+        if (!unopened.empty()) TellInputNotOpened(named, unopened, "KestrumBrace");
         dialog.Show(platform::kModal);
         return;
     }

@@ -90,13 +90,12 @@ TEST_F(BatchStaging, KeysAreStagedWithTheirDefaults) {
              EXPECT_EQ(BatchAxialForces[5], 100000.0f);
          }},
         {"sections by family", "US",
-         with({"COLUMN_SECTION C12X30", "R_BEAM_SECTION HSS6X6X1/2", "L_BEAM_SECTION w12x50",
+         with({"COLUMN_SECTION C12X30", "L_BEAM_SECTION w12x50",
                "UPPER_RIGHT_BRACE_SECTION 2C12X30", "LOWER_LEFT_BRACE_SECTION L5X3X3/8",
                "LOWER_RIGHT_BRACE_SECTION None", "UPPER_RIGHT_BRACE_AXIAL_FORCE 50",
                "LOWER_LEFT_BRACE_AXIAL_FORCE -50"}),
          [] {
              EXPECT_EQ(BatchSections[0], "None");
-             EXPECT_EQ(BatchSections[1], "None");
              // The list's own spelling of the entry, trimmed.
              EXPECT_EQ(BatchSections[2], "W12X50");
              EXPECT_EQ(BatchSectionTypes[2], 0);
@@ -191,7 +190,12 @@ TEST_F(BatchStaging, ValuesThatAreNoNumberOrWordFailTheBlock) {
           // a load or a length past the largest.
           "LOWER_RIGHT_BRACE_SECTION W99X1", "UPPER_LEFT_BRACE_SLOPE 12/0",
           "UPPER_LEFT_BRACE_SLOPE 12", "UPPER_LEFT_BRACE_SLOPE 0/12", "R_BEAM_SHEAR_FORCE -100001",
-          "UPPER_RIGHT_BRACE_WORK_POINT_Y 12001"}) {
+          "UPPER_RIGHT_BRACE_WORK_POINT_Y 12001",
+          // A base plate's size that is no number or past the largest, a
+          // beam of a family no beam has.
+          "BASE_PLATE_THICKNESS ABC", "BASE_PLATE_LENGTH_ON_LEFT_SIDE_OF_COLUMN_CENTERLINE 1/2",
+          "BASE_PLATE_LENGTH_ON_RIGHT_SIDE_OF_COLUMN_CENTERLINE 12001", "R_BEAM_SECTION HSS6X6X1/2",
+          "L_BEAM_SECTION L5X3X3/8"}) {
         Fresh();
         Prepare();
         StageLines({"JOINT_CONFIGURATION COLUMN", line});

@@ -539,6 +539,37 @@ TEST_F(BraceConnectionFile, MaterialsAreRenamedOrReported) {
     EXPECT_TRUE(prompts_.Messages().empty());
 }
 
+// A file naming a member grade the list does not hold would have the member
+// designed with the list's first grade: it is refused by name, the joint
+// in memory kept. An old spelling of a listed grade is that grade.
+TEST_F(BraceConnectionFile, AFileNamingAGradeTheListLacksIsRefusedAndTheJointKept) {
+    DesignedJoint();
+    KesBraceForm& w = KesBrace();
+    w.Materials.Clear();
+    for (const char* m : {"A36", "A992", "A500-B-42", "A500-B-46"})
+        w.Materials.AddItem(m);
+    member[0].Section = "W14X90";
+    member[0].Material = "A63";
+    WriteConnectionFile();
+    member[0].Material = "A992";
+    member[0].Section = "W10X49";
+    const std::string before = ConnectionFileBytes();
+    prompts_.Clear();
+    EXPECT_FALSE(ReadConnectionFile());
+    EXPECT_EQ(-1, FirstDifference(before, ConnectionFileBytes()));
+    ASSERT_EQ(1u, prompts_.Messages().size());
+    EXPECT_NE(std::string::npos,
+              prompts_.Messages()[0].find(path_ + " cannot be read: it names the steel grade A63 "
+                                                  "for the Column, which the material list of "
+                                                  "this computer does not hold."))
+        << prompts_.Messages()[0];
+    member[0].Material = "A500-GR C";
+    member[0].Section = "W14X90";
+    WriteConnectionFile();
+    EXPECT_TRUE(ReadConnectionFile());
+    EXPECT_EQ("A500-B-46", member[0].Material);
+}
+
 TEST_F(BraceConnectionFile, SidesWithoutBeamAndReplays) {
     DesignedJoint();
     member[1].Section = "";

@@ -555,6 +555,12 @@ TEST_F(BraceXmlResults, AFileOutOfStepOrNamingNoStoredConnectionFailsAndSavesNot
              return EditXml(t, {"<WORKING_DIRECTORY"}, "value=\"", "value=\"../");
          },
          "does not name a file of its folder"},
+        {"a part's grade the material list lacks",
+         [](const std::string& t) {
+             return EditXml(t, {"<UPPER_RIGHT_BRACE>", "<GUSSET_PLATE>"},
+                            "<MATERIAL value = \"A36\"/>", "<MATERIAL value = \"A999\"/>");
+         },
+         "MATERIAL A999 is not a steel grade of the material list."},
         {"no stored connection",
          [](const std::string& t) {
              return EditXml(t, {}, "<CONNECTION_ID value=\"J1\">", "<CONNECTION_ID value=\"J2\">");

@@ -100,8 +100,10 @@ TEST(BatchInput, ALockedFileIsTriedABoundedNumberOfTimes) {
         ++calls;
         throw platform::FileError(platform::PathFileAccessError, "locked");
     };
-    EXPECT_FALSE(ReadBatchInput("/any/input.txt", kLockedInputTries, 1, locked));
+    std::string why;
+    EXPECT_FALSE(ReadBatchInput("/any/input.txt", kLockedInputTries, 1, locked, &why));
     EXPECT_EQ(calls, kLockedInputTries);
+    EXPECT_EQ(why, "locked") << "the last try's reason is kept";
     calls = 0;
     const auto missing = [&calls](const std::string&) -> std::vector<std::string> {
         ++calls;
@@ -109,7 +111,12 @@ TEST(BatchInput, ALockedFileIsTriedABoundedNumberOfTimes) {
     };
     EXPECT_FALSE(ReadBatchInput("/any/input.txt", kLockedInputTries, 1, missing));
     EXPECT_EQ(calls, 1) << "a missing file is not waited for";
-    EXPECT_FALSE(ReadBatchInput("", kLockedInputTries, 1, missing));
+    EXPECT_FALSE(ReadBatchInput("", kLockedInputTries, 1, missing, &why));
+    EXPECT_EQ(why, "") << "no input named, none missed";
+    // The reason a file error gives names the path once.
+    EXPECT_EQ(UnopenedInputMessage("in/typo.txt", "File not found (in/typo.txt)"),
+              "The batch input in/typo.txt cannot be opened: File not found. No batch is run; "
+              "the program starts for work in its windows.");
 }
 
 TEST(BatchInput, EveryLineOfALongInputIsRead) {
