@@ -6,6 +6,8 @@
 #include "graphics/graphics_globals.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
+#include "model/session_files.h"
+#include "model/shut_down.h"
 #include "platform/qt/qt_snapshot.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
@@ -3628,6 +3630,38 @@ TEST(KestrumWin7Batches, AMetricGirdersWebIsSharedByItsTwoSidesShears) {
     EXPECT_TRUE(Has(report, "= 450 * 6,4909 / (0,707 * 480) \r\n")) << report;
     EXPECT_FALSE(Has(report, "NG")) << report;
     ExitAfterTheRun(w);
+}
+
+// A status file that cannot be written (a folder holds its name, as a full
+// disk refuses it) is said, naming it and the system's reason, on the
+// standard error and in a box over the window; the program ends with status
+// 1 and still removes its session files. It ended with 0 and said nothing,
+// and left the session files behind.
+TEST(KestrumWin7Batches, AStatusFileThatCannotBeWrittenIsSaidAndFailsTheRun) {
+    Walkthrough w(KestrumWin7());
+    w.Step("a one-block batch, its status file's name taken by a folder, File > Exit", [&] {
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out + "/ConnectionStatus.txt");
+        WriteText(w.Path("jobs.txt"), KeywordBatch(out));
+        w.Start({w.Path("jobs.txt")});
+        std::vector<std::string> session;
+        for (const char* prefix : {"Temp1.", "Temp2.", "Init.", "scratch."})
+            session.push_back(SessionFilePath(prefix));
+        EXPECT_TRUE(Walkthrough::FileExists(session[2])) << session[2];
+        const std::string said = "The status file of the batch run, " + out +
+                                 "/ConnectionStatus.txt, could not be written";
+        w.MaybeMessage("Save File Before Exiting ?", "No");
+        w.WhenMessage(said);
+        testing::internal::CaptureStderr();
+        w.Menu(kMain, {"File", "Exit"});
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(w.Ended());
+        EXPECT_TRUE(Has(error, said + ": Is a directory.")) << error;
+        EXPECT_EQ(ProgramExitStatus, 1);
+        ProgramExitStatus = 0;
+        for (const std::string& path : session)
+            EXPECT_FALSE(Walkthrough::FileExists(path)) << path;
+    });
 }
 
 // A working folder that cannot be made stops no run at a box: nobody is at
