@@ -2005,8 +2005,9 @@ TEST(KestrumBrace7Batch, ABatchStartedWhileAnotherCopyRunsSaysItAndFails) {
             EXPECT_EQ(ProgramExitStatus, c.batch ? 1 : 0);
             ProgramExitStatus = 0;
             EXPECT_EQ(Has(error, said), c.batch) << error;
-            if (c.batch)
+            if (c.batch) {
                 EXPECT_TRUE(Has(error, "nothing of " + w.Path("jobs.txt") + " was designed"));
+            }
             EXPECT_TRUE(std::filesystem::is_empty(out));
         });
     }
