@@ -1951,15 +1951,9 @@ TEST(KestrumBrace7Batch, AStatusFileThatCannotBeWrittenIsSaidAndFailsTheRun) {
         std::filesystem::create_directories(out + "/ConnectionStatus.txt");
     });
     w.Step("File > Exit says the status file could not be written", [&] {
-        const std::string said = "The status file of the batch run, " + out +
-                                 "/ConnectionStatus.txt, could not be written";
-        w.MaybeMessage("Save File Before Exiting ?", "No");
-        w.WhenMessage(said);
-        testing::internal::CaptureStderr();
-        w.Menu(kMain, {"File", "Exit"});
-        const std::string error = testing::internal::GetCapturedStderr();
+        const std::string error = walkthrough::ExitOverAnUnwritableStatusFile(w, kMain, out);
         EXPECT_TRUE(w.Ended());
-        EXPECT_TRUE(Has(error, said + ": Is a directory.")) << error;
+        EXPECT_TRUE(Has(error, walkthrough::StatusNotWritten(out) + ": Is a directory.")) << error;
         EXPECT_EQ(ProgramExitStatus, 1);
         ProgramExitStatus = 0;
     });

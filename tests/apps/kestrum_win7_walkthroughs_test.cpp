@@ -3648,15 +3648,9 @@ TEST(KestrumWin7Batches, AStatusFileThatCannotBeWrittenIsSaidAndFailsTheRun) {
         for (const char* prefix : {"Temp1.", "Temp2.", "Init.", "scratch."})
             session.push_back(SessionFilePath(prefix));
         EXPECT_TRUE(Walkthrough::FileExists(session[2])) << session[2];
-        const std::string said = "The status file of the batch run, " + out +
-                                 "/ConnectionStatus.txt, could not be written";
-        w.MaybeMessage("Save File Before Exiting ?", "No");
-        w.WhenMessage(said);
-        testing::internal::CaptureStderr();
-        w.Menu(kMain, {"File", "Exit"});
-        const std::string error = testing::internal::GetCapturedStderr();
+        const std::string error = walkthrough::ExitOverAnUnwritableStatusFile(w, kMain, out);
         EXPECT_TRUE(w.Ended());
-        EXPECT_TRUE(Has(error, said + ": Is a directory.")) << error;
+        EXPECT_TRUE(Has(error, walkthrough::StatusNotWritten(out) + ": Is a directory.")) << error;
         EXPECT_EQ(ProgramExitStatus, 1);
         ProgramExitStatus = 0;
         for (const std::string& path : session)

@@ -243,4 +243,18 @@ std::vector<std::string> Walkthrough::DxfTexts(const std::string& dxf) {
     return texts;
 }
 
+std::string StatusNotWritten(const std::string& folder) {
+    return "The status file of the batch run, " + folder +
+           "/ConnectionStatus.txt, could not be written";
+}
+
+std::string ExitOverAnUnwritableStatusFile(Walkthrough& w, const std::string& mainForm,
+                                           const std::string& folder) {
+    w.MaybeMessage("Save File Before Exiting ?", "No");
+    w.WhenMessage(StatusNotWritten(folder));
+    testing::internal::CaptureStderr();
+    w.Menu(mainForm, {"File", "Exit"});
+    return testing::internal::GetCapturedStderr();
+}
+
 } // namespace walkthrough
