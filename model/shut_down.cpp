@@ -5,23 +5,46 @@
 #include "platform/files/channels.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
+#include "platform/prompts/prompts.h"
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
 #include "windows/kestrum_win.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+int ProgramExitStatus = 0;
+
 std::function<void()> EndProgramAction = [] {
     // exit() destroys the windows held in globals after parts of the
     // toolkit they still use: they go now, while it is whole.
     platform::ReleaseWindows();
-    std::exit(0);
+    std::exit(ProgramExitStatus);
 };
+
+void SayBatchFailure(const std::string& text, const std::string& title, bool inBox) {
+    ProgramExitStatus = 1;
+    // A script that ran the batch reads this, whatever the screen shows.
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    if (!inBox) return;
+    try {
+        platform::MsgBox(text, platform::kOKOnly + platform::kCritical, title);
+    } catch (const std::exception&) {
+    }
+}
+
+std::string StatusFileFailure(const std::string& path, const std::string& error) {
+    const std::string words = platform::WriteFailureOf(path);
+    const std::string why = words.empty() ? error : words;
+    return "The status file of the batch run, " + path + ", could not be written" +
+           (why.empty() ? "." : ": " + why + ".");
+}
 
 namespace {
 
@@ -29,14 +52,21 @@ namespace {
 // are worth it, an endless loop is not.
 constexpr int kDeleteTries = 5;
 
+/// Writes the run's status file; says it when it cannot be written.
 void WriteConnectionStatus() {
-    platform::ListBox& ids = KestrumWin().DesignedConnections(0);
-    platform::ListBox& remarks = KestrumWin().DesignedConnections(1);
     const std::string path = WorkingDirectory + "ConnectionStatus.txt";
-    platform::SaveReplacing(path, platform::OpenMode::Output, [&](platform::Channel& out) {
-        for (int32_t row = 0; row < ids.ListCount(); ++row)
-            out.Write({ids.List(row), remarks.List(row)});
-    });
+    try {
+        platform::ListBox& ids = KestrumWin().DesignedConnections(0);
+        platform::ListBox& remarks = KestrumWin().DesignedConnections(1);
+        platform::SaveReplacing(path, platform::OpenMode::Output, [&](platform::Channel& out) {
+            for (int32_t row = 0; row < ids.ListCount(); ++row)
+                out.Write({ids.List(row), remarks.List(row)});
+        });
+    } catch (const std::exception& error) {
+        const platform::Form* main = platform::FindForm("KestrumWin");
+        SayBatchFailure(StatusFileFailure(path, error.what()), "KestrumWin",
+                        main != nullptr && main->Shown());
+    }
 }
 
 /// Removes a session file; false only when it exists and could not be
@@ -64,14 +94,15 @@ void UnloadAllForms() {
 }
 
 void ExitKestrum_Click1() {
+    if (BatchMode) WriteConnectionStatus();
     try {
-        if (BatchMode) WriteConnectionStatus();
         UnloadAllForms();
-        for (const char* prefix : {"Temp1.", "Temp2.", "Init.", "scratch."})
-            DeleteSessionFile(SessionFilePath(prefix));
     } catch (const std::exception&) {
+    }
+    // The session files go whatever became of the steps before.
+    for (const char* prefix : {"Temp1.", "Temp2.", "Init.", "scratch."}) {
         try {
-            UnloadAllForms();
+            DeleteSessionFile(SessionFilePath(prefix));
         } catch (const std::exception&) {
         }
     }

@@ -36,6 +36,10 @@ float SupportWeldStrength(float w, float Lw) {
     return 0.2121f * Fexx * w * Lw;
 }
 
+float LeastAngleGage(float t, float d, float k) {
+    return max(t + d + YarimInchN, d + k);
+}
+
 } // namespace flange_angles
 
 namespace {
@@ -176,8 +180,31 @@ Requirements SizeAngles() {
     return r;
 }
 
+/// How far the beam bolts must move from the beam end for the gage on the
+/// beam leg of an angle of the table row to leave them room: 0 when the
+/// distance they stand at does.
+float BeamGageShortfall(const AngleData& row) {
+    const float gage = Beam.EndOffset + Beam.ef;
+    const float least = LeastAngleGage(row.t, FlangeAngleBeamBolts.Diameter, row.k);
+    return gage < least ? least - gage : 0.0f;
+}
+
+/// Whether the bolts of both legs of the table row's angle have the room the
+/// report asks of their gages: on the column leg its standard gage, on the
+/// beam leg the bolts moved out as far as the leg is long enough for.
+bool GagesFit(const Requirements& r, const AngleData& row) {
+    if (r.supportBolted) {
+        // The gage as the report finds it: the leg less the edge it leaves.
+        const float edge =
+            row.ShortLeg - AngleStandardGage(AngleGage::SingleLine, row.ShortLeg, Units);
+        const float g = row.ShortLeg - edge;
+        if (g < LeastAngleGage(row.t, FlangeAngleColumnBolts.Diameter, row.k)) return false;
+    }
+    return !r.beamBolted || Meets(row.LongLeg, r.beamLeg + BeamGageShortfall(row));
+}
+
 /// Whether the angle of a table row serves: its areas, the column leg's
-/// tension with prying or as welded, shear, and the welds.
+/// tension with prying or as welded, shear, the welds and the bolt gages.
 bool AngleServes(const Requirements& r, const AngleData& row) {
     FlangeAngleData& A = FlangeAngle;
     BoltData& Cb = FlangeAngleColumnBolts;
@@ -223,13 +250,13 @@ bool AngleServes(const Requirements& r, const AngleData& row) {
         if (!Meets(FiOmega0_75N * 0.4242f * Fexx * A.BeamWeld * L, F)) return false;
     }
     // A bolted column leg has no weld to size.
-    if (r.supportBolted) return true;
+    if (r.supportBolted) return GagesFit(r, row);
     // The weld to the column, with the weld strength the report checks.
     const float Lw = Min(Column.BF, L);
     const float w = Needed(F, SupportWeldStrength(1, Lw));
     const float wmin = MinimumWeld(t, Column.tf);
     A.SupportWeld = ConvertInteger(Min(max(w, wmin), MaxFillet(t)), 16);
-    return Meets(SupportWeldStrength(A.SupportWeld, Lw), F);
+    return Meets(SupportWeldStrength(A.SupportWeld, Lw), F) && GagesFit(r, row);
 }
 
 /// The angle row's section into the record, and the beam bolts' distance to
@@ -258,6 +285,7 @@ void SearchAngles(const Requirements& r) {
     for (int16_t i = 1; i <= nAngles && i <= AngleCapacity; ++i) {
         if (!Meets(Angles[i].LongLeg, r.beamLeg)) continue;
         if (!AngleServes(r, Angles[i])) continue;
+        if (r.beamBolted) Beam.ef += BeamGageShortfall(Angles[i]);
         TakeAngle(i);
         BeamBoltsToToe();
         return;

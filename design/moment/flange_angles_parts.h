@@ -23,6 +23,11 @@ float WeldedLegTension(float t, float L, float Fy, float leg);
 /// same number for both methods.
 float SupportWeldStrength(float w, float Lw);
 
+/// The least gage from the heel of an angle leg of thickness t and fillet
+/// k that leaves a bolt of diameter d room to be tightened: max(t + d +
+/// 1/2 in., d + k).
+float LeastAngleGage(float t, float d, float k);
+
 /// The report section of the flange angles of the working beam (ReportOn set).
 void ReportFlangeAngles();
 

@@ -131,7 +131,7 @@ void ReportBoltedSupport(float F) {
     ReportOut("");
     ReportOut("Distance to Horizontal Edge, et:");
     ReportOut(AtLeastLengthLine(C.EdgeTrans, RolledEdge(d)));
-    if (A.OslLeg - C.EdgeTrans < max(t + d + YarimInchN, d + A.k))
+    if (A.OslLeg - C.EdgeTrans < LeastAngleGage(t, d, A.k))
         ReportOut("Check bolt gage on angle. (NG)");
     BeginReportHeading("  Angle Osl Tension Strength");
     ReportOut("1Angle Osl Tension Strength:");
@@ -251,7 +251,7 @@ void ReportBoltedBeam(float F) {
     ReportOut("Distance to Rolled Edge of Angle, et:");
     ReportOut(AtLeastLengthLine(A.BeamLeg - ((nL - 1) * A.RowSpacing + Beam.EndOffset + Beam.ef),
                                 RolledEdge(d)));
-    if (Beam.EndOffset + Beam.ef < max(t + d + YarimInchN, d + A.k))
+    if (Beam.EndOffset + Beam.ef < LeastAngleGage(t, d, A.k))
         ReportOut("Check bolt gage on angle. (NG)");
     // E8.
     BeamCheck();

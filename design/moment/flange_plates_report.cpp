@@ -363,13 +363,18 @@ void ReportColumnFlangeWeld(const PlateData& p, const FlangePlateJoint& j, float
     const float w = p.SupportWeld;
     ReportOut(WeldMeets(w, wr, Ff) ? "= " + f_(wr) + LU + " <_ " + weldsize_(w) + LU + " (OK)"
                                    : "= " + f_(wr) + LU + " >> " + weldsize_(w) + LU + " (NG)");
-    const float R = FiOmega0_75N * p.Fu * p.Thickness * width;
-    const float shown = top ? R : FiOmega0_9N * p.Thickness * Min(p.Fy, j.Fyc) * width;
+    const float rupture = FiOmega0_75N * p.Fu * p.Thickness * width;
+    const float shown = top ? rupture : FiOmega0_9N * p.Thickness * Min(p.Fy, j.Fyc) * width;
     if (!Meets(shown, Ff)) return;
+    // A complete joint penetration groove weld in tension is as strong as
+    // the plate it joins: the lesser of the plate's yielding and rupture.
+    const float R = Min(FiOmega0_9N * p.Fy, FiOmega0_75N * p.Fu) * p.Thickness * width;
     ReportOut(top ? "If using Full Penetration Weld: " : "If Using Full Penetration Weld ");
-    ReportOut("Capacity = tp * " + FiOmega0_75 + " * Fu * Min(PL_Width, Column.BF)");
-    ReportOut("= " + f_(p.Thickness) + " * " + FiOmega0_75 + " * " + f_(p.Fu) + " * Min(" +
-              f_(p.Width) + " , " + f_(Column.BF) + ")");
+    ReportOut("Capacity = tp * Min(" + FiOmega0_9 + " * Fy, " + FiOmega0_75 +
+              " * Fu) * Min(PL_Width, Column.BF)");
+    ReportOut("= " + f_(p.Thickness) + " * Min(" + FiOmega0_9 + " * " + f_(p.Fy) + ", " +
+              FiOmega0_75 + " * " + f_(p.Fu) + ") * Min(" + f_(p.Width) + " , " + f_(Column.BF) +
+              ")");
     ReportOut(StrengthResultLine(R, Ff));
 }
 

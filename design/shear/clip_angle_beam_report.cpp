@@ -390,8 +390,8 @@ void OslBending() {
     const float e = c.SupportGage / 2;
     const float Mu = V * e;
     const float Zx = t * L * L / 4;
-    const float m = even ? (n / 2.0f) * (n / 2.0f) : (static_cast<float>(n) * n - 1) / 4;
-    const float Znet = Zx - t * o.SpacingLong * (c.OslHoleVertical + FractionofinchN(1)) * m;
+    const float Znet =
+        t * NetPlasticModulus(L, static_cast<float>(n), o.SpacingLong, c.OslHoleVertical);
     const float q = even ? n / 2.0f : static_cast<float>(n) * n - 1;
 
     AddReportHeading("  Bending of Angle Supportside Leg");
@@ -402,10 +402,18 @@ void OslBending() {
     ReportOut("Gross Section Modulus, Zx = (t*L^2)/4");
     ReportOut("= " + f_(t) + "*" + f_(L) + "^2 /4 = " + f_(Zx) + " " + SU);
     ReportOut("");
-    ReportOut(std::string("Net Section Modulus, Znet = Zx - ") +
-              (even ? "(Nb/2)^ 2 * s * (dh +" : "(Nb^2 -1) * s * (dh +") + F1 + ") *t");
-    ReportOut("= " + f_(Zx) + " - " + f_(q) + (even ? " ^ 2 * " : " /4 * ") + f_(o.SpacingLong) +
-              " * (" + f_(c.OslHoleVertical) + " + " + F1 + ") * " + f_(t));
+    const std::string hole = "(" + f_(c.OslHoleVertical) + " + " + F1 + ")";
+    if (even) {
+        ReportOut("Net Section Modulus, Znet = Zx - (Nb/2)^ 2 * s * (dh +" + F1 + ") *t");
+        ReportOut("= " + f_(Zx) + " - " + f_(q) + " ^ 2 * " + f_(o.SpacingLong) + " * " + hole +
+                  " * " + f_(t));
+    } else {
+        // The hole on the bending axis takes its own two halves off as well.
+        ReportOut("Net Section Modulus, Znet = Zx - ((Nb^2 -1) /4 * s + (dh +" + F1 +
+                  ") /4) * (dh +" + F1 + ") *t");
+        ReportOut("= " + f_(Zx) + " - (" + f_(q) + " /4 * " + f_(o.SpacingLong) + " + " + hole +
+                  " /4) * " + hole + " * " + f_(t));
+    }
     ReportOut("= " + f_(Znet) + SU);
     ReportOut("");
 

@@ -63,6 +63,12 @@ bool SearchAngle(float MaxLength, const Sizing& s);
 /// transverse edges as they were before the run.
 void MarkFailedSearch(const Sizing& s);
 
+/// The plastic section modulus per unit thickness of a single angle's
+/// outstanding leg of length L about its bolt line, net of n holes
+/// (hole + 1/16 in. each) at spacing s: for an odd n the hole on the neutral
+/// axis takes its own dh^2 / 4 as well.
+float NetPlasticModulus(float L, float n, float s, float hole);
+
 /// The largest fillet weld an angle edge of thickness t takes.
 float LargestEdgeWeld(float t);
 

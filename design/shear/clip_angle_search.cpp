@@ -19,6 +19,12 @@
 
 namespace clip_angles {
 
+float NetPlasticModulus(float L, float n, float s, float hole) {
+    const float dh = hole + FractionofinchN(1);
+    if (static_cast<int>(n) % 2 == 0) return L * L / 4 - s * dh * (n / 2) * (n / 2);
+    return L * L / 4 - s * dh * (n * n - 1) / 4 - dh * dh / 4;
+}
+
 namespace {
 
 constexpr float kNoThickness = std::numeric_limits<float>::infinity();
@@ -158,9 +164,8 @@ float TryBoltedOsl(const Candidate& a, const Sizing& s) {
         const float Mu = Beam.V * g / 2;
         const float L = c.Length;
         const float n = o.NumberOfBolts;
-        const float m = static_cast<int>(n) % 2 == 0 ? (n / 2) * (n / 2) : (n * n - 1) / 4;
         const float zx = L * L / 4;
-        const float znet = zx - o.SpacingLong * (c.OslHoleVertical + FractionofinchN(1)) * m;
+        const float znet = NetPlasticModulus(L, n, o.SpacingLong, c.OslHoleVertical);
         const float tYield = Quotient(Mu, FiOmega0_9N * c.Fy * zx);
         const float tRupture = znet > 0 ? Quotient(Mu, FiOmega0_75N * c.Fu * znet) : kNoThickness;
         if (!Meets(a.t, max(tYield, tRupture))) return -1;

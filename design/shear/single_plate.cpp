@@ -42,8 +42,8 @@ Support SupportOf() {
     } else if (code == kBeamToColumnWeb || code == kBeamToGirder) {
         const MemberData& support = code == kBeamToColumnWeb ? Column : Girder;
         s = {support.tw, support.tw, support.Fy, support.Fu};
-        // A web shared with the beam on the other side goes to each side in
-        // proportion to its shear per unit plate length.
+        // A web shared with a single plate on the other side goes to each
+        // side in proportion to its shear per unit plate length.
         const bool right = SideName != "Left";
         PlateData& own = right ? RWebPlate : LWebPlate;
         if (own.Length == 0) own.Length = 1;
@@ -51,10 +51,18 @@ Support SupportOf() {
         const MemberData& otherBeam = right ? LBeam : RBeam;
         const PlateData& otherPlate = right ? LWebPlate : RWebPlate;
         const WebPlateOptionsData& otherOptions = right ? LWebPlateOptions : RWebPlateOptions;
-        const float Lo = max(1.0f, otherOptions.Extended ? otherOptions.StiffenerClearSpacing
-                                                         : otherPlate.Length);
-        const float qThis = std::fabs(ownBeam.V / own.Length);
-        const float qOther = std::fabs(otherBeam.V / Lo);
+        float qThis = std::fabs(ownBeam.V / own.Length);
+        float qOther = 0;
+        if ((right ? LShearType : RShearType) == "Single Plate") {
+            const float Lo = max(1.0f, otherOptions.Extended ? otherOptions.StiffenerClearSpacing
+                                                             : otherPlate.Length);
+            qOther = std::fabs(otherBeam.V / Lo);
+        } else {
+            // Angles, a tee or a seat there have no plate length: they take
+            // their share by shear, and this side takes the rest of the web.
+            qThis = std::fabs(ownBeam.V);
+            qOther = std::fabs(otherBeam.V);
+        }
         if (qThis + qOther > 0) s.teff = s.ts * qThis / (qThis + qOther);
     }
     return s;

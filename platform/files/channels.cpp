@@ -831,6 +831,13 @@ bool HoldHasNothingToLose(const std::string& path) {
 void SaveReplacing(const std::string& path, int n, OpenMode mode,
                    const std::function<void(Channel& channel)>& fill, std::size_t recordLength) {
     if (mode == OpenMode::Input) throw FileError(BadFileMode, "Bad file mode");
+    {
+        // A folder under the name is refused before anything is made; the
+        // system's words for it are kept as for any other failed save.
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec))
+            RecordWriteFailure(path, std::strerror(EISDIR));
+    }
     auto& slot = OpenableSlot(n, path);
     const std::filesystem::path target(path);
     const bool nothingToLose = HoldHasNothingToLose(path);

@@ -21,6 +21,7 @@
 #include "brace/windows/seismic_force_calculation.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
+#include "model/shut_down.h"
 #include "platform/prompts/scripted.h"
 #include "platform/qt/qt_snapshot.h"
 #include "platform/shell/shell.h"
@@ -34,6 +35,10 @@
 #include "windows/utilities.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -1933,6 +1938,74 @@ TEST(KestrumBrace7Batch, TheWindowsSpeakAgainOnceTheRunHasEnded) {
         EXPECT_TRUE(w.Ended());
         EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"J1\",\"OK\"\r\n");
     });
+}
+
+// A status file that cannot be written (a folder holds its name, as a full
+// disk refuses it) is said, naming it and the system's reason, on the
+// standard error and in a box over the window, and the program ends with
+// status 1. It ended with 0 and said nothing.
+TEST(KestrumBrace7Batch, AStatusFileThatCannotBeWrittenIsSaidAndFailsTheRun) {
+    Walkthrough w(KestrumBrace7());
+    std::string out;
+    w.Step("a one-block run, its status file's name taken by a folder", [&] {
+        out = RunUpperRightBraceBlock(w, kW10X49Brace);
+        std::filesystem::create_directories(out + "/ConnectionStatus.txt");
+    });
+    w.Step("File > Exit says the status file could not be written", [&] {
+        const std::string error = walkthrough::ExitOverAnUnwritableStatusFile(w, kMain, out);
+        EXPECT_TRUE(w.Ended());
+        EXPECT_TRUE(Has(error, walkthrough::StatusNotWritten(out) + ": Is a directory.")) << error;
+        EXPECT_EQ(ProgramExitStatus, 1);
+        ProgramExitStatus = 0;
+    });
+}
+
+// A copy started while another runs for the same user folder ends at once.
+// Started by hand it goes quietly, as before; started on a keyword input it
+// says on the standard error and in a box that nothing was designed, writes
+// nothing and ends with status 1 (it ended with 0, saying nothing).
+TEST(KestrumBrace7Batch, ABatchStartedWhileAnotherCopyRunsSaysItAndFails) {
+    struct Case {
+        const char* what;
+        bool batch;
+    };
+    for (const Case& c : {Case{"a window started by hand", false}, Case{"a keyword batch", true}}) {
+        SCOPED_TRACE(c.what);
+        Walkthrough w(KestrumBrace7());
+        w.Step("the lock held by another copy, the program started", [&] {
+            // The other copy's hold on the lock: an open of its own.
+            const int other = ::open(brace::InstanceLockPath().c_str(), O_RDWR | O_CREAT, 0600);
+            ASSERT_GE(other, 0);
+            ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            std::vector<std::string> arguments;
+            const std::string said =
+                "Another copy of KestrumBrace7 is running with the user folder";
+            if (c.batch) {
+                WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " +
+                                                  out +
+                                                  "\nCONNECTION_ID J1\nJOINT_CONFIGURATION COLUMN\n"
+                                                  "COLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+                                                  "R_BEAM_SHEAR_FORCE 40\n" +
+                                                  std::string(kW10X49Brace) + "END\nEND\n");
+                arguments.push_back(w.Path("jobs.txt"));
+                w.WhenMessage(said);
+            }
+            testing::internal::CaptureStderr();
+            w.Start(arguments);
+            const std::string error = testing::internal::GetCapturedStderr();
+            ::close(other);
+            EXPECT_TRUE(w.Ended());
+            EXPECT_EQ(ProgramExitStatus, c.batch ? 1 : 0);
+            ProgramExitStatus = 0;
+            EXPECT_EQ(Has(error, said), c.batch) << error;
+            if (c.batch) {
+                EXPECT_TRUE(Has(error, "nothing of " + w.Path("jobs.txt") + " was designed"));
+            }
+            EXPECT_TRUE(std::filesystem::is_empty(out));
+        });
+    }
 }
 
 // The joint a run leaves in the window is its last block's, which the run

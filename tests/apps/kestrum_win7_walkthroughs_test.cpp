@@ -6,6 +6,8 @@
 #include "graphics/graphics_globals.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
+#include "model/session_files.h"
+#include "model/shut_down.h"
 #include "platform/qt/qt_snapshot.h"
 #include "records/connection_globals.h"
 #include "records/globals.h"
@@ -3644,6 +3646,108 @@ TEST(KestrumWin7Batches, ThePanelZoneNamesTheCombinationThatGovernsIt) {
                                 "= 195.5 kips"));
         EXPECT_FALSE(Has(report, "Load Combination \r\n"));
     }
+}
+
+// Design mode ends at a joint whose report passes, and prints what AISC 360
+// gives. F1, F2: flange angles of a W18X35 at 60 k-ft on 7/8 in. bolts
+// (flange force 720 / 17.7 = 40.68 kips). The 3 in. leg's 1 3/4 in. gage
+// leaves no room for the bolt of a 1/2 in. angle (t + d + 1/2 = 1.875): the
+// design went on past L4X3X1/2 ("Check bolt gage on angle. (NG)") and past
+// L4X3-1/2X1/2 (gage 2, b' = 1.3125, tc = 0.980: 2 x 18.8 = 37.6 < 40.68)
+// to L4X4X5/8 (gage 2.5 >= 2.0; b' = 1.75, a' = 1.9375, tc = 1.1317, alpha'
+// = 1.54 > 1: 2 x 40.589 x (0.625 / 1.1317)^2 x 1.7794 = 44.06). G1: the
+// single plate across the girder web from clip angles takes the web's share
+// the angles leave it, 0.44 x 27 / 49 = 0.2424 in. (it took 0.0528, as if
+// the angles were 1 in. long). P1: the groove weld of a welded flange plate
+// is as strong as the plate, Min(0.9 x 36, 0.75 x 58) x 0.5 x 6.25.
+TEST(KestrumWin7Batches, DesignModeEndsAtAJointItsReportPasses) {
+    using namespace block_order;
+    const std::string angles = "JOINTTYPE FLANGE\nCOLUMN W14X90\nRBEAM W18X35\nRBEAMV 20\n"
+                               "RBEAMM 60\nRSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, "
+                               "SUPPORTSIDEBOLTED\nRMOMENTCON ANGLES";
+    const std::string welded = angles + "\n", bolted = angles + ", BOLTED\n";
+    const Block blocks[] = {
+        {"F1", welded.c_str()},
+        {"F2", bolted.c_str()},
+        {"G1", "JOINTTYPE GIRDER\nGIRDER W24X76\nRBEAM W16X40\nRBEAMV 27\nLBEAM W16X40\n"
+               "LBEAMV 22\nRTOBABOVETOG 0\nLTOBABOVETOG 0\nRSHEARCON SINGLE PLATE\n"
+               "LSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\n"},
+        {"P1", "JOINTTYPE FLANGE\nCOLUMN W14X90\nRBEAM W18X50\nRBEAMV 30\nRBEAMM 1, 120\n"
+               "RMOMENTCON FLANGE PLATES\nRSHEARCON SINGLE PLATE\n"},
+    };
+    struct Case {
+        const char* id;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"F1",
+         {"Top and Bottom Angles: L4X4X5/8         \r\n",
+          "= n*\xD8Tn = 2 * 22.029 = 44.058 >_ 40.678 kips (OK) \r\n"}},
+        {"F2",
+         {"Top and Bottom Angles: L4X4X5/8         \r\n",
+          "= n*\xD8Tn = 2 * 22.029 = 44.058 >_ 40.678 kips (OK) \r\n"}},
+        {"G1", {"= 65 * 0.2424 / (0.707 * 70) \r\n= 0.3184 >_ 0.1875 in.  (OK) \r\n"}},
+        {"P1",
+         {"Capacity = tp * Min(0.9 * Fy, 0.75 * Fu) * Min(PL_Width, Column.BF) \r\n"
+          "= 0.5 * Min(0.9 * 36, 0.75 * 58) * Min(6.25 , 14.5) \r\n"
+          "= 101.2 >_ 80 kips (OK) \r\n"}},
+    };
+    const std::map<std::string, Outputs> run =
+        RunBlocks({&blocks[0], &blocks[1], &blocks[2], &blocks[3]});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Outputs& o = run.at(c.id);
+        EXPECT_EQ(o.listed, "OK");
+        EXPECT_FALSE(Has(o.files.at(".rpt"), "NG")) << o.files.at(".rpt");
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(Has(o.files.at(".rpt"), line)) << line;
+    }
+}
+
+// The metric girder of two W410X60, a single plate opposite clip angles, 120
+// and 100 kN: the plate's side of the 11.9 mm web is 11.9 x 120 / 220 = 6.49
+// mm, and its welds pass (they failed on 0.0629 mm).
+TEST(KestrumWin7Batches, AMetricGirdersWebIsSharedByItsTwoSidesShears) {
+    Walkthrough w(KestrumWin7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\nUNITS Metric\nCONNECTION_ID M1\nWORKING_DIRECTORY " + out +
+                  "/\nJOINTTYPE GIRDER\nGIRDER W610X125\nRBEAM W410X60\nRBEAMV 120\n"
+                  "LBEAM W410X60\nLBEAMV 100\nRTOBABOVETOG 0\nLTOBABOVETOG 0\n"
+                  "RSHEARCON SINGLE PLATE\n"
+                  "LSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\nEND\nEND\n");
+    w.Start({w.Path("jobs.txt")});
+    const std::string report = Walkthrough::ReadFile(out + "/M1.rpt");
+    EXPECT_TRUE(Has(report, "= 450 * 6,4909 / (0,707 * 480) \r\n")) << report;
+    EXPECT_FALSE(Has(report, "NG")) << report;
+    ExitAfterTheRun(w);
+}
+
+// A status file that cannot be written (a folder holds its name, as a full
+// disk refuses it) is said, naming it and the system's reason, on the
+// standard error and in a box over the window; the program ends with status
+// 1 and still removes its session files. It ended with 0 and said nothing,
+// and left the session files behind.
+TEST(KestrumWin7Batches, AStatusFileThatCannotBeWrittenIsSaidAndFailsTheRun) {
+    Walkthrough w(KestrumWin7());
+    w.Step("a one-block batch, its status file's name taken by a folder, File > Exit", [&] {
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out + "/ConnectionStatus.txt");
+        WriteText(w.Path("jobs.txt"), KeywordBatch(out));
+        w.Start({w.Path("jobs.txt")});
+        std::vector<std::string> session;
+        for (const char* prefix : {"Temp1.", "Temp2.", "Init.", "scratch."})
+            session.push_back(SessionFilePath(prefix));
+        EXPECT_TRUE(Walkthrough::FileExists(session[2])) << session[2];
+        const std::string error = walkthrough::ExitOverAnUnwritableStatusFile(w, kMain, out);
+        EXPECT_TRUE(w.Ended());
+        EXPECT_TRUE(Has(error, walkthrough::StatusNotWritten(out) + ": Is a directory.")) << error;
+        EXPECT_EQ(ProgramExitStatus, 1);
+        ProgramExitStatus = 0;
+        for (const std::string& path : session)
+            EXPECT_FALSE(Walkthrough::FileExists(path)) << path;
+    });
 }
 
 // A working folder that cannot be made stops no run at a box: nobody is at

@@ -256,4 +256,18 @@ void ExpectTheUnopenedInputSaid(Walkthrough& w,
     EXPECT_NE(error.find(said + "\n"), std::string::npos) << error;
 }
 
+std::string StatusNotWritten(const std::string& folder) {
+    return "The status file of the batch run, " + folder +
+           "/ConnectionStatus.txt, could not be written";
+}
+
+std::string ExitOverAnUnwritableStatusFile(Walkthrough& w, const std::string& mainForm,
+                                           const std::string& folder) {
+    w.MaybeMessage("Save File Before Exiting ?", "No");
+    w.WhenMessage(StatusNotWritten(folder));
+    testing::internal::CaptureStderr();
+    w.Menu(mainForm, {"File", "Exit"});
+    return testing::internal::GetCapturedStderr();
+}
+
 } // namespace walkthrough

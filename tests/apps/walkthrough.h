@@ -94,4 +94,16 @@ class Walkthrough : public kestrum_test::QtDriver {
     std::unique_ptr<Folders> run_;
 };
 
+/// What a program says when its batch's status file in `folder` cannot be
+/// written: "The status file of the batch run, <folder>/ConnectionStatus.txt,
+/// could not be written".
+std::string StatusNotWritten(const std::string& folder);
+
+/// File > Exit of the window `mainForm` after a batch into `folder` whose
+/// status file cannot be written: the save question answered No, the box
+/// saying it answered OK; returns what the program wrote on the standard
+/// error meanwhile.
+std::string ExitOverAnUnwritableStatusFile(Walkthrough& w, const std::string& mainForm,
+                                           const std::string& folder);
+
 } // namespace walkthrough

@@ -141,8 +141,9 @@ TEST_F(ClipAngleTest, ExampleIIA1Report) {
 // - 12) 0.5 x Min(0.6 x 400 x 124 + 400 x 18.9, 0.6 x 250 x 184 + 7560) x
 // 9.53 = 167.5 kN; OSL (Lnt 23.875) 0.5 x (0.6 x Min(49,600, 46,000) + 9550)
 // x 9.53 = 177.0 kN. Bending of the OSL, three bolts: Mu = 90 kN x 70 =
-// 6.3 kN-m, Zx = 9.53 x 218^2 / 4 = 113,225 mm^3, Znet = Zx - (3^2 - 1)/4 x
-// 75 x 24 x 9.53 = 78,917, 250 Zx / 1.67 = 16.95 kN-m, 400 Znet / 2 = 15.78.
+// 6.3 kN-m, Zx = 9.53 x 218^2 / 4 = 113,225 mm^3, Znet = Zx - ((3^2 - 1)/4
+// x 75 + 24 / 4) x 24 x 9.53 = 77,545 (the hole on the axis takes its own
+// 24^2 / 4), 250 Zx / 1.67 = 16.95 kN-m, 400 Znet / 2 = 15.51.
 TEST_F(ClipAngleTest, SingleBoltedAngleReportMetric) {
     Session("ASD", "Metric");
     MetricSingleAngleJoint();
@@ -152,8 +153,9 @@ TEST_F(ClipAngleTest, SingleBoltedAngleReportMetric) {
 TEST_F(ClipAngleTest, OslBendingCountsTheHolesOfOddAndEvenLines) {
     // A single L4X3-1/2X3/8 bolted on both legs, 40 kips, gage 5.5: Mu = 40
     // x 2.75 = 110 k-in. Three bolts, L 8.5: Zx = 0.375 x 8.5^2 / 4 =
-    // 6.7734, m = (9 - 1) / 4 = 2, Znet = 6.7734 - 2 x 3 x 0.875 x 0.375 =
-    // 4.8047. Four bolts, L 11.5: Zx = 12.398, m = (4/2)^2 = 4, Znet =
+    // 6.7734, m = (9 - 1) / 4 = 2, and the hole on the axis its own 0.875^2
+    // / 4: Znet = 6.7734 - (2 x 3 + 0.875 / 4) x 0.875 x 0.375 = 4.7329 (not
+    // 4.8047). Four bolts, L 11.5: Zx = 12.398, m = (4/2)^2 = 4, Znet =
     // 12.398 - 4 x 0.984375 = 8.4609.
     struct Case {
         int16_t bolts;
@@ -161,8 +163,10 @@ TEST_F(ClipAngleTest, OslBendingCountsTheHolesOfOddAndEvenLines) {
         const char *formula, *numbers, *net;
     };
     const Case cases[] = {
-        {3, 8.5f, "Net Section Modulus, Znet = Zx - (Nb^2 -1) * s * (dh + .0625) *t ",
-         "= 6.7734 - 8 /4 * 3 * (0.8125 +  .0625) * 0.375 ", "= 4.8047in^3 "},
+        {3, 8.5f,
+         "Net Section Modulus, Znet = Zx - ((Nb^2 -1) /4 * s + (dh + .0625) /4) * (dh + .0625) *t ",
+         "= 6.7734 - (8 /4 * 3 + (0.8125 +  .0625) /4) * (0.8125 +  .0625) * 0.375 ",
+         "= 4.7329in^3 "},
         {4, 11.5f, "Net Section Modulus, Znet = Zx - (Nb/2)^2 * s * (dh + .0625) *t ",
          "= 12.398 - 2^2 * 3 * (0.8125 +  .0625) * 0.375 ", "= 8.4609in^3 "},
     };

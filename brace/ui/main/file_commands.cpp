@@ -181,7 +181,10 @@ void WriteBatchOutputs() {
             for (int32_t row = 0; row < ids.ListCount(); ++row)
                 out.Write({ids.List(row), remarks.List(row)});
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The list is the run's only record of which blocks failed and why.
+        SayBatchFailure(StatusFileFailure(status, error.what()), "Kestrum Brace",
+                        KesBrace().Shown());
     }
 }
 

@@ -255,6 +255,14 @@ void KesBrace_Form_Load() {
         ApplyKestrumWinIni(UserPath("KestrumBrace.ini"), BraceUserFolder(), "[KESTRUMBRACE]");
     });
     if (!platform::ClaimInstanceLock(InstanceLockPath())) {
+        // A window started by hand goes quietly; a batch must not pass for
+        // one that ran.
+        const std::string input = ParseCommandLine(platform::CommandLine(), ".KBR").commandFile;
+        if (!input.empty())
+            SayBatchFailure("Another copy of KestrumBrace7 is running with the user folder " +
+                                BraceUserFolder() + ": nothing of " + input +
+                                " was designed. Run it again once that copy has ended.",
+                            "Kestrum Brace", true);
         if (EndProgramAction) EndProgramAction();
         return;
     }

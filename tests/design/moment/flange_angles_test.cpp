@@ -96,6 +96,39 @@ TEST_F(FlangeAngleTest, SearchSkipsShortLegsAndThinAngles) {
     EXPECT_EQ(FlangeAngle.AngleIndex, 4);
 }
 
+// The search takes the report's gage tests, max(t + d + 1/2, d + k) from the
+// heel, on both legs (3/4 in. bolts). The beam bolts stand 0.5 + 1.5 = 2.0
+// from the beam end, short of L8X4X1's 2.25 (k 1.5): they move out by 0.25
+// where the 8 in. leg still holds them (0.5 + 1.75 + 3 + 1.5 = 6.75), and
+// the report checks 2.25 >= 2.25; L6X4X7/8 needs 2.125 and its 6 in. leg
+// cannot give the 6.625 that asks. Each was chosen and reported "Check bolt
+// gage on angle. (NG)".
+TEST_F(FlangeAngleTest, SearchLeavesBothLegsBoltGagesTheirRoom) {
+    struct Case {
+        std::initializer_list<const char*> table;
+        const char* chosen;
+        float ef;
+    };
+    const Case cases[] = {
+        {{"L8X4X1"}, "L8X4X1", 1.75f},
+        {{"L6X4X7/8", "L8X4X1"}, "L8X4X1", 1.75f},
+        {{"L6X4X7/8"}, "??!!", 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        UseAisc13("LRFD", "US");
+        AnglesOnColumnFlange(720);
+        AngleTableOf(c.table);
+        const std::string report = RunRight();
+        EXPECT_EQ(TrimRight(FlangeAngle.AngleName), c.chosen);
+        EXPECT_FLOAT_EQ(Beam.ef, c.ef);
+        if (std::string(c.chosen) != "??!!") {
+            EXPECT_EQ(report.find("Check bolt gage"), std::string::npos) << report;
+            EXPECT_EQ(NGCount, 0) << report;
+        }
+    }
+}
+
 TEST_F(FlangeAngleTest, SupportBoltCountRule) {
     // The bolts the tension needs (two at least): more than two become four
     // when outer bolts have a spacing, else the message with the count kept;

@@ -348,7 +348,10 @@ TEST_F(FlangePlatesTest, BottomPlateShearLagByWeldedLength) {
 // The full penetration alternative of the welds to a column flange is a
 // counted verdict: a 7/16 in. bottom plate of a steel with Fu < 1.2 Fy (50
 // and 55 ksi) whose yield strength develops Ff, 0.9 x 0.4375 x 50 x 8.75 =
-// 172.3, but whose 0.75 x 55 x 0.4375 x 8.75 = 157.9 does not.
+// 172.3, but whose 0.75 x 55 x 0.4375 x 8.75 = 157.9 does not. The groove
+// weld is as strong as the plate it joins: the A36 top plate's yielding
+// governs, 0.875 x Min(0.9 x 36, 0.75 x 58) x 6.25 = 177.2, not its rupture
+// 0.75 x 58 x 0.875 x 6.25 = 237.9.
 TEST_F(FlangePlatesTest, FullPenetrationAlternativeIsACountedVerdict) {
     FlangePlatesToColumnFlange("Welded");
     DesignRightSilently();
@@ -358,7 +361,11 @@ TEST_F(FlangePlatesTest, FullPenetrationAlternativeIsACountedVerdict) {
     RBotPlate.Fu = 55;
     const auto lines = LinesOf(DesignRight());
     EXPECT_EQ(After(lines, "If Using Full Penetration Weld ", 3), "= 157.9 << 168 kips (NG) ");
-    EXPECT_EQ(After(lines, "If using Full Penetration Weld: ", 3), "= 237.9 >_ 168 kips (OK) ");
+    EXPECT_EQ(After(lines, "If using Full Penetration Weld: ", 1),
+              "Capacity = tp * Min(0.9 * Fy, 0.75 * Fu) * Min(PL_Width, Column.BF) ");
+    EXPECT_EQ(After(lines, "If using Full Penetration Weld: ", 2),
+              "= 0.875 * Min(0.9 * 36, 0.75 * 58) * Min(6.25 , 14.6) ");
+    EXPECT_EQ(After(lines, "If using Full Penetration Weld: ", 3), "= 177.2 >_ 168 kips (OK) ");
 }
 
 // Four lines of 3/4 in. bolts asked for on the 7.5 in. flange at a 3 1/2
