@@ -3639,3 +3639,60 @@ TEST(KestrumWin7Batches, TheBeamWebClearHeightIsTheSameTypedBatchedAndOpened) {
         ExitAfterTheRun(w);
     });
 }
+
+// The seismic design dialog and the FEMA-350 frame refuse a number box that
+// holds a comma, naming the box, and design nothing until it holds a
+// number: "1,500" was designed as a gravity load of 1.5 kips, and a Wg of
+// "2,5" as 2.5 k/ft, without a word.
+TEST(KestrumWin7Seismic, ACommaInASeismicNumberBoxIsRefusedByName) {
+    Walkthrough w(KestrumWin7());
+    const char* d = "SeismicDesign2005";
+    w.Step("W14X132, W24X68, CLOSE; RBS, span 30, gravity load 1,500 at 15: refused", [&] {
+        StartSeismicJoint(w);
+        w.WhenForm(d, [&w, d] {
+            w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+            w.Click(w.ByCaption(d, "R >  3"));
+            w.Click(w.ByCaption(d, "SMF"));
+            w.Click(w.ByCaption(d, "RBS"));
+            w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
+            w.Type(w.Find(d, "BeamLength", 0), "30");
+            w.Type(w.Find(d, "GravityLoads", 2), "1,500");
+            w.Type(w.Find(d, "GravityLoads", 3), "15");
+            w.WhenMessage("The total gravity load \"1,500\" of the Right Side Beam holds a comma. "
+                          "Type the number with a point for its decimals and no thousands "
+                          "separator; nothing was designed.");
+            w.Click(w.ByCaption(d, "CONTINUE"));
+            EXPECT_TRUE(w.FindForm(d)->Shown());
+            w.WhenMessage("The clear span \"30,5\" of the Right Side Beam holds a comma.");
+            w.Type(w.Find(d, "BeamLength", 0), "30,5");
+            w.Type(w.Find(d, "GravityLoads", 2), "30");
+            w.Click(w.ByCaption(d, "CONTINUE"));
+            EXPECT_TRUE(w.FindForm(d)->Shown());
+            w.Type(w.Find(d, "BeamLength", 0), "30");
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Click(w.ByCaption(d, "CONTINUE"));
+        });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        w.MaybeMessage("Scan Report for NG's.");
+        const std::string report = ReportShown(w);
+        EXPECT_TRUE(Has(report, "Gravity Load: 30  kips")) << report;
+    });
+    w.Step("FEMA-350, Wg 2,5: refused, the frame kept; Wg 2.5: designed", [&] {
+        w.WhenForm(d, [&w] { FemaDesign(w); });
+        w.Click(w.ByCaption(kMain, "Seismic Design"));
+        ASSERT_TRUE(w.Find(kMain, "FEMAframe")->Visible());
+        w.Choose(w.Find(kMain, "FemaConTypeList", 0),
+                 "Welded Unreinforced Flanges - Welded Web (WUF-W)");
+        const char* typed[] = {"30", "12", "2,5", "0", "0", nullptr, nullptr, "15"};
+        for (int16_t i = 0; i < 8; ++i)
+            if (typed[i]) w.Type(w.Find(kMain, "FemaParameterValues", i), typed[i]);
+        w.WhenMessage("The value \"2,5\" of Wg (k/ft) holds a comma.");
+        w.Click(w.ByCaption(kMain, "Close"));
+        EXPECT_TRUE(w.Find(kMain, "FEMAframe")->Visible());
+        w.Type(w.Find(kMain, "FemaParameterValues", 2), "2.5");
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Click(w.ByCaption(kMain, "Close"));
+        EXPECT_FALSE(w.Find(kMain, "FEMAframe")->Visible());
+        EXPECT_TRUE(Has(ReportShown(w), "Welded Unreinforced Flanges - Welded Web"));
+    });
+}
