@@ -3801,3 +3801,85 @@ TEST(KestrumBrace7Panel, ACommaInTheBraceWindowsNumberBoxesIsRefusedByName) {
         EXPECT_NE(shear->Text(), "40,5");
     });
 }
+// Joint A saved, opened, its upper right gusset made 3/8 in. and its splice
+// plates two rows of bolts on the Design pages, saved and opened again: Fit
+// to Window shows the whole joint, also from a view zoomed far out. The fit
+// took every point of the geometry table, a Whitmore section's intersection
+// 3 x 10^7 in. away among them, and drew the joint a few pixels wide.
+TEST(KestrumBrace7Drawing, FitToWindowShowsAReopenedCheckedJointWhole) {
+    Walkthrough w(KestrumBrace7());
+    OffscreenScreen screen(w, 1600, 1000);
+    const char* d = "AnglesAndPlates";
+    const std::string file = w.Path("A.kbr");
+    const auto open = [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.WhenFile(file);
+        w.MaybeMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Open"});
+        w.MaybeMessage("Scan Report for NGs!");
+    };
+    // The joint's members and gussets fill the view, not a speck of it.
+    const auto expectWhole = [] {
+        float left = 0, right = 0, bottom = 0, top = 0;
+        for (int p = 1; p <= 76; ++p) {
+            const float x = brace::GeomPointX[p], y = brace::GeomPointY[p];
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+            EXPECT_TRUE(InView(x, y)) << p << ": " << x << ", " << y;
+        }
+        EXPECT_GT(right - left, 0.3f * (brace::ViewRight - brace::ViewLeft))
+            << brace::ViewLeft << " .. " << brace::ViewRight;
+        EXPECT_GT(top - bottom, 0.3f * (brace::ViewTop - brace::ViewBottom))
+            << brace::ViewBottom << " .. " << brace::ViewTop;
+    };
+    w.Step("joint A built and saved", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        w.WhenFile(file);
+        w.MaybeMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Save As..."});
+        ASSERT_TRUE(Walkthrough::FileExists(file));
+    });
+    w.Step("Open; Design: gusset 1.5 in. made 0.375, splice rows 5 made 2, Apply, Apply and "
+           "Refresh; Save",
+           [&] {
+               open();
+               w.WhenForm(d, [&w, d] {
+                   w.Choose(w.Find(d, "ComponentList"), "Upper Right Brace");
+                   w.Choose(w.Find(d, "SSTab1"), "Gusset Plate");
+                   EXPECT_EQ(w.Find(d, "GussetPlateProp", 3)->Text(), "1.5");
+                   w.Type(w.Find(d, "GussetPlateProp", 3), "0.375");
+                   w.Choose(w.Find(d, "SSTab1"), "Splice Plates");
+                   EXPECT_EQ(w.Find(d, "WebPlateProp", 9)->Text(), "5");
+                   w.Type(w.Find(d, "WebPlateProp", 9), "2");
+                   w.WhenMessage("Applied to Upper Right Brace");
+                   w.Click(w.ByCaption(d, "Apply"));
+                   w.MaybeMessage("Scan Report for NGs!");
+                   w.WhenMessage("Applied to Upper Right Brace");
+                   w.Click(w.ByCaption(d, "Apply and Refresh"));
+                   w.Click(w.ByCaption(d, "Close"));
+               });
+               w.Menu(kMain, {"Design"});
+               w.MaybeMessage("Scan Report for NGs!");
+               EXPECT_FLOAT_EQ(brace::GussetData[3].Thickness, 0.375f);
+               w.Menu(kMain, {"File", "Save"});
+           });
+    w.Step("Open again, View > Fit to Window: the whole joint", [&] {
+        open();
+        w.Menu(kMain, {"View", "Fit to Window"});
+        expectWhole();
+    });
+    w.Step("Zoom Out twenty times, Fit to Window: the whole joint again", [&] {
+        for (int click = 0; click < 20; ++click) {
+            w.Menu(kMain, {"View", "Zoom Out"});
+            w.ClickAt(w.Find(kMain, "Resim"), (brace::ViewLeft + brace::ViewRight) / 2,
+                      (brace::ViewTop + brace::ViewBottom) / 2);
+        }
+        ASSERT_GT(brace::ViewRight - brace::ViewLeft, 1e6f);
+        w.Menu(kMain, {"View", "Fit to Window"});
+        expectWhole();
+    });
+}
