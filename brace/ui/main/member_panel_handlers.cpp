@@ -131,8 +131,17 @@ bool AddMaterialByPrompts() {
     const std::string unit = TrimText(StressUnit);
     const std::string name = TrimText(platform::InputBox("Material Name:", "Add Material"));
     if (name.empty()) return false;
-    const float fy = PanelNumber(platform::InputBox("Fy (" + unit + "):", "Add Material"));
-    const float fu = PanelNumber(platform::InputBox("Fu (" + unit + "):", "Add Material"));
+    const std::string fyText = platform::InputBox("Fy (" + unit + "):", "Add Material");
+    const std::string fuText = platform::InputBox("Fu (" + unit + "):", "Add Material");
+    // "50,5" read with a decimal comma would keep a grade of 50.5 ksi.
+    if (fyText.find(',') != std::string::npos || fuText.find(',') != std::string::npos) {
+        platform::MsgBox("Fy and Fu of a material are typed with a point for their decimals and "
+                         "no comma.",
+                         platform::kOKOnly + platform::kExclamation, "Add Material");
+        return false;
+    }
+    const float fy = PanelNumber(fyText);
+    const float fu = PanelNumber(fuText);
     const std::string text =
         "New Material: " + name + ", Fy =" + ::DefaultNumberText(fy) + " " + unit +
         ", Fu =" + ::DefaultNumberText(fu) + " " + unit + "\r\r" +

@@ -458,4 +458,22 @@ TEST_F(MaterialPickTest, TheLastEntryAddsAGradeThroughItsPrompts) {
     EXPECT_TRUE(Said("New Material: A588-55, Fy =55 ksi, Fu =70 ksi"));
 }
 
+// A strength typed with a comma adds no grade: "55,5" is neither 55.5 nor 555.
+TEST_F(MaterialPickTest, AStrengthWithACommaAddsNoGrade) {
+    CurrentMember = 3;
+    SectionType[3] = 0;
+    member[3].Section = "W12X53";
+    const int16_t entries = KesBrace().Materials.ListCount();
+    for (const auto& [fy, fu] : {std::pair{"55,5", "70"}, std::pair{"55", "70,5"}}) {
+        prompts_.Clear();
+        prompts_.AnswerInput("A588-55");
+        prompts_.AnswerInput(fy);
+        prompts_.AnswerInput(fu);
+        Pick("Add Material");
+        EXPECT_TRUE(Said("typed with a point for their decimals and no comma")) << fy << fu;
+        EXPECT_FALSE(Said("New Material:")) << fy << fu;
+        EXPECT_EQ(KesBrace().Materials.ListCount(), entries);
+    }
+}
+
 } // namespace
