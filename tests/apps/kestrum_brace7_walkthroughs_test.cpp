@@ -2574,9 +2574,9 @@ TEST(KestrumBrace7Paths, AJointBuiltInTheWindowReportsAsItsKeywordBlock) {
     }
 }
 
-/// Started LRFD US, non-seismic: a W14X90 column, a W18X50 right beam and a
-/// bolted W8X31 upper right brace `length` ft long with `force` kips.
-void StartWithUpperRightW8X31(Walkthrough& w, const std::string& length, const std::string& force) {
+/// Started LRFD US, non-seismic: a W14X90 column and a W18X50 right beam,
+/// the section frame on the upper right brace.
+void StartWithColumnAndRightBeam(Walkthrough& w) {
     StartLrfdUs(w);
     NonSeismic(w);
     ApplySection(w, "W14X90");
@@ -2584,6 +2584,12 @@ void StartWithUpperRightW8X31(Walkthrough& w, const std::string& length, const s
     ApplySection(w, "W18X50");
     w.Click(w.ByCaption(kMain, "Next"));
     w.Click(w.ByCaption(kMain, "Next"));
+}
+
+/// That joint with a bolted W8X31 upper right brace `length` ft long with
+/// `force` kips.
+void StartWithUpperRightW8X31(Walkthrough& w, const std::string& length, const std::string& force) {
+    StartWithColumnAndRightBeam(w);
     ApplyBoltedBrace(w, 0, "W8X31", length, force);
     w.Click(w.ByCaption(kMain, "Close"));
 }
@@ -3756,13 +3762,7 @@ TEST(KestrumBrace7Panel, ACommaInTheBraceWindowsNumberBoxesIsRefusedByName) {
     Walkthrough w(KestrumBrace7());
     const char* forces = "SeismicForceCalculation";
     w.Step("a W14X90 column and a W18X50 right beam; the upper right brace W8X31", [&] {
-        StartLrfdUs(w);
-        NonSeismic(w);
-        ApplySection(w, "W14X90");
-        w.Click(w.ByCaption(kMain, "Next"));
-        ApplySection(w, "W18X50");
-        w.Click(w.ByCaption(kMain, "Next"));
-        w.Click(w.ByCaption(kMain, "Next"));
+        StartWithColumnAndRightBeam(w);
         w.Choose(w.Find(kMain, "ListOfAllShapes", 0), "W8X31");
     });
     w.Step("length 12,5, Apply: refused by name, nothing asked", [&] {

@@ -563,6 +563,20 @@ void EndPlateOfTheSeismicJoint(Walkthrough& w, const std::string& type, const ch
     w.Click(w.ByCaption(d, "CONTINUE"));
 }
 
+/// The seismic design dialog, open: the AISC 358 reduced beam section of
+/// that joint in A572-50, its total gravity load `load` typed as given.
+void RbsOfTheSeismicJoint(Walkthrough& w, const char* load) {
+    const char* d = "SeismicDesign2005";
+    w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+    w.Click(w.ByCaption(d, "R >  3"));
+    w.Click(w.ByCaption(d, "SMF"));
+    w.Click(w.ByCaption(d, "RBS"));
+    w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
+    w.Type(w.Find(d, "BeamLength", 0), "30");
+    w.Type(w.Find(d, "GravityLoads", 2), load);
+    w.Type(w.Find(d, "GravityLoads", 3), "15");
+}
+
 /// The FEMA-350 frame, open: `type` with L 30, H 13, Wg 2, the far hinge
 /// at the near one's distance, and 1 in. A490-X bolts in every bolt box the
 /// type has, then Close.
@@ -3156,14 +3170,7 @@ TEST(KestrumWin7Seismic, AReducedBeamSectionsFirstReportIsItsReportAskedAgain) {
     StartSeismicJoint(w);
     w.WhenForm("SeismicDesign2005", [&w] {
         const char* d = "SeismicDesign2005";
-        w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
-        w.Click(w.ByCaption(d, "R >  3"));
-        w.Click(w.ByCaption(d, "SMF"));
-        w.Click(w.ByCaption(d, "RBS"));
-        w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
-        w.Type(w.Find(d, "BeamLength", 0), "30");
-        w.Type(w.Find(d, "GravityLoads", 2), "30");
-        w.Type(w.Find(d, "GravityLoads", 3), "15");
+        RbsOfTheSeismicJoint(w, "30");
         w.MaybeMessage("Scan Report for NG's.");
         w.Click(w.ByCaption(d, "CONTINUE"));
     });
@@ -3650,14 +3657,7 @@ TEST(KestrumWin7Seismic, ACommaInASeismicNumberBoxIsRefusedByName) {
     w.Step("W14X132, W24X68, CLOSE; RBS, span 30, gravity load 1,500 at 15: refused", [&] {
         StartSeismicJoint(w);
         w.WhenForm(d, [&w, d] {
-            w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
-            w.Click(w.ByCaption(d, "R >  3"));
-            w.Click(w.ByCaption(d, "SMF"));
-            w.Click(w.ByCaption(d, "RBS"));
-            w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
-            w.Type(w.Find(d, "BeamLength", 0), "30");
-            w.Type(w.Find(d, "GravityLoads", 2), "1,500");
-            w.Type(w.Find(d, "GravityLoads", 3), "15");
+            RbsOfTheSeismicJoint(w, "1,500");
             w.WhenMessage("The total gravity load \"1,500\" of the Right Side Beam holds a comma. "
                           "Type the number with a point for its decimals and no thousands "
                           "separator; nothing was designed.");
