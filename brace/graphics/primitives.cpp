@@ -30,6 +30,24 @@ namespace {
 bool recordingTexts = false;
 std::vector<PrintedText> printedTexts;
 
+/// The box of the lines and circles drawn since StartDrawnExtents.
+struct DrawnBox {
+    bool any = false;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+DrawnBox drawn;
+
+void TakeDrawn(float x, float y) {
+    if (!drawn.any) {
+        drawn = {true, x, x, y, y};
+        return;
+    }
+    drawn.minX = std::min(drawn.minX, x);
+    drawn.maxX = std::max(drawn.maxX, x);
+    drawn.minY = std::min(drawn.minY, y);
+    drawn.maxY = std::max(drawn.maxY, y);
+}
+
 bool measuringTexts = false;
 std::vector<PrintedText> measuredTexts;
 int textOwner = -1;
@@ -43,10 +61,24 @@ void RecordText(float x, float y, float w, float h) {
 }
 } // namespace
 
+void StartDrawnExtents() {
+    drawn = {};
+}
+
+bool DrawnExtents(float& minX, float& maxX, float& minY, float& maxY) {
+    if (!drawn.any) return false;
+    minX = drawn.minX;
+    maxX = drawn.maxX;
+    minY = drawn.minY;
+    maxY = drawn.maxY;
+    return true;
+}
+
 void ResetBraceDrawingGlobals() {
     CurrentPen = 0;
     DxfPenX = DxfPenY = 0;
     DrawMinX = DrawMaxX = DrawMinY = DrawMaxY = 0;
+    drawn = {};
     recordingTexts = false;
     printedTexts.clear();
     measuringTexts = false;
@@ -312,6 +344,8 @@ void GrLine(float x1, float y1, float x2, float y2, int32_t colour, const std::s
     const OutputTarget target = CurrentOutputTarget();
     if (target == OutputTarget::None || measuringTexts) return;
     if (!Usable(x1) || !Usable(y1) || !Usable(x2) || !Usable(y2)) return;
+    TakeDrawn(x1, y1);
+    TakeDrawn(x2, y2);
     try {
         if (DrawingSurface().DrawStyle() == platform::kSolid)
             SolidLine(target, x1, y1, x2, y2, colour, mode);
@@ -327,6 +361,8 @@ void GrCircle(float x, float y, float r, int32_t colour, float start, float end)
     if (target == OutputTarget::None || measuringTexts) return;
     if (!Usable(x) || !Usable(y) || !Usable(r) || !std::isfinite(start) || !std::isfinite(end))
         return;
+    TakeDrawn(x - r, y - r);
+    TakeDrawn(x + r, y + r);
     try {
         GrDrawWidth(LineWidth);
         bool filled = true;

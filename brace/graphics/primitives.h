@@ -45,6 +45,12 @@ extern float DrawMaxY;
 /// Puts the globals above back to their start (registered with the one reset).
 void ResetBraceDrawingGlobals();
 
+/// Starts the box of the lines and circles drawn from now on (GrLine,
+/// GrCircle), texts aside, whose size on the drawing follows its scale.
+void StartDrawnExtents();
+/// That box; false when nothing was drawn since StartDrawnExtents.
+bool DrawnExtents(float& minX, float& maxX, float& minY, float& maxY);
+
 /// A line (mode ""), the outline of the box with these corners ("B") or the
 /// filled box ("BF") in `colour`, drawn LineWidth wide. While Resim's draw
 /// style is not solid (GrDrawStyle) the line is drawn as solid dashes of a

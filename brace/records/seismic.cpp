@@ -10,12 +10,10 @@ int16_t OCBFSelected = 0;
 int16_t SCBFSelected = 0;
 int16_t EBFSelected = 0;
 int16_t SeismicStateAtMenu = 0;
-int16_t SeismicAnswered = 0;
 
 void ResetBraceSeismic() {
     SeismicDesign = RGreaterThan3 = OCBFSelected = SCBFSelected = EBFSelected = 0;
     SeismicStateAtMenu = 0;
-    SeismicAnswered = 0;
 }
 
 namespace {

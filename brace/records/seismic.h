@@ -14,9 +14,6 @@ extern int16_t OCBFSelected;       ///< ordinary concentrically braced frame
 extern int16_t SCBFSelected;       ///< special concentrically braced frame
 extern int16_t EBFSelected;        ///< eccentrically braced frame (no calculation)
 extern int16_t SeismicStateAtMenu; ///< SeismicDesign and RGreaterThan3 when the SEISMIC menu opened
-/// -1 once the Seismic Parameters frame has been answered (its Close) in this
-/// session: a new joint then takes the session's answer instead of asking.
-extern int16_t SeismicAnswered;
 
 /// Clears every flag above; registered with the program's one reset.
 void ResetBraceSeismic();

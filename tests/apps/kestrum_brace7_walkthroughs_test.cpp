@@ -270,9 +270,10 @@ void FirstJointThroughItsReportFilesAndOutputs(Walkthrough& w) {
         w.Menu(kMain, {"File", "Save As..."});
         ASSERT_TRUE(Walkthrough::FileExists(w.Path("joint.kbr")));
         w.Menu(kMain, {"File", "Close"});
-        // A new joint: its column in the section frame; the session's
-        // seismic answer stands, so the question is not put again.
-        EXPECT_EQ(Frames(), "section \"Column\" None, seismic hidden, preferences hidden");
+        // A new joint: its column in the section frame, the seismic
+        // question in front of it.
+        EXPECT_EQ(Frames(), "section \"Column\" None, seismic shown, preferences hidden");
+        NonSeismic(w);
         w.WhenFile(w.Path("joint.kbr"));
         w.WhenMessage(kFolderQuestion, "No");
         w.Menu(kMain, {"File", "Open"});
@@ -1076,6 +1077,7 @@ void NewShowsTheNewJointsColumnOnThePanel(Walkthrough& w) {
         DefineJoint(w);
         w.WhenMessage("Save Current File ?", "No");
         w.Menu(kMain, {"File", "New"});
+        NonSeismic(w);
         afterNew = Panel(w);
     });
     w.Step("the column picked on the sketch: the panel it showed after New", [&] {
@@ -1334,6 +1336,7 @@ void JointASavedThenNewAndOpenReportsAsBuilt(Walkthrough& w) {
     });
     w.Step("File > New, File > Open joint1.kbr, Report: the same report", [&] {
         w.Menu(kMain, {"File", "New"});
+        NonSeismic(w);
         w.WhenFile(w.Path("joint1.kbr"));
         w.WhenMessage(kFolderQuestion, "No");
         w.Menu(kMain, {"File", "Open"});
@@ -1911,6 +1914,7 @@ TEST(KestrumBrace7MoreData, ItOpensOnAComponentTheJointHas) {
     w.Step("File > New, More Data: no component, nothing to edit", [&] {
         w.MaybeMessage("Save Current File ?", "No");
         w.Menu(kMain, {"File", "New"});
+        NonSeismic(w);
         EXPECT_EQ(opened(), ", brace page greyed");
     });
 }
@@ -2021,26 +2025,28 @@ TEST(KestrumBrace7Batch, TheJointARunLeavesIsSavedAsItsFileHoldsIt) {
     });
 }
 
-// A session's seismic answer holds for every joint of it: File > New starts
-// a new joint of the same design, its bracing type, R and the slip-critical
-// 1 in. bolts of R > 3 kept, and puts the question no more. It was asked
-// again at each new joint, whose bracing type and R New had cleared.
-TEST(KestrumBrace7Seismic, NewKeepsTheSessionsSeismicAnswer) {
+// Each new joint is asked whether it is designed seismic: File > New clears
+// the answer of the joint before (seismic design, bracing type, R) with the
+// frame's choices, and shows the question, whose Close takes what is chosen
+// then. New had cleared the bracing type and R but left seismic design on.
+TEST(KestrumBrace7Seismic, NewAsksTheSeismicQuestionAgain) {
     Walkthrough w(KestrumBrace7());
     // The main window is touched only once the program has started it.
     const auto state = [] {
         const brace::KesBraceForm& f = brace::KesBrace();
-        int sc = 0;
-        for (const brace::BoltRecord& b : brace::ConnectionBolts)
-            sc += b.Diameter == 1.0f && b.ConnectionType == "SC" && b.HoleType == "STD ";
+        std::string ticked;
+        for (int16_t k = 0; k < 2; ++k) {
+            if (f.SeismicOrNonSeismic(k).Value())
+                ticked += " " + f.SeismicOrNonSeismic(k).Caption();
+            if (f.RMFOptions(k).Value()) ticked += " " + f.RMFOptions(k).Caption();
+        }
         return std::string(f.SeismicProperties.Visible() ? "asked" : "not asked") +
                (brace::SeismicDesign ? ", seismic" : ", non-seismic") +
                (brace::SCBFSelected   ? ", SCBF"
                 : brace::OCBFSelected ? ", OCBF"
                                       : ", no type") +
-               (brace::RGreaterThan3 ? ", R > 3, " : ", R <= 3, ") +
-               (sc == static_cast<int>(brace::ConnectionBolts.size()) ? "every bolt 1 in. SC"
-                                                                      : "other bolts");
+               (brace::RGreaterThan3 ? ", R > 3" : ", R <= 3") +
+               ", ticked:" + (ticked.empty() ? " none" : ticked);
     };
     w.Step("start; seismic design, SCBF, R > 3; a column", [&] {
         StartLrfdUs(w);
@@ -2049,23 +2055,30 @@ TEST(KestrumBrace7Seismic, NewKeepsTheSessionsSeismicAnswer) {
         w.Click(w.ByCaption(kMain, "R > 3"));
         w.WhenMessage("every bolt of the joint is now");
         w.Click(w.Find(kMain, "SeismicCommand1", 0));
-        EXPECT_EQ(state(), "not asked, seismic, SCBF, R > 3, every bolt 1 in. SC");
+        EXPECT_EQ(state(), "not asked, seismic, SCBF, R > 3, ticked: Seismic Design R > 3");
         ApplySection(w, "W14X90");
     });
-    w.Step("File > New: a new joint of the same seismic design, nothing asked", [&] {
+    w.Step("File > New: the question again, nothing of the last answer kept", [&] {
         w.MaybeMessage("Save Current File ?", "No");
         w.Menu(kMain, {"File", "New"});
-        EXPECT_EQ(state(), "not asked, seismic, SCBF, R > 3, every bolt 1 in. SC");
+        EXPECT_EQ(state(), "asked, non-seismic, no type, R <= 3, ticked: none");
         EXPECT_TRUE(brace::member[0].Section.empty());
-        EXPECT_TRUE(brace::KesBrace().SectionsFrame.Visible());
+        EXPECT_TRUE(brace::KesBrace().SeismicProperties.InFrontOf(brace::KesBrace().SectionsFrame));
     });
-    w.Step("SEISMIC, Non-Seismic Design, Close; File > New keeps that answer too", [&] {
-        w.Menu(kMain, {"SEISMIC"});
-        NonSeismic(w);
+    w.Step("Close with nothing chosen: a non-seismic joint", [&] {
+        w.Click(w.Find(kMain, "SeismicCommand1", 0));
+        EXPECT_EQ(state().rfind("not asked, non-seismic, no type, R <= 3", 0), 0u) << state();
+    });
+    w.Step("File > New, seismic design, OCBF, R > 3: the answer given now", [&] {
         w.MaybeMessage("Save Current File ?", "No");
         w.Menu(kMain, {"File", "New"});
-        // The bolt last chosen stays the session's bolt, as it always has.
-        EXPECT_EQ(state().rfind("not asked, non-seismic, no type, R <= 3, ", 0), 0u) << state();
+        EXPECT_EQ(state(), "asked, non-seismic, no type, R <= 3, ticked: none");
+        w.Click(w.ByCaption(kMain, "Seismic Design"));
+        w.Click(w.ByCaption(kMain, "OCBF"));
+        w.Click(w.ByCaption(kMain, "R > 3"));
+        w.MaybeMessage("every bolt of the joint is now");
+        w.Click(w.Find(kMain, "SeismicCommand1", 0));
+        EXPECT_EQ(state(), "not asked, seismic, OCBF, R > 3, ticked: Seismic Design R > 3");
     });
 }
 
@@ -2086,6 +2099,7 @@ TEST(KestrumBrace7Sections, NewOffersTheColumnsApplyWhateverMemberWasPicked) {
     w.Step("File > New: the column's Apply is there, and applies", [&] {
         w.MaybeMessage("Save Current File ?", "No");
         w.Menu(kMain, {"File", "New"});
+        NonSeismic(w);
         EXPECT_EQ(brace::CurrentMember, 0);
         EXPECT_TRUE(w.Find(kMain, "CloseSectionsFrame", 1)->Enabled());
         ApplySection(w, "W14X90");
@@ -2634,9 +2648,9 @@ TEST(KestrumBrace7Paths, AJointBuiltInTheWindowReportsAsItsKeywordBlock) {
     }
 }
 
-/// Started LRFD US, non-seismic: a W14X90 column, a W18X50 right beam and a
-/// bolted W8X31 upper right brace `length` ft long with `force` kips.
-void StartWithUpperRightW8X31(Walkthrough& w, const std::string& length, const std::string& force) {
+/// Started LRFD US, non-seismic: a W14X90 column and a W18X50 right beam,
+/// the section frame on the upper right brace.
+void StartWithColumnAndRightBeam(Walkthrough& w) {
     StartLrfdUs(w);
     NonSeismic(w);
     ApplySection(w, "W14X90");
@@ -2644,6 +2658,12 @@ void StartWithUpperRightW8X31(Walkthrough& w, const std::string& length, const s
     ApplySection(w, "W18X50");
     w.Click(w.ByCaption(kMain, "Next"));
     w.Click(w.ByCaption(kMain, "Next"));
+}
+
+/// That joint with a bolted W8X31 upper right brace `length` ft long with
+/// `force` kips.
+void StartWithUpperRightW8X31(Walkthrough& w, const std::string& length, const std::string& force) {
+    StartWithColumnAndRightBeam(w);
     ApplyBoltedBrace(w, 0, "W8X31", length, force);
     w.Click(w.ByCaption(kMain, "Close"));
 }
@@ -3698,6 +3718,33 @@ TEST(KestrumBrace7Gussets, AnHssSplicePlateWidensUntilItsBraceKeepsItsNetSection
     EXPECT_FALSE(Has(report, "(NG)")) << report;
 }
 
+// The claw angles' page shows the grade they are designed with, which the
+// report names: its material list read the W brace's A992.
+TEST(KestrumBrace7BraceEnds, TheClawAnglesPageShowsTheGradeTheyAreDesignedWith) {
+    Walkthrough w(KestrumBrace7());
+    const char* d = "AnglesAndPlates";
+    w.Step("a W14X90 column, a W18X50 right beam and a W8X31 upper right brace",
+           [&] { StartWithUpperRightW8X31(w, "15", "150"); });
+    const std::string report = FreshReport(w);
+    const std::size_t claws = report.find("Claw Angles:");
+    ASSERT_NE(claws, std::string::npos) << report;
+    const std::size_t grade = report.find("  Material: ", claws);
+    ASSERT_NE(grade, std::string::npos) << report;
+    EXPECT_EQ(report.substr(grade, report.find_first_of("\r\n", grade) - grade), "  Material: A36");
+    w.Step("Design, Upper Right Brace, Claw Angles: the list reads A36", [&] {
+        w.WhenForm(d, [&w, d] {
+            w.Choose(w.Find(d, "ComponentList"), "Upper Right Brace");
+            w.Choose(w.Find(d, "SSTab1"), "Claw Angles");
+            platform::Control* list = w.Find(d, "AtachmentMaterial", 1);
+            EXPECT_TRUE(list->Visible());
+            EXPECT_EQ(list->Text(), "A36");
+            EXPECT_EQ(w.Find(d, "ClawAngleProp", 5)->Text(), "A36");
+            w.Click(w.ByCaption(d, "Close"));
+        });
+        w.Menu(kMain, {"Design"});
+    });
+}
+
 // The claw angles' bolt count typed on the Design page is checked as typed:
 // the page, the design and the report keep it, and the checks it fails say
 // NG instead of the design putting the bolts back.
@@ -3854,4 +3901,200 @@ TEST(KestrumBrace7Batch, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) 
     Walkthrough w(KestrumBrace7());
     walkthrough::ExpectTheUnopenedInputSaid(
         w, [&w](const std::vector<std::string>& arguments) { StartLrfdUs(w, arguments); });
+}
+
+// The member panel takes a brace's slope once it is typed whole (Enter, or
+// the box left), and refuses by name, as a batch block does, a slope that
+// is not two numbers above 0 and an axial force that is no force, the
+// joint kept as it was. A slope was applied at every key ("12/9" read
+// "1/1" after its first), and a tension of "abc", nothing or "-60" was
+// designed as 0, "1e30" designed, "2,5" designed as 2.5.
+TEST(KestrumBrace7Panel, ABracesSlopeAndForcesAreTakenWhenTypedOrRefusedByName) {
+    Walkthrough w(KestrumBrace7());
+    const auto upperRight = [] { return brace::member[3]; };
+    w.Step("a W14X90 column, a W18X50 right beam and a W8X31 upper right brace at 150 k; the "
+           "brace picked",
+           [&] {
+               StartWithUpperRightW8X31(w, "15", "150");
+               w.ClickAt(w.Find(kMain, "geometry", 0), 40, 40);
+               ASSERT_EQ(brace::CurrentMember, 3);
+               EXPECT_FLOAT_EQ(upperRight().Angle, 45);
+           });
+    w.Step("Rise/Run = 12/9 typed key by key: nothing applied until Enter", [&] {
+        platform::Control* slope = w.Find(kMain, "prop", 4);
+        w.Type(slope, "12/9");
+        EXPECT_EQ(slope->Text(), "12/9");
+        EXPECT_FLOAT_EQ(upperRight().Angle, 45);
+        w.Press(slope, kestrum_test::Key::Return);
+        EXPECT_EQ(slope->Text(), "1.3333/1");
+        EXPECT_NEAR(upperRight().Angle, 53.1301f, 1e-3f);
+    });
+    w.Step("12/0 and 12/ refused by name, the brace at 12/9", [&] {
+        platform::Control* slope = w.Find(kMain, "prop", 4);
+        for (const char* typed : {"12/0", "12/"}) {
+            SCOPED_TRACE(typed);
+            w.WhenMessage("The slope \"" + std::string(typed) +
+                          "\" of the Upper Right Brace is not a slope rise/run of two numbers "
+                          "above 0.");
+            w.Type(slope, typed);
+            w.Press(slope, kestrum_test::Key::Return);
+            EXPECT_EQ(slope->Text(), "1.3333/1");
+            EXPECT_NEAR(upperRight().Angle, 53.1301f, 1e-3f);
+        }
+    });
+    w.Step("Tension: abc, nothing, 1e30, -60 and 2,5 refused by name, the 150 k kept", [&] {
+        platform::Control* tension = w.Find(kMain, "prop", 5);
+        struct Case {
+            const char* typed;
+            const char* reason;
+        };
+        for (const Case& c :
+             {Case{"abc", "is not a number. Type a number there; nothing was designed."},
+              Case{"", "is not a number."},
+              Case{"1e30", "is larger than 100000, more than any rolled section carries."},
+              Case{"-60", "is below 0. Type the brace's compression in its Compression box"},
+              Case{"2,5", "holds a comma. Type the number with a point for its decimals"}}) {
+            SCOPED_TRACE(c.typed);
+            w.WhenMessage("The tension \"" + std::string(c.typed) + "\" of the Upper Right Brace " +
+                          c.reason);
+            w.Type(tension, c.typed);
+            if (std::string(c.typed).empty()) w.Press(tension, kestrum_test::Key::Backspace);
+            w.Press(tension, kestrum_test::Key::Return);
+            EXPECT_EQ(tension->Text(), "150.0");
+            EXPECT_FLOAT_EQ(brace::MemberForces[3].Tension, 150);
+        }
+    });
+    const std::string report = FreshReport(w);
+    EXPECT_TRUE(HasReportLine(report, "  Axial Force (Tension): 150 kips")) << report;
+    EXPECT_TRUE(HasReportLine(report, "  Rise/Run: 1.3333/1")) << report;
+}
+
+// The section frame's unbraced length and the Seismic Forces window's forces
+// refuse a comma by name, as the member panel's boxes do, and take nothing
+// until they hold a number: "12,5" was taken as 12.5 ft and "2,5" as 2.5
+// kips.
+TEST(KestrumBrace7Panel, ACommaInTheBraceWindowsNumberBoxesIsRefusedByName) {
+    Walkthrough w(KestrumBrace7());
+    const char* forces = "SeismicForceCalculation";
+    w.Step("a W14X90 column and a W18X50 right beam; the upper right brace W8X31", [&] {
+        StartWithColumnAndRightBeam(w);
+        w.Choose(w.Find(kMain, "ListOfAllShapes", 0), "W8X31");
+    });
+    w.Step("length 12,5, Apply: refused by name, nothing asked", [&] {
+        w.Type(w.Find(kMain, "BraceLengthProp"), "12,5");
+        w.WhenMessage("The unbraced length \"12,5\" of the Upper Right Brace holds a comma.");
+        w.Click(w.ByCaption(kMain, "Apply"));
+        EXPECT_TRUE(brace::member[3].Section.empty());
+    });
+    w.Step("length 12, Apply; the forces window's tension 2,5: refused, the window kept", [&] {
+        w.Type(w.Find(kMain, "BraceLengthProp"), "12");
+        w.WhenForm(forces, [&w, forces] {
+            w.Type(w.Find(forces, "NoneSeismicForceValue", 0), "2,5");
+            w.Type(w.Find(forces, "NoneSeismicForceValue", 1), "150");
+            w.WhenMessage("The force \"2,5\" of Tension(kips) holds a comma.");
+            w.Click(w.ByCaption(forces, "Close"));
+            EXPECT_TRUE(w.FindForm(forces)->Shown());
+            w.Type(w.Find(forces, "NoneSeismicForceValue", 0), "150");
+            w.Click(w.ByCaption(forces, "Close"));
+        });
+        w.Click(w.ByCaption(kMain, "Apply"));
+        if (w.Find(kMain, "Frame1")->Visible()) w.Click(w.ByCaption(kMain, "Bolted to Gusset"));
+        EXPECT_EQ(brace::member[3].Section, "W8X31");
+        EXPECT_FLOAT_EQ(brace::MemberForces[3].UnbracedLength, 12);
+        EXPECT_FLOAT_EQ(brace::MemberForces[3].Tension, 150);
+        EXPECT_FLOAT_EQ(brace::MemberForces[3].Compression, 150);
+    });
+    w.Step("the beam picked: a shear of 40,5 refused by name, the shear kept", [&] {
+        w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
+        ASSERT_EQ(brace::CurrentMember, 1);
+        platform::Control* shear = w.Find(kMain, "prop", 6);
+        const float kept = brace::member[1].ShearForce;
+        w.Type(shear, "40,5");
+        w.WhenMessage("The shear \"40,5\" of the Right Side Beam holds a comma.");
+        w.Press(shear, kestrum_test::Key::Return);
+        EXPECT_FLOAT_EQ(brace::member[1].ShearForce, kept);
+        EXPECT_NE(shear->Text(), "40,5");
+    });
+}
+// Joint A saved, opened, its upper right gusset made 3/8 in. and its splice
+// plates two rows of bolts on the Design pages, saved and opened again: Fit
+// to Window shows the whole joint, also from a view zoomed far out. The fit
+// took every point of the geometry table, a Whitmore section's intersection
+// 3 x 10^7 in. away among them, and drew the joint a few pixels wide.
+TEST(KestrumBrace7Drawing, FitToWindowShowsAReopenedCheckedJointWhole) {
+    Walkthrough w(KestrumBrace7());
+    OffscreenScreen screen(w, 1600, 1000);
+    const char* d = "AnglesAndPlates";
+    const std::string file = w.Path("A.kbr");
+    const auto open = [&] {
+        w.MaybeMessage("Save Current File ?", "No");
+        w.WhenFile(file);
+        w.MaybeMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Open"});
+        w.MaybeMessage("Scan Report for NGs!");
+    };
+    // The joint's members and gussets fill the view, not a speck of it.
+    const auto expectWhole = [] {
+        float left = 0, right = 0, bottom = 0, top = 0;
+        for (int p = 1; p <= 76; ++p) {
+            const float x = brace::GeomPointX[p], y = brace::GeomPointY[p];
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+            EXPECT_TRUE(InView(x, y)) << p << ": " << x << ", " << y;
+        }
+        EXPECT_GT(right - left, 0.3f * (brace::ViewRight - brace::ViewLeft))
+            << brace::ViewLeft << " .. " << brace::ViewRight;
+        EXPECT_GT(top - bottom, 0.3f * (brace::ViewTop - brace::ViewBottom))
+            << brace::ViewBottom << " .. " << brace::ViewTop;
+    };
+    w.Step("joint A built and saved", [&] {
+        StartLrfdUs(w);
+        NonSeismic(w);
+        DefineJointA(w);
+        w.WhenFile(file);
+        w.MaybeMessage(kFolderQuestion, "No");
+        w.Menu(kMain, {"File", "Save As..."});
+        ASSERT_TRUE(Walkthrough::FileExists(file));
+    });
+    w.Step("Open; Design: gusset 1.5 in. made 0.375, splice rows 5 made 2, Apply, Apply and "
+           "Refresh; Save",
+           [&] {
+               open();
+               w.WhenForm(d, [&w, d] {
+                   w.Choose(w.Find(d, "ComponentList"), "Upper Right Brace");
+                   w.Choose(w.Find(d, "SSTab1"), "Gusset Plate");
+                   EXPECT_EQ(w.Find(d, "GussetPlateProp", 3)->Text(), "1.5");
+                   w.Type(w.Find(d, "GussetPlateProp", 3), "0.375");
+                   w.Choose(w.Find(d, "SSTab1"), "Splice Plates");
+                   EXPECT_EQ(w.Find(d, "WebPlateProp", 9)->Text(), "5");
+                   w.Type(w.Find(d, "WebPlateProp", 9), "2");
+                   w.WhenMessage("Applied to Upper Right Brace");
+                   w.Click(w.ByCaption(d, "Apply"));
+                   w.MaybeMessage("Scan Report for NGs!");
+                   w.WhenMessage("Applied to Upper Right Brace");
+                   w.Click(w.ByCaption(d, "Apply and Refresh"));
+                   w.Click(w.ByCaption(d, "Close"));
+               });
+               w.Menu(kMain, {"Design"});
+               w.MaybeMessage("Scan Report for NGs!");
+               EXPECT_FLOAT_EQ(brace::GussetData[3].Thickness, 0.375f);
+               w.Menu(kMain, {"File", "Save"});
+           });
+    w.Step("Open again, View > Fit to Window: the whole joint", [&] {
+        open();
+        w.Menu(kMain, {"View", "Fit to Window"});
+        expectWhole();
+    });
+    w.Step("Zoom Out twenty times, Fit to Window: the whole joint again", [&] {
+        for (int click = 0; click < 20; ++click) {
+            w.Menu(kMain, {"View", "Zoom Out"});
+            w.ClickAt(w.Find(kMain, "Resim"), (brace::ViewLeft + brace::ViewRight) / 2,
+                      (brace::ViewTop + brace::ViewBottom) / 2);
+        }
+        ASSERT_GT(brace::ViewRight - brace::ViewLeft, 1e6f);
+        w.Menu(kMain, {"View", "Fit to Window"});
+        expectWhole();
+    });
 }

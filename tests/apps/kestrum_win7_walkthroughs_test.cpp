@@ -565,6 +565,20 @@ void EndPlateOfTheSeismicJoint(Walkthrough& w, const std::string& type, const ch
     w.Click(w.ByCaption(d, "CONTINUE"));
 }
 
+/// The seismic design dialog, open: the AISC 358 reduced beam section of
+/// that joint in A572-50, its total gravity load `load` typed as given.
+void RbsOfTheSeismicJoint(Walkthrough& w, const char* load) {
+    const char* d = "SeismicDesign2005";
+    w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+    w.Click(w.ByCaption(d, "R >  3"));
+    w.Click(w.ByCaption(d, "SMF"));
+    w.Click(w.ByCaption(d, "RBS"));
+    w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
+    w.Type(w.Find(d, "BeamLength", 0), "30");
+    w.Type(w.Find(d, "GravityLoads", 2), load);
+    w.Type(w.Find(d, "GravityLoads", 3), "15");
+}
+
 /// The FEMA-350 frame, open: `type` with L 30, H 13, Wg 2, the far hinge
 /// at the near one's distance, and 1 in. A490-X bolts in every bolt box the
 /// type has, then Close.
@@ -3250,14 +3264,7 @@ TEST(KestrumWin7Seismic, AReducedBeamSectionsFirstReportIsItsReportAskedAgain) {
     StartSeismicJoint(w);
     w.WhenForm("SeismicDesign2005", [&w] {
         const char* d = "SeismicDesign2005";
-        w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
-        w.Click(w.ByCaption(d, "R >  3"));
-        w.Click(w.ByCaption(d, "SMF"));
-        w.Click(w.ByCaption(d, "RBS"));
-        w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
-        w.Type(w.Find(d, "BeamLength", 0), "30");
-        w.Type(w.Find(d, "GravityLoads", 2), "30");
-        w.Type(w.Find(d, "GravityLoads", 3), "15");
+        RbsOfTheSeismicJoint(w, "30");
         w.MaybeMessage("Scan Report for NG's.");
         w.Click(w.ByCaption(d, "CONTINUE"));
     });
@@ -3985,4 +3992,54 @@ TEST(KestrumWin7Batches, AnInputThatCannotBeOpenedIsSaidBeforeTheStartUpDialog) 
     Walkthrough w(KestrumWin7());
     walkthrough::ExpectTheUnopenedInputSaid(
         w, [&w](const std::vector<std::string>& arguments) { StartLrfdUs(w, arguments); });
+}
+
+// The seismic design dialog and the FEMA-350 frame refuse a number box that
+// holds a comma, naming the box, and design nothing until it holds a
+// number: "1,500" was designed as a gravity load of 1.5 kips, and a Wg of
+// "2,5" as 2.5 k/ft, without a word.
+TEST(KestrumWin7Seismic, ACommaInASeismicNumberBoxIsRefusedByName) {
+    Walkthrough w(KestrumWin7());
+    const char* d = "SeismicDesign2005";
+    w.Step("W14X132, W24X68, CLOSE; RBS, span 30, gravity load 1,500 at 15: refused", [&] {
+        StartSeismicJoint(w);
+        w.WhenForm(d, [&w, d] {
+            RbsOfTheSeismicJoint(w, "1,500");
+            w.WhenMessage("The total gravity load \"1,500\" of the Right Side Beam holds a comma. "
+                          "Type the number with a point for its decimals and no thousands "
+                          "separator; nothing was designed.");
+            w.Click(w.ByCaption(d, "CONTINUE"));
+            EXPECT_TRUE(w.FindForm(d)->Shown());
+            w.WhenMessage("The clear span \"30,5\" of the Right Side Beam holds a comma.");
+            w.Type(w.Find(d, "BeamLength", 0), "30,5");
+            w.Type(w.Find(d, "GravityLoads", 2), "30");
+            w.Click(w.ByCaption(d, "CONTINUE"));
+            EXPECT_TRUE(w.FindForm(d)->Shown());
+            w.Type(w.Find(d, "BeamLength", 0), "30");
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Click(w.ByCaption(d, "CONTINUE"));
+        });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        w.MaybeMessage("Scan Report for NG's.");
+        const std::string report = ReportShown(w);
+        EXPECT_TRUE(Has(report, "Gravity Load: 30  kips")) << report;
+    });
+    w.Step("FEMA-350, Wg 2,5: refused, the frame kept; Wg 2.5: designed", [&] {
+        w.WhenForm(d, [&w] { FemaDesign(w); });
+        w.Click(w.ByCaption(kMain, "Seismic Design"));
+        ASSERT_TRUE(w.Find(kMain, "FEMAframe")->Visible());
+        w.Choose(w.Find(kMain, "FemaConTypeList", 0),
+                 "Welded Unreinforced Flanges - Welded Web (WUF-W)");
+        const char* typed[] = {"30", "12", "2,5", "0", "0", nullptr, nullptr, "15"};
+        for (int16_t i = 0; i < 8; ++i)
+            if (typed[i]) w.Type(w.Find(kMain, "FemaParameterValues", i), typed[i]);
+        w.WhenMessage("The value \"2,5\" of Wg (k/ft) holds a comma.");
+        w.Click(w.ByCaption(kMain, "Close"));
+        EXPECT_TRUE(w.Find(kMain, "FEMAframe")->Visible());
+        w.Type(w.Find(kMain, "FemaParameterValues", 2), "2.5");
+        w.MaybeMessage("Scan Report for NG's.");
+        w.Click(w.ByCaption(kMain, "Close"));
+        EXPECT_FALSE(w.Find(kMain, "FEMAframe")->Visible());
+        EXPECT_TRUE(Has(ReportShown(w), "Welded Unreinforced Flanges - Welded Web"));
+    });
 }

@@ -233,6 +233,11 @@ void AddBolt() {
     }
     const auto fuText = platform::CurrentPrompts().Input("Fu (" + StressUnit + "):", "", "");
     if (!fuText) return;
+    // "830,5" read with a decimal comma would keep a grade of 830.5.
+    if (fuText->find(',') != std::string::npos) {
+        DesignMessage("The Fu of the bolt is typed with a point for its decimals and no comma.");
+        return;
+    }
     const float fu = TextToSingle(*fuText);
     if (!(fu > 0)) {
         DesignMessage("The Fu of the bolt must be a number above 0.");

@@ -101,8 +101,15 @@ void AddMaterial() {
         Refuse("A material needs a name, and the name cannot hold a double quote.");
         return;
     }
-    const float fy = TextToSingle(platform::InputBox("Fy (" + StressUnit + " ):", kAddMaterial));
-    const float fu = TextToSingle(platform::InputBox("Fu (" + StressUnit + " ):", kAddMaterial));
+    const std::string fyText = platform::InputBox("Fy (" + StressUnit + " ):", kAddMaterial);
+    const std::string fuText = platform::InputBox("Fu (" + StressUnit + " ):", kAddMaterial);
+    // "50,5" read with a decimal comma would keep a grade of 50.5 ksi.
+    if (fyText.find(',') != std::string::npos || fuText.find(',') != std::string::npos) {
+        Refuse("Fy and Fu of a material are typed with a point for their decimals and no comma.");
+        return;
+    }
+    const float fy = TextToSingle(fyText);
+    const float fu = TextToSingle(fuText);
     if (!(fy > 0) || !(fu > 0)) {
         Refuse("Fy and Fu of a material must be numbers greater than 0.");
         return;

@@ -2,6 +2,7 @@
 
 #include "design/moment/flange_forces.h"
 #include "design/stiffeners/panel_zone_rules.h"
+#include "kernel/box_refusals.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -317,11 +318,7 @@ std::optional<std::string> UnreadableLoadBox() {
         // An emptied shear box is no input, not a shear below the least one.
         if (!ReadsAsNumber(text) || (Blank(text) && MinimumShearBeam(box)))
             return load + " is not a number. Type a number there; nothing was designed.";
-        // "1,500" read with a decimal comma is 1.5: a thousands separator
-        // taken as a point designs the joint for a thousandth of its load.
-        if (text.find(',') != std::string::npos)
-            return load + " holds a comma. Type the number with a point for its decimals and "
-                          "no thousands separator; nothing was designed.";
+        if (text.find(',') != std::string::npos) return load + kCommaRefusal;
         if (std::fabs(TextToDouble(text)) > kLargestLoad)
             return load + " is larger than " + PlainNumberText(kLargestLoad) +
                    ", more than any rolled section carries. Type a smaller load there; nothing "

@@ -5,6 +5,7 @@
 #include "kernel/bolt_globals.h"
 #include "kernel/bolt_rules.h"
 #include "kernel/bolt_selection.h"
+#include "kernel/box_refusals.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
@@ -108,6 +109,21 @@ void FemaFrameIncomplete() {
     platform::MsgBox("Incomplete Data!");
 }
 
+/// A number box holding a comma, refused by its label: "2,5" would be read
+/// as a load of 2.5.
+bool FemaFrameRefusesAComma() {
+    KestrumWinForm& main = KestrumWin();
+    for (int16_t i : {0, 1, 2, 3, 4, 7}) {
+        const platform::TextBox& box = main.FemaParameterValues(i);
+        if (!box.Enabled() || box.Text().find(',') == std::string::npos) continue;
+        std::string label = main.FemaParameters(i == 7 ? 9 : i).Caption();
+        label = label.substr(0, label.find(" ="));
+        platform::MsgBox("The value \"" + box.Text() + "\" of " + label + kCommaRefusal);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void FemaBoltBoxRules(int16_t index) {
@@ -185,6 +201,7 @@ void KestrumWin_CloseFemaFrame_Click(int16_t index) {
     if (index != 0) return;
     platform::ComboBox& types = main.FemaConTypeList(0);
     if (types.ListIndex() < 0) types.SetListIndex(7);
+    if (FemaFrameRefusesAComma()) return;
     const auto value = [&main](int16_t i) {
         return TextToSingle(main.FemaParameterValues(i).Text());
     };

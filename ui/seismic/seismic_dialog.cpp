@@ -10,6 +10,7 @@
 #include "kernel/bolt_box_text.h"
 #include "kernel/bolt_globals.h"
 #include "kernel/bolt_selection.h"
+#include "kernel/box_refusals.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -231,8 +232,33 @@ void BothBoltRecords(SeismicDesign2005Form& d, int16_t index) {
 
 // --- CONTINUE
 
+/// A span or load box of a side in use that holds a comma, refused by name
+/// before anything is read: "1,500" would be read as a load of 1.5.
+bool RefusesAComma(SeismicDesign2005Form& d, bool right, bool left) {
+    struct Box {
+        const platform::TextBox& box;
+        const char* what;
+        bool right;
+    };
+    const Box boxes[] = {{d.BeamLength(0), "clear span", true},
+                         {d.GravityLoads(2), "total gravity load", true},
+                         {d.GravityLoads(3), "distance to the gravity load", true},
+                         {d.BeamLength(1), "clear span", false},
+                         {d.GravityLoads(0), "total gravity load", false},
+                         {d.GravityLoads(1), "distance to the gravity load", false}};
+    for (const Box& b : boxes) {
+        if (!(b.right ? right : left) || b.box.Text().find(',') == std::string::npos) continue;
+        const std::string message = std::string("The ") + b.what + " \"" + b.box.Text() +
+                                    "\" of the " + (b.right ? "Right" : "Left") + " Side Beam" +
+                                    kCommaRefusal;
+        return !Refuse(message.c_str());
+    }
+    return false;
+}
+
 /// Steps 4 to 7 of a pass: spans, loads and their checks.
 bool ReadSpansAndLoads(SeismicDesign2005Form& d, bool right, bool left) {
+    if (RefusesAComma(d, right, left)) return false;
     if (right) {
         RClearSpan = TypedPositiveIn(d.BeamLength(0), SpanInputFactor);
         RGravityLoad = TypedPositiveIn(d.GravityLoads(2), LoadInputFactor);

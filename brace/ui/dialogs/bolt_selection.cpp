@@ -122,12 +122,16 @@ void AddBolt() {
     if (!name || name->find_first_not_of(' ') == std::string::npos) return;
     const std::optional<std::string> fuText = prompts.Input("Fu (" + StressUnit + "):", "", "");
     if (!fuText) return;
-    const int entry =
-        AddUserBolt(::MetricBoltFile, *name, static_cast<float>(ParseNumber(*fuText)));
+    // "830,5" read with a decimal comma would keep a grade of 830.5: a comma
+    // gives no Fu, which the file refuses.
+    const bool comma = fuText->find(',') != std::string::npos;
+    const int entry = AddUserBolt(::MetricBoltFile, *name,
+                                  comma ? 0.0f : static_cast<float>(ParseNumber(*fuText)));
     if (entry < 0) {
         if (InterfaceRun == 0)
             platform::MsgBox("The bolt was not added: it needs a name without double quotes, "
-                             "an Fu above 0, and a bolt file that can be written.",
+                             "an Fu above 0 with a point for its decimals and no comma, and a "
+                             "bolt file that can be written.",
                              platform::kExclamation, "Error");
         return;
     }

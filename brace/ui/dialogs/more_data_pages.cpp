@@ -400,6 +400,9 @@ void FillWBrace(AnglesAndPlatesForm& f, int16_t m) {
         SelectAngle(f.AngleList, c.AngleIndex);
         f.ClawAngleProp(0).SetText(Plain(2.0f * ConnectionBolts[9 + 6 * (m - 3)].Rows));
         f.ClawAngleProp(1).SetText(ClawAngleOsl[m]);
+        // The page's list shows the grade the claw angles are designed with;
+        // the hidden box and the strengths are the record's own.
+        SelectMaterial(f.AtachmentMaterial(1), c.Material);
         f.ClawAngleProp(5).SetText(c.Material);
         ClawMaterialFy = c.Fy;
         ClawMaterialFu = c.Fu;

@@ -19,9 +19,11 @@
 #include "brace/ui/main/startup.h"
 #include "brace/windows/kes_brace.h"
 #include "brace/windows/seismic_force_calculation.h"
+#include "kernel/box_refusals.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "model/command_guard.h"
+#include "model/table_text.h"
 #include "platform/prompts/prompts.h"
 #include "windows/window.h"
 
@@ -184,7 +186,6 @@ void KesBrace_SeismicCommand1_Click(int16_t index) {
     }
     // 4: R.
     RGreaterThan3 = f.RMFOptions(1).Value() && !f.RMFOptions(0).Value() ? -1 : 0;
-    SeismicAnswered = -1;
     // 5: slip-critical 1 in. bolts in standard holes for every group, each
     // component's designation made again so that call-outs and the report
     // name the bolt in use.
@@ -208,8 +209,19 @@ void KesBrace_SeismicCommand1_Click(int16_t index) {
     if (SeismicStateAtMenu && !sfd::SeismicRGreaterThan3()) {
         SeismicStateAtMenu = 0;
         NewCancelled = 0;
+        const int16_t seismic = SeismicDesign, ocbf = OCBFSelected, scbf = SCBFSelected;
         f.NewFile.RaiseClick();
-        if (!NewCancelled) f.SeismicProperties.SetVisible(false);
+        if (!NewCancelled) {
+            // New cleared the choices and asks afresh: they are the ones just
+            // given, shown as the frame had them.
+            f.SeismicOrNonSeismic(seismic ? 0 : 1).SetValue(true);
+            if (ocbf || scbf) f.BraceOptions(ocbf ? 0 : 1).SetValue(true);
+            f.RMFOptions(0).SetValue(true);
+            SeismicDesign = seismic;
+            OCBFSelected = ocbf;
+            SCBFSelected = scbf;
+            f.SeismicProperties.SetVisible(false);
+        }
     }
 }
 
@@ -236,8 +248,35 @@ void SeismicForceCalculation_SeismicForces_Change(int16_t index) {
     f.SeismicForces(13).SetText(::DefaultNumberText(b > 0 ? std::min(a, b) : a));
 }
 
+namespace {
+
+/// A force box the Close takes that holds a comma, refused by name with the
+/// window kept open: "2,5" would be a force of 2.5.
+bool RefusesAComma(SeismicForceCalculationForm& f) {
+    const auto refused = [](const platform::TextBox& box, const std::string& name) {
+        if (box.Text().find(',') == std::string::npos) return false;
+        platform::MsgBox("The force \"" + box.Text() + "\" of " + name + kCommaRefusal,
+                         platform::kOKOnly + platform::kExclamation);
+        return true;
+    };
+    if (!sfd::SeismicRGreaterThan3()) {
+        for (int16_t k = 0; k < 2; ++k) {
+            std::string label = f.NoneSeismicForceLabel(k).Caption();
+            label = TrimText(label.substr(0, label.find('=')));
+            if (refused(f.NoneSeismicForceValue(k), label)) return true;
+        }
+        return false;
+    }
+    for (int16_t k : {0, 3, 4, 12})
+        if (refused(f.SeismicForces(k), "the window's box " + std::to_string(k))) return true;
+    return false;
+}
+
+} // namespace
+
 void SeismicForceCalculation_Command2_Click(int16_t index) {
     SeismicForceCalculationForm& f = SeismicForceCalculation();
+    if (!InterfaceRun && RefusesAComma(f)) return;
     f.Hide();
     if (sfd::SeismicRGreaterThan3()) {
         CalculateSeismicForces(CurrentMember);

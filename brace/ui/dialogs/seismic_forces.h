@@ -30,9 +30,9 @@ void KesBrace_BraceOptions_Click(int16_t index);
 /// 1 "Cancel" leaves the frame as it is. 0 "Close": the stiffened gusset
 /// preference off, the section frame back, the bracing and R flags from the
 /// options; with seismic design and R > 3 every bolt group becomes a 1 in.
-/// (25 mm) "SC" bolt in standard holes, with its designations; the session
-/// has answered (SeismicAnswered); leaving seismic design with R > 3 starts a
-/// new connection.
+/// (25 mm) "SC" bolt in standard holes, with its designations; leaving
+/// seismic design with R > 3 starts a new connection, which keeps the answer
+/// just given.
 void KesBrace_SeismicCommand1_Click(int16_t index);
 
 /// Shows the frame of the design (non-seismic, OCBF or SCBF) and computes.

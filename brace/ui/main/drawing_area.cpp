@@ -44,6 +44,7 @@ namespace drawing_area_detail {
 constexpr int16_t kLeftButton = 1;
 constexpr int16_t kRightButton = 2;
 constexpr int kFitPasses = 3;
+constexpr int kMostFitPasses = 40;
 constexpr int16_t kRubberBandColour = 10;
 
 /// While the zoom or the fit put a scroll bar back, its change must not pan:
@@ -151,10 +152,18 @@ void TakeIn(float x, float y) {
     DrawMaxY = std::max(DrawMaxY, y);
 }
 
+/// What the fit shows: the joint's points with its annotations. The
+/// geometry table also holds construction points that are never drawn (a
+/// Whitmore section's far intersections of nearly parallel lines can lie
+/// 10^7 in. away): a point outside what the drawing drew is passed over.
 void TakeExtents() {
     DrawMinX = DrawMaxX = DrawMinY = DrawMaxY = 0;
-    for (int p = 1; p <= GeomPointLast; ++p)
-        TakeIn(GeomPointX[p], GeomPointY[p]);
+    float left = 0, right = 0, bottom = 0, top = 0;
+    const bool drew = DrawnExtents(left, right, bottom, top);
+    for (int p = 1; p <= GeomPointLast; ++p) {
+        const float x = GeomPointX[p], y = GeomPointY[p];
+        if (!drew || (x >= left && x <= right && y >= bottom && y <= top)) TakeIn(x, y);
+    }
     for (const WeldSymbolEntry& e : WeldSymbolTable)
         for (int p = 1; p <= 4; ++p)
             TakeIn(e.Point[p].X, e.Point[p].Y);
@@ -171,6 +180,7 @@ void TakeExtents() {
 void FitPass() {
     ClearLayoutPoints();
     RedesignFlag = RedrawFlag = true;
+    StartDrawnExtents();
     RefreshJoint();
     TakeExtents();
     ZoomOutMode = 0;
@@ -271,8 +281,17 @@ void KesBrace_NormalView_Click() {
 }
 
 void KesBrace_FitToWindow_Click() {
-    for (int pass = 0; pass < kFitPasses; ++pass)
+    // The call-outs stand off their members by text heights, which follow
+    // the scale: from a view far larger than the joint (one saved so) each
+    // pass only brings the view closer, so the passes go on, bounded, until
+    // the view holds.
+    float width = 0;
+    for (int pass = 0; pass < kMostFitPasses; ++pass) {
         FitPass();
+        const float fitted = ViewRight - ViewLeft;
+        if (pass >= kFitPasses - 1 && std::fabs(fitted - width) <= 0.01f * std::fabs(fitted)) break;
+        width = fitted;
+    }
 }
 
 void KesBrace_Kalinlik_Click() {

@@ -41,6 +41,8 @@ constexpr int16_t kLastColumn = 89;       // CL
 constexpr int16_t kEnterKey = 13;
 constexpr int16_t kMaterialBox = 1; // the member panel's material box
 constexpr int16_t kGageBox = 4;     // the column's gage (a brace's slope)
+constexpr int16_t kTensionBox = 5;
+constexpr int16_t kCompressionBox = 9;
 // The section frame's buttons.
 constexpr int16_t kCloseFrame = 0;
 constexpr int16_t kApply = 1;
@@ -339,7 +341,11 @@ bool AssignValue(int16_t column, const std::string& text, int row) {
     switch (place->rule.kind) {
     case Cell::Family:
         if (m == 0) {
+            // A row is designed as the frame's choices say, which New
+            // clears to ask a joint of the window's own afresh.
+            const SeismicChoices shown = ShownSeismicChoices();
             KesBrace_NewFile_Click();
+            ShowSeismicChoices(shown);
             f.SeismicCommand1(0).RaiseClick();
         }
         CurrentMember = m;
@@ -374,10 +380,18 @@ bool AssignValue(int16_t column, const std::string& text, int row) {
                 PickMaterialForMember(m, FamilyDefaultMaterial(m));
             break;
         }
-        // An empty gage cell keeps the gage the column's section brings, as
-        // a user who types none keeps it; typed, the empty text would be a
-        // gage of 0, which the saved joint does not keep.
-        if (place->rule.box == kGageBox && m == 0 && TrimText(text).empty()) break;
+        // An empty gage cell keeps the gage the column's section brings, and
+        // an empty slope cell the brace's slope, as a user who types none
+        // keeps them; typed, the empty text would be a gage of 0, which the
+        // saved joint does not keep, or a slope the box refuses.
+        if (place->rule.box == kGageBox && TrimText(text).empty()) break;
+        // An empty force cell is no force, which the box takes as 0; typed
+        // empty, the box would refuse it as no number.
+        if ((place->rule.box == kTensionBox || place->rule.box == kCompressionBox) &&
+            TrimText(text).empty()) {
+            FillBox(place->rule.box, "0");
+            break;
+        }
         FillBox(place->rule.box, text);
         break;
     case Cell::WebOrientation:

@@ -188,6 +188,17 @@ void WriteBatchOutputs() {
     }
 }
 
+/// The seismic answer of the joint before, with the frame's choices that
+/// gave it: the bracing type keeps its preset.
+void ClearSeismicAnswer() {
+    KesBraceForm& f = KesBrace();
+    ResetBraceSeismic();
+    for (int16_t k = 0; k < 2; ++k) {
+        f.SeismicOrNonSeismic(k).SetValue(false);
+        f.RMFOptions(k).SetValue(false);
+    }
+}
+
 } // namespace file_commands_detail
 
 using namespace file_commands_detail;
@@ -239,15 +250,14 @@ void KesBrace_NewFile_Click() {
     f.GussetPLColOption(0).SetValue(true);
     f.Check1(1).SetValue(platform::kUnchecked);
     f.Check1(0).SetValue(platform::kUnchecked);
-    // A session answers the seismic question once: a new joint takes the
-    // answer again (the frame keeps its choices) as its Close takes it, with
-    // the bolts of seismic design with R > 3, before the clean snapshot. A
-    // question being asked (the frame showing) is left to the user.
-    const bool answered = SeismicAnswered && !f.SeismicProperties.Visible();
+    // A new joint is asked afresh whether it is designed seismic: the
+    // answer of the joint before is cleared with the frame's choices, so
+    // that the frame shows no answer nobody gave and its Close takes only
+    // what is chosen in it.
+    ClearSeismicAnswer();
     NewBraceConnection();
     DefaultJointPending = -1;
     KesBrace_File_Click();
-    if (answered) f.SeismicCommand1(0).RaiseClick();
     // 3-4: the untitled name, the caption, the clean snapshot.
     if (OutputDevice != "Interface") {
         ::CurrentFilePath = kUntitledConnection;
@@ -290,12 +300,29 @@ void KesBrace_NewFile_Click() {
         if (entry >= 0 && entry < list.ListCount()) list.SetListIndex(entry);
         if (JointConfiguration == 0) f.GussetPLColOption(1).SetEnabled(false);
     }
-    // 8: seismic or non-seismic design first, once a session: the frame
-    // comes in front of the section frame it shares its place with, as the
-    // SEISMIC menu brings it, or the user could not reach its choices.
-    if (answered) return;
+    // 8: seismic or non-seismic design first: the frame comes in front of
+    // the section frame it shares its place with, as the SEISMIC menu brings
+    // it, or the user could not reach its choices.
     f.SeismicProperties.ZOrder(0);
     f.SeismicProperties.SetVisible(true);
+}
+
+SeismicChoices ShownSeismicChoices() {
+    KesBraceForm& f = KesBrace();
+    SeismicChoices shown;
+    for (int16_t k = 0; k < 2; ++k) {
+        shown.design[k] = f.SeismicOrNonSeismic(k).Value();
+        shown.r[k] = f.RMFOptions(k).Value();
+    }
+    return shown;
+}
+
+void ShowSeismicChoices(const SeismicChoices& choices) {
+    KesBraceForm& f = KesBrace();
+    for (int16_t k = 0; k < 2; ++k) {
+        if (choices.design[k]) f.SeismicOrNonSeismic(k).SetValue(true);
+        if (choices.r[k]) f.RMFOptions(k).SetValue(true);
+    }
 }
 
 void KesBrace_OpenFile_Click() {

@@ -13,10 +13,20 @@ inline constexpr const char* kUntitledConnection = "KBrace.kbr";
 /// New: asks "Save Current File ?" when a defined joint changed (Cancel
 /// keeps it and sets NewCancelled), then a new connection named KBrace.kbr
 /// (outside a batch run), the caption, a clean snapshot, the W family
-/// chosen, the configuration of the buttons and the Seismic Parameters frame
-/// until the session has answered it (SeismicAnswered); after that the new
-/// joint takes the session's answer as the frame's Close takes it.
+/// chosen, the configuration of the buttons and the Seismic Parameters frame,
+/// the seismic flags of the joint before cleared and none of its seismic
+/// choices ticked.
 void KesBrace_NewFile_Click();
+
+/// The Seismic Parameters frame's ticks of seismic or non-seismic design and
+/// of R, which New clears.
+struct SeismicChoices {
+    bool design[2] = {false, false};
+    bool r[2] = {false, false};
+};
+SeismicChoices ShownSeismicChoices();
+/// Ticks the choices again, each as a click would.
+void ShowSeismicChoices(const SeismicChoices& choices);
 /// Open: New, the Open dialog (none while OpenDirectly is set), the default
 /// folder question, the file read, the members re-picked on the sketch, the
 /// caption, a refresh and a clean snapshot. Cancel ends the command after New.

@@ -6,6 +6,7 @@
 #include "brace/kernel/globals.h"
 #include "brace/kernel/number_text.h"
 #include "brace/model/materials.h"
+#include "brace/model/reader_steps.h"
 #include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
@@ -21,13 +22,16 @@
 #include "brace/ui/main/sketch.h"
 #include "brace/windows/angles_and_plates.h"
 #include "brace/windows/kes_brace.h"
+#include "kernel/box_refusals.h"
 #include "kernel/globals.h"
+#include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "model/table_text.h"
 #include "platform/prompts/prompts.h"
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace brace {
@@ -127,8 +131,17 @@ bool AddMaterialByPrompts() {
     const std::string unit = TrimText(StressUnit);
     const std::string name = TrimText(platform::InputBox("Material Name:", "Add Material"));
     if (name.empty()) return false;
-    const float fy = PanelNumber(platform::InputBox("Fy (" + unit + "):", "Add Material"));
-    const float fu = PanelNumber(platform::InputBox("Fu (" + unit + "):", "Add Material"));
+    const std::string fyText = platform::InputBox("Fy (" + unit + "):", "Add Material");
+    const std::string fuText = platform::InputBox("Fu (" + unit + "):", "Add Material");
+    // "50,5" read with a decimal comma would keep a grade of 50.5 ksi.
+    if (fyText.find(',') != std::string::npos || fuText.find(',') != std::string::npos) {
+        platform::MsgBox("Fy and Fu of a material are typed with a point for their decimals and "
+                         "no comma.",
+                         platform::kOKOnly + platform::kExclamation, "Add Material");
+        return false;
+    }
+    const float fy = PanelNumber(fyText);
+    const float fu = PanelNumber(fuText);
     const std::string text =
         "New Material: " + name + ", Fy =" + ::DefaultNumberText(fy) + " " + unit +
         ", Fu =" + ::DefaultNumberText(fu) + " " + unit + "\r\r" +
@@ -185,6 +198,107 @@ bool TypedRiseAndRun(const std::string& text, float& rise, float& run) {
     rise = static_cast<float>(r);
     run = static_cast<float>(n);
     return std::isfinite(rise / run) && rise / run > 0;
+}
+
+/// A slope as a batch block writes it: "rise/run", both plain numbers
+/// above 0.
+bool IsRiseOverRun(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return false;
+    const std::string rise = text.substr(0, slash), run = text.substr(slash + 1);
+    return IsPlainNumber(rise) && IsPlainNumber(run) && TextToDouble(rise) > 0 &&
+           TextToDouble(run) > 0;
+}
+
+/// The slope typed into box 4 for brace m applied, or refused by name with
+/// the box showing the brace's slope again and the joint kept; true when
+/// applied. A batch run's own slopes were checked when its block was read.
+bool TakeTypedSlope(int16_t m) {
+    platform::TextBox& box = KesBrace().prop(4);
+    const std::string text = TrimText(box.Text());
+    if (!InterfaceRun && !IsRiseOverRun(text)) {
+        box.SetText(Unpadded(member[m].Slope));
+        platform::MsgBox("The slope \"" + text + "\" of the " + MemberTitle(m) +
+                             " is not a slope rise/run of two numbers above 0. Type one such as "
+                             "12/9.5 there; nothing was designed.",
+                         platform::kOKOnly + platform::kExclamation);
+        return false;
+    }
+    ApplyBraceSlope(m, text);
+    return true;
+}
+
+/// Why the axial force box k (5 tension, 9 compression) of member m holds
+/// no force the panel takes, as a batch block refuses it; nothing when it
+/// holds one. A box left empty for a force the member does not have changes
+/// nothing. A negative force is no tension: the panel has a box for each.
+std::optional<std::string> AxialForceRefusal(int16_t m, int16_t k) {
+    const std::string text = KesBrace().prop(k).Text();
+    const bool tension = k == 5;
+    const float stored = tension ? MemberForces[m].Tension : MemberForces[m].Compression;
+    if (TrimText(text).empty() && stored == 0) return std::nullopt;
+    const std::string lead = std::string("The ") + (tension ? "tension" : "compression") + " \"" +
+                             text + "\" of the " + MemberTitle(m);
+    if (text.find(',') != std::string::npos) return lead + kCommaRefusal;
+    if (!IsPlainNumber(text))
+        return lead + " is not a number. Type a number there; nothing was designed.";
+    const double v = TextToDouble(text);
+    if (std::fabs(v) > kLargestLoad)
+        return lead + " is larger than " + PlainNumberText(kLargestLoad) +
+               ", more than any rolled section carries. Type a smaller force there; nothing "
+               "was designed.";
+    if (v < 0)
+        return lead + " is below 0. Type the brace's " +
+               (tension ? "compression in its Compression box" : "tension in its Tension box") +
+               "; nothing was designed.";
+    return std::nullopt;
+}
+
+/// The axial force boxes of member m refused, the first that holds no force
+/// named and both showing the member's forces again; false when both hold
+/// forces (or a batch run fills them).
+bool RefusesAxialForces(int16_t m) {
+    if (InterfaceRun) return false;
+    for (int16_t k : {int16_t{5}, int16_t{9}}) {
+        const std::optional<std::string> refusal = AxialForceRefusal(m, k);
+        if (!refusal) continue;
+        KesBraceForm& f = KesBrace();
+        f.prop(5).SetText(PanelForceText(MemberForces[m].Tension));
+        f.prop(9).SetText(PanelForceText(MemberForces[m].Compression));
+        platform::MsgBox(*refusal, platform::kOKOnly + platform::kExclamation);
+        return true;
+    }
+    return false;
+}
+
+/// A number box of the panel (a work point, the column's gage, a shear, a
+/// transfer force) holding a comma, refused by name with the box showing
+/// the member's value again; the slope and the axial forces have refusals
+/// of their own.
+bool RefusesAComma(int16_t m, int16_t k) {
+    static const char* const kNames[12] = {"",
+                                           "",
+                                           "work point X",
+                                           "work point Y",
+                                           "gage",
+                                           "",
+                                           "shear",
+                                           "transfer tension",
+                                           "transfer tension",
+                                           "",
+                                           "transfer compression",
+                                           "transfer compression"};
+    if (InterfaceRun || k < 0 || k > 11 || kNames[k][0] == 0 || (k == 4 && m != 0)) return false;
+    KesBraceForm& f = KesBrace();
+    const std::string text = f.prop(k).Text();
+    if (text.find(',') == std::string::npos) return false;
+    ShowMemberOnPanel(m);
+    if (k == 10) f.prop(10).SetText(TransferForceBoxText(TransferForceRightCompression));
+    if (k == 11) f.prop(11).SetText(TransferForceBoxText(TransferForceLeftCompression));
+    platform::MsgBox("The " + std::string(kNames[k]) + " \"" + text + "\" of the " +
+                         MemberTitle(m) + kCommaRefusal,
+                     platform::kOKOnly + platform::kExclamation);
+    return true;
 }
 
 } // namespace
@@ -261,11 +375,14 @@ void KesBrace_prop_KeyPress(int16_t k, int16_t& key) {
     KesBraceForm& f = KesBrace();
     if (key != kEnter) {
         RedrawFlag = false;
-        if (k == 7) TransferForceRightTension = PanelNumber(f.prop(7).Text());
-        if (k == 8) TransferForceLeftTension = PanelNumber(f.prop(8).Text());
+        // A comma is refused once the number is typed: it is no force yet.
+        const bool comma = f.prop(k).Text().find(',') != std::string::npos;
+        if (k == 7 && !comma) TransferForceRightTension = PanelNumber(f.prop(7).Text());
+        if (k == 8 && !comma) TransferForceLeftTension = PanelNumber(f.prop(8).Text());
         return;
     }
     key = 0;
+    if (RefusesAComma(m, k)) return;
     const std::string text = f.prop(k).Text();
     switch (k) {
     case 0:
@@ -302,12 +419,13 @@ void KesBrace_prop_KeyPress(int16_t k, int16_t& key) {
         } else if (IsBeam(m)) {
             f.prop(4).SetText("0/1");
         } else {
-            ApplyBraceSlope(m, text);
+            if (!TakeTypedSlope(m)) return;
             RedrawSketch();
         }
         break;
     case 5:
     case 9:
+        if (RefusesAxialForces(m)) return;
         StoreAxialForces(m);
         KesBrace_prop_LostFocus(k);
         RedrawFlag = true;
@@ -334,25 +452,29 @@ void KesBrace_prop_KeyPress(int16_t k, int16_t& key) {
     if (RedrawFlag) RefreshJoint();
 }
 
-void KesBrace_prop_Change(int16_t k) {
-    if (k == 5 || k == 9) {
-        DropSpecifiedVerticalForce(CurrentMember);
-        return;
-    }
-    // The slope rewrites its own box; that change must not apply it again.
+void ApplyShownBraceSlope() {
+    // Applying rewrites the box, and a redesign may show the member again.
     static bool applying = false;
-    if (k != 4 || !IsBrace(CurrentMember) || applying) return;
+    const int16_t m = CurrentMember;
+    if (!IsBrace(m) || applying) return;
     struct Applying {
         Applying() { applying = true; }
         ~Applying() { applying = false; }
     } scope;
-    int16_t enter = kEnter;
-    KesBrace_prop_KeyPress(4, enter);
+    ApplyBraceSlope(m, KesBrace().prop(4).Text());
+    RedrawSketch();
+    if (RedrawFlag) RefreshJoint();
+}
+
+void KesBrace_prop_Change(int16_t k) {
+    // A slope is applied once it is typed (Enter, or the box left), not at
+    // each key: "12/9" would be "1/1" after its first key.
+    if (k == 5 || k == 9) DropSpecifiedVerticalForce(CurrentMember);
 }
 
 void KesBrace_prop_LostFocus(int16_t k) {
     const int16_t m = CurrentMember;
-    if (!ValidMember(m)) return;
+    if (!ValidMember(m) || RefusesAComma(m, k)) return;
     KesBraceForm& f = KesBrace();
     const std::string text = f.prop(k).Text();
     switch (k) {
@@ -367,10 +489,16 @@ void KesBrace_prop_LostFocus(int16_t k) {
         member[m].WorkPointY = PanelNumber(text);
         break;
     case 4:
-        if (m == 0) ColumnGage() = PanelNumber(text);
+        if (m == 0) {
+            ColumnGage() = PanelNumber(text);
+        } else if (IsBrace(m) && TrimText(text) != Unpadded(member[m].Slope)) {
+            if (!TakeTypedSlope(m)) return;
+            RedrawSketch();
+        }
         break;
     case 5:
     case 9:
+        if (RefusesAxialForces(m)) return;
         StoreAxialForces(m);
         if (IsBrace(m)) BeamTransferForces(m);
         RedrawSketch();

@@ -21,12 +21,17 @@ float PanelNumber(const std::string& text);
 float ApplyBraceSlope(int16_t m, const std::string& text);
 
 /// Enter (key 13) applies box k to CurrentMember, the key swallowed; other
-/// keys clear RedrawFlag.
+/// keys clear RedrawFlag. A slope that is not "rise/run" of two numbers
+/// above 0, and an axial force that is no number, holds a comma, is past
+/// kLargestLoad or is negative, are refused by name (outside a batch run),
+/// the boxes showing the member's values again and the joint kept.
 void KesBrace_prop_KeyPress(int16_t k, int16_t& key);
-/// Box 4 applies its slope while it is typed.
+/// A typed force drops the user's vertical force split when it no longer
+/// adds up; a slope is not applied while it is typed.
 void KesBrace_prop_Change(int16_t k);
 /// Leaving box k stores its value (forces in ForceFactor units: kips or kN
-/// typed, kips or N kept; the governing force Max(Tension, Compression)).
+/// typed, kips or N kept; the governing force Max(Tension, Compression)),
+/// with the refusals of Enter; a brace's slope typed anew is applied.
 void KesBrace_prop_LostFocus(int16_t k);
 /// Focus on box 5 or 9 of a brace whose gusset has the user's vertical
 /// force split (LoadPathCase 2) marks that split with the box's text.

@@ -22,6 +22,7 @@
 #include "brace/ui/main/sketch.h"
 #include "brace/windows/kes_brace.h"
 #include "brace/windows/seismic_force_calculation.h"
+#include "kernel/box_refusals.h"
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "model/table_text.h"
@@ -479,7 +480,14 @@ void KesBrace_CloseSectionsFrame_Click(int16_t k) {
         f.CloseSectionsFrame(1).SetEnabled(!(SeismicDesign && IsBrace(m)));
         // 3: a brace's unbraced length.
         if (IsBrace(m)) {
-            const float length = static_cast<float>(ParseNumber(f.BraceLengthProp.Text()));
+            const std::string& typed = f.BraceLengthProp.Text();
+            if (typed.find(',') != std::string::npos && !InterfaceRun) {
+                platform::MsgBox("The unbraced length \"" + typed + "\" of the " + MemberTitle(m) +
+                                     kCommaRefusal,
+                                 platform::kOKOnly + platform::kExclamation);
+                return;
+            }
+            const float length = static_cast<float>(ParseNumber(typed));
             if (!(length > 0) && !InterfaceRun) {
                 platform::MsgBox("Brace Length Should be Entered!", platform::kOKOnly);
                 return;

@@ -148,10 +148,6 @@ void Try(void (*step)()) {
     }
 }
 
-std::string BoxNumber(float value) {
-    return FixedNumberText(ForceFactor != 0 ? value / ForceFactor : value, 5, 1);
-}
-
 /// A transfer force in the box's unit, cut to one decimal.
 std::string TransferBoxText(float value) {
     const float shown = ForceFactor != 0 ? value / ForceFactor : value;
@@ -203,6 +199,10 @@ void LoadPickedMember(int16_t m) {
 
 } // namespace
 
+std::string PanelForceText(float value) {
+    return FixedNumberText(ForceFactor != 0 ? value / ForceFactor : value, 5, 1);
+}
+
 void ShowMemberOnPanel(int16_t m) {
     KesBraceForm& f = KesBrace();
     // The arrow geometry of the current member.
@@ -213,7 +213,11 @@ void ShowMemberOnPanel(int16_t m) {
     if (m > 0) {
         f.proptyp(11).SetCaption("Rise/Run = ");
         f.PropType.SetCaption("Slope:");
-        f.prop(4).SetText(member[m].Slope.substr(0, member[m].Slope.find_last_not_of(' ') + 1));
+        const std::string slope =
+            member[m].Slope.substr(0, member[m].Slope.find_last_not_of(' ') + 1);
+        const bool shownAnew = f.prop(4).Text() != slope;
+        f.prop(4).SetText(slope);
+        if (shownAnew) ApplyShownBraceSlope();
     } else if (SectionType[0] == 4) {
         f.PropType.SetCaption("");
         f.proptyp(11).SetCaption("Gage (" + TrimText(LengthUnit) + ")= ");
@@ -266,9 +270,9 @@ void ShowMemberOnPanel(int16_t m) {
     f.prop(1).SetText(member[m].Material);
     f.prop(2).SetText(column ? "" : ::DefaultNumberText(member[m].WorkPointX));
     f.prop(3).SetText(column ? "" : ::DefaultNumberText(member[m].WorkPointY));
-    f.prop(5).SetText(f.prop(5).Enabled() ? BoxNumber(MemberForces[m].Tension) : " ");
-    f.prop(9).SetText(f.prop(9).Enabled() ? BoxNumber(MemberForces[m].Compression) : " ");
-    f.prop(6).SetText(f.prop(6).Enabled() ? BoxNumber(member[m].ShearForce) : " ");
+    f.prop(5).SetText(f.prop(5).Enabled() ? PanelForceText(MemberForces[m].Tension) : " ");
+    f.prop(9).SetText(f.prop(9).Enabled() ? PanelForceText(MemberForces[m].Compression) : " ");
+    f.prop(6).SetText(f.prop(6).Enabled() ? PanelForceText(member[m].ShearForce) : " ");
     if (JointConfiguration == 0) {
         f.prop(7).SetText(TransferBoxText(TransferForceRightTension));
         f.prop(8).SetText(TransferBoxText(TransferForceLeftTension));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace brace {
 
@@ -48,6 +49,13 @@ void RepickMember(int16_t m, float r);
 /// Member m's values, title, slope or gage and which boxes it takes into
 /// the member panel.
 void ShowMemberOnPanel(int16_t m);
+/// The slope the panel shows for CurrentMember, a brace, set there by the
+/// program (the brace picked, its file read, its block staged): applied as
+/// it stands, the joint redesigned when its angle changed. The member
+/// panel's handlers define it with the slope typed.
+void ApplyShownBraceSlope();
+/// A force as the member panel's boxes show it: in kips or kN, one decimal.
+std::string PanelForceText(float value);
 
 /// True for a brace of a beam-column joint that meets the column only (its
 /// side has no beam) on a W column: its gusset is welded to the column or

@@ -362,7 +362,7 @@ TEST_F(BoltSelectionDialogTest, AddBoltRefusesWhatTheFileCouldNotHoldBack) {
     const Case cases[] = {
         {{nullptr}, false},    {{"   "}, false},         {{"B\"8"}, true},
         {{"Add Bolt"}, true},  {{"B8", nullptr}, false}, {{"B8", "0"}, true},
-        {{"B8", "abc"}, true}, {{"B8", "-830"}, true},
+        {{"B8", "abc"}, true}, {{"B8", "-830"}, true},   {{"B8", "830,5"}, true},
     };
     const std::string file = "\"X1\",800\r\n\"Add Bolt\"\r\n";
     for (const Case& c : cases) {

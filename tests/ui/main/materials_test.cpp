@@ -124,12 +124,10 @@ TEST_F(Materials, RefusedInputAndCancelAddNothingAndChangeNoStrength) {
         const char* fu;
         bool refused;
     } cases[] = {
-        {"", "50", "65", true},
-        {"A\"B", "50", "65", true},
-        {"A1", "0", "65", true},
-        {"A1", "50", "-5", true},
-        {"A1", "fifty", "65", true},
-        {"A1", "55", "70", false}, // valid, then Cancel in the confirmation
+        {"", "50", "65", true},     {"A\"B", "50", "65", true},  {"A1", "0", "65", true},
+        {"A1", "50", "-5", true},   {"A1", "fifty", "65", true}, {"A1", "50,5", "65", true},
+        {"A1", "50", "65,5", true}, {"A1", "55", "70", false}, // valid, then Cancel in the
+                                                               // confirmation
     };
     for (const auto& c : cases) {
         const float fy = CurrentFy, fu = CurrentFu;

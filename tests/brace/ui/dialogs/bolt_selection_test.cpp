@@ -460,7 +460,7 @@ TEST_F(BraceBoltSelection, AddBoltAnsweredWithNothingChangesNothing) {
     brace::BoltGradeIndex = 0;
     BoltSelectionForm& d = Open();
     ASSERT_TRUE(platform::Click(d.BoltProp(14)));
-    for (const char* fu : {"", "abc", "-1", "1e39"}) {
+    for (const char* fu : {"", "abc", "-1", "1e39", "830,5"}) {
         SCOPED_TRACE(fu);
         prompts_.AnswerInput("Grade 8.8");
         prompts_.AnswerInput(fu);

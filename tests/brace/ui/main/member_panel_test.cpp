@@ -50,13 +50,11 @@ TEST_F(MemberPanelTest, SlopeOutsideFifteenToSeventyFiveDegreesIsClampedWithTheM
     for (const Case& c :
          {Case{3, "4/1", 75, "3.732/1", true}, Case{3, "1/5", 15, "0.2679/1", true},
           Case{4, "4/1", 285, "3.732/1", true}, Case{5, "12/9", 126.8699f, "1.3333/1", false},
-          Case{6, "1/1", 225, "1/1", false}, Case{3, "0/1", 45, "1/1", false},
-          Case{4, "0/1", 315, "1/1", false}, Case{3, "1/0", 45, "1/1", false},
+          Case{6, "1/1", 225, "1/1", false},
           // Whole ratios stay whole: taken back from the angle they would
           // read "3./1".
           Case{3, "3/1", 71.56505f, "3/1", false}, Case{6, "1/3", 198.43495f, "1/3", false},
-          Case{5, "6/2", 108.43495f, "3/1", false}, Case{4, "2/1", 296.56505f, "2/1", false},
-          Case{3, "abc", 45, "1/1", false}, Case{3, "", 45, "1/1", false}}) {
+          Case{5, "6/2", 108.43495f, "3/1", false}, Case{4, "2/1", 296.56505f, "2/1", false}}) {
         prompts_.Clear();
         CurrentMember = c.brace;
         Enter(4, c.typed);
@@ -67,11 +65,37 @@ TEST_F(MemberPanelTest, SlopeOutsideFifteenToSeventyFiveDegreesIsClampedWithTheM
     }
 }
 
-TEST_F(MemberPanelTest, SlopeAppliesWhileItIsTyped) {
+// A slope is applied when it is typed whole, by Enter or by leaving the
+// box: "12/9" typed key by key would be applied as "1/1", "1/12" and so on.
+TEST_F(MemberPanelTest, SlopeAppliesOnceItIsTyped) {
     CurrentMember = 3;
-    KesBrace().prop(4).SetText("4/1");
-    EXPECT_FLOAT_EQ(member[3].Angle, 75);
-    EXPECT_EQ(KesBrace().prop(4).Text(), "3.732/1");
+    Enter(4, "1/1");
+    for (const char* keys : {"1", "12", "12/", "12/9"})
+        KesBrace().prop(4).SetText(keys);
+    EXPECT_FLOAT_EQ(member[3].Angle, 45);
+    EXPECT_EQ(KesBrace().prop(4).Text(), "12/9");
+    KesBrace_prop_LostFocus(4);
+    EXPECT_NEAR(member[3].Angle, 53.13010f, 1e-4);
+    EXPECT_EQ(KesBrace().prop(4).Text(), "1.3333/1");
+}
+
+// What is not two numbers above 0 is no slope: it is refused by name, the
+// box shows the brace's slope again and the brace keeps its angle.
+TEST_F(MemberPanelTest, ASlopeThatIsNotTwoNumbersAboveZeroIsRefused) {
+    CurrentMember = 4;
+    Enter(4, "2/1");
+    for (const char* typed :
+         {"0/1", "1/0", "12/0", "-12/9", "abc", "", "12", "12/9x", "12,5/9", "1e40/1", "12/9/3"}) {
+        prompts_.Clear();
+        KesBrace().prop(4).SetText(typed);
+        KesBrace_prop_LostFocus(4);
+        EXPECT_NEAR(member[4].Angle, 296.56505f, 1e-3) << typed;
+        EXPECT_EQ(KesBrace().prop(4).Text(), "2/1") << typed;
+        EXPECT_TRUE(Said("The slope \"" + std::string(typed) +
+                         "\" of the Lower Right Brace is not a slope rise/run of two numbers "
+                         "above 0."))
+            << typed;
+    }
 }
 
 // 12/9 is atan(12/9) = 53.1301 deg, shown as 1.3333/1, whose own angle is
@@ -102,8 +126,7 @@ TEST_F(MemberPanelTest, ForcesAreTypedInKipsOrKilonewtons) {
         float t, c;
     };
     for (const Case& c : {Case{"Metric", "50", "40", 50000, 40000}, Case{"US", "50", "40", 50, 40},
-                          Case{"US", "-5", "1e40", 0, 0}, Case{"US", "NaN", "abc", 0, 0},
-                          Case{"US", "", "12.5", 0, 12.5f}}) {
+                          Case{"US", "0", "12.5", 0, 12.5f}, Case{"US", "", "12.5", 0, 12.5f}}) {
         ::Units = c.units;
         UnitConversions();
         CurrentMember = 3;
@@ -116,6 +139,50 @@ TEST_F(MemberPanelTest, ForcesAreTypedInKipsOrKilonewtons) {
         EXPECT_FLOAT_EQ(MemberForces[3].GoverningForce, std::max(c.t, c.c));
         EXPECT_FLOAT_EQ(member[3].GoverningForce, std::max(c.t, c.c));
         EXPECT_FLOAT_EQ(member[3].AxialForce, c.t);
+    }
+}
+
+// A force box that holds no force is refused by name, as a batch block
+// refuses it, and both boxes show the brace's forces again: the joint keeps
+// them. A negative tension is no tension: the compression has its own box.
+TEST_F(MemberPanelTest, AnAxialForceThatIsNoForceIsRefused) {
+    CurrentMember = 3;
+    member[3].Section = "W12X53";
+    struct Case {
+        int16_t box;
+        const char* typed;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{5, "abc", "is not a number. Type a number there; nothing was designed."},
+          Case{5, "", "is not a number."}, Case{9, "NaN", "is not a number."},
+          Case{5, "1e30", "is larger than 100000, more than any rolled section carries."},
+          Case{9, "-1e30", "is larger than 100000"},
+          Case{5, "2,5", "holds a comma. Type the number with a point for its decimals"},
+          Case{5, "-60", "is below 0. Type the brace's compression in its Compression box"},
+          Case{9, "-60", "is below 0. Type the brace's tension in its Tension box"}}) {
+        for (bool enter : {true, false}) {
+            SCOPED_TRACE(std::string(c.typed) + (enter ? " Enter" : " left"));
+            prompts_.Clear();
+            MemberForces[3].Tension = 150;
+            MemberForces[3].Compression = 120;
+            KesBrace().prop(5).SetText("150.0");
+            KesBrace().prop(9).SetText("120.0");
+            KesBrace().prop(c.box).SetText(c.typed);
+            if (enter) {
+                int16_t key = 13;
+                KesBrace_prop_KeyPress(c.box, key);
+            } else {
+                KesBrace_prop_LostFocus(c.box);
+            }
+            EXPECT_FLOAT_EQ(MemberForces[3].Tension, 150);
+            EXPECT_FLOAT_EQ(MemberForces[3].Compression, 120);
+            EXPECT_EQ(KesBrace().prop(5).Text(), "150.0");
+            EXPECT_EQ(KesBrace().prop(9).Text(), "120.0");
+            const std::string force = c.box == 5 ? "tension" : "compression";
+            EXPECT_TRUE(
+                Said("The " + force + " \"" + c.typed + "\" of the Upper Right Brace " + c.reason));
+        }
     }
 }
 
@@ -389,6 +456,24 @@ TEST_F(MaterialPickTest, TheLastEntryAddsAGradeThroughItsPrompts) {
     EXPECT_FLOAT_EQ(member[3].Fy, 55);
     EXPECT_EQ(KesBrace().Materials.List(16), "Add Material");
     EXPECT_TRUE(Said("New Material: A588-55, Fy =55 ksi, Fu =70 ksi"));
+}
+
+// A strength typed with a comma adds no grade: "55,5" is neither 55.5 nor 555.
+TEST_F(MaterialPickTest, AStrengthWithACommaAddsNoGrade) {
+    CurrentMember = 3;
+    SectionType[3] = 0;
+    member[3].Section = "W12X53";
+    const int16_t entries = KesBrace().Materials.ListCount();
+    for (const auto& [fy, fu] : {std::pair{"55,5", "70"}, std::pair{"55", "70,5"}}) {
+        prompts_.Clear();
+        prompts_.AnswerInput("A588-55");
+        prompts_.AnswerInput(fy);
+        prompts_.AnswerInput(fu);
+        Pick("Add Material");
+        EXPECT_TRUE(Said("typed with a point for their decimals and no comma")) << fy << fu;
+        EXPECT_FALSE(Said("New Material:")) << fy << fu;
+        EXPECT_EQ(KesBrace().Materials.ListCount(), entries);
+    }
 }
 
 } // namespace
