@@ -1,6 +1,7 @@
 #include "platform/files/channels.h"
 
 #include "platform/files/codepage.h"
+#include "platform/files/file_in_folder.h"
 
 #include <array>
 #include <atomic>
@@ -647,15 +648,75 @@ std::FILE* OpenRegularFileForReading(const std::string& path) {
     return file;
 }
 
+/// A stream on the regular file under path, opened with `flags` (O_NOFOLLOW
+/// among them) as fopen's `how`; null with errno set when the open fails or
+/// what it opened is no regular file.
+std::FILE* OpenRegularFileUnfollowed(const std::string& path, int flags, const char* how) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    const int kept = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || kept < 0 ||
+        ::fcntl(fd, F_SETFL, kept & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        errno = EACCES;
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, how);
+    if (!file) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+    }
+    return file;
+}
+
+/// OpenOwnFile's stream for a writing mode.
+std::FILE* OpenOwnStream(const std::string& path, OpenMode mode) {
+    switch (mode) {
+    case OpenMode::Output:
+        // A new file under the name, made by this open alone: what stood
+        // there goes first, a link without what it reaches.
+        RemoveFileOrLink(path);
+        return OpenRegularFileUnfollowed(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
+    case OpenMode::Append:
+        return OpenRegularFileUnfollowed(path, O_WRONLY | O_CREAT | O_APPEND, "ab");
+    case OpenMode::Binary:
+    case OpenMode::Random:
+        return OpenRegularFileUnfollowed(path, O_RDWR | O_CREAT, "r+b");
+    case OpenMode::Input:
+        break;
+    }
+    return OpenRegularFileForReading(path);
+}
+
+[[noreturn]] void FailOpen(int err, const std::string& path, OpenMode mode) {
+    const int number = OpenErrorNumber(err, path, mode);
+    const char* words = number == FileNotFound   ? "File not found"
+                        : number == PathNotFound ? "Path not found"
+                                                 : "Path/File access error";
+    throw FileError(number, std::string(words) + " (" + path + ")");
+}
+
 } // namespace
+
+Channel& OpenOwnFile(int n, const std::string& path, OpenMode mode, std::size_t recordLength) {
+    auto& slot = OpenableSlot(n, path);
+    std::FILE* file = OpenOwnStream(path, mode);
+    if (!file) FailOpen(errno, path, mode);
+    if (mode == OpenMode::Random && recordLength == 0) recordLength = 128;
+    slot = std::make_unique<Channel>(file, path, mode, recordLength);
+    if (mode == OpenMode::Output || mode == OpenMode::Append) slot->UseBuffer(kWriteBufferBytes);
+    return *slot;
+}
 
 Channel& OpenRewriting(int n, const std::string& path) {
     auto& slot = OpenableSlot(n, path);
-    // A file that cannot be opened so (missing, or not readable) is opened
-    // as Open would, truncated.
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    // A file that cannot be opened so (missing, not readable, or a link,
+    // which is never written through) is made anew, as OpenOwnFile makes it.
+    std::FILE* file = OpenRegularFileUnfollowed(path, O_RDWR, "r+b");
     Channel& channel = file ? *(slot = std::make_unique<Channel>(file, path, OpenMode::Output, 128))
-                            : Open(n, path, OpenMode::Output);
+                            : OpenOwnFile(n, path, OpenMode::Output);
     channel.Rewrite();
     return channel;
 }
