@@ -622,37 +622,11 @@ std::unique_ptr<Channel>& OpenableSlot(int n, const std::string& path) {
 
 constexpr std::size_t kWriteBufferBytes = 64 * 1024;
 
-/// A stream reading the regular file at path, or null with errno set. The
-/// name is only looked at once, by the open itself: a check before it could
-/// be overtaken by a swap, and a FIFO opened for reading waits for a writer
-/// that may never come. So the open does not wait, what it opened is
-/// refused unless it is a regular file, and only then does the stream block
-/// as a file's reads do.
-std::FILE* OpenRegularFileForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        errno = EACCES;
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-    }
-    return file;
-}
-
-/// A stream on the regular file under path, opened with `flags` (O_NOFOLLOW
-/// among them) as fopen's `how`; null with errno set when the open fails or
-/// what it opened is no regular file.
-std::FILE* OpenRegularFileUnfollowed(const std::string& path, int flags, const char* how) {
-    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+/// A stream on the regular file under path, opened with `flags` as fopen's
+/// `how` without waiting on a FIFO; null with errno set when the open fails
+/// or what it opened is no regular file.
+std::FILE* OpenRegularFile(const std::string& path, int flags, const char* how) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     struct stat info {};
     const int kept = ::fcntl(fd, F_GETFL);
@@ -669,6 +643,21 @@ std::FILE* OpenRegularFileUnfollowed(const std::string& path, int flags, const c
         errno = err;
     }
     return file;
+}
+
+/// A stream reading the regular file at path, or null with errno set. The
+/// name is only looked at once, by the open itself: a check before it could
+/// be overtaken by a swap, and a FIFO opened for reading waits for a writer
+/// that may never come. So the open does not wait, what it opened is
+/// refused unless it is a regular file, and only then does the stream block
+/// as a file's reads do.
+std::FILE* OpenRegularFileForReading(const std::string& path) {
+    return OpenRegularFile(path, O_RDONLY, "rb");
+}
+
+/// OpenRegularFile, never through a link under the name.
+std::FILE* OpenRegularFileUnfollowed(const std::string& path, int flags, const char* how) {
+    return OpenRegularFile(path, flags | O_NOFOLLOW, how);
 }
 
 /// OpenOwnFile's stream for a writing mode.
@@ -763,14 +752,7 @@ Channel& Open(int n, const std::string& path, OpenMode mode, std::size_t recordL
     }
     std::FILE* file =
         mode == OpenMode::Input ? OpenRegularFileForReading(path) : std::fopen(path.c_str(), how);
-    if (!file) {
-        const int err = errno;
-        const int number = OpenErrorNumber(err, path, mode);
-        const char* words = number == FileNotFound   ? "File not found"
-                            : number == PathNotFound ? "Path not found"
-                                                     : "Path/File access error";
-        throw FileError(number, std::string(words) + " (" + path + ")");
-    }
+    if (!file) FailOpen(errno, path, mode);
     if (mode == OpenMode::Random && recordLength == 0) recordLength = 128;
     slot = std::make_unique<Channel>(file, path, mode, recordLength);
     // A file written in order reaches the system in large pieces: a drawing

@@ -3668,6 +3668,15 @@ std::string FourBraceJointFile() {
     return file;
 }
 
+/// `file` written as B1.kbr in the walkthrough's folder (its path returned)
+/// and the program started on it, as from the command line.
+std::string StartOnFourBraceFile(Walkthrough& w, const std::string& file) {
+    const std::string path = w.Path("B1.kbr");
+    WriteText(path, file);
+    StartLrfdUs(w, {path});
+    return path;
+}
+
 } // namespace
 
 // A joint opened and only looked at (drawn again, calculated, printed, its
@@ -3705,9 +3714,7 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
     for (const auto& [what, look] : looks) {
         SCOPED_TRACE(what);
         Walkthrough w(KestrumBrace7());
-        const std::string path = w.Path("B1.kbr");
-        WriteText(path, saved);
-        StartLrfdUs(w, {path});
+        const std::string path = StartOnFourBraceFile(w, saved);
         const std::string opened = Walkthrough::ReadFile(w.UserPath("brace/temp1"));
         look(w);
         look(w);
@@ -3723,9 +3730,7 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
     for (const char* leave : {"New", "Exit"}) {
         SCOPED_TRACE(leave);
         Walkthrough w(KestrumBrace7());
-        const std::string path = w.Path("B1.kbr");
-        WriteText(path, saved);
-        StartLrfdUs(w, {path});
+        const std::string path = StartOnFourBraceFile(w, saved);
         w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
         w.Type(w.Find(kMain, "prop", 6), "41");
         w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);

@@ -3655,6 +3655,16 @@ std::string RunFlangeThenGirderBlocks(Walkthrough& w) {
     return out;
 }
 
+/// `file` written as GSP2.ksm in the walkthrough's folder (its path
+/// returned) and the program started on it, as from the command line.
+std::string StartOnGirderFile(Walkthrough& w, const std::string& file) {
+    const std::string path = w.Path("GSP2.ksm");
+    WriteText(path, file);
+    w.MaybeMessage("Scan Report for NG's.");
+    StartLrfdUs(w, {path});
+    return path;
+}
+
 } // namespace
 
 // What a run leaves in the window is the clean state between its blocks, no
@@ -3694,11 +3704,8 @@ TEST(KestrumWin7Paths, AnOpenedJointAsksToBeSavedOnlyOnceChanged) {
     for (const char* leave : {"New", "Exit"}) {
         SCOPED_TRACE(leave);
         Walkthrough w(KestrumWin7());
-        const std::string path = w.Path("GSP2.ksm");
-        WriteText(path, saved);
         w.Step("opened from the command line, then left unchanged: no question", [&] {
-            w.MaybeMessage("Scan Report for NG's.");
-            StartLrfdUs(w, {path});
+            const std::string path = StartOnGirderFile(w, saved);
             w.MaybeMessage("Scan Report for NG's.");
             w.Menu(kMain, {"Calculate"});
             if (std::string(leave) == "New") {
@@ -3714,11 +3721,8 @@ TEST(KestrumWin7Paths, AnOpenedJointAsksToBeSavedOnlyOnceChanged) {
     for (const char* leave : {"New", "Exit"}) {
         SCOPED_TRACE(leave);
         Walkthrough w(KestrumWin7());
-        const std::string path = w.Path("GSP2.ksm");
-        WriteText(path, saved);
         w.Step("a shear typed and calculated: asked once, Cancel keeps it", [&] {
-            w.MaybeMessage("Scan Report for NG's.");
-            StartLrfdUs(w, {path});
+            const std::string path = StartOnGirderFile(w, saved);
             TypeRightShear(w, "21");
             w.MaybeMessage("Scan Report for NG's.");
             w.Menu(kMain, {"Calculate"});
