@@ -3753,19 +3753,25 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
     }
 }
 
-// The change test's snapshots are new files of the user folder: links
-// planted under their names are replaced, and what they point to is never
-// made or written.
+// The change test's snapshots and the printout are new files of the user
+// folder: links planted under their names are replaced, and what they point
+// to is never made or written.
 TEST(KestrumBrace7Batch, ItsSnapshotsAreNeverWrittenThroughLinksInTheUserFolder) {
     Walkthrough w(KestrumBrace7());
+    const std::vector<std::string> names = {"brace/temp1", "brace/temp2", "printout.pdf"};
+    const auto planted = [&w](std::size_t i) { return w.Path("planted-" + std::to_string(i)); };
     std::filesystem::create_directories(w.UserPath("brace"));
-    for (const char* name : {"temp1", "temp2"})
-        std::filesystem::create_symlink(w.Path(std::string("planted-") + name),
-                                        w.UserPath(std::string("brace/") + name));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        std::filesystem::create_symlink(planted(i), w.UserPath(names[i]));
     RunUpperRightBraceBlock(w, kW10X49Brace);
+    w.WhenForm("PrintSetup", [&w] { w.Click(w.ByCaption("PrintSetup", "OK")); });
+    w.WhenForm("ScaleForm", [&w] { w.Click(w.ByCaption("ScaleForm", "OK")); });
+    w.WhenMessage("The printout was saved as " + w.UserPath("printout.pdf") + ".");
+    w.Menu(kMain, {"File", "Print"});
     w.Menu(kMain, {"File", "Exit"});
-    for (const char* name : {"temp1", "temp2"}) {
-        EXPECT_FALSE(Walkthrough::FileExists(w.Path(std::string("planted-") + name))) << name;
-        EXPECT_FALSE(std::filesystem::is_symlink(w.UserPath(std::string("brace/") + name))) << name;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_FALSE(Walkthrough::FileExists(planted(i))) << names[i];
+        EXPECT_FALSE(std::filesystem::is_symlink(w.UserPath(names[i]))) << names[i];
     }
+    EXPECT_GE(Walkthrough::PdfPageCount(w.UserPath("printout.pdf")), 1);
 }
