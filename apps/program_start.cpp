@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 void OpenProgram(int argc, char** argv, const std::function<void()>& prepare,
                  const std::function<platform::Form&()>& mainWindow) {
@@ -23,6 +24,12 @@ int RunProgram(int argc, char** argv, const char* name, const std::function<void
             std::printf("%s %s\n", name, platform::ProgramVersion().c_str());
             return 0;
         }
+    }
+    // A user folder that another user could reach would let that user
+    // choose what the program reads and where it writes.
+    if (const std::string problem = platform::UserFolderProblem(); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", name, problem.c_str());
+        return 1;
     }
 #ifdef KESTRUM_WITH_QT
     platform::qt::Application app(argc, argv);

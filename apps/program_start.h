@@ -17,7 +17,9 @@ void OpenProgram(int argc, char** argv, const std::function<void()>& prepare,
                  const std::function<platform::Form&()>& mainWindow);
 
 /// Runs program `name` and gives its exit code. Answers "--version" with
-/// "<name> <version>"; otherwise starts the Qt host, opens the program
+/// "<name> <version>"; refuses a user folder another user could reach
+/// (platform::UserFolderProblem), saying why on the standard error, exit
+/// code 1; otherwise starts the Qt host, opens the program
 /// (OpenProgram) and returns when the event loop ends. Without Qt it keeps
 /// the command line, runs `prepare`, prints "<name> <version> started" and
 /// returns 0, touching no window.

@@ -23,6 +23,7 @@
 #include "model/data_file_names.h"
 #include "model/design_driver.h"
 #include "model/draw_hook.h"
+#include "model/file_menu.h"
 #include "model/snapshots.h"
 #include "platform/files/channels.h"
 #include "platform/files/file_in_folder.h"
@@ -712,9 +713,11 @@ bool DesignAndOutputs() {
     return !failed;
 }
 
-void InterfaceFront() {
-    if (BatchMode != -1) return;
-    batch_run::PutBackModeOfBeforeCheckPass();
+namespace {
+
+/// The run itself; true when it designed (its input read and its blocks
+/// run), false when it ended before.
+bool RunBatchInput() {
     // From the clean state of the first block to the last block's outputs.
     struct Running {
         Running() { BatchRunning = -1; }
@@ -733,11 +736,11 @@ void InterfaceFront() {
         const std::string inputPath = batch_run::BatchInputPath();
         if (inputPath.empty()) {
             BatchMode = 0;
-            return;
+            return false;
         }
         if (!batch_run::EndsWithXml(inputPath)) {
             batch_run::ListEveryBlockFailed(inputPath, MissingSettingsMessage(missing));
-            return;
+            return false;
         }
     }
     BatchDefaultMaterial = Units == "US" ? "A992" : "A992M";
@@ -755,7 +758,7 @@ void InterfaceFront() {
     const std::string inputPath = batch_run::BatchInputPath();
     if (inputPath.empty()) {
         BatchMode = 0;
-        return;
+        return false;
     }
     // The reports of the run stay in memory; the last one becomes the report
     // file when the run ends, however it ends. The outputs are new files
@@ -786,6 +789,18 @@ void InterfaceFront() {
         batch_run::RunXmlInput(inputPath);
     else
         batch_run::RunKeywordInput(inputPath);
+    return true;
+}
+
+} // namespace
+
+void InterfaceFront() {
+    if (BatchMode != -1) return;
+    batch_run::PutBackModeOfBeforeCheckPass();
+    if (!RunBatchInput()) return;
+    // An XML run leaves its connection on the screen as its file holds it; a
+    // keyword run leaves the clean state, which is no block's.
+    StartChangeTestAfterBatchRun(XmlInput != 0);
 }
 
 } // namespace exchange

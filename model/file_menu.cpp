@@ -183,6 +183,14 @@ bool AskToSaveChanges(const std::string& question, bool exiting) {
     return SaveWhereItBelongs();
 }
 
+void StartChangeTestAfterBatchRun(bool lastBlockHeld) {
+    if (!lastBlockHeld) {
+        CurrentFileName = kNewConnection;
+        CurrentFilePath = SessionFilePath("Init.");
+    }
+    CheckIfSaved(1, FileChanged);
+}
+
 void KestrumWin_NewFileMenu_Click() {
     if (AskToSaveChanges("Save File ?")) KestrumWin_NewFile_Click();
 }
@@ -363,6 +371,9 @@ void KestrumWin_OpenFile_Click() {
     ConnectionDesigned = -1;
     ChooseMode(DesignMode == "Check" ? 0 : 1);
     design();
+    // The joint as read and designed is the one its file holds: the change
+    // test starts here, not at the empty joint of the New above.
+    CheckIfSaved(1, FileChanged);
 }
 
 void KestrumWin_CloseFile_Click() {

@@ -23,8 +23,8 @@ void KestrumWin_NewFile_Click();
 /// Open: asks before a changed connection is left (as Close does), lets the
 /// user choose a file (none when OpenDirectly is set: CommandLineFile, else
 /// CurrentFilePath), checks that it reads, then starts New and reads it,
-/// selects its mode and designs it. Cancel anywhere leaves the connection as
-/// it was.
+/// selects its mode and designs it, and takes the clean snapshot of the
+/// joint designed. Cancel anywhere leaves the connection as it was.
 void KestrumWin_OpenFile_Click();
 /// Close: asks "Save File Before Closing ?" when the connection changed;
 /// Yes saves and starts New (a cancelled or failed save keeps the
@@ -58,6 +58,14 @@ void KestrumWin_ResetConnection();
 /// the one saved before a program update as unchanged. During a batch run
 /// (BatchRunning) nothing is asked or saved, and the caller goes on.
 bool AskToSaveChanges(const std::string& question, bool exiting = false);
+
+/// The end of a batch run that designed: the connection it leaves is where
+/// the change test starts, so that New, Open and Exit ask to save only what
+/// is changed afterwards. `lastBlockHeld` is false when the run leaves the
+/// clean state (a keyword run), which is no block's joint: it is then named
+/// "Newconn.ksm" with no file of its own, so that no save puts it over the
+/// file of the last block. Call with BatchRunning cleared.
+void StartChangeTestAfterBatchRun(bool lastBlockHeld);
 
 /// The main window's caption for the file and mode, one form everywhere:
 /// ProgramTitle + " [Check] - " or " [Design] - " + CurrentFileName.

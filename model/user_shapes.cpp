@@ -69,7 +69,7 @@ void WriteShape(platform::Channel& file, const ShapeData& s) {
 
 platform::Channel& UserShapeFile() {
     if (!platform::IsOpen(kUserShapeFile))
-        platform::Open(kUserShapeFile, UserIShapeFilePath(), platform::OpenMode::Append);
+        platform::OpenOwnFile(kUserShapeFile, UserIShapeFilePath(), platform::OpenMode::Append);
     return platform::Ch(kUserShapeFile);
 }
 
@@ -133,7 +133,7 @@ void AttachUtilities() {
 void KestrumWin_SteelShapes_Click() {
     try {
         platform::Close(kUserShapeFile);
-        platform::Open(kUserShapeFile, UserIShapeFilePath(), platform::OpenMode::Append);
+        platform::OpenOwnFile(kUserShapeFile, UserIShapeFilePath(), platform::OpenMode::Append);
     } catch (const std::exception& e) {
         platform::MsgBox(std::string("The user shape file cannot be opened: ") + e.what(),
                          platform::kOKOnly + platform::kExclamation, "Steel Shapes");

@@ -234,7 +234,7 @@ int AddUserMaterial(const std::string& name, float fy, float fu) {
     const std::string line =
         "\"" + name + "\"," + ::DefaultNumberText(fy) + "," + ::DefaultNumberText(fu);
     const int channel = platform::FreeFile();
-    platform::Open(channel, UserMaterialPath(), platform::OpenMode::Append).Print(line);
+    platform::OpenOwnFile(channel, UserMaterialPath(), platform::OpenMode::Append).Print(line);
     platform::Close(channel);
     MaterialFy[static_cast<std::size_t>(at)] = fy;
     MaterialFu[static_cast<std::size_t>(at)] = fu;

@@ -1,6 +1,7 @@
 #include "platform/files/channels.h"
 
 #include "platform/files/codepage.h"
+#include "platform/files/file_in_folder.h"
 
 #include <array>
 #include <atomic>
@@ -621,24 +622,21 @@ std::unique_ptr<Channel>& OpenableSlot(int n, const std::string& path) {
 
 constexpr std::size_t kWriteBufferBytes = 64 * 1024;
 
-/// A stream reading the regular file at path, or null with errno set. The
-/// name is only looked at once, by the open itself: a check before it could
-/// be overtaken by a swap, and a FIFO opened for reading waits for a writer
-/// that may never come. So the open does not wait, what it opened is
-/// refused unless it is a regular file, and only then does the stream block
-/// as a file's reads do.
-std::FILE* OpenRegularFileForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+/// A stream on the regular file under path, opened with `flags` as fopen's
+/// `how` without waiting on a FIFO; null with errno set when the open fails
+/// or what it opened is no regular file.
+std::FILE* OpenRegularFile(const std::string& path, int flags, const char* how) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     struct stat info {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int kept = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || kept < 0 ||
+        ::fcntl(fd, F_SETFL, kept & ~O_NONBLOCK) != 0) {
         ::close(fd);
         errno = EACCES;
         return nullptr;
     }
-    std::FILE* file = ::fdopen(fd, "rb");
+    std::FILE* file = ::fdopen(fd, how);
     if (!file) {
         const int err = errno;
         ::close(fd);
@@ -647,15 +645,67 @@ std::FILE* OpenRegularFileForReading(const std::string& path) {
     return file;
 }
 
+/// A stream reading the regular file at path, or null with errno set. The
+/// name is only looked at once, by the open itself: a check before it could
+/// be overtaken by a swap, and a FIFO opened for reading waits for a writer
+/// that may never come. So the open does not wait, what it opened is
+/// refused unless it is a regular file, and only then does the stream block
+/// as a file's reads do.
+std::FILE* OpenRegularFileForReading(const std::string& path) {
+    return OpenRegularFile(path, O_RDONLY, "rb");
+}
+
+/// OpenRegularFile, never through a link under the name.
+std::FILE* OpenRegularFileUnfollowed(const std::string& path, int flags, const char* how) {
+    return OpenRegularFile(path, flags | O_NOFOLLOW, how);
+}
+
+/// OpenOwnFile's stream for a writing mode.
+std::FILE* OpenOwnStream(const std::string& path, OpenMode mode) {
+    switch (mode) {
+    case OpenMode::Output:
+        // A new file under the name, made by this open alone: what stood
+        // there goes first, a link without what it reaches.
+        RemoveFileOrLink(path);
+        return OpenRegularFileUnfollowed(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
+    case OpenMode::Append:
+        return OpenRegularFileUnfollowed(path, O_WRONLY | O_CREAT | O_APPEND, "ab");
+    case OpenMode::Binary:
+    case OpenMode::Random:
+        return OpenRegularFileUnfollowed(path, O_RDWR | O_CREAT, "r+b");
+    case OpenMode::Input:
+        break;
+    }
+    return OpenRegularFileForReading(path);
+}
+
+[[noreturn]] void FailOpen(int err, const std::string& path, OpenMode mode) {
+    const int number = OpenErrorNumber(err, path, mode);
+    const char* words = number == FileNotFound   ? "File not found"
+                        : number == PathNotFound ? "Path not found"
+                                                 : "Path/File access error";
+    throw FileError(number, std::string(words) + " (" + path + ")");
+}
+
 } // namespace
+
+Channel& OpenOwnFile(int n, const std::string& path, OpenMode mode, std::size_t recordLength) {
+    auto& slot = OpenableSlot(n, path);
+    std::FILE* file = OpenOwnStream(path, mode);
+    if (!file) FailOpen(errno, path, mode);
+    if (mode == OpenMode::Random && recordLength == 0) recordLength = 128;
+    slot = std::make_unique<Channel>(file, path, mode, recordLength);
+    if (mode == OpenMode::Output || mode == OpenMode::Append) slot->UseBuffer(kWriteBufferBytes);
+    return *slot;
+}
 
 Channel& OpenRewriting(int n, const std::string& path) {
     auto& slot = OpenableSlot(n, path);
-    // A file that cannot be opened so (missing, or not readable) is opened
-    // as Open would, truncated.
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    // A file that cannot be opened so (missing, not readable, or a link,
+    // which is never written through) is made anew, as OpenOwnFile makes it.
+    std::FILE* file = OpenRegularFileUnfollowed(path, O_RDWR, "r+b");
     Channel& channel = file ? *(slot = std::make_unique<Channel>(file, path, OpenMode::Output, 128))
-                            : Open(n, path, OpenMode::Output);
+                            : OpenOwnFile(n, path, OpenMode::Output);
     channel.Rewrite();
     return channel;
 }
@@ -702,14 +752,7 @@ Channel& Open(int n, const std::string& path, OpenMode mode, std::size_t recordL
     }
     std::FILE* file =
         mode == OpenMode::Input ? OpenRegularFileForReading(path) : std::fopen(path.c_str(), how);
-    if (!file) {
-        const int err = errno;
-        const int number = OpenErrorNumber(err, path, mode);
-        const char* words = number == FileNotFound   ? "File not found"
-                            : number == PathNotFound ? "Path not found"
-                                                     : "Path/File access error";
-        throw FileError(number, std::string(words) + " (" + path + ")");
-    }
+    if (!file) FailOpen(errno, path, mode);
     if (mode == OpenMode::Random && recordLength == 0) recordLength = 128;
     slot = std::make_unique<Channel>(file, path, mode, recordLength);
     // A file written in order reaches the system in large pieces: a drawing

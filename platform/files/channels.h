@@ -185,8 +185,17 @@ std::string WriteFailureOf(const std::string& path);
 /// without truncating an existing file first: it keeps its bytes until the
 /// channel's replace them, at the first flush or the close. Truncating a
 /// file to nothing costs more than writing it (and makes its close start
-/// writing it out). Errors as Open.
+/// writing it out). A link under the name is never written through: a new
+/// file takes its place, as OpenOwnFile makes it. Errors as Open.
 Channel& OpenRewriting(int n, const std::string& path);
+
+/// Open for a file of the user's own folder, where a link planted under the
+/// name must never be followed. Output removes what holds the name (a file
+/// or a link, never what a link reaches) and creates a new file there,
+/// exclusively; Append, Binary and Random open the file under the name, or
+/// create it when nothing is there, and refuse a link or anything but a
+/// regular file (FileError 75). Input is Open's. Other errors as Open's.
+Channel& OpenOwnFile(int n, const std::string& path, OpenMode mode, std::size_t recordLength = 128);
 
 /// Closes channel n; closing a channel that is not open does nothing.
 void Close(int n);

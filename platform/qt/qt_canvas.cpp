@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -451,6 +453,11 @@ PrinterCanvas::PrinterCanvas(const PrinterTarget& target)
     : printer_(QPrinter::HighResolution), pdfPath_(target.pdfPath),
       tellWhere_(target.tellWhere && target.printerName.empty()) {
     if (target.printerName.empty()) {
+        // The printout of the user folder is a file of its own: a link left
+        // under its name goes, never written through.
+        std::error_code ignored;
+        if (target.tellWhere && std::filesystem::is_symlink(target.pdfPath, ignored))
+            std::filesystem::remove(target.pdfPath, ignored);
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(QString::fromStdString(target.pdfPath));
         printer_.setPageSize(QPageSize(QPageSize::Letter));

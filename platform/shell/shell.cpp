@@ -8,8 +8,12 @@
 #include <map>
 #include <system_error>
 
+#include <algorithm>
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -88,15 +92,67 @@ std::string DataFolder() {
     return besideOrInstalled;
 }
 
-std::string UserFolder() {
-    std::string folder;
-    if (const char* env = std::getenv("KESTRUM_HOME"); env && *env) {
-        folder = env;
-    } else {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home && *home ? home : "/tmp") + "/.local/share/kestrum";
+namespace {
+
+constexpr const char* kSharedBase = "/tmp";
+constexpr const char* kUserFolderBelowHome = ".local/share/kestrum";
+
+/// Where no home names the user folder, it lies in the shared temporary
+/// folder.
+bool UserFolderIsShared() {
+    if (const char* env = std::getenv("KESTRUM_HOME"); env && *env) return false;
+    const char* home = std::getenv("HOME");
+    return !(home && *home);
+}
+
+} // namespace
+
+std::string PrivateFolderProblem(const std::string& base, const std::string& relative) {
+    std::string path = StripTrailingSlash(base);
+    const uid_t me = ::geteuid();
+    std::size_t from = 0;
+    while (from < relative.size()) {
+        const std::size_t slash = std::min(relative.find('/', from), relative.size());
+        const std::string part = relative.substr(from, slash - from);
+        from = slash + 1;
+        if (part.empty()) continue;
+        path = JoinPath(path, part);
+        // Made here, it is this user's alone from its first moment.
+        ::mkdir(path.c_str(), 0700);
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) return path + " cannot be made";
+        if (S_ISLNK(info.st_mode)) return path + " is a link";
+        if (!S_ISDIR(info.st_mode)) return path + " is no folder";
+        if (info.st_uid != me) return path + " belongs to another user";
+        const bool last = from >= relative.size();
+        if (last && (info.st_mode & 07777) != 0700 && ::chmod(path.c_str(), 0700) != 0)
+            return path + " cannot be made this user's alone";
+        // Another user who may write in a folder on the way may put
+        // anything in place of what follows it.
+        if (!last && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return path + " may be written by other users";
     }
-    folder = StripTrailingSlash(folder);
+    return {};
+}
+
+std::string UserFolderProblem() {
+    if (!UserFolderIsShared()) return {};
+    const std::string problem = PrivateFolderProblem(kSharedBase, kUserFolderBelowHome);
+    if (problem.empty()) return {};
+    return "The user folder " + JoinPath(kSharedBase, kUserFolderBelowHome) +
+           " is refused: " + problem + ".";
+}
+
+std::string UserFolder() {
+    if (UserFolderIsShared()) {
+        // Each folder on the way is made for this user alone; the programs
+        // refuse to start where it is not (UserFolderProblem).
+        PrivateFolderProblem(kSharedBase, kUserFolderBelowHome);
+        return JoinPath(kSharedBase, kUserFolderBelowHome);
+    }
+    const char* env = std::getenv("KESTRUM_HOME");
+    const std::string folder = StripTrailingSlash(
+        env && *env ? std::string(env) : JoinPath(std::getenv("HOME"), kUserFolderBelowHome));
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;
@@ -234,9 +290,23 @@ std::map<std::string, int>& HeldLocks() {
 
 bool ClaimInstanceLock(const std::string& lockPath) {
     if (HeldLocks().count(lockPath) != 0) return true;
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // A folder that cannot hold the lock must not keep the program from starting.
-    if (fd < 0) return true;
+    // The name is never followed: a link planted there would have the
+    // program make a file wherever it points.
+    const int fd =
+        ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        // A folder that cannot hold the lock must not keep the program from
+        // starting; but something under the name that cannot be opened
+        // safely (a link, another's file) may stand for another copy, and
+        // two copies must not run side by side unlocked.
+        struct stat info {};
+        return ::lstat(lockPath.c_str(), &info) != 0 && errno == ENOENT;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;

@@ -34,8 +34,19 @@ std::string ProgramFolder();
 std::string DataFolder();
 
 /// The per-user writable folder for session and settings files:
-/// $KESTRUM_HOME when set, else ~/.local/share/kestrum. Created on first use.
+/// $KESTRUM_HOME when set, else ~/.local/share/kestrum, else (HOME unset or
+/// empty) /tmp/.local/share/kestrum, each folder of which below /tmp is
+/// made for this user alone (mode 0700). Created on first use.
 std::string UserFolder();
+/// Why the user folder must not be used, naming it: in the shared temporary
+/// folder, a folder on its way that is a link, belongs to another user or
+/// may be written by others (PrivateFolderProblem). "" when it may be used.
+std::string UserFolderProblem();
+/// Makes each missing folder of the path `relative` below `base` for this
+/// user alone (mode 0700), and gives the mode 0700 to the last; "" when
+/// every one is a folder of this user, the last this user's alone and none
+/// before it writable by others, else the first that is not and why.
+std::string PrivateFolderProblem(const std::string& base, const std::string& relative);
 
 /// The program version as "major.minor.revision".
 std::string ProgramVersion();
@@ -88,8 +99,11 @@ void InstallShellHost(ShellHost host);
 /// Claims the one-instance lock file at `lockPath` (created when missing)
 /// for the rest of the process: an advisory lock the system drops when the
 /// process ends, so a crashed program never blocks the next start. True when
-/// this process holds it (again, on a later call); false when another
-/// process, or another open of the file, holds it.
+/// this process holds it (again, on a later call), or when nothing stands
+/// under the name and none can be made there; false when another process,
+/// or another open of the file, holds it, and when what stands under the
+/// name cannot be opened safely: a symbolic link (never followed), anything
+/// but a regular file, or a file of another user.
 bool ClaimInstanceLock(const std::string& lockPath);
 /// Gives the lock at `lockPath` up (tests, which start the program many
 /// times in one process).

@@ -15,6 +15,7 @@
 #include "brace/records/seismic.h"
 #include "brace/records/user_defaults.h"
 #include "brace/ui/dialogs/program_windows.h"
+#include "brace/ui/main/change_test.h"
 #include "brace/ui/main/startup.h"
 #include "brace/windows/angles_and_plates.h"
 #include "brace/windows/kes_brace.h"
@@ -4097,4 +4098,138 @@ TEST(KestrumBrace7Drawing, FitToWindowShowsAReopenedCheckedJointWhole) {
         w.Menu(kMain, {"View", "Fit to Window"});
         expectWhole();
     });
+}
+
+namespace {
+
+/// A four-brace joint on a column in a keyword run, each brace 15 ft long;
+/// its connection file as the run wrote it.
+std::string FourBraceJointFile() {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(
+        w.Path("jobs.txt"),
+        "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+            "\nCONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+            "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
+            "UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\nUPPER_RIGHT_BRACE_AXIAL_FORCE 200\n"
+            "LOWER_RIGHT_BRACE_SECTION W8X31\nLOWER_RIGHT_BRACE_AXIAL_FORCE 150\n"
+            "UPPER_LEFT_BRACE_SECTION 2L4X4X1/2\nUPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+            "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n"
+            "LOWER_LEFT_BRACE_SECTION WT6X26.5\nLOWER_LEFT_BRACE_AXIAL_FORCE 120\nEND\nEND\n");
+    for (const char* b : {"upper right", "lower right", "upper left", "lower left"})
+        w.WhenInput(std::string("Enter unbraced length of ") + b + " brace", "15");
+    w.Start({w.Path("jobs.txt")});
+    const std::string file = Walkthrough::ReadFile(out + "/B1.kbr");
+    w.Menu(kMain, {"File", "Exit"});
+    return file;
+}
+
+/// `file` written as B1.kbr in the walkthrough's folder (its path returned)
+/// and the program started on it, as from the command line.
+std::string StartOnFourBraceFile(Walkthrough& w, const std::string& file) {
+    const std::string path = w.Path("B1.kbr");
+    WriteText(path, file);
+    StartLrfdUs(w, {path});
+    return path;
+}
+
+} // namespace
+
+// A joint opened and only looked at (drawn again, calculated, printed, its
+// More Data window opened and closed) is
+// the joint it was when opened, byte for byte: leaving it asks nothing and
+// leaves its file as it was. A load typed and calculated is a change: New and Exit
+// ask once, and Cancel keeps the joint.
+TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
+    const std::string saved = FourBraceJointFile();
+    ASSERT_FALSE(saved.empty());
+    const std::vector<std::pair<const char*, std::function<void(Walkthrough&)>>> looks = {
+        {"View > Refresh",
+         [](Walkthrough& w) {
+             w.Menu(kMain, {"View", "Refresh"});
+         }},
+        {"View > Calculate",
+         [](Walkthrough& w) {
+             w.MaybeMessage("Scan Report for NGs!");
+             w.Menu(kMain, {"View", "Calculate"});
+         }},
+        {"Print",
+         [](Walkthrough& w) {
+             w.WhenForm("PrintSetup", [&w] { w.Click(w.ByCaption("PrintSetup", "OK")); });
+             w.WhenForm("ScaleForm", [&w] { w.Click(w.ByCaption("ScaleForm", "OK")); });
+             w.MaybeMessage("The printout was saved as");
+             w.Menu(kMain, {"File", "Print"});
+         }},
+        {"More Data, Close",
+         [](Walkthrough& w) {
+             w.WhenForm("AnglesAndPlates",
+                        [&w] { w.Click(w.ByCaption("AnglesAndPlates", "Close")); });
+             w.Click(w.ByCaption(kMain, "More Data"));
+         }},
+    };
+    for (const auto& [what, look] : looks) {
+        SCOPED_TRACE(what);
+        Walkthrough w(KestrumBrace7());
+        const std::string path = StartOnFourBraceFile(w, saved);
+        const std::string opened = Walkthrough::ReadFile(w.UserPath("brace/temp1"));
+        look(w);
+        look(w);
+        bool ask = true;
+        brace::CheckIfSaved(2, ask);
+        EXPECT_FALSE(ask);
+        EXPECT_TRUE(Walkthrough::ReadFile(w.UserPath("brace/temp2")) == opened)
+            << "the joint is no longer the one opened";
+        w.Menu(kMain, {"File", "Exit"});
+        EXPECT_TRUE(w.Ended());
+        EXPECT_TRUE(Walkthrough::ReadFile(path) == saved) << "B1.kbr rewritten";
+    }
+    for (const char* leave : {"New", "Exit"}) {
+        SCOPED_TRACE(leave);
+        Walkthrough w(KestrumBrace7());
+        const std::string path = StartOnFourBraceFile(w, saved);
+        w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
+        w.Type(w.Find(kMain, "prop", 6), "41");
+        w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+        w.MaybeMessage("Scan Report for NGs!");
+        w.Menu(kMain, {"View", "Calculate"});
+        const std::string question =
+            std::string(leave) == "New" ? "Save Current File ?" : "Save File Before Exiting ?";
+        w.WhenMessage(question, "Cancel");
+        w.Menu(kMain, {"File", leave});
+        EXPECT_FALSE(w.Ended());
+        EXPECT_EQ(w.Find(kMain, "prop", 6)->Text(), "41");
+        w.WhenMessage(question, "No");
+        w.Menu(kMain, {"File", leave});
+        if (std::string(leave) == "New") {
+            w.MaybeMessage("Save File Before Exiting ?", "No");
+            w.Menu(kMain, {"File", "Exit"});
+        }
+        EXPECT_TRUE(w.Ended());
+        EXPECT_TRUE(Walkthrough::ReadFile(path) == saved) << "B1.kbr rewritten";
+    }
+}
+
+// The change test's snapshots and the printout are new files of the user
+// folder: links planted under their names are replaced, and what they point
+// to is never made or written.
+TEST(KestrumBrace7Batch, ItsSnapshotsAreNeverWrittenThroughLinksInTheUserFolder) {
+    Walkthrough w(KestrumBrace7());
+    const std::vector<std::string> names = {"brace/temp1", "brace/temp2", "printout.pdf"};
+    const auto planted = [&w](std::size_t i) { return w.Path("planted-" + std::to_string(i)); };
+    std::filesystem::create_directories(w.UserPath("brace"));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        std::filesystem::create_symlink(planted(i), w.UserPath(names[i]));
+    RunUpperRightBraceBlock(w, kW10X49Brace);
+    w.WhenForm("PrintSetup", [&w] { w.Click(w.ByCaption("PrintSetup", "OK")); });
+    w.WhenForm("ScaleForm", [&w] { w.Click(w.ByCaption("ScaleForm", "OK")); });
+    w.WhenMessage("The printout was saved as " + w.UserPath("printout.pdf") + ".");
+    w.Menu(kMain, {"File", "Print"});
+    w.Menu(kMain, {"File", "Exit"});
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_FALSE(Walkthrough::FileExists(planted(i))) << names[i];
+        EXPECT_FALSE(std::filesystem::is_symlink(w.UserPath(names[i]))) << names[i];
+    }
+    EXPECT_GE(Walkthrough::PdfPageCount(w.UserPath("printout.pdf")), 1);
 }

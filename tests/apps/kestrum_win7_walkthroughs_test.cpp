@@ -2015,7 +2015,6 @@ TEST(KestrumWin7DefaultBolt, ASpliceBatchWithoutItsBoltsIsDesignedWithTheDefault
         const std::string line = report.substr(bolts, report.find('\r', bolts) - bolts);
         EXPECT_TRUE(Has(line, s.grade)) << line;
         EXPECT_FALSE(Has(report, "(NG)")) << report;
-        w.WhenMessage("Save File Before Exiting ?", "No");
         w.Menu(kMain, {"File", "Exit"});
         EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"), "\"S1\",\"OK\"\r\n");
     }
@@ -3420,7 +3419,6 @@ TEST(KestrumWin7SpliceBatch, ASplicesConnectionFileReopensWithItsBolts) {
         w.Start({w.Path("jobs.txt")});
         batch = Walkthrough::ReadFile(out + "/S3.rpt");
         saved = Walkthrough::ReadFile(out + "/S3.ksm");
-        w.WhenMessage("Save File Before Exiting ?", "No");
         w.Menu(kMain, {"File", "Exit"});
     }
     ASSERT_TRUE(Has(batch, "3/4")) << batch.substr(0, 800);
@@ -4042,4 +4040,107 @@ TEST(KestrumWin7Seismic, ACommaInASeismicNumberBoxIsRefusedByName) {
         EXPECT_FALSE(w.Find(kMain, "FEMAframe")->Visible());
         EXPECT_TRUE(Has(ReportShown(w), "Welded Unreinforced Flanges - Welded Web"));
     });
+}
+
+namespace {
+
+/// A run of two blocks as a new user's first: a flange joint on clip angles,
+/// then a beam on a girder on a single plate, into the folder "out".
+std::string RunFlangeThenGirderBlocks(Walkthrough& w) {
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\r\nUNITS US\r\nCONNECTION_ID FLC1\r\nWORKING_DIRECTORY " + out +
+                  "\r\nJOINTTYPE FLANGE\r\nCOLUMN W14X90\r\nRBEAM W18X50\r\nRBEAMV 32\r\n"
+                  "RSHEARCON CLIP ANGLES, BEAMSIDEBOLTED, SUPPORTSIDEBOLTED\r\nEND\r\n"
+                  "CONNECTION_ID GSP2\r\nJOINTTYPE GIRDER\r\nGIRDER W24X76\r\nRBEAM W16X26\r\n"
+                  "RBEAMV 16\r\nRTOBABOVETOG 0\r\nRSHEARCON SINGLE PLATE\r\nEND\r\nEND\r\n");
+    w.Start({w.Path("jobs.txt")});
+    return out;
+}
+
+/// `file` written as GSP2.ksm in the walkthrough's folder (its path
+/// returned) and the program started on it, as from the command line.
+std::string StartOnGirderFile(Walkthrough& w, const std::string& file) {
+    const std::string path = w.Path("GSP2.ksm");
+    WriteText(path, file);
+    w.MaybeMessage("Scan Report for NG's.");
+    StartLrfdUs(w, {path});
+    return path;
+}
+
+} // namespace
+
+// What a run leaves in the window is the clean state between its blocks, no
+// block's joint: leaving asks nothing, and a save of it goes to a file the
+// user names, never over the last block's file.
+TEST(KestrumWin7Batches, WhatARunLeavesIsSavedOverNoBlocksFile) {
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "File > Save" : "File > Exit");
+        Walkthrough w(KestrumWin7());
+        const std::string out = RunFlangeThenGirderBlocks(w);
+        const std::string written = Walkthrough::ReadFile(out + "/GSP2.ksm");
+        ASSERT_TRUE(Has(written, "W16X26")) << "the run wrote no girder joint";
+        if (save) {
+            w.WhenFile(w.Path("mine.ksm"));
+            w.WhenMessage(kFolderQuestion, "No");
+            w.Menu(kMain, {"File", "Save"});
+            EXPECT_TRUE(Walkthrough::FileExists(w.Path("mine.ksm")));
+        }
+        w.Menu(kMain, {"File", "Exit"});
+        EXPECT_TRUE(w.Ended());
+        EXPECT_TRUE(Walkthrough::ReadFile(out + "/GSP2.ksm") == written) << "GSP2.ksm rewritten";
+    }
+}
+
+// A file opened is the joint its file holds: leaving it unchanged asks
+// nothing. A load typed and calculated is a change: New and Exit ask once,
+// and Cancel keeps the joint with what was typed.
+TEST(KestrumWin7Paths, AnOpenedJointAsksToBeSavedOnlyOnceChanged) {
+    std::string saved;
+    {
+        Walkthrough w(KestrumWin7());
+        const std::string out = RunFlangeThenGirderBlocks(w);
+        saved = Walkthrough::ReadFile(out + "/GSP2.ksm");
+        w.Menu(kMain, {"File", "Exit"});
+    }
+    ASSERT_FALSE(saved.empty());
+    for (const char* leave : {"New", "Exit"}) {
+        SCOPED_TRACE(leave);
+        Walkthrough w(KestrumWin7());
+        w.Step("opened from the command line, then left unchanged: no question", [&] {
+            const std::string path = StartOnGirderFile(w, saved);
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Menu(kMain, {"Calculate"});
+            if (std::string(leave) == "New") {
+                w.Menu(kMain, {"File", "New"});
+                w.Menu(kMain, {"File", "Exit"});
+            } else {
+                w.Menu(kMain, {"File", "Exit"});
+            }
+            EXPECT_TRUE(w.Ended());
+            EXPECT_TRUE(Walkthrough::ReadFile(path) == saved) << "GSP2.ksm rewritten";
+        });
+    }
+    for (const char* leave : {"New", "Exit"}) {
+        SCOPED_TRACE(leave);
+        Walkthrough w(KestrumWin7());
+        w.Step("a shear typed and calculated: asked once, Cancel keeps it", [&] {
+            const std::string path = StartOnGirderFile(w, saved);
+            TypeRightShear(w, "21");
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Menu(kMain, {"Calculate"});
+            const std::string question =
+                std::string(leave) == "New" ? "Save File ?" : "Save File Before Exiting ?";
+            w.WhenMessage(question, "Cancel");
+            w.Menu(kMain, {"File", leave});
+            EXPECT_FALSE(w.Ended());
+            EXPECT_EQ(w.Find(kMain, "MemProp", 10)->Text(), "21");
+            w.WhenMessage(question, "No");
+            w.Menu(kMain, {"File", leave});
+            if (std::string(leave) == "New") w.Menu(kMain, {"File", "Exit"});
+            EXPECT_TRUE(w.Ended());
+            EXPECT_TRUE(Walkthrough::ReadFile(path) == saved) << "GSP2.ksm rewritten";
+        });
+    }
 }

@@ -65,7 +65,7 @@ std::string Confirmation(const std::string& name, float fy, float fu) {
 
 void AppendLine(const std::string& path, const std::string& line) {
     const int channel = platform::FreeFile();
-    platform::Open(channel, path, platform::OpenMode::Append);
+    platform::OpenOwnFile(channel, path, platform::OpenMode::Append);
     platform::ChannelCloser closer(channel);
     platform::Ch(channel).Print(line);
     closer.Close();

@@ -4,9 +4,11 @@
 #include "model/draw_hook.h"
 #include "model/file_menu.h"
 #include "model/program_title.h"
+#include "model/snapshots.h"
 #include "platform/forms/screen.h"
 #include "platform/prompts/prompts.h"
 #include "platform/shell/shell.h"
+#include "records/batch_running.h"
 #include "records/connection_globals.h"
 #include "records/main_selections.h"
 #include "records/main_window_globals.h"
@@ -181,5 +183,12 @@ void LayOutMainWindow() {
 void KestrumWin_Form_Resize() {
     if (KestrumWin().WindowState() == platform::kWindowMinimized) return;
     LayOutMainWindow();
+    // The drawing is laid out anew for the window's size, its texts and
+    // call-outs placed to the new scale: that is no change of the joint, and
+    // a joint unchanged before stays so (the first resize after a file
+    // opened from the command line comes after its clean snapshot).
+    int16_t changed = -1;
+    if (!BatchRunning) CheckIfSaved(2, changed);
     Draw();
+    if (!changed) CheckIfSaved(1, FileChanged);
 }

@@ -43,7 +43,8 @@ std::string AboutBoxText();
 /// Window" puts it back.
 void KestrumWin_EnlargeWindow_Click();
 /// Unless minimised: the panel, its buttons, the drawing area and its
-/// scroll bars laid out for the window's size, then a redraw.
+/// scroll bars laid out for the window's size, then a redraw; a joint the
+/// change test finds unchanged before it takes its clean snapshot after.
 void KestrumWin_Form_Resize();
 /// The same layout without the redraw (the start-up's).
 void LayOutMainWindow();

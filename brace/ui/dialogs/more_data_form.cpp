@@ -2,7 +2,9 @@
 
 #include "brace/graphics/redesign.h"
 #include "brace/graphics/view_scale.h"
+#include "brace/model/connection_file.h"
 #include "brace/model/new_connection.h"
+#include "brace/records/batch_state.h"
 #include "brace/records/bolt_record.h"
 #include "brace/records/connectors.h"
 #include "brace/records/gusset.h"
@@ -18,6 +20,8 @@
 #include "windows/bolt_selection.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <type_traits>
 #include <variant>
 
@@ -34,6 +38,8 @@ bool pagesFilling = false;
 // (a load starts it hidden): activations after the dialogs its pages open
 // belong to the same showing.
 bool showing = false;
+/// The joint's bytes when the showing began, for a Close that changed nothing.
+std::string bytesAtShowing;
 } // namespace more_data_form_detail
 
 namespace {
@@ -81,6 +87,9 @@ void FillAngleLists(AnglesAndPlatesForm& f) {
     }
 }
 
+/// The defaults of the pages, for each component record that holds none
+/// yet (no angle and no length, no plate size): a joint that has its own (a new joint's, a file's,
+/// a design's) keeps them, so that opening the window changes nothing of it.
 void SetComponentDefaults() {
     const int16_t row = DefaultAngleIndex();
     const AngleRecord angle = row > 0 ? AngleTable[row] : AngleRecord{};
@@ -90,8 +99,11 @@ void SetComponentDefaults() {
     // Members 1 and 2 centre their angles; upper braces 3 and 5 sit at the
     // bottom of their gusset edge, lower braces 4 and 6 at the top.
     constexpr int16_t kPosition[7] = {0, 1, 1, 2, 0, 2, 0};
+    std::array<bool, 7> blankClip{};
     for (int16_t m = 1; m <= 6; ++m) {
         ClipAngleRecord& clip = ClipAngles[m];
+        blankClip[m] = clip.AngleIndex == 0 && clip.Length == 0;
+        if (!blankClip[m]) continue;
         clip.AngleIndex = row;
         clip.Length = 18 * LengthFactor;
         clip.Material = plateSteel;
@@ -106,25 +118,28 @@ void SetComponentDefaults() {
         clip.Position = kPosition[m];
     }
     for (int16_t b = 1; b <= 2; ++b) {
-        BeamEndSetback[b] = HalfInch;
-        ConnectionBolts[b].EdgeTransGusset = edge;
+        if (BeamEndSetback[b] == 0) BeamEndSetback[b] = HalfInch;
+        if (ConnectionBolts[b].EdgeTransGusset == 0) ConnectionBolts[b].EdgeTransGusset = edge;
     }
     const bool keepOutline = DesignEditOn();
     for (int16_t m = 3; m <= 6; ++m) {
         ClawAngleRecord& claw = ClawAngleData[m];
-        claw.AngleIndex = row;
-        if (!keepOutline) claw.Length = 18 * LengthFactor;
-        ClawAngleOsl[m] = "Short Leg";
-        claw.OslLeg = angle.ShortLeg;
-        claw.ShortLeg = angle.ShortLeg;
-        claw.LongLeg = angle.LongLeg;
-        claw.Thickness = angle.t;
-        claw.Material = plateSteel;
-        claw.Bolts = platform::Variant{bolts};
-        claw.BoltSpacing = StdSpacing;
-        claw.EdgeDistance = edge;
-        SetGussetDefaults(GussetData[m], keepOutline);
+        if (claw.AngleIndex == 0 && claw.Length == 0) {
+            claw.AngleIndex = row;
+            if (!keepOutline) claw.Length = 18 * LengthFactor;
+            ClawAngleOsl[m] = "Short Leg";
+            claw.OslLeg = angle.ShortLeg;
+            claw.ShortLeg = angle.ShortLeg;
+            claw.LongLeg = angle.LongLeg;
+            claw.Thickness = angle.t;
+            claw.Material = plateSteel;
+            claw.Bolts = platform::Variant{bolts};
+            claw.BoltSpacing = StdSpacing;
+            claw.EdgeDistance = edge;
+            SetGussetDefaults(GussetData[m], keepOutline);
+        }
         WebPlateRecord& splice = WebPlateData[m];
+        if (splice.Width != 0 || splice.Length != 0) continue;
         splice.Width = 6 * LengthFactor;
         splice.Length = 12 * LengthFactor;
         splice.Thickness = HalfInch;
@@ -140,6 +155,7 @@ void SetComponentDefaults() {
     const auto* orientation = std::get_if<std::string>(&member[0].WebOrientation.value);
     const bool outOfPlane = orientation && *orientation == "Out of Plane";
     for (int16_t m = 1; m <= 6; ++m) {
+        if (!blankClip[m]) continue;
         const bool matches = m == 2 || m == 5 || m == 6;
         if (!outOfPlane)
             ClipAngles[m].Position = 1;
@@ -245,6 +261,7 @@ void AnglesAndPlates_Form_Activate() {
     if (!more_data_form_detail::showing) {
         more_data_form_detail::showing = true;
         PageBoltsBackup = TakePageBolts();
+        if (!InterfaceRun) more_data_form_detail::bytesAtShowing = ConnectionFileBytes();
         // Only a Bolt Selection closed during this showing keeps the member
         // and page: the mark its loading at start-up leaves would open the
         // editor on no component.
@@ -285,6 +302,15 @@ void HideMoreDataForm() {
 }
 
 void AnglesAndPlates_AnglePlateCmdClose_Click() {
+    // The pages shown set the bolts in use to each component's as it is
+    // chosen; the joint is no other for that. Closed with nothing else
+    // changed, they are the bolts of before.
+    if (!InterfaceRun && PageBoltsBackup && !more_data_form_detail::bytesAtShowing.empty()) {
+        const PageBolts shown = TakePageBolts();
+        PutPageBolts(*PageBoltsBackup);
+        if (ConnectionFileBytes() != more_data_form_detail::bytesAtShowing) PutPageBolts(shown);
+    }
+    more_data_form_detail::bytesAtShowing.clear();
     HideMoreDataForm();
     ClipAngleNoteArmed = false;
     RedrawFlag = true;
@@ -310,6 +336,7 @@ void SetMoreDataPagesFilling(bool filling) {
 void ResetMoreDataForm() {
     more_data_form_detail::pagesFilling = false;
     more_data_form_detail::showing = false;
+    more_data_form_detail::bytesAtShowing.clear();
     KeptTab = -1;
     MoreDataJustLoaded = 0;
     BoltSelectionClosed = 0;

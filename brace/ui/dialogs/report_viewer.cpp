@@ -1,4 +1,5 @@
 #include "brace/ui/dialogs/report_viewer.h"
+#include "brace/ui/main/change_test.h"
 
 #include "brace/kernel/globals.h"
 #include "brace/kernel/report.h"
@@ -475,7 +476,7 @@ void AttachBraceReport() {
         f.ReportHScroll.onChange = Report_ReportHScroll_Change;
     });
     windows::AttachCodeBehind<KesBraceForm>(
-        [](KesBraceForm& f) { f.PrintCalcs.onClick = PrintCalcs_Click; });
+        [](KesBraceForm& f) { f.PrintCalcs.onClick = KeepingAnUnchangedJoint(PrintCalcs_Click); });
 }
 
 } // namespace brace

@@ -1,11 +1,16 @@
 #include "brace/ui/main/change_test.h"
 
 #include "brace/model/connection_file.h"
+#include "brace/records/annotations.h"
+#include "brace/records/batch_state.h"
+#include "brace/records/members.h"
 #include "platform/files/channels.h"
 #include "records/main_selections.h"
 
+#include <array>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace brace {
 
@@ -16,6 +21,7 @@ class KeepFilePath {
   public:
     KeepFilePath() : kept_(::CurrentFilePath) {}
     ~KeepFilePath() { ::CurrentFilePath = kept_; }
+    const std::string& Kept() const { return kept_; }
     KeepFilePath(const KeepFilePath&) = delete;
     KeepFilePath& operator=(const KeepFilePath&) = delete;
 
@@ -26,20 +32,80 @@ class KeepFilePath {
 // A snapshot serves only this session's change test, which runs after every
 // edit: it is written straight, without the synced save-and-rename that
 // guards a connection file, which would cost the test a disk flush each time.
+// It is a new file of the user folder, made by this write alone: a link
+// planted under its name goes, never written through.
 void WriteSnapshot(const char* name) {
     const std::string path = BraceSnapshotPath(name);
     ::CurrentFilePath = path;
     const std::string bytes = ConnectionFileBytes();
-    platform::KillIfExists(path);
     const int n = platform::FreeFile();
     platform::ChannelCloser closer(n);
-    platform::Open(n, path, platform::OpenMode::Binary).PutBytes(bytes.data(), bytes.size());
+    platform::OpenOwnFile(n, path, platform::OpenMode::Output).PutBytes(bytes.data(), bytes.size());
     closer.Close();
+}
+
+/// What a drawing lays out for itself and keeps with the joint.
+struct DrawingPlacements {
+    std::array<CalloutEntry, CalloutLast + 1> callouts = CalloutTable;
+    std::array<WeldSymbolEntry, WeldSymbolLast + 1> weldSymbols = WeldSymbolTable;
+    std::array<DimensionEntry, DimensionLast + 1> dimensions = DimensionTable;
+    std::array<float, 4> view{ViewLeft, ViewRight, ViewTop, ViewBottom};
+
+    void PutBack() const {
+        CalloutTable = callouts;
+        WeldSymbolTable = weldSymbols;
+        DimensionTable = dimensions;
+        ViewLeft = view[0], ViewRight = view[1], ViewTop = view[2], ViewBottom = view[3];
+    }
+};
+
+/// Whether the joint's bytes are those of the clean snapshot.
+bool MatchesCleanSnapshot(const std::string& bytes) {
+    try {
+        return bytes == platform::ReadFileBytes(BraceSnapshotPath(kTemp1SnapshotName));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace change_test_detail
 
 using namespace change_test_detail;
+
+void KeepingDrawingPlacements(const std::function<void()>& command) {
+    if (InterfaceRun) {
+        command();
+        return;
+    }
+    KeepFilePath keep;
+    ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
+    const std::string before = ConnectionFileBytes();
+    const DrawingPlacements placements;
+    ::CurrentFilePath = keep.Kept();
+    command();
+    ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
+    const DrawingPlacements drawn;
+    placements.PutBack();
+    // Anything else the command changed is the joint's: it stays, and the
+    // placements of its drawing with it.
+    if (ConnectionFileBytes() != before) drawn.PutBack();
+    ::CurrentFilePath = keep.Kept();
+}
+
+std::function<void()> KeepingAnUnchangedJoint(std::function<void()> command) {
+    return [command = std::move(command)] {
+        std::string now;
+        if (!InterfaceRun) {
+            KeepFilePath keep;
+            ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
+            now = ConnectionFileBytes();
+        }
+        if (InterfaceRun || !MatchesCleanSnapshot(now))
+            command();
+        else
+            KeepingDrawingPlacements(command);
+    };
+}
 
 void CheckIfSaved(int16_t mode, bool& ask) {
     if (mode != 1 && mode != 2) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace brace {
 
@@ -13,5 +14,17 @@ namespace brace {
 /// change is dropped unasked. Other modes do nothing. CurrentFilePath is the
 /// same afterwards.
 void CheckIfSaved(int16_t mode, bool& ask);
+
+/// `command` (a redesign, a redraw, a report, a printout, a DXF drawing, a
+/// window closed) run so that a joint unchanged since its clean snapshot
+/// stays so: the placements its drawing keeps (call-outs, weld symbols,
+/// dimensions and the view window), which each drawing lays out afresh from
+/// those of the drawing before, are put back as they were when nothing else
+/// of the joint changed. A changed joint, or one in a batch run, runs the
+/// command alone.
+std::function<void()> KeepingAnUnchangedJoint(std::function<void()> command);
+/// Runs `command` and puts back the placements of the joint's drawing as
+/// they were when they are all it changed of the joint (outside batch runs).
+void KeepingDrawingPlacements(const std::function<void()>& command);
 
 } // namespace brace

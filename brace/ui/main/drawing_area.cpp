@@ -1,4 +1,5 @@
 #include "brace/ui/main/drawing_area.h"
+#include "brace/ui/main/change_test.h"
 
 #include "brace/graphics/dimensions.h"
 #include "brace/graphics/elevation.h"
@@ -453,8 +454,8 @@ void KesBrace_Resim_Resize() {
 
 void AttachDrawingArea() {
     windows::AttachCodeBehind<KesBraceForm>([](KesBraceForm& f) {
-        f.RefreshCommand.onClick = Guarded(KesBrace_Refresh_Click);
-        f.Calculate.onClick = Guarded(KesBrace_Calculate_Click);
+        f.RefreshCommand.onClick = Guarded(KeepingAnUnchangedJoint(KesBrace_Refresh_Click));
+        f.Calculate.onClick = Guarded(KeepingAnUnchangedJoint(KesBrace_Calculate_Click));
         f.ZoomIn.onClick = Guarded(KesBrace_ZoomIn_Click);
         f.ZoomOut.onClick = Guarded(KesBrace_ZoomOut_Click);
         f.NormalView.onClick = Guarded(KesBrace_NormalView_Click);

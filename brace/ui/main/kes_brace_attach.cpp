@@ -1,4 +1,5 @@
 #include "brace/ui/main/kes_brace_attach.h"
+#include "brace/ui/main/change_test.h"
 
 #include "brace/ui/main/batch_hooks.h"
 #include "brace/ui/main/commands.h"
@@ -78,7 +79,7 @@ void AttachPanel(KesBraceForm& f) {
     f.prop.onMouseDown = [](int16_t k, int16_t button, int16_t shift, float x, float y) {
         RunGuarded([&] { KesBrace_prop_MouseDown(k, button, shift, x, y); });
     };
-    f.Achilar.onClick = Guarded(KesBrace_Achilar_Click);
+    f.Achilar.onClick = Guarded(KeepingAnUnchangedJoint(KesBrace_Achilar_Click));
     f.EditDesign.onClick = Guarded(KesBrace_EditDesign_Click);
 }
 
@@ -105,8 +106,8 @@ void AttachCommands(KesBraceForm& f) {
     f.AISC14.onClick = Guarded(KesBrace_AISC14_Click);
     f.SwitchMethod.onClick = Guarded(KesBrace_SwitchMethod_Click);
     f.DefineFonts.onClick = Guarded(KesBrace_DefineFonts_Click);
-    f.WriteDxf.onClick = Guarded(KesBrace_WriteDxf_Click);
-    f.PrintDialog.onClick = Guarded(KesBrace_PrintDialog_Click);
+    f.WriteDxf.onClick = Guarded(KeepingAnUnchangedJoint(KesBrace_WriteDxf_Click));
+    f.PrintDialog.onClick = Guarded(KeepingAnUnchangedJoint(KesBrace_PrintDialog_Click));
     f.kbrhlp.onClick = Guarded(KesBrace_kbrhlp_Click);
     f.RefManual.onClick = Guarded(KesBrace_RefManual_Click);
     f.DemoSlides.onClick = Guarded(KesBrace_DemoSlides_Click);

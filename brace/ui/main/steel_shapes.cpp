@@ -61,7 +61,8 @@ void Say(const std::string& text) {
 
 platform::Channel& UserShapeFile() {
     if (!platform::IsOpen(kUserShapeFile))
-        platform::Open(kUserShapeFile, BraceUserIShapeFilePath(), platform::OpenMode::Append);
+        platform::OpenOwnFile(kUserShapeFile, BraceUserIShapeFilePath(),
+                              platform::OpenMode::Append);
     return platform::Ch(kUserShapeFile);
 }
 
@@ -158,7 +159,7 @@ void ConvertOldShapeFile() {
     try {
         platform::Channel& in = platform::Open(kOldShapeFile, current, platform::OpenMode::Input);
         platform::Channel& out =
-            platform::Open(kNewShapeFile, converted, platform::OpenMode::Output);
+            platform::OpenOwnFile(kNewShapeFile, converted, platform::OpenMode::Output);
         result = ConvertEntries(in, out);
     } catch (const std::exception& e) {
         platform::Close(kOldShapeFile);
@@ -217,7 +218,8 @@ void AttachBraceSteelShapes() {
 void KesBrace_SteelShapes_Click() {
     try {
         platform::Close(kUserShapeFile);
-        platform::Open(kUserShapeFile, BraceUserIShapeFilePath(), platform::OpenMode::Append);
+        platform::OpenOwnFile(kUserShapeFile, BraceUserIShapeFilePath(),
+                              platform::OpenMode::Append);
     } catch (const std::exception& e) {
         Say(std::string("The user shape file cannot be opened: ") + e.what());
         return;

@@ -39,14 +39,14 @@ void WriteUpdateRecord() {
                              KESTRUM_BRACE_UPDATE_ADDRESS})
         record.PutText(text);
     platform::ChannelCloser closer(kUpdateChannel);
-    platform::Open(kUpdateChannel, InUserFolder("scr.rnd"), platform::OpenMode::Random)
+    platform::OpenOwnFile(kUpdateChannel, InUserFolder("scr.rnd"), platform::OpenMode::Random)
         .PutRecord(1, record.bytes());
     closer.Close();
 }
 
 void WriteRestartPath() {
     platform::ChannelCloser closer(kUpdateChannel);
-    platform::Open(kUpdateChannel, InUserFolder("scratch.tmp"), platform::OpenMode::Output)
+    platform::OpenOwnFile(kUpdateChannel, InUserFolder("scratch.tmp"), platform::OpenMode::Output)
         .Print(::CurrentFilePath);
     closer.Close();
 }
@@ -56,7 +56,7 @@ void WriteRestartChoices() {
     const int n = platform::FreeFile();
     platform::ChannelCloser closer(n);
     platform::Channel& out =
-        platform::Open(n, RestartFilePath(BraceUserFolder()), platform::OpenMode::Output);
+        platform::OpenOwnFile(n, RestartFilePath(BraceUserFolder()), platform::OpenMode::Output);
     for (int16_t i = 0; i < 4; ++i)
         out.Print(std::to_string(dialog.SelectModule(i).Value()) + "," +
                   std::to_string(dialog.ShapeSelection(i).Value()));

@@ -84,7 +84,7 @@ void SaveDefaults() {
     FillFromWindow(UserDefaults);
     platform::ChannelCloser closer(kDefaultsChannel);
     platform::Channel& out =
-        platform::Open(kDefaultsChannel, UserDefaultsFilePath(), platform::OpenMode::Binary);
+        platform::OpenOwnFile(kDefaultsChannel, UserDefaultsFilePath(), platform::OpenMode::Binary);
     Put(out, UserDefaults);
     out.PutInt32(WeldColor);
     out.PutInt32(CalloutColor);

@@ -746,3 +746,66 @@ TEST_F(Channels, AGroupSyncReportsAFolderGone) {
 }
 
 } // namespace
+
+namespace {
+
+/// What a link planted under a name of the user folder reaches: nothing
+/// (a dangling link, whose target the open must not make) or a file of
+/// another's that must keep its bytes.
+struct PlantedLink {
+    const char* what;
+    bool targetExists;
+};
+
+} // namespace
+
+// A file of the user folder opened by the programs is never reached through
+// a link planted under its name: a whole-file write replaces the link with a
+// file of its own, an open that keeps the bytes under the name refuses it,
+// and neither makes nor changes what the link points to.
+TEST_F(Channels, AnOwnFileIsNeverOpenedThroughALinkUnderItsName) {
+    for (const PlantedLink planted :
+         {PlantedLink{"dangling link", false}, PlantedLink{"link to another's file", true}}) {
+        for (const OpenMode mode :
+             {OpenMode::Output, OpenMode::Append, OpenMode::Binary, OpenMode::Random}) {
+            SCOPED_TRACE(std::string(planted.what) + ", mode " +
+                         std::to_string(static_cast<int>(mode)));
+            const std::string target = Path("elsewhere");
+            const std::string name = Path("temp1");
+            std::filesystem::remove(name);
+            std::filesystem::remove(target);
+            if (planted.targetExists) std::ofstream(target) << "another's";
+            std::filesystem::create_symlink(target, name);
+            bool opened = false;
+            try {
+                OpenOwnFile(7, name, mode).PutBytes("mine", 4);
+                opened = true;
+                Close(7);
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.number(), PathFileAccessError);
+            }
+            CloseAll();
+            // Only a whole-file write may go on, into a file of its own.
+            EXPECT_EQ(opened, mode == OpenMode::Output);
+            if (opened) {
+                EXPECT_FALSE(std::filesystem::is_symlink(name));
+                EXPECT_EQ(ReadFileBytes(name), "mine");
+            }
+            EXPECT_EQ(std::filesystem::exists(target), planted.targetExists);
+            if (planted.targetExists) EXPECT_EQ(ReadFileBytes(target), "another's");
+        }
+    }
+}
+
+// The report file is started over in place; a link under its name is
+// replaced by a file of its own, never written through.
+TEST_F(Channels, OpenRewritingReplacesALinkUnderTheName) {
+    const std::string target = Path("elsewhere");
+    const std::string name = Path("scratch");
+    std::filesystem::create_symlink(target, name);
+    OpenRewriting(7, name).Print("report");
+    Close(7);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::is_symlink(name));
+    EXPECT_EQ(ReadFileBytes(name), "report\r\n");
+}

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 TEST(CommandLine, JoinsArgumentsAndQuotesThoseWithBlanks) {
@@ -137,3 +139,54 @@ TEST(StateSnapshot, PutsBackWhatItTookEveryTime) {
 }
 
 } // namespace
+
+namespace {
+
+/// A folder and everything below it made another user's (root alone may).
+bool GiveToAnotherUser(const std::filesystem::path& folder) {
+    return ::geteuid() == 0 && ::chown(folder.c_str(), 65534, 65534) == 0;
+}
+
+} // namespace
+
+// The one-instance lock is never made through a link planted under its
+// name: such a lock counts as held, and where the link points nothing is
+// made. A folder that cannot hold a lock at all keeps no program from
+// starting.
+TEST(InstanceLock, ALinkUnderItsNameIsALockHeld) {
+    TestFolder scratch("lock");
+    const std::filesystem::path lock = scratch.path() / "KestrumBrace.lock";
+    const std::filesystem::path target = scratch.path() / "made-by-the-link";
+    std::filesystem::create_symlink(target, lock);
+    EXPECT_FALSE(platform::ClaimInstanceLock(lock.string()));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    std::filesystem::remove(lock);
+    EXPECT_TRUE(platform::ClaimInstanceLock(lock.string()));
+    platform::ReleaseInstanceLock(lock.string());
+    EXPECT_TRUE(platform::ClaimInstanceLock((scratch.path() / "no/such/folder.lock").string()));
+}
+
+// Where no home names the user folder it lies in the shared temporary
+// folder: each folder of it is made for this user alone, and one that a link
+// stands for, another user owns or others may write in is named and refused.
+TEST(UserFolder, InTheSharedFolderItIsThisUsersAloneOrRefused) {
+    TestFolder scratch("shared");
+    const std::filesystem::path base = scratch.path();
+    EXPECT_EQ(platform::PrivateFolderProblem(base.string(), ".local/share/kestrum"), "");
+    for (const char* folder : {".local", ".local/share", ".local/share/kestrum"}) {
+        const auto mode = std::filesystem::status(base / folder).permissions();
+        EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_all) << folder;
+    }
+    std::filesystem::create_directories(base / "open");
+    std::filesystem::permissions(base / "open", std::filesystem::perms::all);
+    EXPECT_EQ(platform::PrivateFolderProblem(base.string(), "open/kestrum"),
+              (base / "open").string() + " may be written by other users");
+    std::filesystem::create_directories(base / "theirs");
+    std::filesystem::create_symlink(base / "theirs", base / "linked");
+    EXPECT_EQ(platform::PrivateFolderProblem(base.string(), "linked/kestrum"),
+              (base / "linked").string() + " is a link");
+    if (!GiveToAnotherUser(base / "theirs")) GTEST_SKIP() << "no other user to give a folder";
+    EXPECT_EQ(platform::PrivateFolderProblem(base.string(), "theirs/kestrum"),
+              (base / "theirs").string() + " belongs to another user");
+    EXPECT_FALSE(std::filesystem::exists(base / "theirs/kestrum"));
+}

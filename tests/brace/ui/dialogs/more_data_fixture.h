@@ -3,6 +3,9 @@
 #pragma once
 
 #include "brace/kernel/conversions.h"
+#include "brace/records/bolt_record.h"
+#include "brace/records/connectors.h"
+#include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
 #include "brace/records/section_tables.h"
 #include "brace/ui/dialogs/more_data_attach.h"
@@ -30,6 +33,17 @@ class MoreDataTest : public ::testing::Test {
         brace::AttachAnglesAndPlates();
         // The form outlives a test; each starts from its design state.
         brace::AnglesAndPlates().Unload();
+        // The touch loaded it, and its load gave the components that held
+        // nothing the defaults of an empty angle table: each test's joint
+        // starts with none, so that its own load gives them.
+        for (int16_t m = 1; m <= 6; ++m) {
+            brace::ClipAngles[m] = {};
+            brace::ClawAngleData[m] = {};
+            brace::WebPlateData[m] = {};
+        }
+        brace::BeamEndSetback.fill(0);
+        for (int16_t b = 1; b <= 2; ++b)
+            brace::ConnectionBolts[b].EdgeTransGusset = 0;
     }
 
     void TearDown() override {
