@@ -279,10 +279,17 @@ class KeptFilePath {
     std::string kept_;
 };
 
+/// The detail editor, whose pages a block's replay fills member by member
+/// and whose boxes and switches a member's Apply reads back: those a page
+/// does not fill (a beam's page leaves the brace ends' alone) would be what
+/// the block before left. Its boxes are kept with the new joint and put back
+/// before each block. The replay drives it without loading it.
+constexpr const char* kBlockWindow = "AnglesAndPlates";
+
 /// The state of a new joint, as a configuration button starts one: New,
 /// then the clean state Init.000 when the session wrote one; kept in
-/// InterfaceNewJoint. False, with the reason, when the clean state cannot be
-/// read.
+/// InterfaceNewJoint, the detail editor's boxes kept beside it. False, with
+/// the reason, when the clean state cannot be read.
 bool TakeNewJoint(std::string& failure) {
     InterfaceNewJoint.clear();
     KeptFilePath kept;
@@ -293,6 +300,7 @@ bool TakeNewJoint(std::string& failure) {
         return false;
     }
     InterfaceNewJoint = ConnectionFileBytes();
+    if (platform::Form* window = platform::FindForm(kBlockWindow)) window->KeepControlStates();
     return true;
 }
 
@@ -1004,6 +1012,8 @@ bool ReloadInterfaceTemplate() {
     } catch (const std::exception&) {
         return false;
     }
+    if (platform::Form* window = platform::FindForm(batch_run_detail::kBlockWindow))
+        window->PutBackControlStates();
     return true;
 }
 

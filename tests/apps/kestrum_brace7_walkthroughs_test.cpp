@@ -1306,6 +1306,13 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "no line differs";
 }
 
+/// Where two files' bytes part, and their sizes.
+std::string FirstByteDifference(const std::string& a, const std::string& b) {
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return "from byte " + std::to_string(at.first - a.begin()) + " on, " +
+           std::to_string(a.size()) + " bytes against " + std::to_string(b.size());
+}
+
 void JointASavedThenNewAndOpenReportsAsBuilt(Walkthrough& w) {
     std::string report;
     std::string reported;
@@ -2223,10 +2230,62 @@ constexpr const char* kJointABlock =
 
 /// A keyword block's outputs, then the program started afresh on its own
 /// XML result in a fresh user folder: the batch's files and the re-run's,
-/// by name, with the re-run's folder for the batch's in every text.
+/// by name, with the re-run's folder for the batch's in every text. Without
+/// `lengths` every brace's length is answered 15.
 struct BatchAndRerun {
     std::map<std::string, std::string> batch, rerun;
 };
+
+/// The unbraced length of every brace of the keyword `blocks`, queued in
+/// the order the run asks for them: block by block, each block's braces
+/// from the upper right to the lower left; each answered `length`.
+void AnswerEveryLength(Walkthrough& w, const std::string& blocks, const std::string& length) {
+    static const std::pair<const char*, const char*> kBraces[] = {
+        {"UPPER_RIGHT_BRACE_SECTION ", "Enter unbraced length of upper right brace"},
+        {"LOWER_RIGHT_BRACE_SECTION ", "Enter unbraced length of lower right brace"},
+        {"UPPER_LEFT_BRACE_SECTION ", "Enter unbraced length of upper left brace"},
+        {"LOWER_LEFT_BRACE_SECTION ", "Enter unbraced length of lower left brace"}};
+    for (std::size_t at = blocks.find("CONNECTION_ID "); at != std::string::npos;) {
+        const std::size_t next = blocks.find("CONNECTION_ID ", at + 1);
+        const std::string block = blocks.substr(at, next == std::string::npos ? next : next - at);
+        for (const auto& [key, prompt] : kBraces)
+            if (Has(block, std::string("\n") + key)) w.WhenInput(prompt, length);
+        at = next;
+    }
+}
+
+/// Every file of `folder` by name, with `folder` in its texts written as
+/// `as`: the outputs of runs in other folders compare as they are.
+std::map<std::string, std::string> FilesOf(const std::string& folder, const std::string& as) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string text = Walkthrough::ReadFile(entry.path().string());
+        for (std::size_t at = text.find(folder); at != std::string::npos;
+             at = text.find(folder, at + as.size()))
+            text.replace(at, folder.size(), as);
+        files[entry.path().filename().string()] = text;
+    }
+    return files;
+}
+
+/// The keyword `blocks` (LRFD, US) run by a fresh start of the program into
+/// its folder "out", every brace's length answered `length`: the outputs by
+/// name, the folder written "out" in their texts.
+std::map<std::string, std::string> RunKeywordBlocks(const std::string& blocks,
+                                                    const std::string& length = "15") {
+    std::map<std::string, std::string> files;
+    Walkthrough w(KestrumBrace7());
+    w.Step("the keyword blocks, their lengths answered", [&] {
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                                          "\n" + blocks + "END\n");
+        AnswerEveryLength(w, blocks, length);
+        w.Start({w.Path("jobs.txt")});
+        files = FilesOf(out, "out");
+    });
+    return files;
+}
 
 BatchAndRerun RunBlockThenItsXml(const std::string& block,
                                  const std::vector<std::pair<std::string, std::string>>& lengths,
@@ -2242,10 +2301,9 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
                                               folder + "\n" + block + "END\n");
             for (const auto& [asked, answer] : lengths)
                 w.WhenInput(asked, answer);
+            if (lengths.empty()) AnswerEveryLength(w, block, "15");
             w.Start({w.Path("jobs.txt")});
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                files.batch[entry.path().filename().string()] =
-                    Walkthrough::ReadFile(entry.path().string());
+            files.batch = FilesOf(folder, folder);
         });
     }
     Walkthrough w(KestrumBrace7());
@@ -2259,9 +2317,7 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
             WriteText(out + "/" + name, text);
         }
         w.Start({out + "/" + id + ".XML"});
-        for (const auto& entry : std::filesystem::directory_iterator(out))
-            files.rerun[entry.path().filename().string()] =
-                Walkthrough::ReadFile(entry.path().string());
+        files.rerun = FilesOf(out, out);
     });
     return files;
 }
@@ -2488,6 +2544,228 @@ constexpr const char* kMetricUpperRightBraceBlock =
     "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W360X134\n"
     "R_BEAM_SECTION W460X74\nR_BEAM_SHEAR_FORCE 180\n"
     "UPPER_RIGHT_BRACE_SECTION W250X73\nUPPER_RIGHT_BRACE_AXIAL_FORCE 890\nEND\n";
+
+/// Twenty keyword blocks of every configuration and brace family, each
+/// with the lengths it is asked for.
+constexpr const char* kBays = R"(CONNECTION_ID CHEV
+JOINT_CONFIGURATION BEAM
+R_BEAM_SECTION W18X50
+LOWER_RIGHT_BRACE_SECTION HSS5X5X3/8
+LOWER_RIGHT_BRACE_AXIAL_FORCE 100
+LOWER_LEFT_BRACE_SECTION HSS5X5X3/8
+LOWER_LEFT_BRACE_AXIAL_FORCE 100
+END
+CONNECTION_ID CHEVSL
+JOINT_CONFIGURATION BEAM
+R_BEAM_SECTION W21X44
+LOWER_RIGHT_BRACE_SECTION HSS5X5X3/8
+LOWER_RIGHT_BRACE_SLOPE 12/10
+LOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+LOWER_RIGHT_BRACE_AXIAL_FORCE 90
+LOWER_LEFT_BRACE_SECTION HSS5X5X3/8
+LOWER_LEFT_BRACE_SLOPE 12/10
+LOWER_LEFT_BRACE_TO_GUSSET_CONNECTION WELDED
+LOWER_LEFT_BRACE_AXIAL_FORCE 90
+END
+CONNECTION_ID VEE
+JOINT_CONFIGURATION BEAM
+R_BEAM_SECTION W18X50
+UPPER_RIGHT_BRACE_SECTION W8X31
+UPPER_RIGHT_BRACE_AXIAL_FORCE 120
+UPPER_LEFT_BRACE_SECTION W8X31
+UPPER_LEFT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID BASE1
+JOINT_CONFIGURATION COLUMN_BASE
+COLUMN_SECTION W14X90
+UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8
+UPPER_RIGHT_BRACE_SLOPE 12/9
+UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+UPPER_RIGHT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID BASE2
+JOINT_CONFIGURATION COLUMN_BASE
+COLUMN_SECTION W14X90
+UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8
+UPPER_RIGHT_BRACE_AXIAL_FORCE 120
+UPPER_LEFT_BRACE_SECTION HSS6X6X3/8
+UPPER_LEFT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID FLG
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION W8X31
+UPPER_RIGHT_BRACE_AXIAL_FORCE 150
+END
+CONNECTION_ID WEB
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION W8X31
+UPPER_RIGHT_BRACE_AXIAL_FORCE 150
+END
+CONNECTION_ID ANG
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION L4X4X1/2
+UPPER_RIGHT_BRACE_AXIAL_FORCE 60
+END
+CONNECTION_ID DANG
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION 2L4X4X1/2
+UPPER_RIGHT_BRACE_AXIAL_FORCE 100
+END
+CONNECTION_ID WTB
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+LOWER_RIGHT_BRACE_SECTION WT6X26.5
+LOWER_RIGHT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID CHAN
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION C8X11.5
+UPPER_RIGHT_BRACE_AXIAL_FORCE 60
+END
+CONNECTION_ID DCHAN
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION 2C8X11.5
+UPPER_RIGHT_BRACE_AXIAL_FORCE 150
+END
+CONNECTION_ID WCLAW
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION W10X33
+UPPER_RIGHT_BRACE_AXIAL_FORCE 180
+END
+CONNECTION_ID WWELD
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+LOWER_RIGHT_BRACE_SECTION W8X31
+LOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+LOWER_RIGHT_BRACE_AXIAL_FORCE 150
+END
+CONNECTION_ID HSSSL
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2
+UPPER_RIGHT_BRACE_SLOPE 12/9
+UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+UPPER_RIGHT_BRACE_AXIAL_FORCE 200
+END
+CONNECTION_ID SCBF
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8
+UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+PULL_BACK_END_OF_BRACE TRUE
+END
+CONNECTION_ID BEAMLESS
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2
+UPPER_RIGHT_BRACE_AXIAL_FORCE 150
+UPPER_LEFT_BRACE_SECTION 2L4X4X1/2
+UPPER_LEFT_BRACE_AXIAL_FORCE 100
+UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES
+END
+CONNECTION_ID SHARED
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_LEFT_BRACE_SECTION 2L4X4X1/2
+UPPER_LEFT_BRACE_AXIAL_FORCE 80
+LOWER_LEFT_BRACE_SECTION WT6X26.5
+LOWER_LEFT_BRACE_AXIAL_FORCE 90
+UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES
+LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES
+END
+CONNECTION_ID JA
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2
+UPPER_RIGHT_BRACE_AXIAL_FORCE 200
+LOWER_RIGHT_BRACE_SECTION W8X31
+LOWER_RIGHT_BRACE_AXIAL_FORCE 150
+UPPER_LEFT_BRACE_SECTION 2L4X4X1/2
+UPPER_LEFT_BRACE_AXIAL_FORCE 100
+LOWER_LEFT_BRACE_SECTION WT6X26.5
+LOWER_LEFT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID HSSCOL
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION HSS10X10X1/2
+R_BEAM_SECTION W16X31
+R_BEAM_SHEAR_FORCE 25
+UPPER_RIGHT_BRACE_SECTION HSS5X5X3/8
+UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+UPPER_RIGHT_BRACE_GUSSET_TO_COLUMN_CONNECTION DIRECT WELDING
+UPPER_RIGHT_BRACE_AXIAL_FORCE 80
+END
+)";
+
+/// The blocks of a keyword text, each from its CONNECTION_ID to its END.
+std::vector<std::string> Blocks(const std::string& text) {
+    std::vector<std::string> blocks;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\nEND\n", at) + 5;
+        blocks.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return blocks;
+}
+
+// The same blocks run forward and in reverse order: each block starts from
+// the new joint whatever block came before it, so every file it writes is
+// the same in both runs (its connection file too, whose records the block
+// does not set are the new joint's, not the block before's).
+TEST(KestrumBrace7Batch, ABlocksOutputsAreTheSameWhicheverBlockCameBefore) {
+    std::vector<std::string> blocks = Blocks(kBays);
+    ASSERT_EQ(blocks.size(), 20u);
+    std::string forward, reversed;
+    for (const std::string& block : blocks)
+        forward += block;
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        reversed += *it;
+    const std::map<std::string, std::string> a = RunKeywordBlocks(forward);
+    const std::map<std::string, std::string> b = RunKeywordBlocks(reversed);
+    ASSERT_EQ(a.size(), 20u * 5u);
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, text] : a) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(b.count(name));
+        EXPECT_TRUE(text == b.at(name)) << FirstByteDifference(text, b.at(name));
+    }
+}
 
 } // namespace
 
