@@ -20,6 +20,7 @@
 #include "brace/windows/kes_brace.h"
 #include "brace/windows/seismic_force_calculation.h"
 #include "kernel/number_text.h"
+#include "model/table_text.h"
 #include "platform/prompts/scripted.h"
 #include "platform/qt/qt_snapshot.h"
 #include "platform/shell/shell.h"
@@ -533,6 +534,7 @@ void ImportFromExcel(Walkthrough& w) {
         // so no forces window asks for it.
         w.WhenFile(std::string(KESTRUM_TEST_SOURCE_DIR) + "/../brace/ui/main/brace_import.csv");
         w.WhenMessage(kFolderQuestion, "Yes");
+        w.WhenMessage("3 rows were saved in " + jobs + ": Bay1.kbr, Bay2.kbr, Bay4.kbr.");
         w.Click(w.ByCaption("ExcelImport", "Browse"));
         for (const char* file : {"Bay1.kbr", "Bay2.kbr", "Bay4.kbr"})
             EXPECT_TRUE(Walkthrough::FileExists(jobs + "/" + file)) << file;
@@ -2438,6 +2440,7 @@ TEST(KestrumBrace7Paths, AnImportLeavesThePanelShowingTheMemberItNames) {
         w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
         w.WhenFile(w.Path("bay.csv"));
         w.WhenMessage(kFolderQuestion, "Yes");
+        w.WhenMessage("2 rows were saved in " + jobs + ": Bay1.kbr, Bay2.kbr.");
         w.Click(w.ByCaption("ExcelImport", "Browse"));
         ASSERT_TRUE(Walkthrough::FileExists(jobs + "/Bay2.kbr"));
         afterImport = Panel(w);
@@ -2468,6 +2471,7 @@ TEST(KestrumBrace7Paths, AnImportedJointReportsAsItsSavedFile) {
         w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
         w.WhenFile(w.Path("bay.csv"));
         w.WhenMessage(kFolderQuestion, "Yes");
+        w.WhenMessage("2 rows were saved in " + jobs + ": Bay1.kbr, Bay2.kbr.");
         w.Click(w.ByCaption("ExcelImport", "Browse"));
         // The workbook leaves the column's gage cell empty.
         EXPECT_EQ(w.Find(kMain, "prop", 4)->Text(), "5.5");
@@ -2544,6 +2548,50 @@ constexpr const char* kMetricUpperRightBraceBlock =
     "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W360X134\n"
     "R_BEAM_SECTION W460X74\nR_BEAM_SHEAR_FORCE 180\n"
     "UPPER_RIGHT_BRACE_SECTION W250X73\nUPPER_RIGHT_BRACE_AXIAL_FORCE 890\nEND\n";
+
+// Workbooks whose joint row a sheet program ended at its last filled cell,
+// before column CL (the heading rows hold a cell each): the row is entered,
+// saved as <name><n>.kbr and said, and the file reopens as the row's joint.
+TEST(KestrumBrace7Import, ARowEndingBeforeTheLastColumnIsSavedAndSaidSo) {
+    struct Case {
+        const char* workbook;
+        std::vector<std::string> braces; ///< upper right to lower left
+    };
+    const Case cases[] = {
+        {"brace_import_upper_right_only.xlsx", {"HSS6X6X1/2", "", "", ""}},
+        {"brace_import_four_braces.xlsx", {"HSS6X6X1/2", "W8X31", "2L4X4X1/2", "WT6X26.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workbook);
+        Walkthrough w(KestrumBrace7());
+        const std::string jobs = w.Path("jobs");
+        w.Step("Tools > Import from Excel: the folder, the name, Browse the workbook", [&] {
+            StartLrfdUs(w);
+            NonSeismic(w);
+            std::filesystem::create_directories(jobs);
+            w.Menu(kMain, {"Tools", "Import from Excel"});
+            static_cast<platform::DirList*>(w.Find("ExcelImport", "Dir1"))->SetPath(jobs);
+            w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
+            w.WhenFile(std::string(KESTRUM_TEST_SOURCE_DIR) + "/../brace/ui/main/" + c.workbook);
+            w.WhenMessage(kFolderQuestion, "Yes");
+            w.WhenMessage("1 row was saved in " + jobs + ": Bay1.kbr.");
+            w.Click(w.ByCaption("ExcelImport", "Browse"));
+            EXPECT_TRUE(Walkthrough::FileExists(jobs + "/Bay1.kbr"));
+        });
+        w.Step("File > Open Bay1.kbr: the row's members", [&] {
+            w.MaybeMessage("Save Current File ?", "No");
+            w.WhenFile(jobs + "/Bay1.kbr");
+            w.Menu(kMain, {"File", "Open"});
+            EXPECT_EQ(brace::member[0].Section, "W14X90");
+            EXPECT_EQ(brace::member[1].Section, "W18X50");
+            for (int m = 3; m <= 6; ++m) {
+                const std::string& wanted = c.braces[static_cast<std::size_t>(m - 3)];
+                EXPECT_EQ(TrimText(brace::member[m].Section), wanted) << m;
+            }
+            EXPECT_FLOAT_EQ(brace::MemberForces[3].Tension, 200.0f);
+        });
+    }
+}
 
 /// Twenty keyword blocks of every configuration and brace family, each
 /// with the lengths it is asked for.
