@@ -2815,6 +2815,71 @@ TEST(KestrumBrace7Batch, ABlocksOutputsAreTheSameWhicheverBlockCameBefore) {
     }
 }
 
+/// An SCBF brace block on a W14X90 column turned web on: `brace` and the
+/// right beam's shear `shear`, the brace welded, bolts 7/8 A325-N-STD.
+std::string ScbfOnColumnWebBlock(const std::string& id, const std::string& brace,
+                                 const std::string& shear) {
+    return "CONNECTION_ID " + id +
+           "\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+           "W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE\nR_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE " +
+           shear + "\nUPPER_RIGHT_BRACE_SECTION " + brace +
+           "\nUPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nPULL_BACK_END_OF_BRACE TRUE\n"
+           "BOLTS 7/8 A325-N-STD\nEND\n";
+}
+
+// SCBF gussets on a column web whose clip angles no angle fits: the batch
+// and the XML re-run of its result both end with nobody at the screen but
+// for the lengths (the drawing of the joint a run leaves shows no box of
+// the angle its design lacked), and both list the joints NG, whose reports
+// say why.
+TEST(KestrumBrace7ClipAngles, NoClipAngleThatFitsStopsNeitherABatchNorItsRerun) {
+    const auto listed = [](Walkthrough& w) {
+        const auto& ids =
+            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0))->Items();
+        const auto& marks =
+            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
+        std::string text;
+        for (std::size_t i = 0; i < ids.size() && i < marks.size(); ++i)
+            text += ids[i] + " " + marks[i] + ";";
+        return text;
+    };
+    for (const auto& [brace, shear] :
+         {std::pair<const char*, const char*>{"HSS5X5X3/8", "30"}, {"HSS6X6X3/8", "40"}}) {
+        SCOPED_TRACE(brace);
+        const std::string block = ScbfOnColumnWebBlock("W1", brace, shear);
+        std::map<std::string, std::string> batch;
+        std::string folder;
+        {
+            Walkthrough w(KestrumBrace7());
+            w.Step("the keyword block, its length answered", [&] {
+                folder = w.Path("out");
+                std::filesystem::create_directories(folder);
+                WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " +
+                                                  folder + "\n" + block + "END\n");
+                AnswerEveryLength(w, block, "15");
+                w.Start({w.Path("jobs.txt")});
+                EXPECT_EQ(listed(w), "W1 NG;");
+                batch = FilesOf(folder, folder);
+                EXPECT_TRUE(Has(batch["W1.rpt"], "1***Clip Angles Not Designed. (NG)***"));
+            });
+        }
+        Walkthrough w(KestrumBrace7());
+        w.Step("KestrumBrace7 out/W1.XML in a fresh home", [&] {
+            const std::string out = w.Path("out");
+            std::filesystem::create_directories(out);
+            for (auto [name, text] : batch) {
+                for (std::size_t at = text.find(folder); at != std::string::npos;
+                     at = text.find(folder, at + out.size()))
+                    text.replace(at, folder.size(), out);
+                WriteText(out + "/" + name, text);
+            }
+            w.Start({out + "/W1.XML"});
+            EXPECT_EQ(listed(w), "W1 NG;");
+            EXPECT_TRUE(Has(Walkthrough::ReadFile(out + "/W1.rpt"),
+                            "1***Clip Angles Not Designed. (NG)***"));
+        });
+    }
+}
 } // namespace
 
 // A joint built in the window and the same joint given as a keyword block,
