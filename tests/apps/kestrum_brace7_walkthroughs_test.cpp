@@ -469,6 +469,22 @@ void WriteText(const std::string& path, const std::string& text) {
     std::fclose(f);
 }
 
+/// `text` with every `from` in it written `to`.
+std::string Moved(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// A run's outputs, by name, written into the folder `to`, the folder
+/// `from` they were written in named `to` in their texts.
+void WriteMovedFiles(const std::map<std::string, std::string>& files, const std::string& from,
+                     const std::string& to) {
+    for (const auto& [name, text] : files)
+        WriteText(to + "/" + name, Moved(text, from, to));
+}
+
 /// The program started on a keyword input of one block, J1, LRFD US, into the
 /// folder "out" (returned): a W14X90 column and a W18X50 right beam with 40
 /// kips of shear, and the upper right brace `brace` gives. The program's
@@ -875,6 +891,11 @@ void BoltedWBraceClawAnglesAreATableAngle(Walkthrough& w) {
     });
 }
 
+/// A column of the run's result list: 0 the ids, 1 their marks.
+std::vector<std::string> ResultColumn(Walkthrough& w, int16_t column) {
+    return static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", column))->Items();
+}
+
 void XmlBatch(Walkthrough& w) {
     w.Step("an edited result file whose connection file is missing fails, saying why", [&] {
         // The result file of an earlier run, its folder filled in, without
@@ -890,12 +911,8 @@ void XmlBatch(Walkthrough& w) {
         WriteText(w.Path("joint.xml"), xml);
         platform::Silent().Clear();
         w.Start({w.Path("joint.xml")});
-        const auto& ids =
-            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0))->Items();
-        const auto& remarks =
-            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
-        EXPECT_EQ(ids, std::vector<std::string>{"J1"});
-        EXPECT_EQ(remarks, std::vector<std::string>{"NG"});
+        EXPECT_EQ(ResultColumn(w, 0), std::vector<std::string>{"J1"});
+        EXPECT_EQ(ResultColumn(w, 1), std::vector<std::string>{"NG"});
         const std::vector<std::string> said = platform::Silent().Messages();
         ASSERT_EQ(said.size(), 1u);
         EXPECT_TRUE(Has(said[0], "Connection J1: The connection file " + out + "/J1.kbr"))
@@ -1464,12 +1481,7 @@ TEST(KestrumBrace7Paths, ABatchResultRunAgainFromItsXmlKeepsItsHeadings) {
     w.Step("KestrumBrace7 out/J1.XML in a fresh home: the batch's report again", [&] {
         const std::string out = w.Path("out");
         std::filesystem::create_directories(out);
-        for (auto [name, text] : outputs) {
-            for (std::size_t at = text.find(folder); at != std::string::npos;
-                 at = text.find(folder, at + out.size()))
-                text.replace(at, folder.size(), out);
-            WriteText(out + "/" + name, text);
-        }
+        WriteMovedFiles(outputs, folder, out);
         w.Start({out + "/J1.XML"});
         const std::string again = Walkthrough::ReadFile(out + "/J1.rpt");
         EXPECT_TRUE(Has(again, "1Right Side Beam:")) << again;
@@ -2233,7 +2245,8 @@ constexpr const char* kJointABlock =
 /// A keyword block's outputs, then the program started afresh on its own
 /// XML result in a fresh user folder: the batch's files and the re-run's,
 /// by name, with the re-run's folder for the batch's in every text. Without
-/// `lengths` every brace's length is answered 15.
+/// `lengths` every brace's length is answered 15; `afterEach` looks at each
+/// run's windows once it has ended.
 struct BatchAndRerun {
     std::map<std::string, std::string> batch, rerun;
 };
@@ -2261,11 +2274,8 @@ void AnswerEveryLength(Walkthrough& w, const std::string& blocks, const std::str
 std::map<std::string, std::string> FilesOf(const std::string& folder, const std::string& as) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::string text = Walkthrough::ReadFile(entry.path().string());
-        for (std::size_t at = text.find(folder); at != std::string::npos;
-             at = text.find(folder, at + as.size()))
-            text.replace(at, folder.size(), as);
-        files[entry.path().filename().string()] = text;
+        files[entry.path().filename().string()] =
+            Moved(Walkthrough::ReadFile(entry.path().string()), folder, as);
     }
     return files;
 }
@@ -2291,7 +2301,8 @@ std::map<std::string, std::string> RunKeywordBlocks(const std::string& blocks,
 
 BatchAndRerun RunBlockThenItsXml(const std::string& block,
                                  const std::vector<std::pair<std::string, std::string>>& lengths,
-                                 const std::string& id) {
+                                 const std::string& id,
+                                 const std::function<void(Walkthrough&)>& afterEach = {}) {
     BatchAndRerun files;
     std::string folder;
     {
@@ -2305,6 +2316,7 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
                 w.WhenInput(asked, answer);
             if (lengths.empty()) AnswerEveryLength(w, block, "15");
             w.Start({w.Path("jobs.txt")});
+            if (afterEach) afterEach(w);
             files.batch = FilesOf(folder, folder);
         });
     }
@@ -2312,13 +2324,9 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
     w.Step("KestrumBrace7 out/" + id + ".XML in a fresh home", [&] {
         const std::string out = w.Path("out");
         std::filesystem::create_directories(out);
-        for (auto [name, text] : files.batch) {
-            for (std::size_t at = text.find(folder); at != std::string::npos;
-                 at = text.find(folder, at + out.size()))
-                text.replace(at, folder.size(), out);
-            WriteText(out + "/" + name, text);
-        }
+        WriteMovedFiles(files.batch, folder, out);
         w.Start({out + "/" + id + ".XML"});
+        if (afterEach) afterEach(w);
         files.rerun = FilesOf(out, out);
     });
     return files;
@@ -2833,53 +2841,22 @@ std::string ScbfOnColumnWebBlock(const std::string& id, const std::string& brace
 // the angle its design lacked), and both list the joints NG, whose reports
 // say why.
 TEST(KestrumBrace7ClipAngles, NoClipAngleThatFitsStopsNeitherABatchNorItsRerun) {
-    const auto listed = [](Walkthrough& w) {
-        const auto& ids =
-            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0))->Items();
-        const auto& marks =
-            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
-        std::string text;
-        for (std::size_t i = 0; i < ids.size() && i < marks.size(); ++i)
-            text += ids[i] + " " + marks[i] + ";";
-        return text;
+    const auto listedNg = [](Walkthrough& w) {
+        EXPECT_EQ(ResultColumn(w, 0), std::vector<std::string>{"W1"});
+        EXPECT_EQ(ResultColumn(w, 1), std::vector<std::string>{"NG"});
     };
     for (const auto& [brace, shear] :
          {std::pair<const char*, const char*>{"HSS5X5X3/8", "30"}, {"HSS6X6X3/8", "40"}}) {
         SCOPED_TRACE(brace);
-        const std::string block = ScbfOnColumnWebBlock("W1", brace, shear);
-        std::map<std::string, std::string> batch;
-        std::string folder;
-        {
-            Walkthrough w(KestrumBrace7());
-            w.Step("the keyword block, its length answered", [&] {
-                folder = w.Path("out");
-                std::filesystem::create_directories(folder);
-                WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " +
-                                                  folder + "\n" + block + "END\n");
-                AnswerEveryLength(w, block, "15");
-                w.Start({w.Path("jobs.txt")});
-                EXPECT_EQ(listed(w), "W1 NG;");
-                batch = FilesOf(folder, folder);
-                EXPECT_TRUE(Has(batch["W1.rpt"], "1***Clip Angles Not Designed. (NG)***"));
-            });
+        const BatchAndRerun files =
+            RunBlockThenItsXml(ScbfOnColumnWebBlock("W1", brace, shear), {}, "W1", listedNg);
+        for (const auto* run : {&files.batch, &files.rerun}) {
+            ASSERT_TRUE(run->count("W1.rpt"));
+            EXPECT_TRUE(Has(run->at("W1.rpt"), "1***Clip Angles Not Designed. (NG)***"));
         }
-        Walkthrough w(KestrumBrace7());
-        w.Step("KestrumBrace7 out/W1.XML in a fresh home", [&] {
-            const std::string out = w.Path("out");
-            std::filesystem::create_directories(out);
-            for (auto [name, text] : batch) {
-                for (std::size_t at = text.find(folder); at != std::string::npos;
-                     at = text.find(folder, at + out.size()))
-                    text.replace(at, folder.size(), out);
-                WriteText(out + "/" + name, text);
-            }
-            w.Start({out + "/W1.XML"});
-            EXPECT_EQ(listed(w), "W1 NG;");
-            EXPECT_TRUE(Has(Walkthrough::ReadFile(out + "/W1.rpt"),
-                            "1***Clip Angles Not Designed. (NG)***"));
-        });
     }
 }
+
 } // namespace
 
 // A joint built in the window and the same joint given as a keyword block,
