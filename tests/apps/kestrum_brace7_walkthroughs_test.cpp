@@ -2857,6 +2857,22 @@ TEST(KestrumBrace7ClipAngles, NoClipAngleThatFitsStopsNeitherABatchNorItsRerun) 
     }
 }
 
+// A seismic block after another: it starts from the main window of the new
+// joint, whose pull-back preference the block before left ticked, so that
+// ticking it again takes the block to seismic design as its own run alone
+// does (it was designed non-seismic, for no force at all).
+TEST(KestrumBrace7Batch, ASeismicBlockAfterAnotherIsDesignedSeismicAsAlone) {
+    const std::string first = ScbfOnColumnWebBlock("W1", "HSS5X5X3/8", "30");
+    const std::string second = ScbfOnColumnWebBlock("W2", "HSS6X6X3/8", "40");
+    const std::string alone = RunKeywordBlocks(second).at("W2.rpt");
+    const std::string after = RunKeywordBlocks(first + second).at("W2.rpt");
+    for (const char* line : {"Framing Type: SCBF", "  Axial Force (Tension): 488.2 kips",
+                             "  Axial Force (Compression): 353.6 kips"}) {
+        EXPECT_TRUE(Has(alone, "\r\n" + std::string(line) + "\r\n")) << line << "\n" << alone;
+        EXPECT_TRUE(Has(after, "\r\n" + std::string(line) + "\r\n")) << line << "\n" << after;
+    }
+}
+
 } // namespace
 
 // A joint built in the window and the same joint given as a keyword block,
