@@ -296,10 +296,30 @@ class KeptFilePath {
     std::string kept_;
 };
 
+/// The detail editor, whose pages a block's replay fills member by member
+/// and whose boxes and switches a member's Apply reads back: those a page
+/// does not fill (a beam's page leaves the brace ends' alone) would be what
+/// the block before left. Its boxes are kept with the new joint and put back
+/// before each block. The replay drives it without loading it.
+constexpr const char* kBlockWindow = "AnglesAndPlates";
+
+/// Whether `c` is the main window's list of the run or lies in it, which
+/// the run fills block by block. The main window's other controls are kept
+/// with the new joint and put back before each block, as the editor's are:
+/// a block sets its preferences by their boxes, and a box the block before
+/// left ticked would take the tick without its click (a seismic block after
+/// another was designed non-seismic).
+bool InRunList(const platform::Control* c) {
+    const platform::Control* list = &KesBrace().ListOfDesignedConnections;
+    for (; c; c = c->Container())
+        if (c == list) return true;
+    return false;
+}
+
 /// The state of a new joint, as a configuration button starts one: New,
 /// then the clean state Init.000 when the session wrote one; kept in
-/// InterfaceNewJoint. False, with the reason, when the clean state cannot be
-/// read.
+/// InterfaceNewJoint, the detail editor's and the main window's boxes kept
+/// beside it. False, with the reason, when the clean state cannot be read.
 bool TakeNewJoint(std::string& failure) {
     InterfaceNewJoint.clear();
     KeptFilePath kept;
@@ -310,6 +330,9 @@ bool TakeNewJoint(std::string& failure) {
         return false;
     }
     InterfaceNewJoint = ConnectionFileBytes();
+    if (platform::Form* window = platform::FindForm(kBlockWindow)) window->KeepControlStates();
+    for (platform::Control* c : KesBrace().Controls())
+        if (!InRunList(c)) c->KeepState();
     return true;
 }
 
@@ -1048,6 +1071,10 @@ bool ReloadInterfaceTemplate() {
     } catch (const std::exception&) {
         return false;
     }
+    if (platform::Form* window = platform::FindForm(batch_run_detail::kBlockWindow))
+        window->PutBackControlStates();
+    for (platform::Control* c : KesBrace().Controls())
+        if (!batch_run_detail::InRunList(c)) c->PutBackState();
     return true;
 }
 

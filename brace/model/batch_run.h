@@ -103,8 +103,10 @@ InterfaceOutputs WriteInterfaceOutputs();
 
 /// Puts the new joint back before a block: New (which clears what the file
 /// layout does not hold), then the rows of InterfaceNewJoint by
-/// RestoreConnectionSnapshot; nothing is drawn or designed. False when no
-/// run has taken the new joint or it cannot be restored.
+/// RestoreConnectionSnapshot, and the detail editor's and the main
+/// window's boxes (but the run's result list) as they stood when the new
+/// joint was taken; nothing is drawn or designed. False when
+/// no run has taken the new joint or it cannot be restored.
 bool ReloadInterfaceTemplate();
 
 } // namespace brace

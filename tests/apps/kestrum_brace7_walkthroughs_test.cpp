@@ -23,6 +23,7 @@
 #include "kernel/globals.h"
 #include "kernel/number_text.h"
 #include "model/shut_down.h"
+#include "model/table_text.h"
 #include "platform/prompts/scripted.h"
 #include "platform/qt/qt_snapshot.h"
 #include "platform/shell/shell.h"
@@ -476,6 +477,22 @@ void WriteText(const std::string& path, const std::string& text) {
     std::fclose(f);
 }
 
+/// `text` with every `from` in it written `to`.
+std::string Moved(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// A run's outputs, by name, written into the folder `to`, the folder
+/// `from` they were written in named `to` in their texts.
+void WriteMovedFiles(const std::map<std::string, std::string>& files, const std::string& from,
+                     const std::string& to) {
+    for (const auto& [name, text] : files)
+        WriteText(to + "/" + name, Moved(text, from, to));
+}
+
 /// The program started on a keyword input of one block, J1, LRFD US, into the
 /// folder "out" (returned): a W14X90 column and a W18X50 right beam with 40
 /// kips of shear, and the upper right brace `brace` gives. The program's
@@ -541,6 +558,7 @@ void ImportFromExcel(Walkthrough& w) {
         // so no forces window asks for it.
         w.WhenFile(std::string(KESTRUM_TEST_SOURCE_DIR) + "/../brace/ui/main/brace_import.csv");
         w.WhenMessage(kFolderQuestion, "Yes");
+        w.WhenMessage("3 rows were saved in " + jobs + ": Bay1.kbr, Bay2.kbr, Bay4.kbr.");
         w.Click(w.ByCaption("ExcelImport", "Browse"));
         for (const char* file : {"Bay1.kbr", "Bay2.kbr", "Bay4.kbr"})
             EXPECT_TRUE(Walkthrough::FileExists(jobs + "/" + file)) << file;
@@ -881,6 +899,11 @@ void BoltedWBraceClawAnglesAreATableAngle(Walkthrough& w) {
     });
 }
 
+/// A column of the run's result list: 0 the ids, 1 their marks.
+std::vector<std::string> ResultColumn(Walkthrough& w, int16_t column) {
+    return static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", column))->Items();
+}
+
 void XmlBatch(Walkthrough& w) {
     w.Step("an edited result file whose connection file is missing fails, saying why", [&] {
         // The result file of an earlier run, its folder filled in, without
@@ -896,12 +919,8 @@ void XmlBatch(Walkthrough& w) {
         WriteText(w.Path("joint.xml"), xml);
         platform::Silent().Clear();
         w.Start({w.Path("joint.xml")});
-        const auto& ids =
-            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 0))->Items();
-        const auto& remarks =
-            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
-        EXPECT_EQ(ids, std::vector<std::string>{"J1"});
-        EXPECT_EQ(remarks, std::vector<std::string>{"NG"});
+        EXPECT_EQ(ResultColumn(w, 0), std::vector<std::string>{"J1"});
+        EXPECT_EQ(ResultColumn(w, 1), std::vector<std::string>{"NG"});
         const std::vector<std::string> said = platform::Silent().Messages();
         ASSERT_EQ(said.size(), 1u);
         EXPECT_TRUE(Has(said[0], "Connection J1: The connection file " + out + "/J1.kbr"))
@@ -1315,6 +1334,13 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "no line differs";
 }
 
+/// Where two files' bytes part, and their sizes.
+std::string FirstByteDifference(const std::string& a, const std::string& b) {
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return "from byte " + std::to_string(at.first - a.begin()) + " on, " +
+           std::to_string(a.size()) + " bytes against " + std::to_string(b.size());
+}
+
 void JointASavedThenNewAndOpenReportsAsBuilt(Walkthrough& w) {
     std::string report;
     std::string reported;
@@ -1465,12 +1491,7 @@ TEST(KestrumBrace7Paths, ABatchResultRunAgainFromItsXmlKeepsItsHeadings) {
     w.Step("KestrumBrace7 out/J1.XML in a fresh home: the batch's report again", [&] {
         const std::string out = w.Path("out");
         std::filesystem::create_directories(out);
-        for (auto [name, text] : outputs) {
-            for (std::size_t at = text.find(folder); at != std::string::npos;
-                 at = text.find(folder, at + out.size()))
-                text.replace(at, folder.size(), out);
-            WriteText(out + "/" + name, text);
-        }
+        WriteMovedFiles(outputs, folder, out);
         w.Start({out + "/J1.XML"});
         const std::string again = Walkthrough::ReadFile(out + "/J1.rpt");
         EXPECT_TRUE(Has(again, "1Right Side Beam:")) << again;
@@ -2312,14 +2333,65 @@ constexpr const char* kJointABlock =
 
 /// A keyword block's outputs, then the program started afresh on its own
 /// XML result in a fresh user folder: the batch's files and the re-run's,
-/// by name, with the re-run's folder for the batch's in every text.
+/// by name, with the re-run's folder for the batch's in every text. Without
+/// `lengths` every brace's length is answered 15; `afterEach` looks at each
+/// run's windows once it has ended.
 struct BatchAndRerun {
     std::map<std::string, std::string> batch, rerun;
 };
 
+/// The unbraced length of every brace of the keyword `blocks`, queued in
+/// the order the run asks for them: block by block, each block's braces
+/// from the upper right to the lower left; each answered `length`.
+void AnswerEveryLength(Walkthrough& w, const std::string& blocks, const std::string& length) {
+    static const std::pair<const char*, const char*> kBraces[] = {
+        {"UPPER_RIGHT_BRACE_SECTION ", "Enter unbraced length of upper right brace"},
+        {"LOWER_RIGHT_BRACE_SECTION ", "Enter unbraced length of lower right brace"},
+        {"UPPER_LEFT_BRACE_SECTION ", "Enter unbraced length of upper left brace"},
+        {"LOWER_LEFT_BRACE_SECTION ", "Enter unbraced length of lower left brace"}};
+    for (std::size_t at = blocks.find("CONNECTION_ID "); at != std::string::npos;) {
+        const std::size_t next = blocks.find("CONNECTION_ID ", at + 1);
+        const std::string block = blocks.substr(at, next == std::string::npos ? next : next - at);
+        for (const auto& [key, prompt] : kBraces)
+            if (Has(block, std::string("\n") + key)) w.WhenInput(prompt, length);
+        at = next;
+    }
+}
+
+/// Every file of `folder` by name, with `folder` in its texts written as
+/// `as`: the outputs of runs in other folders compare as they are.
+std::map<std::string, std::string> FilesOf(const std::string& folder, const std::string& as) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] =
+            Moved(Walkthrough::ReadFile(entry.path().string()), folder, as);
+    }
+    return files;
+}
+
+/// The keyword `blocks` (LRFD, US) run by a fresh start of the program into
+/// its folder "out", every brace's length answered `length`: the outputs by
+/// name, the folder written "out" in their texts.
+std::map<std::string, std::string> RunKeywordBlocks(const std::string& blocks,
+                                                    const std::string& length = "15") {
+    std::map<std::string, std::string> files;
+    Walkthrough w(KestrumBrace7());
+    w.Step("the keyword blocks, their lengths answered", [&] {
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                                          "\n" + blocks + "END\n");
+        AnswerEveryLength(w, blocks, length);
+        w.Start({w.Path("jobs.txt")});
+        files = FilesOf(out, "out");
+    });
+    return files;
+}
+
 BatchAndRerun RunBlockThenItsXml(const std::string& block,
                                  const std::vector<std::pair<std::string, std::string>>& lengths,
-                                 const std::string& id) {
+                                 const std::string& id,
+                                 const std::function<void(Walkthrough&)>& afterEach = {}) {
     BatchAndRerun files;
     std::string folder;
     {
@@ -2331,26 +2403,20 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
                                               folder + "\n" + block + "END\n");
             for (const auto& [asked, answer] : lengths)
                 w.WhenInput(asked, answer);
+            if (lengths.empty()) AnswerEveryLength(w, block, "15");
             w.Start({w.Path("jobs.txt")});
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                files.batch[entry.path().filename().string()] =
-                    Walkthrough::ReadFile(entry.path().string());
+            if (afterEach) afterEach(w);
+            files.batch = FilesOf(folder, folder);
         });
     }
     Walkthrough w(KestrumBrace7());
     w.Step("KestrumBrace7 out/" + id + ".XML in a fresh home", [&] {
         const std::string out = w.Path("out");
         std::filesystem::create_directories(out);
-        for (auto [name, text] : files.batch) {
-            for (std::size_t at = text.find(folder); at != std::string::npos;
-                 at = text.find(folder, at + out.size()))
-                text.replace(at, folder.size(), out);
-            WriteText(out + "/" + name, text);
-        }
+        WriteMovedFiles(files.batch, folder, out);
         w.Start({out + "/" + id + ".XML"});
-        for (const auto& entry : std::filesystem::directory_iterator(out))
-            files.rerun[entry.path().filename().string()] =
-                Walkthrough::ReadFile(entry.path().string());
+        if (afterEach) afterEach(w);
+        files.rerun = FilesOf(out, out);
     });
     return files;
 }
@@ -2471,6 +2537,7 @@ TEST(KestrumBrace7Paths, AnImportLeavesThePanelShowingTheMemberItNames) {
         w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
         w.WhenFile(w.Path("bay.csv"));
         w.WhenMessage(kFolderQuestion, "Yes");
+        w.WhenMessage("2 rows were saved in " + jobs + ": Bay1.kbr, Bay2.kbr.");
         w.Click(w.ByCaption("ExcelImport", "Browse"));
         ASSERT_TRUE(Walkthrough::FileExists(jobs + "/Bay2.kbr"));
         afterImport = Panel(w);
@@ -2501,6 +2568,7 @@ TEST(KestrumBrace7Paths, AnImportedJointReportsAsItsSavedFile) {
         w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
         w.WhenFile(w.Path("bay.csv"));
         w.WhenMessage(kFolderQuestion, "Yes");
+        w.WhenMessage("2 rows were saved in " + jobs + ": Bay1.kbr, Bay2.kbr.");
         w.Click(w.ByCaption("ExcelImport", "Browse"));
         // The workbook leaves the column's gage cell empty.
         EXPECT_EQ(w.Find(kMain, "prop", 4)->Text(), "5.5");
@@ -2577,6 +2645,322 @@ constexpr const char* kMetricUpperRightBraceBlock =
     "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W360X134\n"
     "R_BEAM_SECTION W460X74\nR_BEAM_SHEAR_FORCE 180\n"
     "UPPER_RIGHT_BRACE_SECTION W250X73\nUPPER_RIGHT_BRACE_AXIAL_FORCE 890\nEND\n";
+
+// Workbooks whose joint row a sheet program ended at its last filled cell,
+// before column CL (the heading rows hold a cell each): the row is entered,
+// saved as <name><n>.kbr and said, and the file reopens as the row's joint.
+TEST(KestrumBrace7Import, ARowEndingBeforeTheLastColumnIsSavedAndSaidSo) {
+    struct Case {
+        const char* workbook;
+        std::vector<std::string> braces; ///< upper right to lower left
+    };
+    const Case cases[] = {
+        {"brace_import_upper_right_only.xlsx", {"HSS6X6X1/2", "", "", ""}},
+        {"brace_import_four_braces.xlsx", {"HSS6X6X1/2", "W8X31", "2L4X4X1/2", "WT6X26.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workbook);
+        Walkthrough w(KestrumBrace7());
+        const std::string jobs = w.Path("jobs");
+        w.Step("Tools > Import from Excel: the folder, the name, Browse the workbook", [&] {
+            StartLrfdUs(w);
+            NonSeismic(w);
+            std::filesystem::create_directories(jobs);
+            w.Menu(kMain, {"Tools", "Import from Excel"});
+            static_cast<platform::DirList*>(w.Find("ExcelImport", "Dir1"))->SetPath(jobs);
+            w.Type(w.Find("ExcelImport", "FileNames"), "Bay");
+            w.WhenFile(std::string(KESTRUM_TEST_SOURCE_DIR) + "/../brace/ui/main/" + c.workbook);
+            w.WhenMessage(kFolderQuestion, "Yes");
+            w.WhenMessage("1 row was saved in " + jobs + ": Bay1.kbr.");
+            w.Click(w.ByCaption("ExcelImport", "Browse"));
+            EXPECT_TRUE(Walkthrough::FileExists(jobs + "/Bay1.kbr"));
+        });
+        w.Step("File > Open Bay1.kbr: the row's members", [&] {
+            w.MaybeMessage("Save Current File ?", "No");
+            w.WhenFile(jobs + "/Bay1.kbr");
+            w.Menu(kMain, {"File", "Open"});
+            EXPECT_EQ(brace::member[0].Section, "W14X90");
+            EXPECT_EQ(brace::member[1].Section, "W18X50");
+            for (int m = 3; m <= 6; ++m) {
+                const std::string& wanted = c.braces[static_cast<std::size_t>(m - 3)];
+                EXPECT_EQ(TrimText(brace::member[m].Section), wanted) << m;
+            }
+            EXPECT_FLOAT_EQ(brace::MemberForces[3].Tension, 200.0f);
+        });
+    }
+}
+
+/// Twenty keyword blocks of every configuration and brace family, each
+/// with the lengths it is asked for.
+constexpr const char* kBays = R"(CONNECTION_ID CHEV
+JOINT_CONFIGURATION BEAM
+R_BEAM_SECTION W18X50
+LOWER_RIGHT_BRACE_SECTION HSS5X5X3/8
+LOWER_RIGHT_BRACE_AXIAL_FORCE 100
+LOWER_LEFT_BRACE_SECTION HSS5X5X3/8
+LOWER_LEFT_BRACE_AXIAL_FORCE 100
+END
+CONNECTION_ID CHEVSL
+JOINT_CONFIGURATION BEAM
+R_BEAM_SECTION W21X44
+LOWER_RIGHT_BRACE_SECTION HSS5X5X3/8
+LOWER_RIGHT_BRACE_SLOPE 12/10
+LOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+LOWER_RIGHT_BRACE_AXIAL_FORCE 90
+LOWER_LEFT_BRACE_SECTION HSS5X5X3/8
+LOWER_LEFT_BRACE_SLOPE 12/10
+LOWER_LEFT_BRACE_TO_GUSSET_CONNECTION WELDED
+LOWER_LEFT_BRACE_AXIAL_FORCE 90
+END
+CONNECTION_ID VEE
+JOINT_CONFIGURATION BEAM
+R_BEAM_SECTION W18X50
+UPPER_RIGHT_BRACE_SECTION W8X31
+UPPER_RIGHT_BRACE_AXIAL_FORCE 120
+UPPER_LEFT_BRACE_SECTION W8X31
+UPPER_LEFT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID BASE1
+JOINT_CONFIGURATION COLUMN_BASE
+COLUMN_SECTION W14X90
+UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8
+UPPER_RIGHT_BRACE_SLOPE 12/9
+UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+UPPER_RIGHT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID BASE2
+JOINT_CONFIGURATION COLUMN_BASE
+COLUMN_SECTION W14X90
+UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8
+UPPER_RIGHT_BRACE_AXIAL_FORCE 120
+UPPER_LEFT_BRACE_SECTION HSS6X6X3/8
+UPPER_LEFT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID FLG
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION W8X31
+UPPER_RIGHT_BRACE_AXIAL_FORCE 150
+END
+CONNECTION_ID WEB
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION W8X31
+UPPER_RIGHT_BRACE_AXIAL_FORCE 150
+END
+CONNECTION_ID ANG
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION L4X4X1/2
+UPPER_RIGHT_BRACE_AXIAL_FORCE 60
+END
+CONNECTION_ID DANG
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION 2L4X4X1/2
+UPPER_RIGHT_BRACE_AXIAL_FORCE 100
+END
+CONNECTION_ID WTB
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+LOWER_RIGHT_BRACE_SECTION WT6X26.5
+LOWER_RIGHT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID CHAN
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION C8X11.5
+UPPER_RIGHT_BRACE_AXIAL_FORCE 60
+END
+CONNECTION_ID DCHAN
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_RIGHT_BRACE_SECTION 2C8X11.5
+UPPER_RIGHT_BRACE_AXIAL_FORCE 150
+END
+CONNECTION_ID WCLAW
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION W10X33
+UPPER_RIGHT_BRACE_AXIAL_FORCE 180
+END
+CONNECTION_ID WWELD
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+LOWER_RIGHT_BRACE_SECTION W8X31
+LOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+LOWER_RIGHT_BRACE_AXIAL_FORCE 150
+END
+CONNECTION_ID HSSSL
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2
+UPPER_RIGHT_BRACE_SLOPE 12/9
+UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+UPPER_RIGHT_BRACE_AXIAL_FORCE 200
+END
+CONNECTION_ID SCBF
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8
+UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+PULL_BACK_END_OF_BRACE TRUE
+END
+CONNECTION_ID BEAMLESS
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2
+UPPER_RIGHT_BRACE_AXIAL_FORCE 150
+UPPER_LEFT_BRACE_SECTION 2L4X4X1/2
+UPPER_LEFT_BRACE_AXIAL_FORCE 100
+UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES
+END
+CONNECTION_ID SHARED
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 30
+UPPER_LEFT_BRACE_SECTION 2L4X4X1/2
+UPPER_LEFT_BRACE_AXIAL_FORCE 80
+LOWER_LEFT_BRACE_SECTION WT6X26.5
+LOWER_LEFT_BRACE_AXIAL_FORCE 90
+UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES
+LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES
+END
+CONNECTION_ID JA
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION W14X90
+R_BEAM_SECTION W18X50
+R_BEAM_SHEAR_FORCE 40
+UPPER_RIGHT_BRACE_SECTION HSS6X6X1/2
+UPPER_RIGHT_BRACE_AXIAL_FORCE 200
+LOWER_RIGHT_BRACE_SECTION W8X31
+LOWER_RIGHT_BRACE_AXIAL_FORCE 150
+UPPER_LEFT_BRACE_SECTION 2L4X4X1/2
+UPPER_LEFT_BRACE_AXIAL_FORCE 100
+LOWER_LEFT_BRACE_SECTION WT6X26.5
+LOWER_LEFT_BRACE_AXIAL_FORCE 120
+END
+CONNECTION_ID HSSCOL
+JOINT_CONFIGURATION COLUMN
+COLUMN_SECTION HSS10X10X1/2
+R_BEAM_SECTION W16X31
+R_BEAM_SHEAR_FORCE 25
+UPPER_RIGHT_BRACE_SECTION HSS5X5X3/8
+UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+UPPER_RIGHT_BRACE_GUSSET_TO_COLUMN_CONNECTION DIRECT WELDING
+UPPER_RIGHT_BRACE_AXIAL_FORCE 80
+END
+)";
+
+/// The blocks of a keyword text, each from its CONNECTION_ID to its END.
+std::vector<std::string> Blocks(const std::string& text) {
+    std::vector<std::string> blocks;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\nEND\n", at) + 5;
+        blocks.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return blocks;
+}
+
+// The same blocks run forward and in reverse order: each block starts from
+// the new joint whatever block came before it, so every file it writes is
+// the same in both runs (its connection file too, whose records the block
+// does not set are the new joint's, not the block before's).
+TEST(KestrumBrace7Batch, ABlocksOutputsAreTheSameWhicheverBlockCameBefore) {
+    std::vector<std::string> blocks = Blocks(kBays);
+    ASSERT_EQ(blocks.size(), 20u);
+    std::string forward, reversed;
+    for (const std::string& block : blocks)
+        forward += block;
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        reversed += *it;
+    const std::map<std::string, std::string> a = RunKeywordBlocks(forward);
+    const std::map<std::string, std::string> b = RunKeywordBlocks(reversed);
+    ASSERT_EQ(a.size(), 20u * 5u);
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, text] : a) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(b.count(name));
+        EXPECT_TRUE(text == b.at(name)) << FirstByteDifference(text, b.at(name));
+    }
+}
+
+/// An SCBF brace block on a W14X90 column turned web on: `brace` and the
+/// right beam's shear `shear`, the brace welded, bolts 7/8 A325-N-STD.
+std::string ScbfOnColumnWebBlock(const std::string& id, const std::string& brace,
+                                 const std::string& shear) {
+    return "CONNECTION_ID " + id +
+           "\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+           "W_COLUMN_WEB_IN_PLANE_OF_SCREEN FALSE\nR_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE " +
+           shear + "\nUPPER_RIGHT_BRACE_SECTION " + brace +
+           "\nUPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nPULL_BACK_END_OF_BRACE TRUE\n"
+           "BOLTS 7/8 A325-N-STD\nEND\n";
+}
+
+// SCBF gussets on a column web whose clip angles no angle fits: the batch
+// and the XML re-run of its result both end with nobody at the screen but
+// for the lengths (the drawing of the joint a run leaves shows no box of
+// the angle its design lacked), and both list the joints NG, whose reports
+// say why.
+TEST(KestrumBrace7ClipAngles, NoClipAngleThatFitsStopsNeitherABatchNorItsRerun) {
+    const auto listedNg = [](Walkthrough& w) {
+        EXPECT_EQ(ResultColumn(w, 0), std::vector<std::string>{"W1"});
+        EXPECT_EQ(ResultColumn(w, 1), std::vector<std::string>{"NG"});
+    };
+    for (const auto& [brace, shear] :
+         {std::pair<const char*, const char*>{"HSS5X5X3/8", "30"}, {"HSS6X6X3/8", "40"}}) {
+        SCOPED_TRACE(brace);
+        const BatchAndRerun files =
+            RunBlockThenItsXml(ScbfOnColumnWebBlock("W1", brace, shear), {}, "W1", listedNg);
+        for (const auto* run : {&files.batch, &files.rerun}) {
+            ASSERT_TRUE(run->count("W1.rpt"));
+            EXPECT_TRUE(Has(run->at("W1.rpt"), "1***Clip Angles Not Designed. (NG)***"));
+        }
+    }
+}
+
+// A seismic block after another: it starts from the main window of the new
+// joint, whose pull-back preference the block before left ticked, so that
+// ticking it again takes the block to seismic design as its own run alone
+// does (it was designed non-seismic, for no force at all).
+TEST(KestrumBrace7Batch, ASeismicBlockAfterAnotherIsDesignedSeismicAsAlone) {
+    const std::string first = ScbfOnColumnWebBlock("W1", "HSS5X5X3/8", "30");
+    const std::string second = ScbfOnColumnWebBlock("W2", "HSS6X6X3/8", "40");
+    const std::string alone = RunKeywordBlocks(second).at("W2.rpt");
+    const std::string after = RunKeywordBlocks(first + second).at("W2.rpt");
+    for (const char* line : {"Framing Type: SCBF", "  Axial Force (Tension): 488.2 kips",
+                             "  Axial Force (Compression): 353.6 kips"}) {
+        EXPECT_TRUE(Has(alone, "\r\n" + std::string(line) + "\r\n")) << line << "\n" << alone;
+        EXPECT_TRUE(Has(after, "\r\n" + std::string(line) + "\r\n")) << line << "\n" << after;
+    }
+}
 
 } // namespace
 

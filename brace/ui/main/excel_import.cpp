@@ -139,6 +139,10 @@ void Say(const std::string& text) {
     platform::MsgBox(text, platform::kOKOnly, kTitle);
 }
 
+/// Why the row being imported stopped, for the import's summary; "" while
+/// it goes on.
+std::string rowRefusal;
+
 /// The section family whose option is set (0 when none is).
 int16_t ChosenFamily() {
     KesBraceForm& f = KesBrace();
@@ -178,9 +182,10 @@ bool ApplySection(int16_t member, const std::string& text, int row) {
     const int16_t family = ChosenFamily();
     const int16_t at = ListPosition(family, text);
     if (at < 0) {
-        Say("Row " + std::to_string(row + 1) + ": the section \"" + text + "\" of the " +
-            MemberTitle(member) + " is not in the " + kFamilies[static_cast<std::size_t>(family)] +
-            " list, so the row is not imported.");
+        rowRefusal = "Row " + std::to_string(row + 1) + ": the section \"" + text + "\" of the " +
+                     MemberTitle(member) + " is not in the " +
+                     kFamilies[static_cast<std::size_t>(family)] +
+                     " list, so the row is not imported.";
         return false;
     }
     f.ListOfAllShapes(family).SetListIndex(at);
@@ -241,16 +246,44 @@ class StagedRowForces {
     int16_t keptApplying_;
 };
 
-bool ImportRow(const platform::SheetRow& cells, std::size_t width, int row) {
+/// Enters one joint row up to the layout's last column, which saves it: a
+/// row that ends sooner has its missing cells empty, as a sheet program
+/// leaves them. False, with rowRefusal saying why, when the row stopped.
+bool ImportRow(const platform::SheetRow& cells, int row) {
     static const std::string empty;
-    const std::size_t columns = std::min<std::size_t>(width, kLastColumn + 1);
     const StagedRowForces staged(cells);
-    for (std::size_t c = 0; c < columns; ++c)
-        if (!AssignValue(static_cast<int16_t>(c), c < cells.size() ? cells[c] : empty, row)) {
+    rowRefusal.clear();
+    for (int16_t c = 0; c <= kLastColumn; ++c)
+        if (!AssignValue(c, static_cast<std::size_t>(c) < cells.size() ? cells[c] : empty, row)) {
             ForgetUnfinishedJoint();
             return false;
         }
     return true;
+}
+
+/// What an import did, said once it ends: the rows saved and the files they
+/// went to, then each row not saved with its reason.
+std::string ImportSummary(const std::vector<std::string>& saved,
+                          const std::vector<std::string>& refused) {
+    // The file names are listed up to a screenful; the count says the rest.
+    constexpr std::size_t kNamesListed = 20;
+    const std::string folder = ExcelImport().Dir1.Path();
+    std::string text;
+    if (saved.empty()) {
+        text = refused.empty() ? "No row was saved: the sheet holds no joint after its two "
+                                 "heading rows (a joint row starts with its column's family)."
+                               : "No row was saved.";
+    } else {
+        text = saved.size() == 1
+                   ? "1 row was saved in " + folder + ": "
+                   : std::to_string(saved.size()) + " rows were saved in " + folder + ": ";
+        for (std::size_t i = 0; i < saved.size() && i < kNamesListed; ++i)
+            text += (i ? ", " : "") + saved[i];
+        text += saved.size() > kNamesListed ? ", ..." : ".";
+    }
+    for (const std::string& why : refused)
+        text += "\r" + why;
+    return text;
 }
 
 } // namespace excel_import_detail
@@ -317,19 +350,21 @@ bool ReadExcelFile(const std::string& path) {
             " are not imported.");
         last = kMaxImportedSheetRows;
     }
-    // The sheet's width is that of its widest row, headings included: a
-    // short row is applied with empty cells up to it.
-    std::size_t width = 0;
-    for (std::size_t r = 0; r < last; ++r)
-        width = std::max(width, sheet.rows[r].size());
+    // Each joint row is saved whatever its width: the cells a sheet program
+    // left off the end of a row are empty ones.
+    std::vector<std::string> saved, refused;
     for (std::size_t r = kFirstJointRow; r < last; ++r) {
         const platform::SheetRow& cells = sheet.rows[r];
         if (cells.empty() || cells[0].empty()) continue;
         // Each row is a joint designed and saved unattended: what its
         // design could not find, its report says.
         const QuietDesignMessages quiet;
-        ImportRow(cells, width, static_cast<int>(r));
+        if (ImportRow(cells, static_cast<int>(r)))
+            saved.push_back(FileStem(static_cast<int>(r)) + ".kbr");
+        else
+            refused.push_back(rowRefusal);
     }
+    Say(ImportSummary(saved, refused));
     return true;
 }
 
@@ -402,15 +437,18 @@ bool AssignValue(int16_t column, const std::string& text, int row) {
     if (place->last) f.CloseSectionsFrame(kNext).RaiseClick();
     if (column == kLastColumn) {
         f.CloseSectionsFrame(kCloseFrame).RaiseClick();
-        return SaveFileAs(ExcelImport().Dir1.Path(), FileStem(row));
+        std::string failure;
+        if (SaveFileAs(ExcelImport().Dir1.Path(), FileStem(row), failure)) return true;
+        rowRefusal = "Row " + std::to_string(row + 1) + ": " + failure;
+        return false;
     }
     return true;
 }
 
-bool SaveFileAs(const std::string& folder, const std::string& name) {
+bool SaveFileAs(const std::string& folder, const std::string& name, std::string& failure) {
     const std::optional<std::string> path = platform::FileInFolder(folder, name, "kbr");
     if (!path) {
-        Say("The connection cannot be saved as \"" + name + "\" in " + folder + ".");
+        failure = "the connection cannot be saved as \"" + name + "\" in " + folder + ".";
         return false;
     }
     const std::string fileName = name + ".kbr";
@@ -425,7 +463,7 @@ bool SaveFileAs(const std::string& folder, const std::string& name) {
         WriteConnectionFile();
     } catch (const std::exception& e) {
         platform::CloseAll();
-        Say("The connection was not saved to " + *path + ": " + e.what());
+        failure = "the connection was not saved to " + *path + ": " + e.what();
         ::CurrentFilePath = keptPath;
         ::CurrentFileName = keptName;
         return false;

@@ -412,8 +412,15 @@ void KesBrace_Form_Activate() {
         ::CommandLineFile.clear();
         ::OpenDirectly = 0;
     }
-    // 4: the joint drawn.
-    Step(KesBrace_Refresh_Click);
+    // 4: the joint drawn. The joint a run leaves is its last block's, whose
+    // report says what its design could not find: drawn, it shows no box of
+    // that, or a run nobody watches would end at one.
+    if (runs && InterfaceRunEnded) {
+        const QuietDesignMessages quiet;
+        Step(KesBrace_Refresh_Click);
+    } else {
+        Step(KesBrace_Refresh_Click);
+    }
     // The joint a run leaves is its last block's, already written to that
     // block's own file: drawn, it is where the change test starts, so New,
     // Open and Exit ask to save only what is changed afterwards.

@@ -11,6 +11,7 @@
 #include "records/main_selections.h"
 #include "windows/excel_import.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -152,21 +153,50 @@ TEST_F(ExcelImportTest, AnEmptyMaterialCellTakesTheGradeTheWindowGivesTheSection
     }
 }
 
-TEST_F(ExcelImportTest, NoRowIsSavedFromHeadingsAloneOrFromANarrowSheet) {
+TEST_F(ExcelImportTest, EveryJointRowIsSavedWhereverItEndsAndTheSummarySaysSo) {
+    // A sheet program writes a row only as far as its last filled cell: a
+    // row that ends before column CL is a joint all the same.
     struct Case {
         const char* name;
         std::string text;
+        std::vector<std::string> saved;
+        std::string said;
     };
+    const std::string wt = ImportRowText(
+        {{0, "Wide Flange"}, {1, "W14X90"}, {38, "WT Section"}, {41, "10"}, {42, "WT99X1"}});
     const Case cases[] = {
-        {"two heading rows", HeadingRows()},
-        {"fewer than 90 columns", "a,b\r\nc,d\r\nWide Flange,W14X90,A992\r\n"},
+        {"two heading rows", HeadingRows(), {}, "No row was saved: the sheet holds no joint"},
+        {"a row ending at column C",
+         "a,b\r\nc,d\r\nWide Flange,W14X90,A992\r\n",
+         {"Bay1.kbr"},
+         "1 row was saved in " + out_ + ": Bay1.kbr."},
+        {"a row ending at its brace's compression cell",
+         "a\r\nb\r\nWide Flange,W14X90,A992" + std::string(36, ',') +
+             "Wide Flange,Clip Angles,,10,W12X53,,,,,,100,100\r\n",
+         {"Bay1.kbr"},
+         "1 row was saved in " + out_ + ": Bay1.kbr."},
+        {"a refused row between two short ones",
+         "a\r\nb\r\nWide Flange,W14X90\r\n" + wt + "Wide Flange,W14X90\r\n",
+         {"Bay1.kbr", "Bay3.kbr"},
+         "2 rows were saved in " + out_ +
+             ": Bay1.kbr, Bay3.kbr.\rRow 4: the section \"WT99X1\" of the Upper Right Brace is "
+             "not in the WT Section list, so the row is not imported."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(out_);
+        std::filesystem::create_directories(out_);
+        prompts_.Clear();
         prompts_.AnswerMessage(platform::kAnswerYes);
         ExcelImport().FilePathLabel.SetCaption(Workbook(c.text));
         ExcelImport_ImportButton_Click();
-        EXPECT_TRUE(std::filesystem::is_empty(out_));
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(out_))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.saved);
+        ASSERT_FALSE(prompts_.Messages().empty());
+        EXPECT_EQ(prompts_.Messages().back().substr(0, c.said.size()), c.said);
     }
 }
 
