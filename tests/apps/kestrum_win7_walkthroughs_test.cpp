@@ -635,6 +635,72 @@ TEST(KestrumWin7Seismic, AnEndPlateAfterABoltedFlangePlateIsTheEndPlateOfAFreshS
     }
 }
 
+/// File > New, answering No to saving, Seismic, and the joint's members.
+void NewSeismicJoint(Walkthrough& w) {
+    w.MaybeMessage("Scan Report for NG's.");
+    w.MaybeMessage("Save File ?", "No");
+    w.Menu(kMain, {"File", "New"});
+    w.Click(w.ByCaption(kMain, "Seismic"));
+    w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+    w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
+}
+
+// An AISC 358 end plate designed after File > New reports and draws as the
+// same end plate designed right after the start. Its dialog keeps what was
+// typed and the bolts chosen, which it designs: the joint designed again
+// took no bolt ("Moment: 0", no design), and a 4E after an 8ES printed
+// the 8ES's stiffener height.
+TEST(KestrumWin7Seismic, AnEndPlateAfterFileNewIsTheEndPlateOfAFreshStart) {
+    const struct {
+        const char* before;
+        const char* type;
+        bool choosesBolts; ///< the bolts chosen again in the second dialog
+    } joints[] = {
+        {"8ES", "8ES", false},
+        {"4E", "4E", false},
+        {"8ES", "4E", true},
+        {"8ES", "4E", false},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(std::string(j.type) + " after " + j.before);
+        ReportAndDrawing fresh, after;
+        {
+            Walkthrough w(KestrumWin7());
+            StartSeismicJoint(w);
+            w.WhenForm("SeismicDesign2005", [&w, &j] { EndPlateOfTheSeismicJoint(w, j.type); });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+            fresh = ReportAndDrawingOf(w);
+        }
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w, &j] { EndPlateOfTheSeismicJoint(w, j.before); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        EXPECT_TRUE(Has(ReportShown(w), "Connection Type:"));
+        NewSeismicJoint(w);
+        std::string boltBox;
+        w.WhenForm("SeismicDesign2005", [&w, &j, &boltBox] {
+            const char* d = "SeismicDesign2005";
+            boltBox = w.Find(d, "SeismicBoltSelection", 0)->Text();
+            w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+            w.Click(w.ByCaption(d, "R >  3"));
+            w.Click(w.ByCaption(d, "SMF"));
+            w.Click(w.ByCaption(d, j.type));
+            if (j.choosesBolts) {
+                w.WhenForm("BoltSelection", [&w] { A490XBolts(w, "1"); });
+                w.Click(w.Find(d, "SeismicBoltSelection", 0));
+            }
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Click(w.ByCaption(d, "CONTINUE"));
+        });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        after = ReportAndDrawingOf(w);
+        EXPECT_EQ(boltBox, "1\"\xC3\x98 A490-X -STD ") << "the dialog keeps the bolts chosen";
+        EXPECT_FALSE(Has(after.report, "(NG)"));
+        EXPECT_EQ(after.report, fresh.report);
+        EXPECT_EQ(after.dxf, fresh.dxf);
+    }
+}
+
 /// The box a text of the drawing area covers whose text starts with `start`.
 std::optional<platform::qt::PictureText> TextStarting(const std::string& start) {
     for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
