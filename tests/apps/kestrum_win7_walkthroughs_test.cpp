@@ -1321,6 +1321,58 @@ void AnInputWithoutMethodAndUnitsSaysWhyInEveryReport() {
     });
 }
 
+/// A keyword block of a FEMA-350 joint: the right beam `beam` of type
+/// `type` on the column `column` with 300 kips, a special frame, A572-50
+/// plates, span `span` ft, story height `story` ft, `load` k/ft.
+std::string FemaBlock(const std::string& id, const char* column, const char* beam, const char* type,
+                      const char* span, const char* story, const char* load) {
+    return "CONNECTION_ID " + id + "\r\nJOINTTYPE FEMA350\r\nCOLUMN " + column +
+           "\r\nCOLUMNCOMPRESSION 300\r\nRBEAM " + beam + "\r\nRCONTYPE " + type +
+           "\r\nFRAMING SMF\r\nRBEAMLENGTH " + span + "\r\nRSTORYHEIGHT " + story +
+           "\r\nRUNIFORMGRAVITYLOAD " + load + "\r\nFEMAMATERIAL A572-50\r\nEND\r\n";
+}
+
+// FEMA-350 joints of the batch: a bolted unstiffened end plate puts its
+// bolts at a gage the beam flange and the plate hold at their edge
+// distances, within the column's workable gage, or says that none fits (the
+// column's 7.5 in. put them on the plate's edges, outside a 6.5 in. flange,
+// and passed); its yield line takes the s that makes it weakest; a doubler
+// whose fillet the plate's edge cannot take is welded with CJP groove welds,
+// checked (the report ended at the fillet size).
+void FemaBatchGagesYieldLinesAndDoublerWelds() {
+    Walkthrough w(KestrumWin7());
+    const std::string out = w.Path("out");
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n" +
+                  FemaBlock("NOFIT", "W14X145", "W21X44", "BUEP", "25", "12", "1.3") +
+                  FemaBlock("FITS", "W14X90", "W24X68", "BUEP", "30", "13", "1.5") +
+                  FemaBlock("CJP", "W14X132", "W27X94", "WUF-W", "30", "13", "1.5") + "END\r\n");
+    w.Start({w.Path("jobs.txt")});
+    const auto report = [&out](const char* id) {
+        return Walkthrough::ReadFile(out + "/" + id + ".rpt");
+    };
+    const std::string noFit = report("NOFIT");
+    EXPECT_EQ(
+        LinesHolding(noFit, "Bolt Gage on Column and Beam"),
+        std::vector<std::string>{"Bolt Gage on Column and Beam, g = 4in. << 5.125in. (NG) \r"});
+    EXPECT_TRUE(Has(noFit, "Most the beam flange holds = bf - 2 * e = 6.5 - 2 * 1.25 = 4in."));
+    EXPECT_TRUE(Has(noFit, "s = (bp*g)^0.5 / 2 = 2.7386in."));
+    const std::string fits = report("FITS");
+    EXPECT_EQ(
+        LinesHolding(fits, "Bolt Gage on Column and Beam"),
+        std::vector<std::string>{"Bolt Gage on Column and Beam, g = 5.5in. >_ 5.375in. (OK) \r"});
+    EXPECT_TRUE(Has(fits, "s = (bp*g)^0.5 / 2 = 3.7081in."));
+    const std::string cjp = report("CJP");
+    EXPECT_TRUE(Has(cjp, "Maximum fillet weld size along the plate edge = tp - 0.0625 = 0.9375 << "
+                         "1.2124in."));
+    EXPECT_TRUE(Has(cjp, "Use CJP groove welds:"));
+    EXPECT_TRUE(Has(cjp, " = 33.6 >_ 0.9 * 0.6 * tp * Fy = 0.9 * 0.6 * 1 * 50 = 27 kips/in. (OK)"));
+    EXPECT_TRUE(Has(Walkthrough::ReadFile(out + "/CJP.dxf"), "CJP Typ."));
+    ExitAfterTheRun(w);
+    EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"),
+              "\"NOFIT\",\" (NG)\"\r\n\"FITS\",\"OK\"\r\n\"CJP\",\"OK\"\r\n");
+}
+
 // A splice kind the design replaces is reported as the kind designed, and
 // the report says why; a kind designed as chosen says nothing of the kind,
 // also after a block whose kind was replaced.
@@ -1654,6 +1706,10 @@ TEST(KestrumWin7Batches, AnInputWithoutMethodAndUnitsSaysWhyInEveryReport) {
 
 TEST(KestrumWin7Batches, AnInputLongerThanASixteenBitLineCountIsReadWhole) {
     AnInputLongerThanASixteenBitLineCountIsReadWhole();
+}
+
+TEST(KestrumWin7Batches, FemaBatchGagesYieldLinesAndDoublerWelds) {
+    FemaBatchGagesYieldLinesAndDoublerWelds();
 }
 
 TEST(KestrumWin7Batches, AReplacedSpliceKindIsReportedWithItsReason) {
