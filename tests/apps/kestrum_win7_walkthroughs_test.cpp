@@ -34,6 +34,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -732,19 +733,76 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
         EXPECT_LE(t.bottom, height) << t.text;
 }
 
-// The AISC 358 end plate's doubler plate meets the continuity plates the
-// joint needs, so its length is theirs to extend past: 40.625 in. for the
-// W14X132 / W24X68 4E joint on 7/8 in. A490-X bolts. It is that length as
-// soon as the joint is designed, before any report, whether right after the
-// start or after another joint and File > New; and each way reports and
-// draws the same joint (the first design took the stiffeners the run before
-// left, none, and drew 39.9375 in. until a report designed it again).
+/// The seismic design dialog, open: the reduced beam section of the
+/// seismic joint in A572-50, then CONTINUE.
+void ReducedBeamSectionOfTheSeismicJoint(Walkthrough& w) {
+    const char* d = "SeismicDesign2005";
+    w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+    w.Click(w.ByCaption(d, "R >  3"));
+    w.Click(w.ByCaption(d, "SMF"));
+    w.Click(w.ByCaption(d, "RBS"));
+    w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
+    w.Type(w.Find(d, "BeamLength", 0), "30");
+    w.Type(w.Find(d, "GravityLoads", 2), "30");
+    w.Type(w.Find(d, "GravityLoads", 3), "15");
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Click(w.ByCaption(d, "CONTINUE"));
+}
+
+/// The plates' notes the drawing area shows, each once: the texts that
+/// start with "PL" or "2PL".
+std::set<std::string> PlateTexts() {
+    std::set<std::string> texts;
+    for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
+        if (t.text.rfind("PL", 0) == 0 || t.text.rfind("2PL", 0) == 0) texts.insert(t.text);
+    return texts;
+}
+
+// A seismic joint's doubler plate is one design however the joint arrives:
+// right after the start, or after another joint and File > New, each type
+// reports and draws the same doubler, as soon as it is designed and after
+// its report. A doubler's length depends on the continuity plates it meets,
+// which the column's design decides after placing it: it was placed by the
+// plates the joint before left. The AISC 358 4E on 7/8 in. A490-X bolts
+// draws 40.625 in. (it drew 39.9375 in. until a report designed it again);
+// the reduced beam section, 35.125 in. by its 1/2 in. continuity plates, drew
+// 35.25 in. after its report and after a bolted flange plate, by the beam
+// flange's thickness its own pass left as the plates' before the column's
+// design sized them.
 TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
+    const auto aisc358 = [](const char* type) {
+        return [type](Walkthrough& w) {
+            w.WhenForm("SeismicDesign2005",
+                       [&w, type] { EndPlateOfTheSeismicJoint(w, type, "7/8"); });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(Walkthrough&)> design;
+        const char* doubler; ///< the doubler note's first line, where a test knows it
+    } joints[] = {
+        {"4E", aisc358("4E"), "PL  40.625in.X 12.6875in.X 1in."},
+        {"4ES", aisc358("4ES"), nullptr},
+        {"8ES", aisc358("8ES"), nullptr},
+        {"RBS",
+         [](Walkthrough& w) {
+             w.WhenForm("SeismicDesign2005", [&w] { ReducedBeamSectionOfTheSeismicJoint(w); });
+             w.Click(w.ByCaption(kMain, "CLOSE"));
+         },
+         "PL  35.125in.X 12.6875in.X 1in."},
+    };
     const struct {
         const char* before;
         std::function<void(Walkthrough&)> joint;
     } ways[] = {
         {"the start", nullptr},
+        {"an eight-bolt stiffened end plate",
+         [](Walkthrough& w) {
+             StartSeismicJoint(w);
+             w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "8ES", "7/8"); });
+             w.Click(w.ByCaption(kMain, "CLOSE"));
+         }},
         {"a FEMA-350 bolted flange plate",
          [](Walkthrough& w) {
              StartSeismicJoint(w);
@@ -759,33 +817,34 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
              w.Click(w.ByCaption(kMain, "CLOSE"));
          }},
     };
-    const std::string doubler = "PL  40.625in.X 12.6875in.X 1in.";
-    std::optional<ReportAndDrawing> alone;
-    for (const auto& way : ways) {
-        SCOPED_TRACE(std::string("after ") + way.before);
-        Walkthrough w(KestrumWin7());
-        if (way.joint) {
-            way.joint(w);
+    for (const auto& joint : joints) {
+        std::optional<ReportAndDrawing> alone;
+        std::set<std::string> aloneNotes;
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(joint.name) + " after " + way.before);
+            Walkthrough w(KestrumWin7());
+            if (way.joint) {
+                way.joint(w);
+                NewSeismicJoint(w);
+            } else {
+                StartSeismicJoint(w);
+            }
+            joint.design(w);
             w.MaybeMessage("Scan Report for NG's.");
-            w.MaybeMessage("Save File ?", "No");
-            w.Menu(kMain, {"File", "New"});
-            w.Click(w.ByCaption(kMain, "Seismic"));
-            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
-            w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
-        } else {
-            StartSeismicJoint(w);
+            const std::set<std::string> designed = PlateTexts();
+            const ReportAndDrawing shown = ReportAndDrawingOf(w);
+            const std::set<std::string> reported = PlateTexts();
+            EXPECT_EQ(designed, reported) << "designed, before its report";
+            if (joint.doubler) EXPECT_TRUE(TextStarting(joint.doubler));
+            if (!alone) {
+                alone = shown;
+                aloneNotes = reported;
+                continue;
+            }
+            EXPECT_EQ(reported, aloneNotes);
+            EXPECT_EQ(shown.report, alone->report);
+            EXPECT_EQ(shown.dxf, alone->dxf);
         }
-        w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
-        w.Click(w.ByCaption(kMain, "CLOSE"));
-        EXPECT_TRUE(TextStarting(doubler)) << "designed, before its report";
-        const ReportAndDrawing shown = ReportAndDrawingOf(w);
-        EXPECT_TRUE(TextStarting(doubler)) << "after its report";
-        if (!alone) {
-            alone = shown;
-            continue;
-        }
-        EXPECT_EQ(shown.report, alone->report);
-        EXPECT_EQ(shown.dxf, alone->dxf);
     }
 }
 
