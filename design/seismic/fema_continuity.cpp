@@ -225,11 +225,13 @@ void WriteContinuityPlates(const FemaColumnJoint& j, float Fyp, bool reportPass)
     StiffenerData& st = ColumnStiffeners;
     if (!Checkable(j)) return;
     if (ContinuityRequired(j)) {
+        // The plate's width bounds its thickness: it is this joint's before
+        // the thickness is taken, not the width the joint before left.
+        st.Width = (Column.BF - Column.tw) / 2;
+        st.Length = Column.d - 2 * Column.tf;
         st.Thickness = PlateThickness(ContinuityThickness(j, Fyp, reportPass));
         st.TensionRequired = -1;
         st.CompressionRequired = -1;
-        st.Width = (Column.BF - Column.tw) / 2;
-        st.Length = Column.d - 2 * Column.tf;
     } else {
         ClearContinuityPlates();
     }

@@ -749,12 +749,15 @@ void ReducedBeamSectionOfTheSeismicJoint(Walkthrough& w) {
     w.Click(w.ByCaption(d, "CONTINUE"));
 }
 
-/// The plates' notes the drawing area shows, each once: the texts that
-/// start with "PL" or "2PL".
-std::set<std::string> PlateTexts() {
+/// The doubler plates' notes the drawing area shows, each once: the plate
+/// texts as wide as the W14X132 column's web between its flanges (12.64
+/// in., 12.6875 in. to the sixteenth).
+std::set<std::string> DoublerNotes() {
     std::set<std::string> texts;
     for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
-        if (t.text.rfind("PL", 0) == 0 || t.text.rfind("2PL", 0) == 0) texts.insert(t.text);
+        if ((t.text.rfind("PL", 0) == 0 || t.text.rfind("2PL", 0) == 0) &&
+            (Has(t.text, "in.X 12.64in.X") || Has(t.text, "in.X 12.6875in.X")))
+            texts.insert(t.text);
     return texts;
 }
 
@@ -768,7 +771,10 @@ std::set<std::string> PlateTexts() {
 // the reduced beam section, 35.125 in. by its 1/2 in. continuity plates, drew
 // 35.25 in. after its report and after a bolted flange plate, by the beam
 // flange's thickness its own pass left as the plates' before the column's
-// design sized them.
+// design sized them; the FEMA-350 welded web, 23.7 - 1/2 = 23.2 in. by its
+// A36 continuity plates, drew 23.3875 in. from 5/16 in. plates sized by the
+// width the joint before left (none). A FEMA-350 joint is compared after
+// joints of its kind: it takes the plate grade the seismic dialog holds.
 TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
     const auto aisc358 = [](const char* type) {
         return [type](Walkthrough& w) {
@@ -777,10 +783,18 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
             w.Click(w.ByCaption(kMain, "CLOSE"));
         };
     };
+    const auto fema = [](const char* type) {
+        return [type](Walkthrough& w) {
+            w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+            FemaTypeOfTheSeismicJoint(w, type);
+        };
+    };
     const struct {
         const char* name;
         std::function<void(Walkthrough&)> design;
         const char* doubler; ///< the doubler note's first line, where a test knows it
+        bool aisc358 = true; ///< its report and drawing are compared whole
     } joints[] = {
         {"4E", aisc358("4E"), "PL  40.625in.X 12.6875in.X 1in."},
         {"4ES", aisc358("4ES"), nullptr},
@@ -791,6 +805,12 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
              w.Click(w.ByCaption(kMain, "CLOSE"));
          },
          "PL  35.125in.X 12.6875in.X 1in."},
+        {"WUF-W", fema("Welded Unreinforced Flanges - Welded Web (WUF-W)"),
+         "2PL  23.2in.X 12.64in.X 1in.", false},
+        {"WFP", fema("Welded Flange Plate (WFP)"), nullptr, false},
+        {"BUEP", fema("Bolted Unstiffened End Plate (BUEP)"), nullptr, false},
+        {"BSEP", fema("Bolted Stiffened End Plate (BSEP)"), nullptr, false},
+        {"BFP", fema("Bolted Flange Plate (BFP)"), nullptr, false},
     };
     const struct {
         const char* before;
@@ -821,6 +841,12 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
         std::optional<ReportAndDrawing> alone;
         std::set<std::string> aloneNotes;
         for (const auto& way : ways) {
+            // A FEMA-350 joint takes the plate grade the seismic dialog
+            // holds from the AISC 358 joint before it: its plates are
+            // compared after joints of its own kind.
+            const bool aisc358Before =
+                way.joint && std::string(way.before).find("FEMA") == std::string::npos;
+            if (!joint.aisc358 && aisc358Before) continue;
             SCOPED_TRACE(std::string(joint.name) + " after " + way.before);
             Walkthrough w(KestrumWin7());
             if (way.joint) {
@@ -831,9 +857,10 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
             }
             joint.design(w);
             w.MaybeMessage("Scan Report for NG's.");
-            const std::set<std::string> designed = PlateTexts();
+            const std::set<std::string> designed = DoublerNotes();
             const ReportAndDrawing shown = ReportAndDrawingOf(w);
-            const std::set<std::string> reported = PlateTexts();
+            const std::set<std::string> reported = DoublerNotes();
+            EXPECT_LE(reported.size(), 1u) << "one doubler note at most";
             EXPECT_EQ(designed, reported) << "designed, before its report";
             if (joint.doubler) EXPECT_TRUE(TextStarting(joint.doubler));
             if (!alone) {
@@ -842,6 +869,7 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
                 continue;
             }
             EXPECT_EQ(reported, aloneNotes);
+            if (!joint.aisc358) continue;
             EXPECT_EQ(shown.report, alone->report);
             EXPECT_EQ(shown.dxf, alone->dxf);
         }
