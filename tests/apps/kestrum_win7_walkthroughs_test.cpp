@@ -3363,19 +3363,7 @@ TEST(KestrumWin7SpliceButtPlate, FilletsNoSizeMakesPassAreHeldToTheFlangeAndName
 TEST(KestrumWin7Seismic, AReducedBeamSectionsFirstReportIsItsReportAskedAgain) {
     Walkthrough w(KestrumWin7());
     StartSeismicJoint(w);
-    w.WhenForm("SeismicDesign2005", [&w] {
-        const char* d = "SeismicDesign2005";
-        w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
-        w.Click(w.ByCaption(d, "R >  3"));
-        w.Click(w.ByCaption(d, "SMF"));
-        w.Click(w.ByCaption(d, "RBS"));
-        w.Choose(w.Find(d, "ConnectorMaterial"), "A572-50");
-        w.Type(w.Find(d, "BeamLength", 0), "30");
-        w.Type(w.Find(d, "GravityLoads", 2), "30");
-        w.Type(w.Find(d, "GravityLoads", 3), "15");
-        w.MaybeMessage("Scan Report for NG's.");
-        w.Click(w.ByCaption(d, "CONTINUE"));
-    });
+    w.WhenForm("SeismicDesign2005", [&w] { ReducedBeamSectionOfTheSeismicJoint(w); });
     w.Click(w.ByCaption(kMain, "CLOSE"));
     w.MaybeMessage("Scan Report for NG's.");
     const std::string first = ReportShown(w);
