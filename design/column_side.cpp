@@ -67,9 +67,15 @@ void DesignColumnSide() {
         // Stiffeners decides that: DoublerPl placed the plates by what the
         // run before left, so a joint's first design drew other doublers
         // than the same joint designed again.
+        // A reduced beam section's own pass leaves the stiffener thickness
+        // of the joint before it where its flange needs no plates, and
+        // DoublerPl placed the doublers by it: they are placed by the
+        // stiffeners the joint has now.
         const StiffenerData& now = ColumnStiffeners;
-        if (now.TensionRequired != seen.TensionRequired ||
-            now.CompressionRequired != seen.CompressionRequired)
+        if (SeismicMode && PQ358RBS)
+            PlaceDoublersAgain(now.Thickness);
+        else if (now.TensionRequired != seen.TensionRequired ||
+                 now.CompressionRequired != seen.CompressionRequired)
             PlaceDoublersAgain(seen.Thickness);
         EnterRoutine("StiffenerAndDoublerPlateWelds");
         StiffenerAndDoublerPlateWelds();

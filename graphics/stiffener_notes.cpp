@@ -4,6 +4,7 @@
 // stiffener.
 #include "graphics/stiffener_notes.h"
 
+#include "design/seismic/fema_continuity.h"
 #include "graphics/callouts.h"
 #include "graphics/draw.h"
 #include "graphics/graphics_globals.h"
@@ -140,13 +141,16 @@ void PlaceDoublerNote() {
     const float cx = Column.Layout1, y0 = Column.Layout2, d = Column.d, tf = Column.tf;
     const std::string note = DoublerNote();
     if (FemaMode != 0 && DoublerPlate.PlateCount > 0) {
-        const float s = DoublerPlate.FlangeWeld;
+        // A fillet larger than the plate's edge takes is a CJP groove weld.
+        const bool groove = DoublerWeldIsGroove();
+        const float s = groove ? 0 : DoublerPlate.FlangeWeld;
+        const float g = groove ? -1 : 0;
         const float x1 = cx + d / 2 - tf, x2 = x1 - d / 3, y2 = y0 + d / 8;
         SetWeldPoints(51, x1, y0, x2, y2, x2 - d, y2 + 5.5f * d, x2 - 2 * d, y2 + 5.5f * d);
-        weldsymbol(51, s, -1, 0, 0, 0, 0, 0, "Typ.");
+        weldsymbol(51, s, -1, 0, g, 0, 0, 0, groove ? "CJP Typ." : "Typ.");
         SetWeldPoints(51, cx + d / 5, PointY[73] + (PointY[74] - PointY[73]) * 0.75f, x2, y2,
                       x2 - d, y2 + 5.5f * d, x2 - 2 * d, y2 + 5.5f * d);
-        weldsymbol(51, s, -1, 0, 0, 0, 0, 0, "");
+        weldsymbol(51, s, -1, 0, g, 0, 0, 0, groove ? "CJP" : "");
     }
     // The knees stand a few text lines off the column, as every other
     // call-out does: measured in the height of one line of text, not of the

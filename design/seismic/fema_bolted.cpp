@@ -120,6 +120,24 @@ std::string FemaBoltedBoltText(float d, const std::string& old) {
     return text;
 }
 
+FemaEndPlateGage FemaUnstiffenedEndPlateGage(float d, float bp) {
+    FemaEndPlateGage r;
+    r.flangeEdge = RolledEdge(d);
+    r.plateEdge = ShearedEdge(d);
+    r.flangeMost = Beam.BF - 2 * r.flangeEdge;
+    r.plateMost = bp - 2 * r.plateEdge;
+    r.workable = Column.Gage;
+    r.columnLeast = FlangeLeastGage(Column.tw, Column.k1, d);
+    r.beamLeast = FlangeLeastGage(Beam.tw, Beam.k1, d);
+    r.spacingLeast = 3 * d;
+    const float most = std::min({r.flangeMost, r.plateMost, r.workable});
+    const float step = ceyrekinchn;
+    r.g = step > 0 ? std::floor(most / step + 1e-3f) * step : most;
+    r.least = std::max({r.columnLeast, r.beamLeast, r.spacingLeast});
+    r.fits = r.g > 0 && r.g >= r.least;
+    return r;
+}
+
 FemaRegression FemaStiffenedEndPlateRegression() {
     // In N and mm: tp [in] = k pf^a g^b F^c / ... converted with 25.4 mm and
     // 4448.22 N for each exponent.
@@ -137,17 +155,16 @@ void BoltedUnstiffenedEndPlateConnection() {
     const float tf = Beam.tf;
     const float dc = Column.d;
     const float pf = TwoInchN;
-    const float g = Column.Gage;
     const float bp = Beam.BF + BirInchN;
-    const float s = std::sqrt(bp * g);
     const float Fv = EndPlateBolts.BoltStrength;
-    if (!(g > 0) || !(db - pf - tf > 0)) return;
+    if (!(Column.Gage > 0) || !(db - pf - tf > 0)) return;
     // The A36 plate that the records take once the design stands.
     const float Fy = FemaBoltedMetric() ? 250.0f : 36.0f;
     const float ho = db + pf - tf / 2;
     const float hi = db - 1.5f * tf - pf;
     float tp = EndPlate.Thickness;
     float d = EndPlateBolts.Diameter;
+    float g = 0;
     FemaStatics st;
     // The hinge lies beyond the plate: each thickness moves it. The rounded
     // thickness settles in a few passes; the bound only guards odd input.
@@ -157,6 +174,14 @@ void BoltedUnstiffenedEndPlateConnection() {
         const float At = st.Mf / (2 * Fnt * (ho + hi));
         const float Av = st.Vf / (3 * Fv);
         d = FemaBoltedDiameter(std::max(At, Av), d);
+        // The bolt lines stand where the beam flange, the plate and the
+        // column hold them for the diameter taken; the report says when no
+        // gage fits.
+        g = FemaUnstiffenedEndPlateGage(d, bp).g;
+        if (!(g > 0)) return;
+        // The yield line's s where its pattern is weakest: Y's terms in s,
+        // (db - pf - tf) (bp / (2 s) + 2 s / g), are least at s = (bp g)^0.5 / 2.
+        const float s = 0.5f * std::sqrt(bp * g);
         const float tpM =
             std::sqrt(st.Mf / (0.8f * Fy *
                                ((db - pf - tf) * (bp / 2 * (1 / s + 1 / pf) + 2 * (s + pf) / g) +

@@ -8,6 +8,7 @@
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 #include "kernel/report.h"
+#include "kernel/welds.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
 #include "records/material_globals.h"
@@ -153,7 +154,8 @@ FemaColumnJoint ColumnJointOf(float Fyp) {
         j.C = tfb + 2 * fema350::pf;
         j.tcwMin = Ratio(Mf, (d - tfb) * (6 * kc + 2 * j.tp + tfb) * Fyc);
         if (j.kind == FemaColumnKind::Unstiffened) {
-            j.C1 = Column.Gage / 2 - Column.k1;
+            // The plate's bolts stand at the gage its design chose.
+            j.C1 = EndPlate.g / 2 - Column.k1;
             j.tcfMin = Root(Ratio(Mf * j.C1, 2 * Fyc * j.C * (d - tfb)));
             break;
         }
@@ -223,11 +225,13 @@ void WriteContinuityPlates(const FemaColumnJoint& j, float Fyp, bool reportPass)
     StiffenerData& st = ColumnStiffeners;
     if (!Checkable(j)) return;
     if (ContinuityRequired(j)) {
+        // The plate's width bounds its thickness: it is this joint's before
+        // the thickness is taken, not the width the joint before left.
+        st.Width = (Column.BF - Column.tw) / 2;
+        st.Length = Column.d - 2 * Column.tf;
         st.Thickness = PlateThickness(ContinuityThickness(j, Fyp, reportPass));
         st.TensionRequired = -1;
         st.CompressionRequired = -1;
-        st.Width = (Column.BF - Column.tw) / 2;
-        st.Length = Column.d - 2 * Column.tf;
     } else {
         ClearContinuityPlates();
     }
@@ -254,6 +258,11 @@ PanelZone PanelZoneOf(const FemaColumnJoint& j) {
 
 float DoublerThicknessRequired(float tpz) {
     return Ratio((tpz - Column.tw) * Column.Fy, 2 * DoublerPlate.Fy);
+}
+
+/// The largest fillet weld along an edge of a plate t thick.
+float DoublerEdgeFillet(float t) {
+    return t < ceyrekinchn ? t : t - FractionofinchN(1);
 }
 
 float DoublerWeld(float t) {
@@ -453,7 +462,7 @@ void StiffenedLines(const FemaColumnJoint& j) {
 void UnstiffenedLines(const FemaColumnJoint& j) {
     const float d = Beam.d;
     const float tfb = Beam.tf;
-    const float g = Column.Gage;
+    const float g = EndPlate.g;
     const float bf = Column.BF;
     const float k1 = Column.k1;
     const float Mf = fema350::Mf;
@@ -553,6 +562,31 @@ void PanelZoneSideLines(bool right, const FemaColumnJoint& j, float tpz, bool bo
     }
 }
 
+/// A fillet too large for the plate's edge: the plate is welded to the
+/// column flanges with CJP groove welds, which must carry the plate's shear
+/// yield strength on their throat, the plate's thickness.
+void GrooveWeldLines(float w) {
+    const DoublerPlateData& dp = DoublerPlate;
+    const float tp = dp.Thickness;
+    const std::string perLength = ForceUnit + "/" + LengthUnit;
+    Blank();
+    Line("Maximum fillet weld size along the plate edge = tp - " + f_(FractionofinchN(1)) + " = " +
+         f_(DoublerEdgeFillet(tp)) + " << " + f_(w) + LengthUnit);
+    Line("Use CJP groove welds:");
+    const float strength = CJPWeldStrength(tp, 1);
+    const float needed = FiOmega0_9N * 0.6f * tp * dp.Fy;
+    Line("FiRn = " + CJPWeldCoefficientText() + " * Fexx * tp = " + CJPWeldCoefficientText() +
+         " * " + f_(Fexx) + " * " + f_(tp));
+    const std::string demand = FiOmega0_9 + " * 0.6 * tp * Fy = " + FiOmega0_9 + " * 0.6 * " +
+                               f_(tp) + " * " + f_(dp.Fy) + " = " + f_(needed) + " " + perLength;
+    if (strength >= needed) {
+        Line(" = " + f_(strength) + " >_ " + demand + " (OK)");
+    } else {
+        Line(" = " + f_(strength) + " << " + demand + " (NG)");
+        Line("The groove weld's electrode is weaker than the plate (NG)");
+    }
+}
+
 void DoublerLines(const FemaColumnJoint& j) {
     DoublerPlateData& dp = DoublerPlate;
     Blank();
@@ -625,6 +659,7 @@ void DoublerLines(const FemaColumnJoint& j) {
     const float w =
         Ratio(FiOmega0_9N * 0.6f * dp.Thickness * Fyp, FiOmega0_75N * 0.707f * 0.6f * Fexx);
     Line("= " + f_(w) + LengthUnit);
+    if (w > DoublerEdgeFillet(dp.Thickness)) GrooveWeldLines(w);
     Blank();
     Blank();
 }
@@ -679,6 +714,10 @@ void TakeFemaPlateMaterial() {
 }
 
 } // namespace
+
+bool DoublerWeldIsGroove() {
+    return DoublerPlate.FlangeWeld > DoublerEdgeFillet(DoublerPlate.Thickness);
+}
 
 void ContinuityAndDoublerPlates() {
     if (Fema.H == 0) return;

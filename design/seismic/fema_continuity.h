@@ -10,3 +10,8 @@
 /// section and sizes both again as it prints them. A check whose numbers
 /// cannot be computed keeps its record and shows them (NG).
 void ContinuityAndDoublerPlates();
+
+/// Whether the doubler plates' weld to the column flanges is a CJP groove
+/// weld: the fillet their shear asks (DoublerPlate.FlangeWeld) is larger
+/// than a fillet along the plate's edge may be, t - 1/16 in. (t below 1/4 in.).
+bool DoublerWeldIsGroove();

@@ -116,6 +116,38 @@ void WebWeldLines(float Vf, float tp) {
     Blank();
 }
 
+/// The bolt gage on the column and the beam, what bounds it, and (NG) with
+/// the reason where no gage fits; the gage taken.
+float GageLines(float d, float bp) {
+    const FemaEndPlateGage r = FemaUnstiffenedEndPlateGage(d, bp);
+    const std::string half = f_(YarimInchN);
+    const auto least = [&](const char* member, const MemberData& m, float value) {
+        Line(std::string(member) + ": max(tw + 2 * (d + " + half + "); 2 * (k1 + d)) = max(" +
+             f_(m.tw) + " + 2 * (" + f_(d) + " + " + half + "); 2 * (" + f_(m.k1) + " + " + f_(d) +
+             ")) = " + f_(value) + LengthUnit);
+    };
+    Line("3Bolt Gage:");
+    Blank();
+    Line("Most the beam flange holds = bf - 2 * e = " + f_(Beam.BF) + " - 2 * " + f_(r.flangeEdge) +
+         " = " + f_(r.flangeMost) + LengthUnit);
+    Line("Most the end plate holds = bp - 2 * e = " + f_(bp) + " - 2 * " + f_(r.plateEdge) + " = " +
+         f_(r.plateMost) + LengthUnit);
+    Line("Column workable gage = " + f_(r.workable) + LengthUnit);
+    Line("Least gage to tighten the bolts beside the web:");
+    least("Column", Column, r.columnLeast);
+    least("Beam", Beam, r.beamLeast);
+    Line("Least bolt spacing = 3 * d = " + f_(r.spacingLeast) + LengthUnit);
+    if (r.fits) {
+        Line("Bolt Gage on Column and Beam, g = " + f_(r.g) + LengthUnit + " >_ " + f_(r.least) +
+             LengthUnit + " (OK)");
+    } else {
+        Line("Bolt Gage on Column and Beam, g = " + f_(r.g) + LengthUnit + " << " + f_(r.least) +
+             LengthUnit + " (NG)");
+        Line("No gage keeps the bolts' edge distances and leaves room to tighten them (NG)");
+    }
+    return r.g;
+}
+
 } // namespace
 
 void UnstiffenedEndPlateSection() {
@@ -123,7 +155,6 @@ void UnstiffenedEndPlateSection() {
     const float Vf = EndPlateStatics(false);
     const float db = Beam.d;
     const float tf = Beam.tf;
-    const float g = Column.Gage;
     const float Fyp = EndPlate.Fy;
     BoltData& bolts = EndPlateBolts;
 
@@ -175,16 +206,15 @@ void UnstiffenedEndPlateSection() {
         EndPlate.BoltText = FemaBoltedBoltText(dUse, EndPlate.BoltText);
     }
     Blank();
-    Line("Bolt Gage on Column, g = " + f_(g) + LengthUnit);
-    Blank();
-
     const float bp = ConvertInteger(Beam.BF + BirInchN, 4);
     Line("End Plate Width, bp = " + f_(bp) + LengthUnit);
     Blank();
+    const float g = GageLines(bolts.Diameter, bp);
+    Blank();
     Line("3End Plate Thickness:");
     Blank();
-    const float s = std::sqrt(bp * g);
-    Line("s = (bp*g)^0.5 = " + f_(s) + LengthUnit);
+    const float s = 0.5f * std::sqrt(bp * g);
+    Line("s = (bp*g)^0.5 / 2 = " + f_(s) + LengthUnit);
     const float pt = tf + pf;
     Line("pt = Beam.tf + pf  = " + f_(tf) + " + " + f_(pf) + " = " + f_(pt) + LengthUnit);
     Blank();

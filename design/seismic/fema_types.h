@@ -81,6 +81,21 @@ std::string FemaBoltedFntText(const std::string& grade);
 /// diameter sign (the whole old text without one).
 std::string FemaBoltedBoltText(float d, const std::string& old);
 
+/// The bolt gage of an unstiffened end plate for bolts of diameter d on a
+/// plate bp wide: the largest, in quarter steps, that the beam flange holds
+/// at its rolled edges, the plate at its sheared edges and the column's
+/// workable gage allows; it fits when it also leaves room to tighten the
+/// bolts beside the column's and the beam's webs and spaces them 3 d.
+struct FemaEndPlateGage {
+    float flangeEdge = 0, plateEdge = 0; ///< least edge distances
+    float flangeMost = 0, plateMost = 0, workable = 0;
+    float columnLeast = 0, beamLeast = 0, spacingLeast = 0;
+    float g = 0;     ///< the gage taken (the largest allowed when none fits)
+    float least = 0; ///< the least gage the bolts may take
+    bool fits = false;
+};
+FemaEndPlateGage FemaUnstiffenedEndPlateGage(float d, float bp);
+
 /// The stiffened end plate's regression constants in the current units: k
 /// of tpMin1 = k pf^0.9 g^0.6 Ffu^0.9 / (dbt^0.9 ts^0.1 bp^0.7), of
 /// tpMin2 = k pf^0.25 g^0.15 Ffu / (dbt^0.7 ts^0.15 bp^0.3) and of

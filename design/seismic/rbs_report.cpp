@@ -299,7 +299,11 @@ void RbsMomentRatio(const RbsForces& r, const RbsForces& l, bool right, bool lef
     RbsLine("= " + f_(sumMpb) + " " + MomentUnit);
     const float ratio = Quotient(sumMpc, sumMpb);
     RbsLine("Sum_Mpc / Sum_Mpb = " + f_(sumMpc) + "/" + f_(sumMpb));
-    RbsLine("= " + f_(ratio) + (ratio > 1.0f ? " > 1.0 (OK)" : " << 1.0 (NG)"));
+    // A ratio without a beam moment has no value to print.
+    if (!(sumMpb > 0))
+        RbsLine("= no ratio: the beams give no moment (NG)");
+    else
+        RbsLine("= " + f_(ratio) + (ratio > 1.0f ? " > 1.0 (OK)" : " << 1.0 (NG)"));
 }
 
 } // namespace

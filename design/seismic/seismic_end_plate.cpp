@@ -141,6 +141,10 @@ bool SizeEndPlateSide(const SeismicEndPlateSide& side, ExtendedEndPlateKind kind
         side.lst = UpToQuarter((side.hst - BirInchN) / 0.57735f + BirInchN);
         side.sh = plate.Thickness + side.lst;
     } else {
+        // An unstiffened plate has no stiffener: nothing of a stiffened
+        // plate designed before reaches its checks or its drawing.
+        side.hst = 0;
+        side.lst = 0;
         side.sh = Min(d / 2, 3 * bbf);
     }
 
@@ -196,7 +200,7 @@ bool SizeEndPlateSide(const SeismicEndPlateSide& side, ExtendedEndPlateKind kind
     }
     plate.Thickness = tp;
 
-    // Stiffener: the 4E plate has none of its own and keeps the height held.
+    // Stiffener: the 4E plate has none of its own, so its height is 0.
     float ts = tw * Fyb / Fyp;
     const float slender = 0.56f * std::sqrt(E / Fyp);
     for (int i = 0; i < kSixteenthSteps && side.hst / ts > slender; ++i)
@@ -435,8 +439,11 @@ void ColumnBeamMomentRatioBlock(bool right, bool left) {
     EndPlateLine("= " + f_(rMpr) + " + " + f_(lMpr) + " + " + f_(rMv) + " + " + f_(lMv));
     EndPlateLine("= " + f_(sumMpb) + MomentUnit);
     EndPlateLine("Sum_Mpc / Sum_Mpb = " + f_(sumMpc) + "/" + f_(sumMpb));
-    const float ratio = sumMpb != 0 ? sumMpc / sumMpb : 0;
-    if (ratio > 1)
+    // A ratio without a beam moment has no value to print.
+    const float ratio = sumMpb > 0 ? sumMpc / sumMpb : 0;
+    if (!(sumMpb > 0))
+        EndPlateLine("= no ratio: the beams give no moment (NG)");
+    else if (ratio > 1)
         EndPlateLine("= " + f_(ratio) + " > 1.0 (OK)");
     else
         EndPlateLine("= " + f_(ratio) + " << 1.0 (NG)");

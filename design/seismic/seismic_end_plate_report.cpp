@@ -174,6 +174,8 @@ void HingeAndForces(const SeismicEndPlateSide& side, EndPlateReportWork& w) {
     switch (w.kind) {
     case ExtendedEndPlateKind::FourE:
         Heading3(side, "3Distance from column face to Plastic Hinge,Sh:");
+        side.hst = 0;
+        side.lst = 0;
         side.sh = Min(d / 2, 3 * bf);
         Put("");
         Put("sh = Min(d / 2, 3 * BF)= Min(" + N(d) + "/2,3*" + N(bf) + ")= " + N(side.sh) + " " +

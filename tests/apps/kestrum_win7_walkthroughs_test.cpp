@@ -36,6 +36,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -651,6 +652,72 @@ TEST(KestrumWin7Seismic, AnEndPlateAfterABoltedFlangePlateIsTheEndPlateOfAFreshS
     }
 }
 
+/// File > New, answering No to saving, Seismic, and the joint's members.
+void NewSeismicJoint(Walkthrough& w) {
+    w.MaybeMessage("Scan Report for NG's.");
+    w.MaybeMessage("Save File ?", "No");
+    w.Menu(kMain, {"File", "New"});
+    w.Click(w.ByCaption(kMain, "Seismic"));
+    w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
+    w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
+}
+
+// An AISC 358 end plate designed after File > New reports and draws as the
+// same end plate designed right after the start. Its dialog keeps what was
+// typed and the bolts chosen, which it designs: the joint designed again
+// took no bolt ("Moment: 0", no design), and a 4E after an 8ES printed
+// the 8ES's stiffener height.
+TEST(KestrumWin7Seismic, AnEndPlateAfterFileNewIsTheEndPlateOfAFreshStart) {
+    const struct {
+        const char* before;
+        const char* type;
+        bool choosesBolts; ///< the bolts chosen again in the second dialog
+    } joints[] = {
+        {"8ES", "8ES", false},
+        {"4E", "4E", false},
+        {"8ES", "4E", true},
+        {"8ES", "4E", false},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(std::string(j.type) + " after " + j.before);
+        ReportAndDrawing fresh, after;
+        {
+            Walkthrough w(KestrumWin7());
+            StartSeismicJoint(w);
+            w.WhenForm("SeismicDesign2005", [&w, &j] { EndPlateOfTheSeismicJoint(w, j.type); });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+            fresh = ReportAndDrawingOf(w);
+        }
+        Walkthrough w(KestrumWin7());
+        StartSeismicJoint(w);
+        w.WhenForm("SeismicDesign2005", [&w, &j] { EndPlateOfTheSeismicJoint(w, j.before); });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        EXPECT_TRUE(Has(ReportShown(w), "Connection Type:"));
+        NewSeismicJoint(w);
+        std::string boltBox;
+        w.WhenForm("SeismicDesign2005", [&w, &j, &boltBox] {
+            const char* d = "SeismicDesign2005";
+            boltBox = w.Find(d, "SeismicBoltSelection", 0)->Text();
+            w.Click(w.ByCaption(d, "Prequalified Connections, ANSI/AISC 358-05"));
+            w.Click(w.ByCaption(d, "R >  3"));
+            w.Click(w.ByCaption(d, "SMF"));
+            w.Click(w.ByCaption(d, j.type));
+            if (j.choosesBolts) {
+                w.WhenForm("BoltSelection", [&w] { A490XBolts(w, "1"); });
+                w.Click(w.Find(d, "SeismicBoltSelection", 0));
+            }
+            w.MaybeMessage("Scan Report for NG's.");
+            w.Click(w.ByCaption(d, "CONTINUE"));
+        });
+        w.Click(w.ByCaption(kMain, "CLOSE"));
+        after = ReportAndDrawingOf(w);
+        EXPECT_EQ(boltBox, "1\"\xC3\x98 A490-X -STD ") << "the dialog keeps the bolts chosen";
+        EXPECT_FALSE(Has(after.report, "(NG)"));
+        EXPECT_EQ(after.report, fresh.report);
+        EXPECT_EQ(after.dxf, fresh.dxf);
+    }
+}
+
 /// The box a text of the drawing area covers whose text starts with `start`.
 std::optional<platform::qt::PictureText> TextStarting(const std::string& start) {
     for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
@@ -682,19 +749,88 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerNoteLeavesTheWebWeldSymbolClear) {
         EXPECT_LE(t.bottom, height) << t.text;
 }
 
-// The AISC 358 end plate's doubler plate meets the continuity plates the
-// joint needs, so its length is theirs to extend past: 40.625 in. for the
-// W14X132 / W24X68 4E joint on 7/8 in. A490-X bolts. It is that length as
-// soon as the joint is designed, before any report, whether right after the
-// start or after another joint and File > New; and each way reports and
-// draws the same joint (the first design took the stiffeners the run before
-// left, none, and drew 39.9375 in. until a report designed it again).
+/// The seismic design dialog, open: the reduced beam section of the
+/// seismic joint in A572-50, then CONTINUE.
+void ReducedBeamSectionOfTheSeismicJoint(Walkthrough& w) {
+    RbsOfTheSeismicJoint(w, "30");
+    w.MaybeMessage("Scan Report for NG's.");
+    w.Click(w.ByCaption("SeismicDesign2005", "CONTINUE"));
+}
+
+/// The doubler plates' notes the drawing area shows, each once: the plate
+/// texts as wide as the W14X132 column's web between its flanges (12.64
+/// in., 12.6875 in. to the sixteenth).
+std::set<std::string> DoublerNotes() {
+    std::set<std::string> texts;
+    for (const auto& t : platform::qt::PictureTextBoxes(KestrumWin().resim))
+        if ((t.text.rfind("PL", 0) == 0 || t.text.rfind("2PL", 0) == 0) &&
+            (Has(t.text, "in.X 12.64in.X") || Has(t.text, "in.X 12.6875in.X")))
+            texts.insert(t.text);
+    return texts;
+}
+
+// A seismic joint's doubler plate is one design however the joint arrives:
+// right after the start, or after another joint and File > New, each type
+// reports and draws the same doubler, as soon as it is designed and after
+// its report. A doubler's length depends on the continuity plates it meets,
+// which the column's design decides after placing it: it was placed by the
+// plates the joint before left. The AISC 358 4E on 7/8 in. A490-X bolts
+// draws 40.625 in. (it drew 39.9375 in. until a report designed it again);
+// the reduced beam section, 35.125 in. by its 1/2 in. continuity plates, drew
+// 35.25 in. after its report and after a bolted flange plate, by the beam
+// flange's thickness its own pass left as the plates' before the column's
+// design sized them; the FEMA-350 welded web, 23.7 - 1/2 = 23.2 in. by its
+// A36 continuity plates, drew 23.3875 in. from 5/16 in. plates sized by the
+// width the joint before left (none). A FEMA-350 joint is compared after
+// joints of its kind: it takes the plate grade the seismic dialog holds.
 TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
+    const auto aisc358 = [](const char* type) {
+        return [type](Walkthrough& w) {
+            w.WhenForm("SeismicDesign2005",
+                       [&w, type] { EndPlateOfTheSeismicJoint(w, type, "7/8"); });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+        };
+    };
+    const auto fema = [](const char* type) {
+        return [type](Walkthrough& w) {
+            w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+            w.Click(w.ByCaption(kMain, "CLOSE"));
+            FemaTypeOfTheSeismicJoint(w, type);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(Walkthrough&)> design;
+        const char* doubler; ///< the doubler note's first line, where a test knows it
+        bool aisc358 = true; ///< its report and drawing are compared whole
+    } joints[] = {
+        {"4E", aisc358("4E"), "PL  40.625in.X 12.6875in.X 1in."},
+        {"4ES", aisc358("4ES"), nullptr},
+        {"8ES", aisc358("8ES"), nullptr},
+        {"RBS",
+         [](Walkthrough& w) {
+             w.WhenForm("SeismicDesign2005", [&w] { ReducedBeamSectionOfTheSeismicJoint(w); });
+             w.Click(w.ByCaption(kMain, "CLOSE"));
+         },
+         "PL  35.125in.X 12.6875in.X 1in."},
+        {"WUF-W", fema("Welded Unreinforced Flanges - Welded Web (WUF-W)"),
+         "2PL  23.2in.X 12.64in.X 1in.", false},
+        {"WFP", fema("Welded Flange Plate (WFP)"), nullptr, false},
+        {"BUEP", fema("Bolted Unstiffened End Plate (BUEP)"), nullptr, false},
+        {"BSEP", fema("Bolted Stiffened End Plate (BSEP)"), nullptr, false},
+        {"BFP", fema("Bolted Flange Plate (BFP)"), nullptr, false},
+    };
     const struct {
         const char* before;
         std::function<void(Walkthrough&)> joint;
     } ways[] = {
         {"the start", nullptr},
+        {"an eight-bolt stiffened end plate",
+         [](Walkthrough& w) {
+             StartSeismicJoint(w);
+             w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "8ES", "7/8"); });
+             w.Click(w.ByCaption(kMain, "CLOSE"));
+         }},
         {"a FEMA-350 bolted flange plate",
          [](Walkthrough& w) {
              StartSeismicJoint(w);
@@ -709,33 +845,42 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
              w.Click(w.ByCaption(kMain, "CLOSE"));
          }},
     };
-    const std::string doubler = "PL  40.625in.X 12.6875in.X 1in.";
-    std::optional<ReportAndDrawing> alone;
-    for (const auto& way : ways) {
-        SCOPED_TRACE(std::string("after ") + way.before);
-        Walkthrough w(KestrumWin7());
-        if (way.joint) {
-            way.joint(w);
+    for (const auto& joint : joints) {
+        std::optional<ReportAndDrawing> alone;
+        std::set<std::string> aloneNotes;
+        for (const auto& way : ways) {
+            // A FEMA-350 joint takes the plate grade the seismic dialog
+            // holds from the AISC 358 joint before it: its plates are
+            // compared after joints of its own kind.
+            const bool aisc358Before =
+                way.joint && std::string(way.before).find("FEMA") == std::string::npos;
+            if (!joint.aisc358 && aisc358Before) continue;
+            SCOPED_TRACE(std::string(joint.name) + " after " + way.before);
+            Walkthrough w(KestrumWin7());
+            if (way.joint) {
+                way.joint(w);
+                NewSeismicJoint(w);
+            } else {
+                StartSeismicJoint(w);
+            }
+            joint.design(w);
             w.MaybeMessage("Scan Report for NG's.");
-            w.MaybeMessage("Save File ?", "No");
-            w.Menu(kMain, {"File", "New"});
-            w.Click(w.ByCaption(kMain, "Seismic"));
-            w.Choose(w.Find(kMain, "ShapeTable", 0), "W14X132");
-            w.Choose(w.Find(kMain, "ShapeTable", 2), "W24X68");
-        } else {
-            StartSeismicJoint(w);
+            const std::set<std::string> designed = DoublerNotes();
+            const ReportAndDrawing shown = ReportAndDrawingOf(w);
+            const std::set<std::string> reported = DoublerNotes();
+            EXPECT_LE(reported.size(), 1u) << "one doubler note at most";
+            EXPECT_EQ(designed, reported) << "designed, before its report";
+            if (joint.doubler) EXPECT_TRUE(TextStarting(joint.doubler));
+            if (!alone) {
+                alone = shown;
+                aloneNotes = reported;
+                continue;
+            }
+            EXPECT_EQ(reported, aloneNotes);
+            if (!joint.aisc358) continue;
+            EXPECT_EQ(shown.report, alone->report);
+            EXPECT_EQ(shown.dxf, alone->dxf);
         }
-        w.WhenForm("SeismicDesign2005", [&w] { EndPlateOfTheSeismicJoint(w, "4E", "7/8"); });
-        w.Click(w.ByCaption(kMain, "CLOSE"));
-        EXPECT_TRUE(TextStarting(doubler)) << "designed, before its report";
-        const ReportAndDrawing shown = ReportAndDrawingOf(w);
-        EXPECT_TRUE(TextStarting(doubler)) << "after its report";
-        if (!alone) {
-            alone = shown;
-            continue;
-        }
-        EXPECT_EQ(shown.report, alone->report);
-        EXPECT_EQ(shown.dxf, alone->dxf);
     }
 }
 
@@ -1359,6 +1504,58 @@ void AnInputWithoutMethodAndUnitsSaysWhyInEveryReport() {
     });
 }
 
+/// A keyword block of a FEMA-350 joint: the right beam `beam` of type
+/// `type` on the column `column` with 300 kips, a special frame, A572-50
+/// plates, span `span` ft, story height `story` ft, `load` k/ft.
+std::string FemaBlock(const std::string& id, const char* column, const char* beam, const char* type,
+                      const char* span, const char* story, const char* load) {
+    return "CONNECTION_ID " + id + "\r\nJOINTTYPE FEMA350\r\nCOLUMN " + column +
+           "\r\nCOLUMNCOMPRESSION 300\r\nRBEAM " + beam + "\r\nRCONTYPE " + type +
+           "\r\nFRAMING SMF\r\nRBEAMLENGTH " + span + "\r\nRSTORYHEIGHT " + story +
+           "\r\nRUNIFORMGRAVITYLOAD " + load + "\r\nFEMAMATERIAL A572-50\r\nEND\r\n";
+}
+
+// FEMA-350 joints of the batch: a bolted unstiffened end plate puts its
+// bolts at a gage the beam flange and the plate hold at their edge
+// distances, within the column's workable gage, or says that none fits (the
+// column's 7.5 in. put them on the plate's edges, outside a 6.5 in. flange,
+// and passed); its yield line takes the s that makes it weakest; a doubler
+// whose fillet the plate's edge cannot take is welded with CJP groove welds,
+// checked (the report ended at the fillet size).
+void FemaBatchGagesYieldLinesAndDoublerWelds() {
+    Walkthrough w(KestrumWin7());
+    const std::string out = w.Path("out");
+    WriteText(w.Path("jobs.txt"),
+              "SPECIFICATION LRFD\r\nUNITS US\r\nWORKING_DIRECTORY " + out + "/\r\n" +
+                  FemaBlock("NOFIT", "W14X145", "W21X44", "BUEP", "25", "12", "1.3") +
+                  FemaBlock("FITS", "W14X90", "W24X68", "BUEP", "30", "13", "1.5") +
+                  FemaBlock("CJP", "W14X132", "W27X94", "WUF-W", "30", "13", "1.5") + "END\r\n");
+    w.Start({w.Path("jobs.txt")});
+    const auto report = [&out](const char* id) {
+        return Walkthrough::ReadFile(out + "/" + id + ".rpt");
+    };
+    const std::string noFit = report("NOFIT");
+    EXPECT_EQ(
+        LinesHolding(noFit, "Bolt Gage on Column and Beam"),
+        std::vector<std::string>{"Bolt Gage on Column and Beam, g = 4in. << 5.125in. (NG) \r"});
+    EXPECT_TRUE(Has(noFit, "Most the beam flange holds = bf - 2 * e = 6.5 - 2 * 1.25 = 4in."));
+    EXPECT_TRUE(Has(noFit, "s = (bp*g)^0.5 / 2 = 2.7386in."));
+    const std::string fits = report("FITS");
+    EXPECT_EQ(
+        LinesHolding(fits, "Bolt Gage on Column and Beam"),
+        std::vector<std::string>{"Bolt Gage on Column and Beam, g = 5.5in. >_ 5.375in. (OK) \r"});
+    EXPECT_TRUE(Has(fits, "s = (bp*g)^0.5 / 2 = 3.7081in."));
+    const std::string cjp = report("CJP");
+    EXPECT_TRUE(Has(cjp, "Maximum fillet weld size along the plate edge = tp - 0.0625 = 0.9375 << "
+                         "1.2124in."));
+    EXPECT_TRUE(Has(cjp, "Use CJP groove welds:"));
+    EXPECT_TRUE(Has(cjp, " = 33.6 >_ 0.9 * 0.6 * tp * Fy = 0.9 * 0.6 * 1 * 50 = 27 kips/in. (OK)"));
+    EXPECT_TRUE(Has(Walkthrough::ReadFile(out + "/CJP.dxf"), "CJP Typ."));
+    ExitAfterTheRun(w);
+    EXPECT_EQ(Walkthrough::ReadFile(out + "/ConnectionStatus.txt"),
+              "\"NOFIT\",\" (NG)\"\r\n\"FITS\",\"OK\"\r\n\"CJP\",\"OK\"\r\n");
+}
+
 // A splice kind the design replaces is reported as the kind designed, and
 // the report says why; a kind designed as chosen says nothing of the kind,
 // also after a block whose kind was replaced.
@@ -1696,6 +1893,10 @@ TEST(KestrumWin7Batches, AnInputWithoutMethodAndUnitsSaysWhyInEveryReport) {
 
 TEST(KestrumWin7Batches, AnInputLongerThanASixteenBitLineCountIsReadWhole) {
     AnInputLongerThanASixteenBitLineCountIsReadWhole();
+}
+
+TEST(KestrumWin7Batches, FemaBatchGagesYieldLinesAndDoublerWelds) {
+    FemaBatchGagesYieldLinesAndDoublerWelds();
 }
 
 TEST(KestrumWin7Batches, AReplacedSpliceKindIsReportedWithItsReason) {

@@ -19,6 +19,7 @@
 #include "model/design_driver.h"
 #include "model/draw_hook.h"
 #include "platform/prompts/prompts.h"
+#include "platform/shell/globals_reset.h"
 #include "records/connection_globals.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
@@ -117,6 +118,29 @@ void PresetLimitState(const std::string& suffix) {
         b.ServiceabilityOrStrength(0).SetValue(false);
         b.ServiceabilityOrStrength(1).SetValue(false);
     }
+}
+
+/// The bolts each box shows as chosen in the bolt selection, with the text
+/// the box showed for them: File > New puts CurrentBolt back to the default
+/// and the dialog keeps its boxes, so CONTINUE takes a box's bolts from here.
+struct ShownBolt {
+    std::string text;
+    BoltData bolt;
+};
+std::array<ShownBolt, 2> ShownBolts;
+
+void ResetShownBolts() {
+    ShownBolts = {};
+}
+
+const bool kShownBoltsReset = platform::RegisterGlobalsReset(&ResetShownBolts);
+
+/// The bolts box `index` shows: those chosen for it while it still shows
+/// their text, else CurrentBolt (a box that a file or a design filled).
+BoltData BoltShown(SeismicDesign2005Form& d, int16_t index) {
+    const ShownBolt& shown = ShownBolts[static_cast<std::size_t>(index)];
+    const bool chosen = !shown.text.empty() && d.SeismicBoltSelection(index).Text() == shown.text;
+    return chosen ? shown.bolt : CurrentBolt;
 }
 
 /// The designation a bolt box shows for CurrentBolt.
@@ -228,6 +252,8 @@ void BothBoltRecords(SeismicDesign2005Form& d, int16_t index) {
         SeismicMomentEndPlateInOut(0);
         SeismicMomentEndPlateInOut(1);
     }
+    ShownBolts[static_cast<std::size_t>(index)] = {d.SeismicBoltSelection(index).Text(),
+                                                   CurrentBolt};
 }
 
 // --- CONTINUE
@@ -308,6 +334,7 @@ bool TakeSeismicBolts(SeismicDesign2005Form& d) {
     if (PQ358RBS && FramingIMF) {
         if (NoBoltChosen(d.SeismicBoltSelection(1)))
             return Refuse("You must select Beam Web Connection Bolts.");
+        CurrentBolt = BoltShown(d, 1);
         RShearPlateBolts = CurrentBolt;
         LShearPlateBolts = CurrentBolt;
         RWebPlate.BoltText = d.SeismicBoltSelection(1).Text();
@@ -318,6 +345,7 @@ bool TakeSeismicBolts(SeismicDesign2005Form& d) {
     if (AnyEndPlate()) {
         if (NoBoltChosen(d.SeismicBoltSelection(0)))
             return Refuse("You must select End Plate Connection Bolts.");
+        CurrentBolt = BoltShown(d, 0);
         REndPlateBolts = CurrentBolt;
         LEndPlateBolts = CurrentBolt;
         REndPlate.BoltText = d.SeismicBoltSelection(0).Text();

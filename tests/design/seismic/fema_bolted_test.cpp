@@ -100,7 +100,10 @@ TEST_F(FemaBoltedTest, UnstiffenedEndPlateSettlesItsThicknessWithTheHinge) {
     EXPECT_FLOAT_EQ(EndPlate.Width, 10);
     EXPECT_FLOAT_EQ(EndPlate.Length, 31);
     EXPECT_EQ(EndPlate.TensionBolts, 4);
-    EXPECT_FLOAT_EQ(EndPlate.g, 5.5f);
+    // The gage the 1 3/8 in. bolts leave: the flange 8.99 - 2 x 1.71875 =
+    // 5.55, the plate 9.99 - 2 x 2.40625 = 5.18 and the column's 5.5 give
+    // 5 in. in quarter steps, not the column's 5.5.
+    EXPECT_FLOAT_EQ(EndPlate.g, 5);
     EXPECT_FLOAT_EQ(EndPlate.pf, 2);
     EXPECT_FLOAT_EQ(fema350::pf, 2);
     EXPECT_EQ(EndPlateWeldType, "FP");
@@ -299,10 +302,12 @@ TEST_F(FemaBoltedTest, MetricUnstiffenedBoltTextHasNoInchMark) {
     EXPECT_EQ(EndPlate.BoltText, " 33 \u00D8 A490-X -STD ");
     EXPECT_EQ(EndPlate.Material, "A36M");
     EXPECT_FLOAT_EQ(EndPlate.Fy, 250);
-    // tpM 1.517 in. of the US joint is 38.5 mm: the next whole millimetre,
-    // where the US plate goes up to the quarter inch.
-    EXPECT_FLOAT_EQ(EndPlate.Thickness, 39);
-    EXPECT_FLOAT_EQ(Beam.EndOffset, 39);
+    // The yield line at its weakest s = (bp g)^0.5 / 2 and the gage the
+    // plate's edges leave ask a thicker plate than the column's gage and
+    // s = (bp g)^0.5 did (39 mm): the next whole millimetre, where the US
+    // plate goes up to the quarter inch.
+    EXPECT_FLOAT_EQ(EndPlate.Thickness, 40);
+    EXPECT_FLOAT_EQ(Beam.EndOffset, 40);
 }
 
 TEST_F(FemaBoltedTest, FlangePlateSettlesItsLengthAndThickensForTheNetSection) {

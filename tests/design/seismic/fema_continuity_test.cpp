@@ -296,21 +296,21 @@ TEST_F(FemaContinuityTest, ThickFlangeNeedsNoContinuityPlates) {
 }
 
 // The unstiffened end plate (1.75 in., 31 in. long, lever arm 31 / 2 +
-// 23.22 / 2 = 27.11): C1 = 2.75 - 1.5625, C = 0.68 + 4,
-// tfc_min = (13563 x 1.1875 / (100 x 4.68 x 23.22))^0.5 = 1.2174 over the
-// 1.03 flange; with plates the flange limit of the yield lines C2 4.6,
-// s 4.258, Yc 20.21 is 0.601; the web needs
+// 23.22 / 2 = 27.11) on the column at the plate's own 5 in. gage: C1 =
+// 2.5 - 1.5625, C = 0.68 + 4, tfc_min = (13563 x 0.9375 / (100 x 4.68 x
+// 23.22))^0.5 = 1.0817 over the 1.03 flange; with plates the flange limit
+// of the yield lines C2 4.85, s 3.956, Yc 22.60 is 0.5684; the web needs
 // 13563 / (23.22 (6 x 1.63 + 3.5 + 0.68) 50) = 0.8368.
 TEST_F(FemaContinuityTest, UnstiffenedEndPlateColumn) {
     Side(true, "BUEP", BoltedUnstiffenedEndPlateConnection);
     const auto lines = LinesOf(Report());
-    EXPECT_EQ(LineStarting(lines, "C1 = "), "C1 = g/2 - k1= 5.5/2 - 1.5625 = 1.1875 ");
+    EXPECT_EQ(LineStarting(lines, "C1 = "), "C1 = g/2 - k1= 5/2 - 1.5625 = 0.9375 ");
     EXPECT_EQ(LineStarting(lines, "C = "), "C = tf + 2*pf  = 0.68 + 2*2 = 4.68 ");
-    EXPECT_EQ(LineAfter(lines, "tfc_min = ", 2), " = 1.2174 >> 1.03in. ");
-    EXPECT_EQ(LineStarting(lines, "C2 = "), "C2 = (bf - g) / 2 = (14.7 - 5.5) / 2 = 4.6 ");
-    FEMA_COLUMN_NEAR_PCT(After(LineAfter(lines, "s = (C1"), "= "), 4.258f, 0.05);
-    FEMA_COLUMN_NEAR_PCT(After(LineAfter(lines, "Yc = "), "= "), 20.21f, 0.05);
-    EXPECT_EQ(LineAfter(lines, "tfc_Limit = ", 2), " = 0.601 <_ 1.03in.  (OK) ");
+    EXPECT_EQ(LineAfter(lines, "tfc_min = ", 2), " = 1.0817 >> 1.03in. ");
+    EXPECT_EQ(LineStarting(lines, "C2 = "), "C2 = (bf - g) / 2 = (14.7 - 5) / 2 = 4.85 ");
+    FEMA_COLUMN_NEAR_PCT(After(LineAfter(lines, "s = (C1"), "= "), 3.956f, 0.05);
+    FEMA_COLUMN_NEAR_PCT(After(LineAfter(lines, "Yc = "), "= "), 22.60f, 0.05);
+    EXPECT_EQ(LineAfter(lines, "tfc_Limit = ", 2), " = 0.5684 <_ 1.03in.  (OK) ");
     EXPECT_EQ(LineAfter(lines, "twc_min = ", 2),
               " = 0.8368 >> 0.645in. Continuity plates are required to resist compression. ");
     EXPECT_EQ(ColumnStiffeners.CompressionRequired, -1);
@@ -322,7 +322,7 @@ TEST_F(FemaContinuityTest, UnstiffenedEndPlateColumn) {
     Column.tf = 1.25f;
     const auto thick = LinesOf(Report());
     EXPECT_EQ(LineAfter(thick, "tfc_min = ", 2),
-              " = 1.2174 <_ 1.25in. Continuity plates are not required to resist tension. ");
+              " = 1.0817 <_ 1.25in. Continuity plates are not required to resist tension. ");
     EXPECT_EQ(LineStarting(thick, "C2 = "), "");
 }
 

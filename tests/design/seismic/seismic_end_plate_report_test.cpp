@@ -302,16 +302,31 @@ TEST_F(EndPlateReportTest, WebBucklingAndCripplingFollowTheBeamsPlaceOnTheColumn
 
 TEST_F(EndPlateReportTest, StiffenerThicknessAndWelds) {
     REndPlate.Thickness = 1.5f;
-    // Hst 6, ts_min 0.3, Fyp 36: sixteenths to 0.425, a 1/2 in. plate.
+    PQ358FourE = 0;
+    PQ358EightES = -1;
+    REndPlate.Fy = 36;
+    RBeam.tw = 0.3f * 36 / 50;
+    // An eight-bolt plate's stiffener: Hst = 2 + 3.5 + 1.75 = 7.25, ts_min
+    // 0.3, Fyp 36: 0.56 (29000 / 36)^0.5 = 15.894 takes sixteenths to 0.4875,
+    // a 1/2 in. plate.
+    std::vector<std::string> lines = RightReport();
+    ExpectNearReport358(RStiffenerTs358, 0.5f, "RTs");
+    // The line divides by the thickness it prints: 7.25 / 0.4875 = 14.872.
+    EXPECT_NE(Starting358(lines, "hst/ts = 7.25/0.4875 = 14.872").size(), 0u)
+        << Starting358(lines, "hst/ts");
+    EXPECT_TRUE(HasLine358(lines, "Use CJP Groove welds"));
+
+    // An unstiffened plate has no stiffener of its own: a height an earlier
+    // stiffened plate left is not its (it printed 6 / 0.425 and a 1/2 in.
+    // stiffener from it).
+    Joint();
+    REndPlate.Thickness = 1.5f;
     RStiffenerHst358 = 6;
     REndPlate.Fy = 36;
     RBeam.tw = 0.3f * 36 / 50;
-    std::vector<std::string> lines = RightReport();
-    ExpectNearReport358(RStiffenerTs358, 0.5f, "RTs");
-    // The line divides by the thickness it prints: 6 / 0.425 = 14.118.
-    EXPECT_NE(Starting358(lines, "hst/ts = 6/0.425 = 14.11").size(), 0u)
-        << Starting358(lines, "hst/ts");
-    EXPECT_TRUE(HasLine358(lines, "Use CJP Groove welds"));
+    lines = RightReport();
+    EXPECT_EQ(RStiffenerHst358, 0);
+    EXPECT_NE(Starting358(lines, "hst/ts = 0/0.3 = 0 ").size(), 0u) << Starting358(lines, "hst/ts");
 
     // Exactly 3/8 in. takes the fillet welds.
     Joint();

@@ -564,6 +564,10 @@ TEST_F(SeismicEndPlateTest, UnusableDataKeepTheRecordsAndReportNG) {
         EXPECT_TRUE(std::isfinite(RMf) && std::isfinite(RVu) && std::isfinite(RSh));
         EXPECT_NE(LineStarting(LinesOf(report), "Right Side End Plate: no design"), "");
         EXPECT_NE(report.find("data given (NG)"), std::string::npos);
+        // No beam moment leaves the column-beam ratio without a value: it
+        // is not printed as 0.
+        EXPECT_EQ(LineAfter(LinesOf(report), "Sum_Mpc / Sum_Mpb"),
+                  "= no ratio: the beams give no moment (NG) ");
     }
 }
 
