@@ -3640,3 +3640,57 @@ TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
     EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A992\r\n")) << dxf;
     EXPECT_FALSE(Has(dxf, "\"  in.")) << dxf;
 }
+
+/// The report of the keyword block `joint` (id J, LRFD US) with every
+/// unbraced length the run asks answered 15 ft, and the status it was listed with.
+std::string JointReport15(const std::string& joint, int braces, std::string* status = nullptr) {
+    Walkthrough w(KestrumBrace7());
+    const std::string out = w.Path("out");
+    std::filesystem::create_directories(out);
+    WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                                      "\nCONNECTION_ID J\n" + joint + "END\nEND\n");
+    for (int b = 0; b < braces; ++b)
+        w.WhenInput("Enter unbraced length", "15");
+    w.Start({w.Path("jobs.txt")});
+    if (status != nullptr) {
+        const auto& remarks =
+            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
+        *status = remarks.empty() ? std::string() : remarks.front();
+    }
+    return Walkthrough::ReadFile(out + "/J.rpt");
+}
+
+// Both beams of a four-brace joint carry the same vertical reaction; the
+// right one's horizontal force is a residue of the force balance (2e-8 of
+// it). Its web's block shear is the left one's, 0.75 (Min(39 x 3.195,
+// 30 x 3.195) + 65 x 1.42) = 141.1 kips, where the tension plane's stress
+// had cancelled to 0 and the joint was listed NG on 71.888 kips.
+TEST(KestrumBrace7BlockShear, ABeamWebUnderAVerticalReactionCountsItsTensionPlane) {
+    std::string hss, status;
+    for (const char* b : {"UPPER_RIGHT", "LOWER_RIGHT", "UPPER_LEFT", "LOWER_LEFT"})
+        hss += std::string(b) + "_BRACE_SECTION HSS6X6X1/2\n" + b + "_BRACE_SLOPE 12/12\n" + b +
+               "_BRACE_TO_GUSSET_CONNECTION WELDED\n" + b +
+               "_BRACE_GUSSET_TO_COLUMN_CONNECTION DIRECT WELDING\n" + b +
+               "_BRACE_AXIAL_FORCE 72\n";
+    const std::string report =
+        JointReport15("JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+                      "R_BEAM_SHEAR_FORCE 24\nL_BEAM_SECTION W18X50\nL_BEAM_SHEAR_FORCE 24\n" +
+                          hss + "BOLTS 3/4 A325-N-STD\nWELDS E70XX\n",
+                      4, &status);
+    const std::string right =
+        ReportPart(report, "2Right Side Beam to Column Connection", "2Left Side Beam");
+    const auto tearout = [](const std::string& side) {
+        const std::size_t from = side.find("1Beam Web Tear-out:");
+        return side.substr(from, side.find("*====", from) - from);
+    };
+    ASSERT_TRUE(Has(right, "1Beam Web Tear-out:")) << report;
+    const std::string left = report.substr(report.find("2Left Side Beam to Column Connection"));
+    EXPECT_EQ(tearout(right), tearout(left));
+    for (const char* line :
+         {"A = Sin(\xD8) = 0", "= 0.75 * (Min(39 * 3.195; 0.6 * 50 * 3.195) +65* 1.42)",
+          "= 141.1 >_ 85.538 kips (OK)"})
+        EXPECT_TRUE(HasReportLine(right, line)) << line << "\n" << right;
+    for (const char* byZero : {"(1 / 0)", " / 0 = "})
+        EXPECT_FALSE(Has(right, byZero)) << byZero << "\n" << right;
+    EXPECT_EQ(status, "OK");
+}
