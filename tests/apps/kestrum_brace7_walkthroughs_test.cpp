@@ -3694,3 +3694,29 @@ TEST(KestrumBrace7BlockShear, ABeamWebUnderAVerticalReactionCountsItsTensionPlan
         EXPECT_FALSE(Has(right, byZero)) << byZero << "\n" << right;
     EXPECT_EQ(status, "OK");
 }
+
+/// Item-6 joint: the upper left 2L4X4X1/2 brace's gusset on clip angles on a
+/// column side without a beam, beside an HSS brace on the beam's side.
+constexpr const char* kClipAngleJointB =
+    "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+    "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+    "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
+    "UPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+    "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n";
+
+// Each clip angle's block shear tears along the bolt line and out to the
+// toe of its outstanding leg: the gage leaves the bolt 3 - 1.625 = 1.375 in.
+// from the toe of an L3X3X3/8 (the prying lines' own edge), not the nominal
+// 1 1/2 in. edge distance.
+TEST(KestrumBrace7ClipAngles, TheirBlockShearTearsOutToTheToe) {
+    const std::string report = JointReport15(kClipAngleJointB, 2);
+    for (const char* line :
+         {"= 3 - 0.375/2 - 1.4375", "Agt = et * t =  1.375 * 0.375 = 0.5156 in^2",
+          // 0.5156 - 0.5 x 1 x 0.375
+          "= 0.3281",
+          // 0.75 (0.6 x Min(108.75, 101.25) + 58 x 0.3281)
+          "= 0.75 * (0.6*Min(58 * 1.875; 36 * 2.8125) + 1 * 58 * 0.3281)",
+          "= 59.836 >_ 25.123 kips (OK)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "Agt = et * t =  1.5 * 0.375")) << report;
+}
