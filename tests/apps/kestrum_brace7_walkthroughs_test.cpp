@@ -3055,17 +3055,34 @@ TEST(KestrumBrace7BlockShear, EachShearPlaneIsHeldToItsGrossYield) {
 }
 
 /// The report of the keyword block `joint` (id J, LRFD US) with every
-/// unbraced length the run asks answered 12 ft.
-std::string ClipAngleJointReport(const std::string& joint, int braces) {
+/// unbraced length the run asks answered `length` ft, and the status it was
+/// listed with.
+std::string KeywordJointReport(const std::string& joint, int braces, const char* length,
+                               std::string* status = nullptr) {
     Walkthrough w(KestrumBrace7());
     const std::string out = w.Path("out");
     std::filesystem::create_directories(out);
     WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
                                       "\nCONNECTION_ID J\n" + joint + "END\nEND\n");
     for (int b = 0; b < braces; ++b)
-        w.WhenInput("Enter unbraced length", "12");
+        w.WhenInput("Enter unbraced length", length);
     w.Start({w.Path("jobs.txt")});
+    if (status != nullptr) {
+        const auto& remarks =
+            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
+        *status = remarks.empty() ? std::string() : remarks.front();
+    }
     return Walkthrough::ReadFile(out + "/J.rpt");
+}
+
+/// The report of the keyword block `joint` with every unbraced length 12 ft.
+std::string ClipAngleJointReport(const std::string& joint, int braces) {
+    return KeywordJointReport(joint, braces, "12");
+}
+
+/// The report of the keyword block `joint` with every unbraced length 15 ft.
+std::string JointReport15(const std::string& joint, int braces, std::string* status = nullptr) {
+    return KeywordJointReport(joint, braces, "15", status);
 }
 
 /// Joint A: a W14X90 column, its W18X50 right beam with 40 kips, four braces
@@ -3642,25 +3659,6 @@ TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
     // 2 in. thick and 2'- 10 13/16" long, each with its inch mark alone.
     EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A992\r\n")) << dxf;
     EXPECT_FALSE(Has(dxf, "\"  in.")) << dxf;
-}
-
-/// The report of the keyword block `joint` (id J, LRFD US) with every
-/// unbraced length the run asks answered 15 ft, and the status it was listed with.
-std::string JointReport15(const std::string& joint, int braces, std::string* status = nullptr) {
-    Walkthrough w(KestrumBrace7());
-    const std::string out = w.Path("out");
-    std::filesystem::create_directories(out);
-    WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
-                                      "\nCONNECTION_ID J\n" + joint + "END\nEND\n");
-    for (int b = 0; b < braces; ++b)
-        w.WhenInput("Enter unbraced length", "15");
-    w.Start({w.Path("jobs.txt")});
-    if (status != nullptr) {
-        const auto& remarks =
-            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
-        *status = remarks.empty() ? std::string() : remarks.front();
-    }
-    return Walkthrough::ReadFile(out + "/J.rpt");
 }
 
 // Both beams of a four-brace joint carry the same vertical reaction; the
