@@ -3721,3 +3721,21 @@ TEST(KestrumBrace7ClipAngles, TheirBlockShearTearsOutToTheToe) {
         EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
     EXPECT_FALSE(Has(report, "Agt = et * t =  1.5 * 0.375")) << report;
 }
+
+// Under the angles of a gusset on a column side without a beam the column
+// flange is checked at the tension the angles carry, Hc + 6 Mc / L at the
+// peak over their length (half of it on each bolt line), not at
+// (H + 3 M / L) / 2 over (n + 1) s, 10 % less.
+TEST(KestrumBrace7ClipAngles, TheColumnFlangeUnderThemTakesTheForceTheyCarry) {
+    const std::string report = JointReport15(kClipAngleJointB, 2);
+    for (const char* line :
+         {"Normal Force with Moment = Hc + 6 * Mc / L = 70.711 + 6 * 35.355 / 15 = 84.853  kips",
+          // (70.711 + 6 x 35.355 / 15) / 2 = 42.426, 8.4853 on each of 5 bolts;
+          // Beta = (40.589 / 8.4853 - 1) / 0.7671 > 1, Alpha' 1, and
+          // (4 / 0.9 x 8.4853 x 1.3425 / (3 x 50 x 1.6875))^0.5 = 0.4472.
+          "Force, H' = (H+6*M/L)/2 = (70.711 + 6*35.355/15)/2 = 42.426  kips",
+          "Force per Bolt, T = H'/n = 8.4853 kips/Bolt",
+          "= (4/0.9*8.4853 * 1.3425/(3*50*(1+0.6875*1)))^0.5", "= 0.4472 <_ 0.71 in. (OK)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "(H+3*M/L)/2 = (70.711")) << report;
+}
