@@ -3657,7 +3657,7 @@ TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
     w.Start({w.Path("jobs.txt")});
     const std::string dxf = Walkthrough::ReadFile(out + "/BASE.dxf");
     // 2 in. thick and 2'- 10 13/16" long, each with its inch mark alone.
-    EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A992\r\n")) << dxf;
+    EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A36\r\n")) << dxf;
     EXPECT_FALSE(Has(dxf, "\"  in.")) << dxf;
 }
 
@@ -3738,4 +3738,27 @@ TEST(KestrumBrace7ClipAngles, TheColumnFlangeUnderThemTakesTheForceTheyCarry) {
           "= (4/0.9*8.4853 * 1.3425/(3*50*(1+0.6875*1)))^0.5", "= 0.4472 <_ 0.71 in. (OK)"})
         EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
     EXPECT_FALSE(Has(report, "(H+3*M/L)/2 = (70.711")) << report;
+}
+
+// A column base's plate is of the block's plate grade, A36 unless
+// PLATE_MATERIAL names another, in the report and on the drawing: it was
+// named A992, the grade of the rolled shapes, whatever the block said.
+TEST(KestrumBrace7Reports, TheBasePlateIsOfTheBlocksPlateGrade) {
+    const struct {
+        const char* key;
+        const char* grade;
+    } cases[] = {
+        {"", "A36"}, {"PLATE_MATERIAL A36\n", "A36"}, {"PLATE_MATERIAL A572-50\n", "A572-50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        const std::string report = JointReport15(
+            std::string("JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X68\n"
+                        "UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\nUPPER_RIGHT_BRACE_SLOPE 12/10\n"
+                        "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n"
+                        "UPPER_RIGHT_BRACE_AXIAL_FORCE 120\n") +
+                c.key,
+            1);
+        const std::string plate = ReportPart(report, "1Base Plate:", "3Design of the Base Plate");
+        EXPECT_TRUE(HasReportLine(plate, std::string("  Material: ") + c.grade)) << plate;
+    }
 }
