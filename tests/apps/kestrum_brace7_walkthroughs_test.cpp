@@ -3762,3 +3762,28 @@ TEST(KestrumBrace7Reports, TheBasePlateIsOfTheBlocksPlateGrade) {
         EXPECT_TRUE(HasReportLine(plate, std::string("  Material: ") + c.grade)) << plate;
     }
 }
+
+// A chevron's lower gusset, shared by two HSS6X6X3/8 braces of 160 kips,
+// is as thick as the weld to the beam its two braces' forces need: w =
+// 1.25 x 8.6623 / (0.75 x 0.6 x 1.414 x 70) = 0.2431 in., which 3/8 in.
+// (0.2197 in.) did not develop and 1/2 in. yields short of by shear (1.0 x
+// 0.6 x 36 x 0.5 / 44.54 = 0.2425 in.). It was left at 3/8 in. with the weld NG.
+TEST(KestrumBrace7Gussets, AChevronsSharedGussetDevelopsTheWeldBothBracesNeed) {
+    std::string status;
+    std::string braces;
+    for (const char* b : {"LOWER_RIGHT", "LOWER_LEFT"})
+        braces += std::string(b) + "_BRACE_SECTION HSS6X6X3/8\n" + b + "_BRACE_SLOPE 12/9\n" + b +
+                  "_BRACE_TO_GUSSET_CONNECTION WELDED\n" + b + "_BRACE_AXIAL_FORCE 160\n";
+    const std::string report =
+        JointReport15("JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W21X50\n" + braces, 2, &status);
+    const std::string weld = ReportPart(report, "2Lower Gusset to Beam Connection", "3Beam Web");
+    for (const char* line : {"= 10.828/(0.75*0.6*1.414 * 70)", "= 0.2431 in.",
+                             "= 0.75*0.6 * Min(0.625 * 58; 2 * 0.535 * 65) / (0.75*0.6*1.414 * 70)",
+                             "= 0.3662 in.", "3Use 1/4 in. Weld"})
+        EXPECT_TRUE(HasReportLine(weld, line)) << line << "\n" << weld;
+    for (const char* side :
+         {"2Lower Right Brace Gusset Thickness", "2Lower Left Brace Gusset Thickness"})
+        EXPECT_TRUE(Has(ReportPart(report, side, "2"), "\r\n3Try t = 5/8\"\r\n")) << side;
+    EXPECT_FALSE(Has(report, "exceeds maximum useful weld size")) << report;
+    EXPECT_EQ(status, "OK");
+}
