@@ -95,8 +95,10 @@ struct BeamWeldState {
 BeamWeldState BeamWeld(int m, float t, bool lapped) {
     BeamWeldState w;
     const int b = SideBeam(m);
-    if (IsEmptySlot(b) || BeamConnectionType[m] != "Direct Welding" || !WeldedToBasePlate[m])
-        return w;
+    // A V joint's gussets are welded to the beam whatever the beam's own
+    // connection to a column.
+    const bool welded = JointConfiguration == 1 || BeamConnectionType[m] == "Direct Welding";
+    if (IsEmptySlot(b) || !welded || !WeldedToBasePlate[m]) return w;
     const InterfaceForcesRecord& tension = InterfaceForces[m][kTensionCase];
     const InterfaceForcesRecord& compression = InterfaceForces[m][kCompressionCase];
     const InterfaceForcesRecord& f =
@@ -113,8 +115,9 @@ BeamWeldState BeamWeld(int m, float t, bool lapped) {
     w.wreq = Finite(Ratio(lapped ? std::max(1.25 * fa, fp) : 1.25 * fp, unit));
     w.t0 = t;
     w.applies = true;
-    if (lapped && JointConfiguration == 1 && (m == 3 || m == 4)) {
-        // The left brace's call designs the weld the V gussets share.
+    if (JointConfiguration == 1 && (m == 3 || m == 4)) {
+        // The left brace's call designs the weld the V gussets share, for
+        // the two braces' forces together; the plate is shared.
         w.wuse = w.wreq;
         return w;
     }

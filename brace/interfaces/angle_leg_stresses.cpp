@@ -53,8 +53,8 @@ float AngleLegTearout(float H, float V, float t, float L, float Lv, float /*x*/,
                       float dv, float dh, float Fy, float Fu, float W, float g1) {
     const float R = std::sqrt(H * H + V * V);
     // Magnitudes: a negative force share still has its strengths.
-    const float A = R > 0 ? std::fabs(H) / R : 0.0f;
-    const float B = R > 0 ? std::fabs(V) / R : 0.0f;
+    const float A = LoadAngleRatio(std::fabs(H), R);
+    const float B = LoadAngleRatio(std::fabs(V), R);
     const float nl = static_cast<float>(Nl);
     const float nh = static_cast<float>(Nh);
 

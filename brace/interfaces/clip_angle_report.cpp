@@ -183,6 +183,7 @@ void CrReportGeometry(ClipAngleDesignTerms& d) {
         d.b = (d.g - d.tp) / 2 - d.t / 2;
         d.a = d.OSL - d.t / 2 - d.b;
     }
+    d.gageKnown = true;
 }
 
 void CrSummaryLines(const ClipAngleDesignTerms& d, bool failed) {
@@ -219,8 +220,8 @@ void PrintClipAngleReport(ClipAngleDesignTerms& d) {
     // Without an angle found the angle shown is still checked with its own
     // numbers: a capacity printed as 0 beside the operands of a real product
     // would be no result of them. The lines that follow say it was not designed.
-    ClipAngleCapacities(d);
     CrReportGeometry(d);
+    ClipAngleCapacities(d);
     bool failed = !d.found;
 
     if (ReportOn != 0) {

@@ -28,6 +28,9 @@ struct ClipAngleDesignTerms {
     std::string name;
     float t = 0, OSL = 0, Lg = 0, K = 0, Fy = 0, Fu = 0, La = 0;
     float g = 0, b = 0, a = 0, TaPrying = 0, Rn = 0;
+    // The gage of the tried angle is known: its block shear's tension plane
+    // runs from the bolt line to the toe, OSL - (g - tp) / 2, in et.
+    bool gageKnown = false;
     float net = 0, gross = 0, block = 0, bearing = 0;
     float Agv = 0, Anv = 0, Agt = 0, Ant = 0, AnvShear = 0;
     float weldCapacity = 0, weldLength = 0, wmin = 0, wmax = 0;

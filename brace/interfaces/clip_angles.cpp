@@ -140,8 +140,10 @@ void ClipColumnGageLimits(ClipAngleDesignTerms& d) {
 // The search takes an angle only where the report would call it OK: an
 // angle accepted within an overstress allowance was reported "will not work"
 // while a heavier angle would have served.
+// Block shear counts once the gage places the bolts on the leg.
 bool ClipCapacitiesPass(const ClipAngleDesignTerms& d) {
-    return Meets(d.net, d.V) && Meets(d.gross, d.V) && Meets(d.block, d.V) && Meets(d.bearing, d.V);
+    return Meets(d.net, d.V) && Meets(d.gross, d.V) && (!d.gageKnown || Meets(d.block, d.V)) &&
+           Meets(d.bearing, d.V);
 }
 
 /// Gage, b and a of the outstanding legs on the column flange; false when the
@@ -151,6 +153,7 @@ bool ClipFlangeGeometry(ClipAngleDesignTerms& d) {
     float supportGage = 0;
     ClipAngleGages(d.bolted ? "Both" : "Support", d.i, d.db, d.tp, supportGage);
     d.g = UseColumnTableGage != 0 ? col.Gage : supportGage;
+    d.gageKnown = true;
     d.b = (d.g - d.tp) / 2 - d.t / 2;
     if (d.OSL < d.emin + (d.g - d.tp) / 2) return false;
     d.a = std::min(d.OSL - d.t / 2 - d.b, (col.BF - d.g) / 2);
@@ -171,6 +174,7 @@ bool ClipWebGeometry(ClipAngleDesignTerms& d) {
     const float gw = std::max(2 * (room + d.t) + d.tp, 2 * (d.K + d.db) + d.tp);
     ConnectionColumnGage[d.m] = ConvertInteger(std::max(d.gmin, gw), 16);
     d.g = ConnectionColumnGage[d.m];
+    d.gageKnown = true;
     d.b = (d.g - d.tp) / 2 - d.t / 2;
     d.a = d.OSL - d.t / 2 - d.b;
     if (d.a >= d.emin) {
@@ -185,6 +189,7 @@ bool ClipWebGeometry(ClipAngleDesignTerms& d) {
 void ClipTakeAngle(ClipAngleDesignTerms& d, int i) {
     const AngleRecord& a = AngleTable[i];
     d.i = i;
+    d.gageKnown = false;
     d.name = a.Name;
     d.t = a.t;
     d.K = a.k;
@@ -221,6 +226,7 @@ bool ClipTryAngle(ClipAngleDesignTerms& d, int i, bool& strength) {
     } else if (!ClipWebGeometry(d) && !d.typed) {
         return false;
     }
+    ClipAngleCapacities(d);
     strength = ClipCapacitiesPass(d);
     if (!strength && free) return false;
     all = all && strength;
@@ -345,6 +351,8 @@ void ClipAngleCapacities(ClipAngleDesignTerms& d) {
     d.gross = 2 * PhiV * 0.6f * d.Fy * d.La * d.t;
     d.Agv = (d.La - d.e) * d.t;
     d.Anv = d.Agv - (n - 0.5f) * hole * d.t;
+    // The tension plane runs from the bolt line to the toe of the leg.
+    if (d.gageKnown) d.et = d.OSL - (d.g - d.tp) / 2;
     d.Agt = d.et * d.t;
     d.Ant = d.Agt - 0.5f * (d.dhAcross + d.sixteenth) * d.t;
     const int16_t report = ReportOn, second = SecondReportFlag;

@@ -50,10 +50,8 @@ float TornThickness(int m) {
 /// Sine and cosine of the load angle as magnitudes: a connector force that
 /// comes in negative still has its strength, not the 0 no branch would give.
 void LoadAngle(float H, float V, float R, float& A, float& B) {
-    A = R > 0 ? std::fabs(H) / R : 0.0f;
-    B = R > 0 ? std::fabs(V) / R : 0.0f;
-    if (!std::isfinite(A)) A = 0;
-    if (!std::isfinite(B)) B = 0;
+    A = LoadAngleRatio(std::fabs(H), R);
+    B = LoadAngleRatio(std::fabs(V), R);
 }
 
 struct HeaderStyle {

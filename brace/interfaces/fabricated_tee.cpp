@@ -2,6 +2,7 @@
 
 #include "brace/interfaces/fabricated_tee_terms.h"
 #include "brace/interfaces/plate_buckling.h"
+#include "brace/interfaces/tearout_sections.h"
 #include "brace/kernel/connection_start.h"
 #include "brace/kernel/globals.h"
 #include "brace/kernel/local_checks.h"
@@ -105,8 +106,8 @@ TeeTerms TeeTermsOf(int m, float H1, float H2, float V, float M) {
     k.V = V;
     k.M = M;
     k.R0 = TeeFinite(std::sqrt(k.H * k.H + V * V));
-    k.A = k.R0 > 0 ? TeeFinite(std::fabs(k.H) / k.R0) : 0.0f;
-    k.B = k.R0 > 0 ? TeeFinite(std::fabs(V) / k.R0) : 0.0f;
+    k.A = LoadAngleRatio(std::fabs(k.H), k.R0);
+    k.B = LoadAngleRatio(std::fabs(V), k.R0);
     k.theta = BoltGroupLoadAngle(k.H, V);
     const SectionRecord& column = MemberSection[0];
     k.Bc = ColumnWebInPlane() ? column.BF : column.d;

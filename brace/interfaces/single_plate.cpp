@@ -50,8 +50,8 @@ SinglePlateTerms SinglePlateTermsOf(int m, float Ht, float Hc, float V, float M)
     k.R = std::max(k.Rt, std::sqrt(V * V + Hc * Hc));
     // With neither V nor Ht the tension case carries nothing: A = B = 0
     // leaves every tension-case strength compared with a demand of 0.
-    k.A = SinglePlateRatio(Ht, k.Rt);
-    k.B = SinglePlateRatio(V, k.Rt);
+    k.A = LoadAngleRatio(Ht, k.Rt);
+    k.B = LoadAngleRatio(V, k.Rt);
     const auto* side = std::get_if<std::string>(&member[0].WebOrientation.value);
     const bool outOfPlane = side != nullptr && *side == "Out of Plane";
     k.ts = (outOfPlane && SectionType[0] == 0) ? MemberSection[0].tw : MemberSection[0].tf;

@@ -64,6 +64,15 @@ void PrintLoadAngle(float H, float V, float A, float B, const std::string& word)
     PrintReportLine("B = Cos(" + phi + ") = " + SectionText(B));
 }
 
+float LoadAngleRatio(float part, float R) {
+    if (!(R > 0)) return 0;
+    const float ratio = part / R;
+    if (!std::isfinite(ratio)) return 0;
+    // A residue of the force balance (a few 1e-8 of the resultant) is no
+    // load: the general interaction would cancel on it.
+    return SectionText(ratio) == "0" ? 0.0f : ratio;
+}
+
 void PrintStrengthVerdict(float strength, float demand) {
     if (Meets(strength, demand))
         PrintReportLine("= " + SectionText(strength) + " >_ " + SectionText(demand) + ForceUnit +
@@ -292,9 +301,12 @@ float AdjustedSectionStress(int16_t printMode, float Ru, float A, float B, float
     } else {
         const float ab = A / B;
         const float ba = B / A;
-        const float ft1 = PhiU * 0.18f * ab * ab * (-1.0f + std::sqrt(1.0f + ba * ba / 0.09f)) * Fu;
+        // 0.18 x^-2 (-1 + (1 + x^2 / 0.09)^0.5) taken as 2 / (1 + (1 + x^2 / 0.09)^0.5):
+        // the same value, without the difference that cancels in single
+        // precision as the load nears a section's own direction.
+        const float ft1 = PhiU * 2.0f * Fu / (1.0f + std::sqrt(1.0f + ba * ba / 0.09f));
         const float Fv1 = ft1 * B / A;
-        const float ft2 = PhiU * 0.18f * ba * ba * (-1.0f + std::sqrt(1.0f + ab * ab / 0.09f)) * Fu;
+        const float ft2 = PhiU * 2.0f * Fu / (1.0f + std::sqrt(1.0f + ab * ab / 0.09f));
         const float Fv2 = ft2 * A / B;
         // Only the vertical section's shear enters the vertical balance the
         // strength is taken from; it is held to that section's yield.
@@ -356,9 +368,9 @@ float FullSectionRupture(float A, float B, float An, float Fu, bool print) {
     const std::string phi(PhiSymbolWithoutBlanks());
     float strength = 0;
     if (A > 0 && B > 0) {
-        const float ba = B / A;
-        strength =
-            PhiU * 0.18f * (A / B) * (-1.0f + std::sqrt(1.0f + ba * ba / 0.09f)) * An * Fu / B;
+        // The printed form's difference under the root, rewritten as a sum
+        // that does not cancel near 90 degrees.
+        strength = PhiU * 2.0f * An * Fu / (A + std::sqrt(A * A + B * B / 0.09f));
         if (print) {
             PrintReportLine(phi + "Rn = " + PhiUText +
                             "* 0.18 * (A/ B) * (-1 + (1 + (B / A)^2 / 0.09)^0.5) * An * Fu / B");
@@ -386,12 +398,10 @@ float FullSectionYielding(float A, float B, float Ag, float Fy, bool print) {
     const std::string phi(PhiSymbolWithoutBlanks());
     float strength = 0;
     if (A > 0 && B > 0 && PhiY > 0 && PhiV > 0) {
-        const float ab = A / B;
-        const float ba = B / A;
-        strength =
-            PhiV * PhiV * 0.18f * ab * ab *
-            (-1.0f / PhiY + std::sqrt(1.0f / (PhiY * PhiY) + ba * ba / (0.09f * PhiV * PhiV))) *
-            Ag * Fy / A;
+        // The printed form's difference, rewritten as a sum that does not
+        // cancel near 90 degrees.
+        strength = 2.0f * Ag * Fy /
+                   (A / PhiY + std::sqrt(A * A / (PhiY * PhiY) + B * B / (0.09f * PhiV * PhiV)));
         if (print) {
             PrintReportLine(phi + "Rn = " + PhiVText + "^2 * 0.18 * (A / B)^2 * (-1 / " + PhiYText +
                             " + (1 / (" + PhiYText + "^2) + (B / A)^2 / (0.09 * " + PhiVText +

@@ -40,6 +40,12 @@ float FullSectionRupture(float A, float B, float An, float Fu, bool print);
 /// Yielding strength of a full section of gross area Ag, as FullSectionRupture.
 float FullSectionYielding(float A, float B, float Ag, float Fy, bool print);
 
+/// part / R, the sine (part H) or cosine (part V) of a load angle: 0 without
+/// a resultant, and 0 where the report prints it as 0 (below its last
+/// place), so that an angle the report calls 0 or 90 degrees takes the
+/// strengths of that angle and every line prints numbers that give it.
+float LoadAngleRatio(float part, float R);
+
 /// The verdict line of a strength against its demand: "= " strength " >_ "
 /// demand ForceUnit " (OK)", or " << " and " (NG)".
 void PrintStrengthVerdict(float strength, float demand);

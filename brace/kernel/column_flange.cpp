@@ -148,11 +148,26 @@ FlangeLevers FlangeLeversOf(int m) {
     return l;
 }
 
-/// H' = (H + 3 M / L) / 2, the tension on the flange's bolts.
+/// Clip angles that carry a gusset's moment (one on a column side without a
+/// beam) put on the flange the tension they are checked for, the peak of
+/// its linear spread over their length.
+bool FlangeTakesAnglesPeak(int m, float M) {
+    return M != 0 && ClipAnglesWithoutBeam(m) && ClipAngles[m].Length > 0;
+}
+
+/// The length over which the bolts' tension spreads the moment M.
+float FlangeMomentLength(int m, float M) {
+    if (FlangeTakesAnglesPeak(m, M)) return ClipAngles[m].Length;
+    return (ConnectionBolts[m].Rows + 1) * ConnectionBolts[m].SpacingLong;
+}
+
+/// H', the tension on one line of the flange's bolts: (H + 6 M / L) / 2
+/// under clip angles with a moment, L their length, else (H + 3 M / L) / 2.
 float FlangeBoltTension(int m) {
     const float M = IsBeam(m) ? 0.0f : std::fabs(GussetData[m].Mc);
-    const float L = (ConnectionBolts[m].Rows + 1) * ConnectionBolts[m].SpacingLong;
-    return (ConnectorTension[m] + LocalQuotient(3 * M, L)) / 2;
+    const float L = FlangeMomentLength(m, M);
+    const float k = FlangeTakesAnglesPeak(m, M) ? 6.0f : 3.0f;
+    return (ConnectorTension[m] + LocalQuotient(k * M, L)) / 2;
 }
 
 } // namespace
@@ -221,22 +236,22 @@ void ColumnFlangeBendingAndShear(int m) {
     const float V = ConnectorForceValue(ConnectorVerticalForce[m]);
     const BoltRecord& bolts = ConnectionBolts[m];
     const float n = bolts.Rows;
-    const float s = bolts.SpacingLong;
     const float dh = SupportPlyHoles[m].HoleAlong;
     const std::string& type = ColumnConnectionType[m];
     const float Fy = member[0].Fy;
     const float Fu = member[0].Fu;
     const float tf = MemberSection[0].tf;
     // 1. The tension on the flange's bolts.
-    const float L = (n + 1) * s;
+    const float L = FlangeMomentLength(m, M);
     const float Hp = FlangeBoltTension(m);
     // 2. Nothing pulls on the flange.
     if (ReportOn == 0 || Hp == 0) return;
     // 3.
     PrintReportLine("3Column Flange Bending:");
     PrintReportLine("  ");
-    PrintReportLine("Force, H' = (H+3*M/L)/2 = (" + f_(H) + " + 3*" + f_(M) + "/" + f_(L) +
-                    ")/2 = " + f_(Hp) + " " + ForceUnit);
+    const std::string k = FlangeTakesAnglesPeak(m, M) ? "6" : "3";
+    PrintReportLine("Force, H' = (H+" + k + "*M/L)/2 = (" + f_(H) + " + " + k + "*" + f_(M) + "/" +
+                    f_(L) + ")/2 = " + f_(Hp) + " " + ForceUnit);
     // 4. Tensile strength per bolt under half the shear.
     const float B = static_cast<float>(BoltsForShearAndTension(m, Hp, V / 2, n));
     // 5.

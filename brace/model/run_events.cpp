@@ -355,6 +355,8 @@ void ApplyMaterials() {
         SetPartMaterial(ClawAngleData[k], BatchAngleMaterial);
         SetPartMaterial(ClipAngles[k], BatchAngleMaterial);
     }
+    // A column base's plate is a plate of the block's plate grade.
+    if (JointConfiguration == 2) SetPartMaterial(BasePlate, BatchPlateMaterial);
 }
 
 /// Step 11: the sketch, the support connection and the forces once more,

@@ -3626,17 +3626,34 @@ TEST(KestrumBrace7BlockShear, EachShearPlaneIsHeldToItsGrossYield) {
 }
 
 /// The report of the keyword block `joint` (id J, LRFD US) with every
-/// unbraced length the run asks answered 12 ft.
-std::string ClipAngleJointReport(const std::string& joint, int braces) {
+/// unbraced length the run asks answered `length` ft, and the status it was
+/// listed with.
+std::string KeywordJointReport(const std::string& joint, int braces, const char* length,
+                               std::string* status = nullptr) {
     Walkthrough w(KestrumBrace7());
     const std::string out = w.Path("out");
     std::filesystem::create_directories(out);
     WriteText(w.Path("jobs.txt"), "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
                                       "\nCONNECTION_ID J\n" + joint + "END\nEND\n");
     for (int b = 0; b < braces; ++b)
-        w.WhenInput("Enter unbraced length", "12");
+        w.WhenInput("Enter unbraced length", length);
     w.Start({w.Path("jobs.txt")});
+    if (status != nullptr) {
+        const auto& remarks =
+            static_cast<platform::ListBox*>(w.Find(kMain, "DesignedConnections", 1))->Items();
+        *status = remarks.empty() ? std::string() : remarks.front();
+    }
     return Walkthrough::ReadFile(out + "/J.rpt");
+}
+
+/// The report of the keyword block `joint` with every unbraced length 12 ft.
+std::string ClipAngleJointReport(const std::string& joint, int braces) {
+    return KeywordJointReport(joint, braces, "12");
+}
+
+/// The report of the keyword block `joint` with every unbraced length 15 ft.
+std::string JointReport15(const std::string& joint, int braces, std::string* status = nullptr) {
+    return KeywordJointReport(joint, braces, "15", status);
 }
 
 /// Joint A: a W14X90 column, its W18X50 right beam with 40 kips, four braces
@@ -3898,9 +3915,12 @@ TEST(KestrumBrace7ClipAngles, AngleLegsOfFourInchesFitAColumnWeb) {
           // 2 x 2.817 x 0.6 x 36 = 121.69; 0.75 x 2 x 1.878 x 0.6 x 58 = 98.03.
           "= 1 * 2 * 2.817 * 0.6 * 36", "= 121.7 >_ 86.505 kips (OK)",
           "= 0.75 * 2 * 1.878 * 0.6 * 58", "= 98.032 >_ 86.505 kips (OK)",
-          // 0.75 (0.6 x min(90.77, 84.51) + 58 x 0.313) = 51.645.
-          "= 0.75 * (0.6*Min(58 * 1.565; 36 * 2.3475) + 1 * 58 * 0.313)",
-          "= 51.645 >_ 43.253 kips (OK)",
+          // The tension plane out to the toe, 1.4275 in.: Ant = 0.4468 -
+          // 0.5 x 1 x 0.313 = 0.2903, 0.75 (0.6 x min(90.77, 84.51) + 58 x
+          // 0.2903) = 50.658.
+          "Agt = et * t =  1.4275 * 0.313 = 0.4468 in^2",
+          "= 0.75 * (0.6*Min(58 * 1.565; 36 * 2.3475) + 1 * 58 * 0.2903)",
+          "= 50.658 >_ 43.253 kips (OK)",
           // b = (5.5 - 0.355) / 2 - 0.1565 = 2.416; a = 4 - 0.1565 - 2.416.
           "= (5.5 - 0.355)/2 - 0.1565", "= 2.416 in.", "= 4 - 0.313/2 - 2.416", "= 1.4275 in.",
           "3Use 2L4X4X5/16",
@@ -3913,9 +3933,9 @@ TEST(KestrumBrace7ClipAngles, AngleLegsOfFourInchesFitAColumnWeb) {
          "UPPER_RIGHT_BRACE_AXIAL_FORCE 120\n",
          {"3Try 2L4X4X1/4        ", "= 2 * (53.831 + 91.35 * (4 - 1)) * 0.25",
           "= 163.9 kips >_ 77.304 kips (OK)",
-          // 0.75 (0.6 x min(101.5, 94.5) + 58 x 0.25) = 53.4.
-          "= 0.75 * (0.6*Min(58 * 1.75; 36 * 2.625) + 1 * 58 * 0.25)", "= 53.4 >_ 38.652 kips (OK)",
-          "3Use 2L4X4X1/4"}},
+          // 1.4375 in. to the toe: 0.75 (0.6 x min(101.5, 94.5) + 58 x 0.2344) = 52.72.
+          "= 0.75 * (0.6*Min(58 * 1.75; 36 * 2.625) + 1 * 58 * 0.2344)",
+          "= 52.72 >_ 38.652 kips (OK)", "3Use 2L4X4X1/4"}},
     };
     for (const auto& j : joints) {
         SCOPED_TRACE(j.what);
@@ -4235,7 +4255,7 @@ TEST(KestrumBrace7Drawing, TheBasePlateIsCalledOutInOneUnit) {
     w.Start({w.Path("jobs.txt")});
     const std::string dxf = Walkthrough::ReadFile(out + "/BASE.dxf");
     // 2 in. thick and 2'- 10 13/16" long, each with its inch mark alone.
-    EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A992\r\n")) << dxf;
+    EXPECT_TRUE(Has(dxf, "\n Base Plate: 2\" PL 2'- 10  13/16\" Long - A36\r\n")) << dxf;
     EXPECT_FALSE(Has(dxf, "\"  in.")) << dxf;
 }
 
@@ -4616,4 +4636,131 @@ TEST(KestrumBrace7Batch, ItsSnapshotsAreNeverWrittenThroughLinksInTheUserFolder)
         EXPECT_FALSE(std::filesystem::is_symlink(w.UserPath(names[i]))) << names[i];
     }
     EXPECT_GE(Walkthrough::PdfPageCount(w.UserPath("printout.pdf")), 1);
+}
+
+// Both beams of a four-brace joint carry the same vertical reaction; the
+// right one's horizontal force is a residue of the force balance (2e-8 of
+// it). Its web's block shear is the left one's, 0.75 (Min(39 x 3.195,
+// 30 x 3.195) + 65 x 1.42) = 141.1 kips, where the tension plane's stress
+// had cancelled to 0 and the joint was listed NG on 71.888 kips.
+TEST(KestrumBrace7BlockShear, ABeamWebUnderAVerticalReactionCountsItsTensionPlane) {
+    std::string hss, status;
+    for (const char* b : {"UPPER_RIGHT", "LOWER_RIGHT", "UPPER_LEFT", "LOWER_LEFT"})
+        hss += std::string(b) + "_BRACE_SECTION HSS6X6X1/2\n" + b + "_BRACE_SLOPE 12/12\n" + b +
+               "_BRACE_TO_GUSSET_CONNECTION WELDED\n" + b +
+               "_BRACE_GUSSET_TO_COLUMN_CONNECTION DIRECT WELDING\n" + b +
+               "_BRACE_AXIAL_FORCE 72\n";
+    const std::string report =
+        JointReport15("JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+                      "R_BEAM_SHEAR_FORCE 24\nL_BEAM_SECTION W18X50\nL_BEAM_SHEAR_FORCE 24\n" +
+                          hss + "BOLTS 3/4 A325-N-STD\nWELDS E70XX\n",
+                      4, &status);
+    const std::string right =
+        ReportPart(report, "2Right Side Beam to Column Connection", "2Left Side Beam");
+    const auto tearout = [](const std::string& side) {
+        const std::size_t from = side.find("1Beam Web Tear-out:");
+        return side.substr(from, side.find("*====", from) - from);
+    };
+    ASSERT_TRUE(Has(right, "1Beam Web Tear-out:")) << report;
+    const std::string left = report.substr(report.find("2Left Side Beam to Column Connection"));
+    EXPECT_EQ(tearout(right), tearout(left));
+    for (const char* line :
+         {"A = Sin(\xD8) = 0", "= 0.75 * (Min(39 * 3.195; 0.6 * 50 * 3.195) +65* 1.42)",
+          "= 141.1 >_ 85.538 kips (OK)"})
+        EXPECT_TRUE(HasReportLine(right, line)) << line << "\n" << right;
+    for (const char* byZero : {"(1 / 0)", " / 0 = "})
+        EXPECT_FALSE(Has(right, byZero)) << byZero << "\n" << right;
+    EXPECT_EQ(status, "OK");
+}
+
+/// Item-6 joint: the upper left 2L4X4X1/2 brace's gusset on clip angles on a
+/// column side without a beam, beside an HSS brace on the beam's side.
+constexpr const char* kClipAngleJointB =
+    "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+    "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+    "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
+    "UPPER_LEFT_BRACE_AXIAL_FORCE 100\n"
+    "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n";
+
+// Each clip angle's block shear tears along the bolt line and out to the
+// toe of its outstanding leg: the gage leaves the bolt 3 - 1.625 = 1.375 in.
+// from the toe of an L3X3X3/8 (the prying lines' own edge), not the nominal
+// 1 1/2 in. edge distance.
+TEST(KestrumBrace7ClipAngles, TheirBlockShearTearsOutToTheToe) {
+    const std::string report = JointReport15(kClipAngleJointB, 2);
+    for (const char* line :
+         {"= 3 - 0.375/2 - 1.4375", "Agt = et * t =  1.375 * 0.375 = 0.5156 in^2",
+          // 0.5156 - 0.5 x 1 x 0.375
+          "= 0.3281",
+          // 0.75 (0.6 x Min(108.75, 101.25) + 58 x 0.3281)
+          "= 0.75 * (0.6*Min(58 * 1.875; 36 * 2.8125) + 1 * 58 * 0.3281)",
+          "= 59.836 >_ 25.123 kips (OK)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "Agt = et * t =  1.5 * 0.375")) << report;
+}
+
+// Under the angles of a gusset on a column side without a beam the column
+// flange is checked at the tension the angles carry, Hc + 6 Mc / L at the
+// peak over their length (half of it on each bolt line), not at
+// (H + 3 M / L) / 2 over (n + 1) s, 10 % less.
+TEST(KestrumBrace7ClipAngles, TheColumnFlangeUnderThemTakesTheForceTheyCarry) {
+    const std::string report = JointReport15(kClipAngleJointB, 2);
+    for (const char* line :
+         {"Normal Force with Moment = Hc + 6 * Mc / L = 70.711 + 6 * 35.355 / 15 = 84.853  kips",
+          // (70.711 + 6 x 35.355 / 15) / 2 = 42.426, 8.4853 on each of 5 bolts;
+          // Beta = (40.589 / 8.4853 - 1) / 0.7671 > 1, Alpha' 1, and
+          // (4 / 0.9 x 8.4853 x 1.3425 / (3 x 50 x 1.6875))^0.5 = 0.4472.
+          "Force, H' = (H+6*M/L)/2 = (70.711 + 6*35.355/15)/2 = 42.426  kips",
+          "Force per Bolt, T = H'/n = 8.4853 kips/Bolt",
+          "= (4/0.9*8.4853 * 1.3425/(3*50*(1+0.6875*1)))^0.5", "= 0.4472 <_ 0.71 in. (OK)"})
+        EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(Has(report, "(H+3*M/L)/2 = (70.711")) << report;
+}
+
+// A column base's plate is of the block's plate grade, A36 unless
+// PLATE_MATERIAL names another, in the report and on the drawing: it was
+// named A992, the grade of the rolled shapes, whatever the block said.
+TEST(KestrumBrace7Reports, TheBasePlateIsOfTheBlocksPlateGrade) {
+    const struct {
+        const char* key;
+        const char* grade;
+    } cases[] = {
+        {"", "A36"}, {"PLATE_MATERIAL A36\n", "A36"}, {"PLATE_MATERIAL A572-50\n", "A572-50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        const std::string report = JointReport15(
+            std::string("JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X68\n"
+                        "UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\nUPPER_RIGHT_BRACE_SLOPE 12/10\n"
+                        "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n"
+                        "UPPER_RIGHT_BRACE_AXIAL_FORCE 120\n") +
+                c.key,
+            1);
+        const std::string plate = ReportPart(report, "1Base Plate:", "3Design of the Base Plate");
+        EXPECT_TRUE(HasReportLine(plate, std::string("  Material: ") + c.grade)) << plate;
+    }
+}
+
+// A chevron's lower gusset, shared by two HSS6X6X3/8 braces of 160 kips,
+// is as thick as the weld to the beam its two braces' forces need: w =
+// 1.25 x 8.6623 / (0.75 x 0.6 x 1.414 x 70) = 0.2431 in., which 3/8 in.
+// (0.2197 in.) did not develop and 1/2 in. yields short of by shear (1.0 x
+// 0.6 x 36 x 0.5 / 44.54 = 0.2425 in.). It was left at 3/8 in. with the weld NG.
+TEST(KestrumBrace7Gussets, AChevronsSharedGussetDevelopsTheWeldBothBracesNeed) {
+    std::string status;
+    std::string braces;
+    for (const char* b : {"LOWER_RIGHT", "LOWER_LEFT"})
+        braces += std::string(b) + "_BRACE_SECTION HSS6X6X3/8\n" + b + "_BRACE_SLOPE 12/9\n" + b +
+                  "_BRACE_TO_GUSSET_CONNECTION WELDED\n" + b + "_BRACE_AXIAL_FORCE 160\n";
+    const std::string report =
+        JointReport15("JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W21X50\n" + braces, 2, &status);
+    const std::string weld = ReportPart(report, "2Lower Gusset to Beam Connection", "3Beam Web");
+    for (const char* line : {"= 10.828/(0.75*0.6*1.414 * 70)", "= 0.2431 in.",
+                             "= 0.75*0.6 * Min(0.625 * 58; 2 * 0.535 * 65) / (0.75*0.6*1.414 * 70)",
+                             "= 0.3662 in.", "3Use 1/4 in. Weld"})
+        EXPECT_TRUE(HasReportLine(weld, line)) << line << "\n" << weld;
+    for (const char* side :
+         {"2Lower Right Brace Gusset Thickness", "2Lower Left Brace Gusset Thickness"})
+        EXPECT_TRUE(Has(ReportPart(report, side, "2"), "\r\n3Try t = 5/8\"\r\n")) << side;
+    EXPECT_FALSE(Has(report, "exceeds maximum useful weld size")) << report;
+    EXPECT_EQ(status, "OK");
 }

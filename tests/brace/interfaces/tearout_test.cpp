@@ -268,6 +268,58 @@ TEST_F(TearoutTest, TheShearOfEachPlaneIsHeldToItsGrossYield) {
     }
 }
 
+// Near a section's own direction the strengths run on to those of the angle
+// itself: no stress cancels to 0 in single precision, and a sine or cosine
+// the report prints as 0 takes that angle's branch, whose lines give it.
+TEST_F(TearoutTest, StrengthsNearZeroAndNinetyDegreesMeetThoseAtTheAngle) {
+    const float fu = 65, fy = 50, phiU = 0.75f;
+    // The beam web's pattern 2 of a vertical reaction: An1 = Ag1 = 3.195,
+    // An2 = Ag2 = 1.42. At 0 degrees 0.75 (Min(39 x 3.195, 30 x 3.195) + 65 x 1.42).
+    const float along = phiU * (0.6f * fy * 3.195f + fu * 1.42f);
+    // Across: Min(29.25 x 1.42, 0.75 x 30 x 1.42) + 48.75 x 3.195.
+    const float across = phiU * 0.6f * fy * 1.42f + phiU * fu * 3.195f;
+    // The full section of 6.39 in^2: rupture 0.75 x 0.6 x 65 x 6.39 along it,
+    // 0.75 x 65 x 6.39 across; yielding 1.0 x 0.6 x 50 x 6.39 on a load a
+    // hair off the section (0.9 x 0.6 x 50 x 6.39 at the angle itself), 0.9
+    // x 50 x 6.39 across.
+    const struct {
+        float H, V; // the connector forces: A = H/R, B = V/R
+        float block, rupture, yieldingAt;
+    } cases[] = {
+        {2e-8f * 85.538f, 85.538f, along, 186.9f, 172.53f},
+        {85.538f, 2e-8f * 85.538f, across, 311.55f, 287.55f},
+        // Printed 0.001 and 0.9999995: the general interaction, which the
+        // cancelling difference put 1 % off.
+        {0.001f, 1, along, 186.9f, 191.7f},
+        // (the block is left out here: its vertical balance holds no cap
+        // on the horizontal plane's shear, which the branch at 90 degrees has)
+        {1, 0.001f, 0, 311.55f, 287.55f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.H) + " " + std::to_string(c.V));
+        const float R = std::sqrt(c.H * c.H + c.V * c.V);
+        const float A = brace::LoadAngleRatio(c.H, R), B = brace::LoadAngleRatio(c.V, R);
+        if (c.block > 0) {
+            EXPECT_NEAR(
+                brace::AdjustedSectionStress(1, 0, A, B, fu, 3.195f, 1.42f, fy, 3.195f, 1.42f),
+                c.block, 0.002f * c.block);
+        }
+        EXPECT_NEAR(brace::FullSectionRupture(A, B, 6.39f, fu, false), c.rupture, 0.1f);
+        EXPECT_NEAR(brace::FullSectionYielding(A, B, 6.39f, fy, false), c.yieldingAt, 0.1f);
+    }
+    // The residue prints as 0 and takes the branch of 0 degrees.
+    EXPECT_EQ(brace::LoadAngleRatio(2e-8f, 1), 0.0f);
+    EXPECT_EQ(brace::LoadAngleRatio(0.001f, 1), 0.001f);
+    const std::string report = BraceReportOf([] {
+        const float A = brace::LoadAngleRatio(1.7e-6f, 85.538f);
+        brace::AdjustedSectionStress(1, 85.538f, A, 1, 65, 3.195f, 1.42f, 50, 3.195f, 1.42f);
+    });
+    EXPECT_TRUE(HasLine(report, "= 0.75 * (Min(39 * 3.195; 0.6 * 50 * 3.195) +65* 1.42)"))
+        << report;
+    EXPECT_TRUE(HasLine(report, "= 141.1 >_ 85.538 kips (OK)")) << report;
+    EXPECT_EQ(CountOf(report, "ft1 ="), 0) << report;
+}
+
 TEST_F(TearoutTest, ASecondPatternPointsBackToTheFirstsStresses) {
     const float h = std::sqrt(0.5f);
     const std::string first =
