@@ -4764,3 +4764,101 @@ TEST(KestrumBrace7Gussets, AChevronsSharedGussetDevelopsTheWeldBothBracesNeed) {
     EXPECT_FALSE(Has(report, "exceeds maximum useful weld size")) << report;
     EXPECT_EQ(status, "OK");
 }
+
+// A number box of the More Data pages that holds a comma is refused by name
+// at Apply, and so are the brace's end setback at Enter and a vertical force
+// of the load adjustment: none of the member's pages is stored and the joint
+// designs as before. "2,5" was stored as 2.5 and "1,500" as 1.5.
+TEST(KestrumBrace7MoreData, ANumberBoxHoldingACommaIsRefusedByName) {
+    Walkthrough w(KestrumBrace7());
+    const char* d = "AnglesAndPlates";
+    w.Step("a W14X90 column, a W18X50 right beam with 40 kips and a W8X31 upper right brace", [&] {
+        StartWithUpperRightW8X31(w, "15", "150");
+        w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
+        w.Type(w.Find(kMain, "prop", 6), "40");
+        w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+    });
+    const std::string before = FreshReport(w);
+    struct Case {
+        const char* member;
+        const char* tab;
+        const char* box;
+        int16_t index;
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Upper Right Brace", "Gusset Plate", "GussetPlateProp", 3, "2,5",
+         "Thickness ( in.) in GUSSET PLATE"},
+        {"Upper Right Brace", "Gusset Plate", "GussetPlateProp", 10, "1,500",
+         "Beam Weld Size  1/16 in. in GUSSET PLATE"},
+        {"Upper Right Brace", "Claw Angles", "ClawAngleProp", 0, "2,5",
+         "Number of Bolts in CLAW ANGLES"},
+        {"Upper Right Brace", "Splice Plates", "WebPlateProp", 9, "2,5",
+         "No. of Transv. Rows of Bolts in WEB PLATES"},
+        {"Upper Right Brace", "Brace", "BraceProp", 1, "2,5",
+         "Bolt Dist. to Transv. Edge ( in.) in BRACE"},
+        {"Right Side Beam", "Beam", "BeamProp", 0, "2,5", "End Setback ( in.) in Beam"},
+    };
+    w.Step("Design: each box typed with a comma, Apply and Apply and Refresh: refused by name",
+           [&] {
+               w.WhenForm(d, [&] {
+                   for (const Case& c : cases) {
+                       SCOPED_TRACE(c.name);
+                       w.Choose(w.Find(d, "ComponentList"), c.member);
+                       w.Choose(w.Find(d, "SSTab1"), c.tab);
+                       platform::Control* box = w.Find(d, c.box, c.index);
+                       const std::string shown = box->Text();
+                       const float thickness = brace::GussetData[3].Thickness;
+                       const float weld = brace::GussetData[3].BeamWeld;
+                       const float setback = brace::BeamEndSetback[1];
+                       w.Type(box, c.typed);
+                       for (const char* apply : {"Apply", "Apply and Refresh"}) {
+                           w.WhenMessage("The value \"" + std::string(c.typed) + "\" of " + c.name +
+                                         " holds a comma. Type the number with a point");
+                           w.Click(w.ByCaption(d, apply));
+                       }
+                       EXPECT_EQ(box->Text(), c.typed);
+                       EXPECT_FLOAT_EQ(brace::GussetData[3].Thickness, thickness);
+                       EXPECT_FLOAT_EQ(brace::GussetData[3].BeamWeld, weld);
+                       EXPECT_FLOAT_EQ(brace::BeamEndSetback[1], setback);
+                       w.Type(box, shown);
+                   }
+                   w.Click(w.ByCaption(d, "Close"));
+               });
+               w.Menu(kMain, {"Design"});
+           });
+    w.Step(
+        "Design: the brace's end setback -1,5 at Enter, a specified vertical force 2,5 at OK", [&] {
+            w.WhenForm(d, [&] {
+                w.Choose(w.Find(d, "ComponentList"), "Upper Right Brace");
+                w.Choose(w.Find(d, "SSTab1"), "Brace");
+                platform::Control* setback = w.Find(d, "BraceProp", 0);
+                const std::string shown = setback->Text();
+                const float overlap = brace::BraceOverlap[3];
+                w.Type(setback, "-1,5");
+                w.WhenMessage("The value \"-1,5\" of End Setback ( in.) in BRACE holds a comma.");
+                w.Press(setback, kestrum_test::Key::Return);
+                EXPECT_FLOAT_EQ(brace::BraceOverlap[3], overlap);
+                w.Type(setback, shown);
+                w.Choose(w.Find(d, "SSTab1"), "Gusset Plate");
+                w.Click(w.ByCaption(d, "Adjust Load Path"));
+                w.Click(w.Find(d, "VForceOptions", 1));
+                const float vb = brace::GussetData[3].UserVb;
+                const int16_t path = brace::GussetData[3].LoadPathCase;
+                w.Type(w.Find(d, "Vforce", 1), "2,5");
+                w.WhenMessage("The value \"2,5\" of Vertical Force Beam in LOAD ADJUSTMENT "
+                              "holds a comma.");
+                w.Click(w.ByCaption(d, "OK"));
+                EXPECT_TRUE(w.Find(d, "LoadAdjustment")->Visible());
+                EXPECT_FLOAT_EQ(brace::GussetData[3].UserVb, vb);
+                EXPECT_EQ(brace::GussetData[3].LoadPathCase, path);
+                w.Click(w.Find(d, "VForceOptions", 0));
+                w.Click(w.ByCaption(d, "OK"));
+                w.Click(w.ByCaption(d, "Close"));
+            });
+            w.Menu(kMain, {"Design"});
+        });
+    const std::string after = FreshReport(w);
+    EXPECT_EQ(after, before) << FirstDifference(before, after);
+}

@@ -5,6 +5,7 @@
 #include "brace/model/member_panel.h"
 #include "brace/records/gusset.h"
 #include "brace/records/members.h"
+#include "brace/ui/dialogs/more_data_commas.h"
 #include "brace/ui/dialogs/more_data_pages.h"
 #include "brace/windows/angles_and_plates.h"
 #include "platform/prompts/prompts.h"
@@ -89,6 +90,11 @@ void AnglesAndPlates_Vforce_LostFocus(int16_t index) {
     if ((index != 0 && index != 1) || m < 3 || m > 6) return;
     AnglesAndPlatesForm& f = AnglesAndPlates();
     GussetRecord& g = GussetData[m];
+    // A force holding a comma is refused, the two boxes put back as they were.
+    if (RefusesComma(f.Vforce(index), VerticalForceName(f, index))) {
+        ShowForces(f, g, 2);
+        return;
+    }
     // The two boxes always add up to the vertical force computed last.
     const float sum = g.Vb + g.Vc;
     const float typed = ReadForce(f.Vforce(index));
@@ -101,6 +107,10 @@ void AnglesAndPlates_AdjustmentCmdOK_Click() {
     const int16_t m = SelectedMember();
     if (m < 3 || m > 6) return;
     AnglesAndPlatesForm& f = AnglesAndPlates();
+    // A specified force holding a comma keeps the panel open, nothing taken.
+    if (f.VForceOptions(1).Value() && !Ticked(f.NoConnectionToBeam))
+        for (int16_t i : {0, 1})
+            if (RefusesComma(f.Vforce(i), VerticalForceName(f, i))) return;
     GussetRecord& g = GussetData[m];
     g.MomentCarrier = 0;
     g.LoadPathCase = 0;

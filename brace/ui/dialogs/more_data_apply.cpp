@@ -12,6 +12,7 @@
 #include "brace/ui/dialogs/apply_gusset_beam.h"
 #include "brace/ui/dialogs/apply_rules.h"
 #include "brace/ui/dialogs/apply_support.h"
+#include "brace/ui/dialogs/more_data_commas.h"
 #include "brace/ui/dialogs/more_data_form.h"
 #include "brace/ui/dialogs/more_data_pages.h"
 #include "brace/ui/dialogs/page_handlers.h"
@@ -75,12 +76,15 @@ void Select(int16_t at, bool fillAgain) {
 
 void AnglesAndPlates_AnglePlateCmdApply_Click(int16_t index) {
     AnglesAndPlatesForm& f = AnglesAndPlates();
+    const int16_t m = static_cast<int16_t>(f.ComponentList.ListIndex() + 1);
+    const bool applies = m >= 0 && m <= 6 && !more_data_apply_detail::NothingToApply(m);
+    // A box of the member's pages holding a comma stores none of them.
+    if (applies && MoreDataPagesRefuseComma(m)) return;
     // 1: commit the brace's end setback as Enter would.
     int16_t enter = 13;
     AnglesAndPlates_BraceProp_KeyPress(0, enter);
     // 2-3: the member; one without a section has nothing to apply.
-    const int16_t m = static_cast<int16_t>(f.ComponentList.ListIndex() + 1);
-    if (m < 0 || m > 6 || more_data_apply_detail::NothingToApply(m)) return;
+    if (!applies) return;
     // 4-5.
     if (m > 0) DesignEditFlag[m] = DesignEditMode;
     const int16_t o = AcrossWebMember(m);

@@ -11,6 +11,7 @@
 #include "brace/records/gusset.h"
 #include "brace/records/members.h"
 #include "brace/ui/dialogs/bolt_selection.h"
+#include "brace/ui/dialogs/more_data_commas.h"
 #include "brace/ui/dialogs/more_data_form.h"
 #include "brace/windows/angles_and_plates.h"
 #include "kernel/bolt_globals.h"
@@ -314,6 +315,9 @@ void AnglesAndPlates_AngleList_Click() {}
 void AnglesAndPlates_FabTeeProps_Change(int16_t index) {
     AnglesAndPlatesForm& f = AnglesAndPlates();
     auto v = [&](int16_t i) { return static_cast<double>(Read(f.FabTeeProps(i))); };
+    // A layout box holding a comma derives nothing: the Apply refuses it.
+    for (int16_t i : {3, 5, 6, 7, 8, 9, 10, 11, 12})
+        if (HoldsComma(f.FabTeeProps(i))) return;
     if (index == 3 || (index >= 9 && index <= 12))
         f.FabTeeProps(1).SetText(Derived((v(9) - 1) * v(10) + v(11) + v(12)));
     else if (index >= 5 && index <= 8)
@@ -322,6 +326,8 @@ void AnglesAndPlates_FabTeeProps_Change(int16_t index) {
 
 void AnglesAndPlates_EndPlateProps_Change(int16_t index) {
     AnglesAndPlatesForm& f = AnglesAndPlates();
+    for (int16_t i : {5, 7, 8, 9})
+        if (HoldsComma(f.EndPlateProps(i))) return;
     if (index == 5 || index == 7 || index == 8) {
         const float n = Read(f.EndPlateProps(5));
         const float s = Read(f.EndPlateProps(7));
@@ -345,6 +351,7 @@ void AnglesAndPlates_BraceProp_LostFocus(int16_t index) {
         SectionType[CurrentMember] != 0)
         return;
     AnglesAndPlatesForm& f = AnglesAndPlates();
+    if (HoldsComma(f.BraceProp(1)) || HoldsComma(f.BraceProp(2))) return;
     float e = Read(f.BraceProp(1));
     const float g = Read(f.BraceProp(2));
     const float bf = MemberSection[CurrentMember].BF;
@@ -362,6 +369,7 @@ void AnglesAndPlates_BraceProp_KeyPress(int16_t index, int16_t& keyAscii) {
     const int16_t m = Member();
     if (index != 0 || keyAscii != 13 || m < 3 || m > 6) return;
     AnglesAndPlatesForm& f = AnglesAndPlates();
+    if (RefusesComma(f.BraceProp(0), BoxNameOn(f.BraceLabels(0), f.BraceFrame))) return;
     float v = Read(f.BraceProp(0));
     HSSSplicePlateOn[m] = SectionType[m] == 4 && v > 0 ? -1 : 0;
     if (SectionType[m] == 0 || HSSSplicePlateOn[m] == -1) return;
