@@ -1,5 +1,7 @@
 #include "model/user_shapes.h"
 
+#include "kernel/box_refusals.h"
+
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
 #include "model/data_file_names.h"
@@ -81,6 +83,7 @@ void AddShape() {
                          platform::kOKOnly + platform::kExclamation, "Steel Shapes");
         return;
     }
+    if (ShapeBoxRefusesComma()) return;
     ShapeData shape;
     shape.Name = name;
     for (const ValueBox& v : kValueBoxes) {
@@ -155,6 +158,22 @@ void Utilities_ShapeTable_Click() {
     }
     f.ShapeProps(1).SetText("");
     f.ShapeProps(9).SetText("");
+}
+
+bool ShapeBoxRefusesComma() {
+    UtilitiesForm& f = Utilities();
+    // Box 0 is the shape's name, which may hold any text but a quote.
+    for (int16_t i : f.ShapeProps.Indexes()) {
+        const std::string text = f.ShapeProps(i).Text();
+        if (i == 0 || text.find(',') == std::string::npos) continue;
+        std::string name = f.ShapePropLabels(i).Caption();
+        while (!name.empty() && (name.back() == ' ' || name.back() == ':'))
+            name.pop_back();
+        platform::MsgBox("The value \"" + text + "\" of " + name + kCommaRefusal,
+                         platform::kOKOnly + platform::kExclamation, "Steel Shapes");
+        return true;
+    }
+    return false;
 }
 
 void Utilities_DBCommand_Click(int16_t index) {

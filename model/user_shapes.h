@@ -36,3 +36,8 @@ void Utilities_ShapeTable_Click();
 /// KestrumWin.ShapeTable 0..2 and Utilities.ShapeTable. An empty name, or
 /// one holding a double quote, is refused with a message and nothing written.
 void Utilities_DBCommand_Click(int16_t index);
+
+/// True, once it has said so naming the box, when one of the Steel Shapes
+/// value boxes holds a comma: "1,500" read with a decimal comma would add
+/// a shape of a thousandth of what was typed, so no shape is added.
+bool ShapeBoxRefusesComma();

@@ -89,6 +89,14 @@ TEST_F(UserShapesTest, AShapeWithoutAProperNameIsRefused) {
         ASSERT_TRUE(platform::Click(Utilities().DBCommand(1)));
         EXPECT_EQ(prompts_.Messages().size(), 1u) << name;
     }
+    // A value with a comma ("26,5" in. read as 26.5 or 265) adds no shape.
+    prompts_.Clear();
+    TypeShape({"W14X999", "10", "26,5"});
+    ASSERT_TRUE(platform::Click(Utilities().DBCommand(1)));
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages()[0].rfind("The value \"26,5\" of Depth (in.) holds a comma.", 0),
+              0u)
+        << prompts_.Messages()[0];
     ASSERT_TRUE(platform::Click(Utilities().DBCommand(2)));
     EXPECT_EQ(nIShapes, before);
     EXPECT_EQ(Bytes(HomePath("User I-Shapes.txt")), "");

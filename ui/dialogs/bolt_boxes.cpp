@@ -251,6 +251,10 @@ bool IsBoltBox(std::string_view firstWord, std::string_view secondWord, int16_t 
 // The single plate's width: (n - 1) s + e + Lh + C.
 void SinglePlateLength() {
     Boxes& b = Attachments().WebPlateProp;
+    // A box holding a comma derives nothing: the page's OK refuses it.
+    for (int16_t field : {SinglePlateField::BoltLines, SinglePlateField::HorizontalBoltSpacing,
+                          SinglePlateField::BoltToVerticalEdge})
+        if (b(field).Text().find(',') != std::string::npos) return;
     const float n = TextToSingle(b(SinglePlateField::BoltLines).Text());
     const float s = TextToSingle(b(SinglePlateField::HorizontalBoltSpacing).Text());
     const float e = TextToSingle(b(SinglePlateField::BoltToVerticalEdge).Text());

@@ -8,6 +8,7 @@
 #include "kernel/keyword_lookup.h"
 #include "model/command_guard.h"
 #include "model/table_text.h"
+#include "model/user_shapes.h"
 #include "platform/files/channels.h"
 #include "platform/files/file_error.h"
 #include "platform/prompts/prompts.h"
@@ -93,6 +94,7 @@ void AddShape() {
         Say("The shape table is full.");
         return;
     }
+    if (ShapeBoxRefusesComma()) return;
     for (const ValueBox& v : kValueBoxes)
         shape.*v.field = static_cast<float>(ParseNumber(f.ShapeProps(v.box).Text()));
     // Written first: a shape that could not be kept for later starts is not

@@ -85,6 +85,13 @@ TEST_F(SteelShapesTest, AddStoresListsAndAppendsTheShapeInThreeLines) {
     Utilities_DBCommand_Click(1);
     EXPECT_EQ(IShapeCount, before + 1);
     EXPECT_TRUE(Said("A shape name may not hold a double quote."));
+    // A value with a comma ("0,3" read as 0.3 or 3) adds no shape.
+    Box(0, "W99X998");
+    Box(4, "0,3");
+    Utilities_DBCommand_Click(1);
+    EXPECT_EQ(IShapeCount, before + 1);
+    EXPECT_TRUE(Said("The value \"0,3\" of Web Thickness, tw ( in.) holds a comma."));
+    Box(4, "0.3");
 }
 
 TEST_F(SteelShapesTest, AnOldEntryIsConvertedAndTheOldFileKept) {
