@@ -4123,6 +4123,15 @@ TEST(KestrumBrace7Gussets, AnHssSplicePlateWidensUntilItsBraceKeepsItsNetSection
     EXPECT_FALSE(Has(report, "(NG)")) << report;
 }
 
+/// A W14X90 column, a W18X50 right beam carrying 40 kips and a W8X31 upper
+/// right brace 15 ft long at 150 kips; the beam picked last.
+void StartWithRightBeamAt40AndUpperRightW8X31(Walkthrough& w) {
+    StartWithUpperRightW8X31(w, "15", "150");
+    w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
+    w.Type(w.Find(kMain, "prop", 6), "40");
+    w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
+}
+
 // The claw angles' page shows the grade they are designed with, which the
 // report names: its material list read the W brace's A992.
 TEST(KestrumBrace7BraceEnds, TheClawAnglesPageShowsTheGradeTheyAreDesignedWith) {
@@ -4156,12 +4165,8 @@ TEST(KestrumBrace7BraceEnds, TheClawAnglesPageShowsTheGradeTheyAreDesignedWith) 
 TEST(KestrumBrace7BraceEnds, ATypedClawBoltCountIsCheckedAsTyped) {
     Walkthrough w(KestrumBrace7());
     const char* d = "AnglesAndPlates";
-    w.Step("a W14X90 column, a W18X50 right beam with 40 kips and a W8X31 upper right brace", [&] {
-        StartWithUpperRightW8X31(w, "15", "150");
-        w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
-        w.Type(w.Find(kMain, "prop", 6), "40");
-        w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
-    });
+    w.Step("a W14X90 column, a W18X50 right beam with 40 kips and a W8X31 upper right brace",
+           [&] { StartWithRightBeamAt40AndUpperRightW8X31(w); });
     const std::string designed = FreshReport(w);
     ASSERT_TRUE(HasReportLine(designed, "= 1.3206, Use 2 Bolts")) << designed;
     w.Step("Design, Upper Right Brace, Claw Angles: 4 bolts typed as 2, Apply, Apply and Refresh",
@@ -4772,12 +4777,8 @@ TEST(KestrumBrace7Gussets, AChevronsSharedGussetDevelopsTheWeldBothBracesNeed) {
 TEST(KestrumBrace7MoreData, ANumberBoxHoldingACommaIsRefusedByName) {
     Walkthrough w(KestrumBrace7());
     const char* d = "AnglesAndPlates";
-    w.Step("a W14X90 column, a W18X50 right beam with 40 kips and a W8X31 upper right brace", [&] {
-        StartWithUpperRightW8X31(w, "15", "150");
-        w.ClickAt(w.Find(kMain, "geometry", 0), 10, 0);
-        w.Type(w.Find(kMain, "prop", 6), "40");
-        w.Press(w.Find(kMain, "prop", 6), kestrum_test::Key::Return);
-    });
+    w.Step("a W14X90 column, a W18X50 right beam with 40 kips and a W8X31 upper right brace",
+           [&] { StartWithRightBeamAt40AndUpperRightW8X31(w); });
     const std::string before = FreshReport(w);
     struct Case {
         const char* member;

@@ -30,97 +30,55 @@ std::string VerticalForceName(AnglesAndPlatesForm& f, int16_t i) {
 
 namespace {
 
+using Indexes = std::initializer_list<int16_t>;
 using Pairs = std::initializer_list<std::pair<int16_t, int16_t>>;
 
-// Box and label indexes of one page's number boxes, `frame` the page's
-// caption.
+// The page's number boxes: `same` named by the label of their own index,
+// `moved` as (box, label) pairs; `frame` gives the page's caption.
 bool PageRefuses(const platform::ControlArray<platform::TextBox>& boxes,
                  const platform::ControlArray<platform::Label>& labels,
-                 const platform::Frame& frame, Pairs pairs) {
-    for (const auto& [box, label] : pairs)
-        if (boxes.Exists(box) &&
-            RefusesComma(boxes(box),
-                         labels.Exists(label) ? BoxNameOn(labels(label), frame) : frame.Caption()))
-            return true;
+                 const platform::Frame& frame, Indexes same, Pairs moved = {}) {
+    const auto refuses = [&](int16_t box, int16_t label) {
+        return boxes.Exists(box) &&
+               RefusesComma(boxes(box), labels.Exists(label) ? BoxNameOn(labels(label), frame)
+                                                             : frame.Caption());
+    };
+    for (int16_t box : same)
+        if (refuses(box, box)) return true;
+    for (const auto& [box, label] : moved)
+        if (refuses(box, label)) return true;
     return false;
 }
 
 bool SupportPageRefuses(AnglesAndPlatesForm& f, int16_t m) {
     const std::string& type = ColumnConnectionType[m];
     if (type == "Clip Angles")
-        return PageRefuses(f.ClipAngleProp, f.ClipAngleLables, f.ClipAngleFrame,
-                           {{0, 0}, {3, 3}, {4, 4}, {6, 8}, {7, 9}, {9, 11}});
+        return PageRefuses(f.ClipAngleProp, f.ClipAngleLables, f.ClipAngleFrame, {0, 3, 4},
+                           {{6, 8}, {7, 9}, {9, 11}});
     if (type == "Single Plate")
         return PageRefuses(f.SinglePlateProps, f.SinglePlateLabels, f.ShearPlateFrame,
-                           {{0, 0},
-                            {1, 1},
-                            {2, 2},
-                            {3, 3},
-                            {4, 4},
-                            {5, 5},
-                            {6, 6},
-                            {7, 7},
-                            {8, 8},
-                            {9, 9},
-                            {10, 10},
-                            {11, 11}});
+                           {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     if (type == "Fabricated Tee")
         return PageRefuses(f.FabTeeProps, f.FabTeeLabels, f.FabTeeFrame,
-                           {{0, 0},
-                            {1, 1},
-                            {2, 2},
-                            {3, 3},
-                            {4, 4},
-                            {5, 5},
-                            {6, 6},
-                            {7, 7},
-                            {8, 8},
-                            {9, 9},
-                            {10, 10},
-                            {11, 11},
-                            {12, 12},
-                            {13, 13},
-                            {14, 14}});
+                           {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     if (type == "End Plate")
-        return PageRefuses(
-            f.EndPlateProps, f.EndPlateLabels, f.EndPlateFrame,
-            {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {7, 7}, {8, 8}, {9, 9}, {10, 10}});
+        return PageRefuses(f.EndPlateProps, f.EndPlateLabels, f.EndPlateFrame,
+                           {0, 1, 2, 3, 4, 5, 7, 8, 9, 10});
     return false;
 }
 
 bool BracePagesRefuse(AnglesAndPlatesForm& f) {
-    if (PageRefuses(f.ClawAngleProp, f.ClawAngleLabels, f.ClawAngleFrame, {{0, 0}, {3, 3}, {4, 4}}))
-        return true;
+    if (PageRefuses(f.ClawAngleProp, f.ClawAngleLabels, f.ClawAngleFrame, {0, 3, 4})) return true;
     if (PageRefuses(f.GussetPlateProp, f.GussetLabels, f.GussetPlateFrame,
-                    {{0, 0},
-                     {1, 1},
-                     {2, 2},
-                     {3, 3},
-                     {4, 4},
-                     {5, 5},
-                     {7, 7},
-                     {8, 8},
-                     {9, 9},
-                     {10, 18},
-                     {11, 19}}))
+                    {0, 1, 2, 3, 4, 5, 7, 8, 9}, {{10, 18}, {11, 19}}))
         return true;
     for (int16_t i : {0, 1})
         if (RefusesComma(f.Vforce(i), VerticalForceName(f, i))) return true;
     if (PageRefuses(f.WebPlateProp, f.WebPlateLabels, f.WebPlateFrame,
-                    {{0, 0}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {9, 9}, {10, 10}}))
+                    {0, 1, 2, 4, 5, 6, 7, 9, 10}))
         return true;
     return PageRefuses(f.BraceProp, f.BraceLabels, f.BraceFrame,
-                       {{0, 0},
-                        {1, 1},
-                        {2, 2},
-                        {4, 4},
-                        {5, 5},
-                        {6, 6},
-                        {7, 7},
-                        {8, 8},
-                        {9, 9},
-                        {10, 10},
-                        {11, 11}});
+                       {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11});
 }
 
 } // namespace
@@ -145,9 +103,7 @@ bool MoreDataPagesRefuseComma(int16_t m) {
     if (m < 0 || m > 6) return false;
     AnglesAndPlatesForm& f = AnglesAndPlates();
     if (SupportPageRefuses(f, m)) return true;
-    if (IsBeam(m))
-        return PageRefuses(f.BeamProp, f.BeamLabels, f.BeamFrame,
-                           {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    if (IsBeam(m)) return PageRefuses(f.BeamProp, f.BeamLabels, f.BeamFrame, {0, 1, 2, 3, 4});
     if (IsBrace(m)) return BracePagesRefuse(f);
     return false;
 }
