@@ -876,6 +876,24 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
     }
 }
 
+// A FEMA-350 bolted stiffened end plate draws the plate its report gives, as
+// soon as it is designed and after its report: W24X68 on 1 in. A490-X bolts,
+// db + 2 (pf + pb + de) = 23.7 + 2 (2 + 3 + 1.75) = 37.2 in., rounded up to
+// 37.25 in. The report's pass wrote the unrounded length over the design's.
+TEST(KestrumWin7Drawing, AStiffenedEndPlateIsOneLengthBeforeAndAfterItsReport) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    FemaTypeOfTheSeismicJoint(w, "Bolted Stiffened End Plate (BSEP)");
+    w.MaybeMessage("Scan Report for NG's.");
+    const char* plate = "PL 37.25in.X 10in.X 2.75in. - A36";
+    EXPECT_TRUE(TextStarting(plate)) << "designed";
+    const ReportAndDrawing shown = ReportAndDrawingOf(w);
+    EXPECT_TRUE(Has(shown.report, "    Length = 37.25in."));
+    EXPECT_TRUE(TextStarting(plate)) << "after its report";
+}
+
 // An AISC 358 end plate's bolts are the ones its design sizes, the least
 // diameter of at least db_req = (2 Mf / (pi 0.75 Fnt (h0 + h1)))^0.5, not
 // the one picked in the bolt selection, which gives their grade: the
