@@ -4542,10 +4542,11 @@ std::string StartOnFourBraceFile(Walkthrough& w, const std::string& file) {
 } // namespace
 
 // A joint opened and only looked at (drawn again, calculated, printed, its
-// More Data window opened and closed) is
-// the joint it was when opened, byte for byte: leaving it asks nothing and
-// leaves its file as it was. A load typed and calculated is a change: New and Exit
-// ask once, and Cancel keeps the joint.
+// More Data window opened and closed, its report shown, a DXF drawing of it
+// written) is the joint it was when opened, byte for byte: leaving it asks
+// nothing and leaves its file as it was. A load typed and calculated is a
+// change: New and Exit ask once, and Cancel keeps the joint. The new joint
+// New leaves is where the change test starts again.
 TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
     const std::string saved = FourBraceJointFile();
     ASSERT_FALSE(saved.empty());
@@ -4571,6 +4572,23 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
              w.WhenForm("AnglesAndPlates",
                         [&w] { w.Click(w.ByCaption("AnglesAndPlates", "Close")); });
              w.Click(w.ByCaption(kMain, "More Data"));
+         }},
+        {"Report, Close",
+         [](Walkthrough& w) {
+             w.MaybeMessage("Scan Report for NGs!");
+             w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+             w.Menu(kMain, {"Report"});
+         }},
+        {"Write DXF",
+         [](Walkthrough& w) {
+             w.WhenForm("DxfColorsandLayers",
+                        [&w] { w.Click(w.ByCaption("DxfColorsandLayers", "OK")); });
+             static int drawing = 0;
+             const std::string dxf = w.Path("joint" + std::to_string(++drawing) + ".dxf");
+             w.WhenFile(dxf);
+             w.MaybeMessage(kFolderQuestion, "No");
+             w.Menu(kMain, {"File", "Write DXF"});
+             EXPECT_TRUE(Walkthrough::FileExists(dxf));
          }},
     };
     for (const auto& [what, look] : looks) {
@@ -4607,7 +4625,18 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
         w.WhenMessage(question, "No");
         w.Menu(kMain, {"File", leave});
         if (std::string(leave) == "New") {
-            w.MaybeMessage("Save File Before Exiting ?", "No");
+            // The new joint is where the change test starts: untouched, it
+            // asks nothing; given a column, it asks once.
+            bool ask = true;
+            brace::CheckIfSaved(2, ask);
+            EXPECT_FALSE(ask) << "the new joint counts as changed";
+            NonSeismic(w);
+            ApplySection(w, "W14X90");
+            w.WhenMessage("Save File Before Exiting ?", "Cancel");
+            w.Menu(kMain, {"File", "Exit"});
+            EXPECT_FALSE(w.Ended());
+            EXPECT_EQ(brace::member[0].Section, "W14X90");
+            w.WhenMessage("Save File Before Exiting ?", "No");
             w.Menu(kMain, {"File", "Exit"});
         }
         EXPECT_TRUE(w.Ended());
