@@ -2249,6 +2249,7 @@ constexpr const char* kJointABlock =
 /// run's windows once it has ended.
 struct BatchAndRerun {
     std::map<std::string, std::string> batch, rerun;
+    std::string batchFolder, rerunFolder;
 };
 
 /// The unbraced length of every brace of the keyword `blocks`, queued in
@@ -2318,6 +2319,7 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
             w.Start({w.Path("jobs.txt")});
             if (afterEach) afterEach(w);
             files.batch = FilesOf(folder, folder);
+            files.batchFolder = folder;
         });
     }
     Walkthrough w(KestrumBrace7());
@@ -2328,6 +2330,7 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
         w.Start({out + "/" + id + ".XML"});
         if (afterEach) afterEach(w);
         files.rerun = FilesOf(out, out);
+        files.rerunFolder = out;
     });
     return files;
 }
@@ -2370,6 +2373,23 @@ TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
         EXPECT_TRUE(WithoutFileNames(opened, "B1") == WithoutFileNames(report, "B1"))
             << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(opened, "B1"));
     });
+}
+
+// Joint A's block, every brace 15 ft long, run again from its XML result in
+// a fresh user folder: the re-run writes the files its batch wrote, byte for
+// byte (its connection file keeps the bolts' raised edge distances and the
+// braces' plate and angle materials, its drawing the batch's view).
+TEST(KestrumBrace7Paths, JointARunAgainFromItsXmlWritesTheBatchsFiles) {
+    const BatchAndRerun files = RunBlockThenItsXml(kJointABlock, {}, "B1");
+    for (const char* ext : {".kbr", ".grp", ".dxf", ".rpt", ".XML"}) {
+        const std::string name = std::string("B1") + ext;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(files.batch.count(name) && files.rerun.count(name));
+        // The XML result names the folder it was written in.
+        const std::string again = Moved(files.rerun.at(name), files.rerunFolder, files.batchFolder);
+        EXPECT_TRUE(again == files.batch.at(name))
+            << FirstByteDifference(again, files.batch.at(name));
+    }
 }
 
 // An SCBF joint whose gusset takes clip angles to the column, run again
