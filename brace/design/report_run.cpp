@@ -30,6 +30,7 @@
 #include "windows/report.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -120,6 +121,25 @@ void BasePlateBlock() {
     Line("3column is beyond the scope of Kestrum Brace.");
 }
 
+/// The report line of each member's clip angle length in the basic data, 0
+/// for none: the reported design after them may find no angle that fits.
+std::array<int32_t, MemberCount>& SummaryClipAngleLine() {
+    static std::array<int32_t, MemberCount> lines{};
+    return lines;
+}
+
+/// The basic data say what the reported design ended at: clip angles it
+/// found none for (the fallback angle it checked, or the angle an earlier
+/// design left, are no angles of the joint) are named not designed.
+void SummariseClipAnglesNotDesigned() {
+    for (int m = 0; m < MemberCount; ++m) {
+        const int32_t line = SummaryClipAngleLine()[static_cast<std::size_t>(m)];
+        if (line == 0 || ClipAngles[m].AngleIndex != -1) continue;
+        ReplaceReportLine(line, "  Length: not designed, no clip angle fits");
+        ReplaceReportLine(line + 1, "  OSL: not designed, no clip angle fits");
+    }
+}
+
 /// The support connector of member m; true when a block was written that
 /// wants its closing blank line.
 bool ConnectorBlock(int m) {
@@ -127,6 +147,7 @@ bool ConnectorBlock(int m) {
     if (type == "Clip Angles") {
         const ClipAngleRecord& a = ClipAngles[m];
         Line("3 Clip Angles:");
+        SummaryClipAngleLine()[static_cast<std::size_t>(m)] = ReportLineCount + 1;
         Line("  Length: " + L(a.Length));
         Line("  OSL: " + L(a.OslLeg));
         Line("  Material: " + a.Material);
@@ -466,6 +487,7 @@ void CalculationReport() {
             Report().HeadingList.AddItem("Scan for NG's", 0);
             ReportLineCount = 0;
             HeadingCount = 0;
+            SummaryClipAngleLine().fill(0);
             BasicDesignData();
             if (NormalViewHook)
                 NormalViewHook();
@@ -482,6 +504,7 @@ void CalculationReport() {
         closeXml();
         // The file holds the whole report when the run returns, viewer or not.
         FlushReportFile();
+        SummariseClipAnglesNotDesigned();
     }
     platform::Close(kXmlChannel);
     // The report is whole. The viewer reads it on channel 5 and closes the

@@ -153,6 +153,39 @@ const std::string& HeldBraceReportBytes() {
     return HeldBraceText().bytes;
 }
 
+void ReplaceReportLine(int32_t line, const std::string& text) {
+    if (line < 1 || line > ReportLineCount ||
+        static_cast<std::size_t>(line) >= ReportLinePos.size())
+        return;
+    HeldBraceReport& held = HeldBraceText();
+    const bool inMemory = held.held && held.open;
+    std::string fileBytes;
+    if (!inMemory) {
+        platform::Close(kReportChannel);
+        try {
+            fileBytes = platform::ReadFileBytes(ReportFilePath());
+        } catch (const platform::FileError&) {
+            return;
+        }
+    }
+    std::string& bytes = inMemory ? held.bytes : fileBytes;
+    const std::size_t n = static_cast<std::size_t>(line);
+    const std::size_t from = static_cast<std::size_t>(ReportLinePos[n]) - 1;
+    const std::size_t to =
+        n + 1 < ReportLinePos.size() && n < static_cast<std::size_t>(ReportLineCount)
+            ? static_cast<std::size_t>(ReportLinePos[n + 1]) - 1
+            : bytes.size();
+    if (ReportLinePos[n] < 1 || from > to || to > bytes.size()) return;
+    std::string replacement;
+    platform::AppendCp1252(replacement, text);
+    replacement.append("\r\n");
+    bytes.replace(from, to - from, replacement);
+    const auto moved = static_cast<int32_t>(replacement.size()) - static_cast<int32_t>(to - from);
+    for (std::size_t k = n + 1; k < ReportLinePos.size(); ++k)
+        if (ReportLinePos[k] > 0) ReportLinePos[k] += moved;
+    if (!inMemory) platform::WriteFileBytes(ReportFilePath(), bytes);
+}
+
 void AddReportHeading(const std::string& title) {
     ++HeadingCount;
     const std::size_t entry = static_cast<std::size_t>(HeadingCount);

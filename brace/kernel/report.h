@@ -61,6 +61,12 @@ bool BraceReportTextHeld();
 /// nothing is held.
 const std::string& HeldBraceReportBytes();
 
+/// Puts `text` in place of report line `line` (1-based, written already),
+/// the lines after it moved in ReportLinePos, their numbers kept: the held
+/// text of a run, else the report file, which is closed on channel 5 for
+/// it. A line the report does not hold changes nothing.
+void ReplaceReportLine(int32_t line, const std::string& text);
+
 /// Records a section heading at the last line written: HeadingCount grows by
 /// one, HeadingLine[HeadingCount] takes ReportLineCount, and `title` is added
 /// to Report().HeadingList. The caller writes the heading line itself.

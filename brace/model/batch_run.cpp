@@ -1148,6 +1148,11 @@ void RunBatchInterface() {
         HeldForTheRun(const HeldForTheRun&) = delete;
         HeldForTheRun& operator=(const HeldForTheRun&) = delete;
     } held;
+    // The window takes the size the start-up gave it before anything is
+    // drawn: every block's drawing is then scaled to the same drawing area,
+    // whether or not a question came before its design (a length asked
+    // lets the window's news in), and an XML re-run draws its batch's view.
+    platform::DoEvents();
     InterfaceXmlInput = 0;
     if (EndsWithXml(run.inputPath))
         RunXmlInput(run.inputPath);

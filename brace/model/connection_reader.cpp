@@ -224,10 +224,7 @@ struct DerivedState {
 void Restore(const std::string& snapshot, const DerivedState& derived, const std::string& spec,
              const std::string& units, const std::string& path) {
     if (::Spec != spec || ::Units != units) SwitchProgramTo(spec, units);
-    platform::MemoryIn in(snapshot);
-    in.GetText();
-    connection_rows::Reader reader(in, connection_rows::ReadWork::Restore);
-    connection_rows::CurrentLayout(reader);
+    TakeBackConnectionRows(snapshot);
     ::Spec = spec;
     ::Units = units;
     ::CurrentFilePath = path;
@@ -358,6 +355,13 @@ void RestoreConnectionSnapshot(const std::string& snapshot) {
     LoadingFile = -1;
     ReplayUserActions(false);
     LoadingFile = loading;
+}
+
+void TakeBackConnectionRows(const std::string& snapshot) {
+    platform::MemoryIn in(snapshot);
+    in.GetText();
+    connection_rows::Reader reader(in, connection_rows::ReadWork::Restore);
+    connection_rows::CurrentLayout(reader);
 }
 
 bool ReadConnectionFile() {

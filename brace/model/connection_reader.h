@@ -40,6 +40,13 @@ bool ReadConnectionFile();
 /// cut short.
 void RestoreConnectionSnapshot(const std::string& snapshot);
 
+/// Puts the joint's rows back from `snapshot` (ConnectionFileBytes of this
+/// session, in the method and units in use) as they were written: the
+/// windows follow, and nothing is derived, replayed or drawn. For taking back
+/// what an output (a report, a DXF drawing) of an unchanged joint redesigned.
+/// Throws platform::FileError for bytes cut short.
+void TakeBackConnectionRows(const std::string& snapshot);
+
 /// The most bytes a connection file can take: its header and every row of
 /// the longer layout, each counted text and tagged value at the longest its
 /// count allows. A longer file is refused unread as no brace connection file.

@@ -198,7 +198,12 @@ void BraceEndSetback(Walk& w, int m, bool overlap, bool hss) {
         overlap ? "BRACE_OVERLAP_ON_GUSSET_PLATE" : "BRACE_SETBACK_FROM_GUSSET_EDGE",
         [&g, overlap] { return L(overlap ? -g.BraceGap : g.BraceGap); },
         [&g, m, hss](const std::string& s) {
+            const float stored = g.BraceGap;
             BraceOverlapSpecified[m] = UpdateFromXml(g.BraceGap, BraceOverlapSpecified[m], s);
+            // An HSS keeps the gap it was designed with as its overlap only
+            // when the file changed it: the value as the file holds it is no
+            // overlap the user gave.
+            if (hss && g.BraceGap == stored && !On(BraceOverlapSpecified[m])) return;
             BraceOverlap[m] = hss || On(BraceOverlapSpecified[m]) ? g.BraceGap : 0.0f;
         });
 }

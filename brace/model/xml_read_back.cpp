@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace brace {
@@ -132,6 +133,7 @@ std::string ReadXmlBolts(XmlLineSource& lines, BoltRecord& bolt) {
         const XmlLineKind kind = ParseXMLLine(kept.Kept()[i]);
         if (kind.Tag != tags[i]) throw OutOfStep(first + i, kind, std::string(tags[i]));
     }
+    const BoltRecord stored = bolt;
     const bool wasSlipCritical = bolt.ConnectionType == "SC";
     bolt.Diameter = XmlNumber(group.Diameter);
     bolt.Grade = Fixed(group.Grade, BoltRecord::GradeWidth);
@@ -141,11 +143,25 @@ std::string ReadXmlBolts(XmlLineSource& lines, BoltRecord& bolt) {
     else if (bolt.ConnectionType == "SC" && !wasSlipCritical)
         bolt.SurfaceClass = "A";
     bolt.HoleType = Fixed(group.HoleType, BoltRecord::HoleTypeWidth);
+    // The bolt the record holds already, as its connection file stored it
+    // complete: the design's spacings and edge distances stay, which the
+    // Bolt Selection form would put back to its minimums.
+    const auto named = [](const BoltRecord& b) {
+        return std::tie(b.Diameter, b.Grade, b.ConnectionType, b.SurfaceClass, b.HoleType);
+    };
+    if (stored.StdHole > 0 && named(bolt) == named(stored)) {
+        bolt = stored;
+        const BoltRecord work = CurrentBolt;
+        CurrentBolt = bolt;
+        const std::string text = BoltDesignationText();
+        CurrentBolt = work;
+        return text;
+    }
+    CurrentBolt = bolt;
     // The Bolt Selection form completes the record (strengths, holes, edge
     // distances): loaded afresh, shown the bolt and accepted through its
     // command box, as a replayed OK. The bolt the user last confirmed is not
     // this reader's to change.
-    CurrentBolt = bolt;
     const BoltRecord lastDefined = LastDefinedBolt;
     BoltSelection().Reload();
     LoadBoltSelection();
@@ -171,7 +187,7 @@ std::string& FolderRead() {
 
 } // namespace
 
-void ReadXmlResults(XmlLineSource& lines) {
+bool ReadXmlResults(XmlLineSource& lines) {
     const std::string root = lines.Next();
     if (root.find("<KestrumBrace6_XML_OUTPUT") == std::string::npos)
         throw XmlResultError("Line 1 of the XML file is not the root of a brace result file.");
@@ -198,22 +214,30 @@ void ReadXmlResults(XmlLineSource& lines) {
     if (!ReadConnectionFile())
         throw XmlResultError("The connection file " + path + " of the XML file cannot be read.");
     XmlReader reader(lines);
+    const std::string stored = ConnectionFileBytes();
     WalkXmlBody(reader);
+    return ConnectionFileBytes() != stored;
 }
 
-void ReadXmlResults() {
+bool ReadXmlResults() {
     ChannelXmlLines lines;
-    ReadXmlResults(lines);
+    return ReadXmlResults(lines);
 }
 
 bool ReadXmlConnection(std::string* why, std::string* id, std::string* folder) {
     IdRead().clear();
     FolderRead().clear();
     try {
-        ReadXmlResults();
+        const bool edited = ReadXmlResults();
         platform::Close(kXmlChannel);
         platform::TextBox& editor = AnglesAndPlates().RunEventsInAnglesAndPlates;
-        for (int n = 1; n <= 6; ++n) {
+        // The detail editor stores each member's values again, deriving what
+        // follows from an edited value. A file that changes nothing leaves
+        // the joint as its connection file holds it: applied to the designed
+        // joint, the pages could only change it (a material box nobody
+        // filled, the lengths and sizes to search again), and the re-run
+        // would write another connection file than its batch.
+        for (int n = 1; n <= 6 && edited; ++n) {
             if (IsEmptySlot(n)) continue;
             SendRunEventsCommand(editor, "ComponentList," + f_(n, 1, 0));
             SendRunEventsCommand(editor, "AnglePlateCmdApply," + f_(n, 1, 0));

@@ -12,7 +12,8 @@ namespace brace {
 
 /// The batch run's reading of an XML input on channel 14: ReadXmlResults,
 /// channel 14 closed, the detail editor's "ComponentList," and
-/// "AnglePlateCmdApply," replayed for every member with a section, then the
+/// "AnglePlateCmdApply," replayed for every member with a section when the
+/// file changed a value of the joint (else the joint stays as read), then the
 /// connection written to InterfaceFolder + InterfaceConnectionId + ".kbr".
 /// Returns false when the connection failed (a line out of step, the end of
 /// the file, a name that leaves its folder, no connection file): nothing is
@@ -25,7 +26,7 @@ bool ReadXmlConnection(std::string* why = nullptr, std::string* id = nullptr,
                        std::string* folder = nullptr);
 
 /// Reads the result file on channel 14 (ReadXmlResults of its lines).
-void ReadXmlResults();
+bool ReadXmlResults();
 
 /// Reads a result file line by line: the header (CONNECTION_ID and
 /// WORKING_DIRECTORY set InterfaceConnectionId and InterfaceFolder, UNITS
@@ -34,13 +35,15 @@ void ReadXmlResults();
 /// connection expects it, line by line, each line's tag checked. Throws
 /// XmlResultError naming the line and both tags for a line out of step, or
 /// for an id or folder that leaves the folder or a missing connection file;
-/// XmlEndOfFile past the last line.
-void ReadXmlResults(XmlLineSource& lines);
+/// XmlEndOfFile past the last line. True when the values read changed the
+/// joint the connection file held.
+bool ReadXmlResults(XmlLineSource& lines);
 
 /// Reads one bolt group into `bolt` (SURFACE_CONDITION by its tag: a
 /// slip-critical bolt without it takes class "A" unless it was slip-critical
-/// before), lets the Bolt Selection form complete it through CurrentBolt and
-/// returns its designation text.
+/// before), lets the Bolt Selection form complete it through CurrentBolt
+/// (a group that names the bolt the record holds keeps the record as it is)
+/// and returns its designation text.
 std::string ReadXmlBolts(XmlLineSource& lines, BoltRecord& bolt);
 
 } // namespace brace

@@ -338,14 +338,18 @@ void DesignMomentEndPlate() {
                 failedHss = !SizeEndPlateOnHss(Ff, warned);
         }
         const float ev = EndPlateBolts.EdgeLong;
+        // A FEMA-350 plate keeps the length its own design gave it, rounded
+        // up to the quarter inch and the height its stiffeners were sized
+        // from: written here again unrounded, the joint drew one plate
+        // length before its report and another after it.
         if (ConnectionTypeCode == kBeamToHssColumn) {
             // The connection plate's length, which the report prints.
             E.Length = Beam.d - Beam.tf + E.sv + 2 * ev;
         } else if (E.TensionBolts < 5) {
-            E.Length = Beam.d + 2 * (E.pf + ev);
+            if (!FemaMode) E.Length = Beam.d + 2 * (E.pf + ev);
         } else {
             E.StiffenerThickness = ConvertInteger(Beam.tw, 8);
-            E.Length = Beam.d + 2 * (E.pf + E.sv + ev);
+            if (!FemaMode) E.Length = Beam.d + 2 * (E.pf + E.sv + ev);
         }
     }
     if (report) ReportMomentEndPlate(failedHss, warned);

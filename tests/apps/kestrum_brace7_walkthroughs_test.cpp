@@ -2338,6 +2338,7 @@ constexpr const char* kJointABlock =
 /// run's windows once it has ended.
 struct BatchAndRerun {
     std::map<std::string, std::string> batch, rerun;
+    std::string batchFolder, rerunFolder;
 };
 
 /// The unbraced length of every brace of the keyword `blocks`, queued in
@@ -2407,6 +2408,7 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
             w.Start({w.Path("jobs.txt")});
             if (afterEach) afterEach(w);
             files.batch = FilesOf(folder, folder);
+            files.batchFolder = folder;
         });
     }
     Walkthrough w(KestrumBrace7());
@@ -2417,6 +2419,7 @@ BatchAndRerun RunBlockThenItsXml(const std::string& block,
         w.Start({out + "/" + id + ".XML"});
         if (afterEach) afterEach(w);
         files.rerun = FilesOf(out, out);
+        files.rerunFolder = out;
     });
     return files;
 }
@@ -2459,6 +2462,23 @@ TEST(KestrumBrace7Paths, JointABatchResultRunAgainFromItsXmlReportsAsTheBatch) {
         EXPECT_TRUE(WithoutFileNames(opened, "B1") == WithoutFileNames(report, "B1"))
             << FirstDifference(WithoutFileNames(report, "B1"), WithoutFileNames(opened, "B1"));
     });
+}
+
+// Joint A's block, every brace 15 ft long, run again from its XML result in
+// a fresh user folder: the re-run writes the files its batch wrote, byte for
+// byte (its connection file keeps the bolts' raised edge distances and the
+// braces' plate and angle materials, its drawing the batch's view).
+TEST(KestrumBrace7Paths, JointARunAgainFromItsXmlWritesTheBatchsFiles) {
+    const BatchAndRerun files = RunBlockThenItsXml(kJointABlock, {}, "B1");
+    for (const char* ext : {".kbr", ".grp", ".dxf", ".rpt", ".XML"}) {
+        const std::string name = std::string("B1") + ext;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(files.batch.count(name) && files.rerun.count(name));
+        // The XML result names the folder it was written in.
+        const std::string again = Moved(files.rerun.at(name), files.rerunFolder, files.batchFolder);
+        EXPECT_TRUE(again == files.batch.at(name))
+            << FirstByteDifference(again, files.batch.at(name));
+    }
 }
 
 // An SCBF joint whose gusset takes clip angles to the column, run again
@@ -2801,13 +2821,13 @@ R_BEAM_SHEAR_FORCE 40
 UPPER_RIGHT_BRACE_SECTION W10X33
 UPPER_RIGHT_BRACE_AXIAL_FORCE 180
 END
-CONNECTION_ID WWELD
+CONNECTION_ID WBOLT
 JOINT_CONFIGURATION COLUMN
 COLUMN_SECTION W14X90
 R_BEAM_SECTION W18X50
 R_BEAM_SHEAR_FORCE 40
 LOWER_RIGHT_BRACE_SECTION W8X31
-LOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED
+LOWER_RIGHT_BRACE_TO_GUSSET_CONNECTION BOLTED
 LOWER_RIGHT_BRACE_AXIAL_FORCE 150
 END
 CONNECTION_ID HSSSL
@@ -2912,6 +2932,14 @@ TEST(KestrumBrace7Batch, ABlocksOutputsAreTheSameWhicheverBlockCameBefore) {
     }
 }
 
+/// How many times `part` stands in `text`.
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 /// An SCBF brace block on a W14X90 column turned web on: `brace` and the
 /// right beam's shear `shear`, the brace welded, bolts 7/8 A325-N-STD.
 std::string ScbfOnColumnWebBlock(const std::string& id, const std::string& brace,
@@ -2934,14 +2962,59 @@ TEST(KestrumBrace7ClipAngles, NoClipAngleThatFitsStopsNeitherABatchNorItsRerun) 
         EXPECT_EQ(ResultColumn(w, 0), std::vector<std::string>{"W1"});
         EXPECT_EQ(ResultColumn(w, 1), std::vector<std::string>{"NG"});
     };
-    for (const auto& [brace, shear] :
-         {std::pair<const char*, const char*>{"HSS5X5X3/8", "30"}, {"HSS6X6X3/8", "40"}}) {
-        SCOPED_TRACE(brace);
-        const BatchAndRerun files =
-            RunBlockThenItsXml(ScbfOnColumnWebBlock("W1", brace, shear), {}, "W1", listedNg);
-        for (const auto* run : {&files.batch, &files.rerun}) {
-            ASSERT_TRUE(run->count("W1.rpt"));
-            EXPECT_TRUE(Has(run->at("W1.rpt"), "1***Clip Angles Not Designed. (NG)***"));
+    // The basic data say what the calculations end at: the beam's clip
+    // angles (and, for the larger brace, the gusset's) are not designed,
+    // in the same words by the batch, the re-run and the window that opens
+    // the batch's connection file and reports it; they neither name the
+    // angle an earlier design left nor the L8X8X1-1/8 the search falls
+    // back on.
+    const struct {
+        const char* brace;
+        const char* shear;
+        std::size_t notDesigned; // clip angle blocks of the basic data
+    } joints[] = {{"HSS5X5X3/8", "30", 1}, {"HSS6X6X3/8", "40", 2}};
+    const std::string none = "\r\n3 Clip Angles:\r\n  Length: not designed, no clip angle fits\r\n"
+                             "  OSL: not designed, no clip angle fits\r\n";
+    const auto basicData = [](const std::string& report) {
+        return report.substr(0, report.find("\r\n2Upper Right Brace to Gusset Connection"));
+    };
+    for (const auto& joint : joints) {
+        SCOPED_TRACE(joint.brace);
+        const BatchAndRerun files = RunBlockThenItsXml(
+            ScbfOnColumnWebBlock("W1", joint.brace, joint.shear), {}, "W1", listedNg);
+        ASSERT_TRUE(files.batch.count("W1.kbr") && files.batch.count("W1.rpt") &&
+                    files.rerun.count("W1.rpt"));
+        std::string window;
+        Walkthrough w(KestrumBrace7());
+        w.Step("KestrumBrace7 W1.kbr of the batch, Report", [&] {
+            WriteText(w.Path("W1.kbr"), files.batch.at("W1.kbr"));
+            // At the screen, the design says it found no angle.
+            const auto noAngle = [&w] {
+                for (int i = 0; i < 3; ++i)
+                    w.MaybeMessage("Can't find a suitable angle for Clip Angles");
+            };
+            w.WhenForm("SpecAndUSorMetric", [&w] {
+                w.Click(w.ByCaption("SpecAndUSorMetric",
+                                    "Run Kestrum Brace-LRFD (US System of Units)"));
+                w.Click(w.ByCaption("SpecAndUSorMetric", "U.S. Shapes (US System of Units)"));
+                w.Click(w.ByCaption("SpecAndUSorMetric", "OK"));
+            });
+            w.WhenMessage("KESTRUM BRACE");
+            noAngle();
+            w.Start({w.Path("W1.kbr")});
+            noAngle();
+            w.MaybeMessage("Scan Report for NGs!");
+            w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+            noAngle();
+            w.Menu(kMain, {"Report"});
+            window = ReportText(w);
+        });
+        for (const std::string* report :
+             {&files.batch.at("W1.rpt"), &files.rerun.at("W1.rpt"), &std::as_const(window)}) {
+            EXPECT_TRUE(Has(*report, "1***Clip Angles Not Designed. (NG)***"));
+            const std::string data = basicData(*report);
+            EXPECT_EQ(Count(data, none), joint.notDesigned) << data;
+            EXPECT_FALSE(Has(data, "  OSL: 8 in.")) << data;
         }
     }
 }
@@ -4547,10 +4620,11 @@ std::string StartOnFourBraceFile(Walkthrough& w, const std::string& file) {
 } // namespace
 
 // A joint opened and only looked at (drawn again, calculated, printed, its
-// More Data window opened and closed) is
-// the joint it was when opened, byte for byte: leaving it asks nothing and
-// leaves its file as it was. A load typed and calculated is a change: New and Exit
-// ask once, and Cancel keeps the joint.
+// More Data window opened and closed, its report shown, a DXF drawing of it
+// written) is the joint it was when opened, byte for byte: leaving it asks
+// nothing and leaves its file as it was. A load typed and calculated is a
+// change: New and Exit ask once, and Cancel keeps the joint. The new joint
+// New leaves is where the change test starts again.
 TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
     const std::string saved = FourBraceJointFile();
     ASSERT_FALSE(saved.empty());
@@ -4576,6 +4650,23 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
              w.WhenForm("AnglesAndPlates",
                         [&w] { w.Click(w.ByCaption("AnglesAndPlates", "Close")); });
              w.Click(w.ByCaption(kMain, "More Data"));
+         }},
+        {"Report, Close",
+         [](Walkthrough& w) {
+             w.MaybeMessage("Scan Report for NGs!");
+             w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+             w.Menu(kMain, {"Report"});
+         }},
+        {"Write DXF",
+         [](Walkthrough& w) {
+             w.WhenForm("DxfColorsandLayers",
+                        [&w] { w.Click(w.ByCaption("DxfColorsandLayers", "OK")); });
+             static int drawing = 0;
+             const std::string dxf = w.Path("joint" + std::to_string(++drawing) + ".dxf");
+             w.WhenFile(dxf);
+             w.MaybeMessage(kFolderQuestion, "No");
+             w.Menu(kMain, {"File", "Write DXF"});
+             EXPECT_TRUE(Walkthrough::FileExists(dxf));
          }},
     };
     for (const auto& [what, look] : looks) {
@@ -4612,7 +4703,18 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
         w.WhenMessage(question, "No");
         w.Menu(kMain, {"File", leave});
         if (std::string(leave) == "New") {
-            w.MaybeMessage("Save File Before Exiting ?", "No");
+            // The new joint is where the change test starts: untouched, it
+            // asks nothing; given a column, it asks once.
+            bool ask = true;
+            brace::CheckIfSaved(2, ask);
+            EXPECT_FALSE(ask) << "the new joint counts as changed";
+            NonSeismic(w);
+            ApplySection(w, "W14X90");
+            w.WhenMessage("Save File Before Exiting ?", "Cancel");
+            w.Menu(kMain, {"File", "Exit"});
+            EXPECT_FALSE(w.Ended());
+            EXPECT_EQ(brace::member[0].Section, "W14X90");
+            w.WhenMessage("Save File Before Exiting ?", "No");
             w.Menu(kMain, {"File", "Exit"});
         }
         EXPECT_TRUE(w.Ended());

@@ -781,8 +781,8 @@ std::set<std::string> DoublerNotes() {
 // flange's thickness its own pass left as the plates' before the column's
 // design sized them; the FEMA-350 welded web, 23.7 - 1/2 = 23.2 in. by its
 // A36 continuity plates, drew 23.3875 in. from 5/16 in. plates sized by the
-// width the joint before left (none). A FEMA-350 joint is compared after
-// joints of its kind: it takes the plate grade the seismic dialog holds.
+// width the joint before left (none), and after an AISC 358 joint in
+// A572-50 its plates took that grade from the seismic dialog, 23.075 in.
 TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
     const auto aisc358 = [](const char* type) {
         return [type](Walkthrough& w) {
@@ -801,8 +801,8 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
     const struct {
         const char* name;
         std::function<void(Walkthrough&)> design;
-        const char* doubler; ///< the doubler note's first line, where a test knows it
-        bool aisc358 = true; ///< its report and drawing are compared whole
+        const char* doubler;      ///< the doubler note's first line, where a test knows it
+        bool wholeDrawing = true; ///< its drawing is compared whole, not only its doubler
     } joints[] = {
         {"4E", aisc358("4E"), "PL  40.625in.X 12.6875in.X 1in."},
         {"4ES", aisc358("4ES"), nullptr},
@@ -814,11 +814,13 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
          },
          "PL  35.125in.X 12.6875in.X 1in."},
         {"WUF-W", fema("Welded Unreinforced Flanges - Welded Web (WUF-W)"),
-         "2PL  23.2in.X 12.64in.X 1in.", false},
-        {"WFP", fema("Welded Flange Plate (WFP)"), nullptr, false},
-        {"BUEP", fema("Bolted Unstiffened End Plate (BUEP)"), nullptr, false},
+         "2PL  23.2in.X 12.64in.X 1in. - A36"},
+        {"WFP", fema("Welded Flange Plate (WFP)"), nullptr},
+        {"BUEP", fema("Bolted Unstiffened End Plate (BUEP)"), nullptr},
+        // Its stiffener note shows the AISC 358 stiffener the joint before
+        // left (0 by 0 by 0 after the start).
         {"BSEP", fema("Bolted Stiffened End Plate (BSEP)"), nullptr, false},
-        {"BFP", fema("Bolted Flange Plate (BFP)"), nullptr, false},
+        {"BFP", fema("Bolted Flange Plate (BFP)"), nullptr},
     };
     const struct {
         const char* before;
@@ -849,12 +851,6 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
         std::optional<ReportAndDrawing> alone;
         std::set<std::string> aloneNotes;
         for (const auto& way : ways) {
-            // A FEMA-350 joint takes the plate grade the seismic dialog
-            // holds from the AISC 358 joint before it: its plates are
-            // compared after joints of its own kind.
-            const bool aisc358Before =
-                way.joint && std::string(way.before).find("FEMA") == std::string::npos;
-            if (!joint.aisc358 && aisc358Before) continue;
             SCOPED_TRACE(std::string(joint.name) + " after " + way.before);
             Walkthrough w(KestrumWin7());
             if (way.joint) {
@@ -877,11 +873,28 @@ TEST(KestrumWin7Drawing, AnEndPlatesDoublerIsOneDesignHoweverTheJointArrives) {
                 continue;
             }
             EXPECT_EQ(reported, aloneNotes);
-            if (!joint.aisc358) continue;
             EXPECT_EQ(shown.report, alone->report);
-            EXPECT_EQ(shown.dxf, alone->dxf);
+            if (joint.wholeDrawing) EXPECT_EQ(shown.dxf, alone->dxf);
         }
     }
+}
+
+// A FEMA-350 bolted stiffened end plate draws the plate its report gives, as
+// soon as it is designed and after its report: W24X68 on 1 in. A490-X bolts,
+// db + 2 (pf + pb + de) = 23.7 + 2 (2 + 3 + 1.75) = 37.2 in., rounded up to
+// 37.25 in. The report's pass wrote the unrounded length over the design's.
+TEST(KestrumWin7Drawing, AStiffenedEndPlateIsOneLengthBeforeAndAfterItsReport) {
+    Walkthrough w(KestrumWin7());
+    StartSeismicJoint(w);
+    w.WhenForm("SeismicDesign2005", [&w] { FemaDesign(w); });
+    w.Click(w.ByCaption(kMain, "CLOSE"));
+    FemaTypeOfTheSeismicJoint(w, "Bolted Stiffened End Plate (BSEP)");
+    w.MaybeMessage("Scan Report for NG's.");
+    const char* plate = "PL 37.25in.X 10in.X 2.75in. - A36";
+    EXPECT_TRUE(TextStarting(plate)) << "designed";
+    const ReportAndDrawing shown = ReportAndDrawingOf(w);
+    EXPECT_TRUE(Has(shown.report, "    Length = 37.25in."));
+    EXPECT_TRUE(TextStarting(plate)) << "after its report";
 }
 
 // An AISC 358 end plate's bolts are the ones its design sizes, the least

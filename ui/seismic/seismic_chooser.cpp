@@ -16,6 +16,7 @@
 #include "windows/window.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -166,6 +167,23 @@ void RestoreSeismicDialog() {
         d.SeismicBoltSelection(0).SetText(EndPlate.BoltText);
 }
 
+/// A new seismic joint's dialog offers no connector grade, as at start-up:
+/// the grade the joint before took is no choice made for this one. A
+/// FEMA-350 frame takes the dialog's grade for its plates, so a FEMA-350
+/// joint after an AISC 358 joint in A572-50 took A572-50 where a fresh one
+/// takes A36, and an end plate after a FEMA-350 joint took the frame's A36
+/// where a fresh one is offered A572-50. The box's click handler stays out:
+/// nothing is chosen, so nothing is handed on.
+void OfferNoConnectorGrade() {
+    SeismicDesign2005Form* d = windows::detail::WindowSlot<SeismicDesign2005Form>::made;
+    if (d == nullptr || !d->Loaded()) return;
+    platform::ComboBox& grades = d->ConnectorMaterial;
+    auto click = std::move(grades.onClick);
+    grades.onClick = nullptr;
+    grades.SetListIndex(-1);
+    grades.onClick = std::move(click);
+}
+
 } // namespace
 
 void KestrumWin_SeismicNonSeismic_Click(int16_t index) {
@@ -175,7 +193,10 @@ void KestrumWin_SeismicNonSeismic_Click(int16_t index) {
         ChooseNonSeismic();
     else
         return;
-    if (FileJustRead == -1) RestoreSeismicDialog();
+    if (FileJustRead == -1)
+        RestoreSeismicDialog();
+    else if (index == 0)
+        OfferNoConnectorGrade();
 }
 
 void KestrumWin_CloseSeismicNonSeismicSelection_Click() {

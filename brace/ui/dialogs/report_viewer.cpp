@@ -475,8 +475,9 @@ void AttachBraceReport() {
         f.ReportVScroll.onChange = Report_ReportVScroll_Change;
         f.ReportHScroll.onChange = Report_ReportHScroll_Change;
     });
-    windows::AttachCodeBehind<KesBraceForm>(
-        [](KesBraceForm& f) { f.PrintCalcs.onClick = KeepingAnUnchangedJoint(PrintCalcs_Click); });
+    windows::AttachCodeBehind<KesBraceForm>([](KesBraceForm& f) {
+        f.PrintCalcs.onClick = LeavingAnUnchangedJointWhole(PrintCalcs_Click);
+    });
 }
 
 } // namespace brace

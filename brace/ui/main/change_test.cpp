@@ -1,6 +1,7 @@
 #include "brace/ui/main/change_test.h"
 
 #include "brace/model/connection_file.h"
+#include "brace/model/connection_reader.h"
 #include "brace/records/annotations.h"
 #include "brace/records/batch_state.h"
 #include "brace/records/members.h"
@@ -104,6 +105,31 @@ std::function<void()> KeepingAnUnchangedJoint(std::function<void()> command) {
             command();
         else
             KeepingDrawingPlacements(command);
+    };
+}
+
+std::function<void()> LeavingAnUnchangedJointWhole(std::function<void()> command) {
+    return [command = std::move(command)] {
+        if (InterfaceRun) {
+            command();
+            return;
+        }
+        std::string before;
+        {
+            KeepFilePath keep;
+            ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
+            before = ConnectionFileBytes();
+        }
+        if (!MatchesCleanSnapshot(before)) {
+            command();
+            return;
+        }
+        command();
+        KeepFilePath keep;
+        ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
+        // An output designs the joint afresh for itself; what that run set
+        // of the joint's rows is not the user's and goes back.
+        if (ConnectionFileBytes() != before) TakeBackConnectionRows(before);
     };
 }
 

@@ -23,6 +23,12 @@ void CheckIfSaved(int16_t mode, bool& ask);
 /// of the joint changed. A changed joint, or one in a batch run, runs the
 /// command alone.
 std::function<void()> KeepingAnUnchangedJoint(std::function<void()> command);
+/// `command` (a report or a DXF drawing: an output, which changes nothing
+/// the user gave) run so that a joint unchanged since its clean snapshot
+/// stays so: every row of the joint its own design run set is put back as
+/// the snapshot holds it. A changed joint, or one in a batch run, runs the
+/// command alone.
+std::function<void()> LeavingAnUnchangedJointWhole(std::function<void()> command);
 /// Runs `command` and puts back the placements of the joint's drawing as
 /// they were when they are all it changed of the joint (outside batch runs).
 void KeepingDrawingPlacements(const std::function<void()>& command);

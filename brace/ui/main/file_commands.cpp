@@ -258,14 +258,12 @@ void KesBrace_NewFile_Click() {
     NewBraceConnection();
     DefaultJointPending = -1;
     KesBrace_File_Click();
-    // 3-4: the untitled name, the caption, the clean snapshot.
+    // 3-4: the untitled name, the caption.
     if (OutputDevice != "Interface") {
         ::CurrentFilePath = kUntitledConnection;
         ::CurrentFileName.clear();
     }
     SetBraceCaption();
-    bool ask = false;
-    CheckIfSaved(1, ask);
     // 5: the W family only.
     for (int16_t i = 1; i <= 6; ++i)
         f.SectionOptions(i).SetEnabled(false);
@@ -305,6 +303,11 @@ void KesBrace_NewFile_Click() {
     // it, or the user could not reach its choices.
     f.SeismicProperties.ZOrder(0);
     f.SeismicProperties.SetVisible(true);
+    // The clean snapshot last: the new joint is what the change test starts
+    // from once the panel and its member are set, or leaving it untouched
+    // would ask to save it.
+    bool ask = false;
+    CheckIfSaved(1, ask);
 }
 
 SeismicChoices ShownSeismicChoices() {

@@ -106,7 +106,7 @@ void AttachCommands(KesBraceForm& f) {
     f.AISC14.onClick = Guarded(KesBrace_AISC14_Click);
     f.SwitchMethod.onClick = Guarded(KesBrace_SwitchMethod_Click);
     f.DefineFonts.onClick = Guarded(KesBrace_DefineFonts_Click);
-    f.WriteDxf.onClick = Guarded(KeepingAnUnchangedJoint(KesBrace_WriteDxf_Click));
+    f.WriteDxf.onClick = Guarded(LeavingAnUnchangedJointWhole(KesBrace_WriteDxf_Click));
     f.PrintDialog.onClick = Guarded(KeepingAnUnchangedJoint(KesBrace_PrintDialog_Click));
     f.kbrhlp.onClick = Guarded(KesBrace_kbrhlp_Click);
     f.RefManual.onClick = Guarded(KesBrace_RefManual_Click);

@@ -731,6 +731,8 @@ TEST_F(BatchRun, APausedBlockWritesOnlyAfterNext) {
     int waits = 0;
     bool writtenBeforeNext = true;
     platform::Headless().onDoEvents = [&] {
+        // The run lets the window's news in once before its first block.
+        if (InterfacePause != -1) return;
         ++waits;
         writtenBeforeNext = fs::exists(out_ / "J1.rpt");
         InterfacePause = 0;
