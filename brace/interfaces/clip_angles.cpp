@@ -338,7 +338,11 @@ std::string NormalForceWithMomentLine(float H, float M, float L) {
 }
 
 float ClipGroupMoment(int m) {
-    return ClipAnglesWithoutBeam(m) ? std::fabs(GussetData[m].Mc) : 0.0f;
+    // A gusset's moment at its column edge with no beam beside it (none on
+    // that side, or a gusset on a base plate) loads the outermost bolts
+    // most: the angles are checked at the peak of the normal force.
+    const bool noBeam = JointConfiguration == 2 && m >= 3 && m <= 6 && WeldedToBasePlate[m] != 0;
+    return ClipAnglesWithoutBeam(m) || noBeam ? std::fabs(GussetData[m].Mc) : 0.0f;
 }
 
 void ClipAngleCapacities(ClipAngleDesignTerms& d) {

@@ -149,10 +149,12 @@ FlangeLevers FlangeLeversOf(int m) {
 }
 
 /// Clip angles that carry a gusset's moment (one on a column side without a
-/// beam) put on the flange the tension they are checked for, the peak of
-/// its linear spread over their length.
+/// beam, or on a base plate) put on the flange the tension they are checked
+/// for, the peak of its linear spread over their length.
 bool FlangeTakesAnglesPeak(int m, float M) {
-    return M != 0 && ClipAnglesWithoutBeam(m) && ClipAngles[m].Length > 0;
+    const bool noBeam = ClipAnglesWithoutBeam(m) ||
+                        (JointConfiguration == 2 && m >= 3 && WeldedToBasePlate[m] != 0);
+    return M != 0 && noBeam && ClipAngles[m].Length > 0;
 }
 
 /// The length over which the bolts' tension spreads the moment M.

@@ -4965,3 +4965,40 @@ TEST(KestrumBrace7MoreData, ANumberBoxHoldingACommaIsRefusedByName) {
     const std::string after = FreshReport(w);
     EXPECT_EQ(after, before) << FirstDifference(before, after);
 }
+
+// Clip angles on a column base's gusset carry its moment: they are checked
+// at the peak of the bolts' tension, Hc + 6 Mc / L, as the flange under them
+// is, and not at Hc with the moment's share taken off their strength. A pair
+// of HSS6X6X3/8 at 120 kips: 42.379 + 6 x 48.637 / 15 = 61.834 kips, which the
+// 2L2-1/2X2-1/2X1/4 once listed OK (2 x 5 x 5.082 = 50.8 kips) does not
+// carry and 2L3X3X5/16 does (2 x 5 x 6.6794 = 66.794 kips).
+TEST(KestrumBrace7Reports, ClipAnglesBesideAMomentAreCheckedAtThePeakBoltTension) {
+    const struct {
+        const char* name;
+        const char* joint;
+        int braces;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"column base",
+         "JOINT_CONFIGURATION COLUMN_BASE\nCOLUMN_SECTION W14X68\n"
+         "UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\nUPPER_RIGHT_BRACE_SLOPE 12/10\n"
+         "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nUPPER_RIGHT_BRACE_AXIAL_FORCE 120\n"
+         "UPPER_LEFT_BRACE_SECTION HSS6X6X3/8\nUPPER_LEFT_BRACE_SLOPE 12/10\n"
+         "UPPER_LEFT_BRACE_TO_GUSSET_CONNECTION WELDED\nUPPER_LEFT_BRACE_AXIAL_FORCE 120\n"
+         "PLATE_MATERIAL A36\n",
+         2,
+         {"Normal Force with Moment = Hc + 6 * Mc / L = 42.379 + 6 * 48.637 / 15 = 61.834  kips",
+          "= 2 * 5 * 6.6794", "= 66.794 >_ 61.834 kips (OK)", "3Use 2L3X3X5/16",
+          "Force, H' = (H+6*M/L)/2 = (42.379 + 6*48.637/15)/2 = 30.917  kips"},
+         {"- 4.8637", "2L2-1/2X2-1/2X1/4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string report = JointReport15(c.joint, c.braces);
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(HasReportLine(report, line)) << line;
+        for (const std::string& text : c.absent)
+            EXPECT_FALSE(Has(report, text)) << text;
+    }
+}
