@@ -2,6 +2,7 @@
 // batch run takes it: the block read, the joint type, the members and loads,
 // the seismic data, the connection kinds with their bolts, slots and
 // binders (headless), the electrode and the panel zone combination.
+#include "benchmarks/fresh_start.h"
 #include "exchange/batch_attachments.h"
 #include "exchange/batch_members.h"
 #include "exchange/batch_seismic.h"
@@ -61,10 +62,7 @@ constexpr const char* kBlock =
 
 void StartProgram() {
     const auto home = std::filesystem::temp_directory_path() / "kestrum-bench-batch-keywords";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    setenv("KESTRUM_HOME", home.c_str(), 1);
-    unsetenv("KESTRUM_DATA");
+    bench::EmptyUserFolder(home);
     EndProgramAction = [] {};
     platform::Headless().Reset();
     platform::ResetAllGlobals();
@@ -78,12 +76,7 @@ void StartProgram() {
     AttachFlangePlatePage();
     AttachConnectionOptions();
     DesignHook = [] {};
-    platform::Headless().QueueModal("SpecAndUSorMetric", [](platform::Form&) {
-        SpecAndUSorMetricForm& d = SpecAndUSorMetric();
-        platform::Click(d.SelectModule(2));
-        if (d.ShapeSelection(0).Value() == 0) platform::Click(d.ShapeSelection(0));
-        platform::Click(d.GenerateShapes(1));
-    });
+    bench::AnswerStartUpWindow();
     KestrumWin().Load();
     BatchMode = -1;
     BatchDefaultMaterial = "A992";

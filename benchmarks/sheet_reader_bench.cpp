@@ -2,6 +2,7 @@
 // strings and numbers, as a spreadsheet program saves a sheet of imports),
 // and of one connection row applied through the import, headless: the main
 // window and the dialogs typed into, the OK handlers' designs and the save.
+#include "benchmarks/fresh_start.h"
 #include "design/design_driver.h"
 #include "exchange/excel_import.h"
 #include "kernel/bolt_box_text.h"
@@ -152,9 +153,7 @@ BENCHMARK(BM_ReadThousandRowWorkbook)->Unit(benchmark::kMillisecond);
 /// the code behind of the main window, the dialogs and the import attached.
 void StartProgram() {
     const fs::path home = Scratch() / "home";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    setenv("KESTRUM_HOME", home.c_str(), 1);
+    bench::EmptyUserFolder(home);
     EndProgramAction = [] {};
     platform::Headless().Reset();
     platform::ResetAllGlobals();
@@ -179,12 +178,7 @@ void StartProgram() {
         return CurrentBolt.Diameter == 0 ? std::string() : BoltBoxText() + BoltClassText();
     };
     InstallDesignDriver();
-    platform::Headless().QueueModal("SpecAndUSorMetric", [](platform::Form&) {
-        SpecAndUSorMetricForm& d = SpecAndUSorMetric();
-        platform::Click(d.SelectModule(2));
-        if (d.ShapeSelection(0).Value() == 0) platform::Click(d.ShapeSelection(0));
-        platform::Click(d.GenerateShapes(1));
-    });
+    bench::AnswerStartUpWindow();
     KestrumWin().Load();
     KestrumWin().Show();
     ExcelImport().Dir1.SetPath(home.string());

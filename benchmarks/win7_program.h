@@ -4,6 +4,7 @@
 // the whole batch share. Private to benchmarks.
 #pragma once
 
+#include "benchmarks/fresh_start.h"
 #include "exchange/batch_run.h"
 #include "exchange/program_windows.h"
 #include "model/shut_down.h"
@@ -15,7 +16,6 @@
 #include "records/main_selections.h"
 #include "ui/main/startup.h"
 #include "windows/kestrum_win.h"
-#include "windows/spec_and_us_or_metric.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,22 +25,14 @@ namespace bench {
 
 /// The program started headless in the user folder `home` (made empty).
 inline void StartKestrumWin7(const std::filesystem::path& home) {
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    setenv("KESTRUM_HOME", home.c_str(), 1);
-    unsetenv("KESTRUM_DATA");
+    EmptyUserFolder(home);
     EndProgramAction = [] {};
     platform::Headless().Reset();
     platform::ResetAllGlobals();
     // The program's own set-up: the code behind every window and the hooks
     // of its engine, as KestrumWin7 attaches them.
     PrepareKestrumWin7();
-    platform::Headless().QueueModal("SpecAndUSorMetric", [](platform::Form&) {
-        SpecAndUSorMetricForm& d = SpecAndUSorMetric();
-        platform::Click(d.SelectModule(2));
-        if (d.ShapeSelection(0).Value() == 0) platform::Click(d.ShapeSelection(0));
-        platform::Click(d.GenerateShapes(1));
-    });
+    AnswerStartUpWindow();
     KestrumWin().Load();
     KestrumWin().Show();
     platform::Headless().onDoEvents = [] {
