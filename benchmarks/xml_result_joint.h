@@ -7,11 +7,13 @@
 #include "exchange/xml_result.h"
 #include "kernel/design_sides.h"
 #include "kernel/xml_lines.h"
+#include "model/materials.h"
 #include "platform/files/channels.h"
 #include "records/batch_state.h"
 #include "records/design_side_state.h"
 #include "records/globals.h"
 #include "records/main_selections.h"
+#include "windows/kestrum_win.h"
 
 #include <string>
 
@@ -37,6 +39,13 @@ inline void SetUpJoint() {
     TopPlateBolts = ShearPlateBolts = CurrentBolt;
     BatchMode = -1;
     XmlOutput = -1;
+    // The grades a result file may name are the main window's, as the
+    // program's start-up lists them.
+    platform::ComboBox& grades = KestrumWin().MaterialList(0);
+    grades.Clear();
+    for (const SteelGrade& g : USSteelGrades())
+        grades.AddItem(g.name);
+    grades.AddItem("Add Material");
 }
 
 inline void Side(const char* side) {
