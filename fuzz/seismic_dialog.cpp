@@ -3,11 +3,12 @@
 // the design type, framing, R and prequalified connection from the input's
 // last bytes, then texts from the input typed into the span, load and
 // distance boxes and "CONTINUE". A refusal is one of the dialog's own
-// messages; the spans, loads and distances it stores, and the members the
-// design starts from, are numbers.
+// messages, or names a box for the comma it holds; the spans, loads and
+// distances it stores, and the members the design starts from, are numbers.
 #include "fuzz/fuzz_support.h"
 #include "fuzz/started_program.h"
 
+#include "kernel/box_refusals.h"
 #include "model/design_driver.h"
 #include "model/snapshots.h"
 #include "records/connection_globals.h"
@@ -44,6 +45,14 @@ const std::vector<std::string> kRefusals = {
     "You must select End Plate Connection Bolts.",
     "You must select a Connector Material",
 };
+
+/// A span or load box of a side in use refused for the comma it holds: the
+/// sentence names the box and quotes its text, which holds the comma.
+bool RefusesABoxsComma(const std::string& m) {
+    const std::string tail = kCommaRefusal;
+    return m.starts_with("The ") && m.size() > tail.size() && m.ends_with(tail) &&
+           m.find(',') < m.size() - tail.size();
+}
 
 void StartOnce() {
     static const bool started = [] {
@@ -111,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     for (const std::string& m : fuzz::StartedPrompts().Messages())
         if (d.Shown())
-            fuzz::Check(std::find(kRefusals.begin(), kRefusals.end(), m) != kRefusals.end(),
+            fuzz::Check(std::find(kRefusals.begin(), kRefusals.end(), m) != kRefusals.end() ||
+                            RefusesABoxsComma(m),
                         "the dialog refused with a message of no refusal");
     for (float v : {RClearSpan, LClearSpan, RGravityLoad, LGravityLoad, RGravityLoadDistance,
                     LGravityLoadDistance})

@@ -100,7 +100,7 @@ bool NoBoltChosen(const platform::TextBox& box) {
 }
 
 /// Shows a check's message; always false, for `return Refuse(...)`.
-bool Refuse(const char* message) {
+bool Refuse(const std::string& message) {
     platform::MsgBox(message, platform::kOKOnly);
     return false;
 }
@@ -277,7 +277,7 @@ bool RefusesAComma(SeismicDesign2005Form& d, bool right, bool left) {
         const std::string message = std::string("The ") + b.what + " \"" + b.box.Text() +
                                     "\" of the " + (b.right ? "Right" : "Left") + " Side Beam" +
                                     kCommaRefusal;
-        return !Refuse(message.c_str());
+        return !Refuse(message);
     }
     return false;
 }
