@@ -9,3 +9,8 @@
 inline constexpr const char* kCommaRefusal =
     " holds a comma. Type the number with a point for its decimals and no thousands "
     "separator; nothing was designed.";
+
+/// The refusal of a new material whose Fy or Fu holds a comma, in both
+/// programs' Add Material: "50,5" would keep a grade of 50.5 ksi.
+inline constexpr const char* kMaterialStrengthsHoldAComma =
+    "Fy and Fu of a material are typed with a point for their decimals and no comma.";

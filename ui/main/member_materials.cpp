@@ -1,5 +1,6 @@
 #include "ui/main/member_materials.h"
 
+#include "kernel/box_refusals.h"
 #include "kernel/design_sides.h"
 #include "kernel/globals.h"
 #include "kernel/helpers.h"
@@ -103,9 +104,8 @@ void AddMaterial() {
     }
     const std::string fyText = platform::InputBox("Fy (" + StressUnit + " ):", kAddMaterial);
     const std::string fuText = platform::InputBox("Fu (" + StressUnit + " ):", kAddMaterial);
-    // "50,5" read with a decimal comma would keep a grade of 50.5 ksi.
     if (fyText.find(',') != std::string::npos || fuText.find(',') != std::string::npos) {
-        Refuse("Fy and Fu of a material are typed with a point for their decimals and no comma.");
+        Refuse(kMaterialStrengthsHoldAComma);
         return;
     }
     const float fy = TextToSingle(fyText);

@@ -22,7 +22,6 @@ class KeepFilePath {
   public:
     KeepFilePath() : kept_(::CurrentFilePath) {}
     ~KeepFilePath() { ::CurrentFilePath = kept_; }
-    const std::string& Kept() const { return kept_; }
     KeepFilePath(const KeepFilePath&) = delete;
     KeepFilePath& operator=(const KeepFilePath&) = delete;
 
@@ -60,6 +59,14 @@ struct DrawingPlacements {
     }
 };
 
+/// The joint's bytes as a snapshot of it holds them: the file's path is
+/// among them, and a snapshot's is its own.
+std::string SnapshotBytes() {
+    KeepFilePath keep;
+    ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
+    return ConnectionFileBytes();
+}
+
 /// Whether the joint's bytes are those of the clean snapshot.
 bool MatchesCleanSnapshot(const std::string& bytes) {
     try {
@@ -79,29 +86,19 @@ void KeepingDrawingPlacements(const std::function<void()>& command) {
         return;
     }
     KeepFilePath keep;
-    ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
-    const std::string before = ConnectionFileBytes();
+    const std::string before = SnapshotBytes();
     const DrawingPlacements placements;
-    ::CurrentFilePath = keep.Kept();
     command();
-    ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
     const DrawingPlacements drawn;
     placements.PutBack();
     // Anything else the command changed is the joint's: it stays, and the
     // placements of its drawing with it.
-    if (ConnectionFileBytes() != before) drawn.PutBack();
-    ::CurrentFilePath = keep.Kept();
+    if (SnapshotBytes() != before) drawn.PutBack();
 }
 
 std::function<void()> KeepingAnUnchangedJoint(std::function<void()> command) {
     return [command = std::move(command)] {
-        std::string now;
-        if (!InterfaceRun) {
-            KeepFilePath keep;
-            ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
-            now = ConnectionFileBytes();
-        }
-        if (InterfaceRun || !MatchesCleanSnapshot(now))
+        if (InterfaceRun || !MatchesCleanSnapshot(SnapshotBytes()))
             command();
         else
             KeepingDrawingPlacements(command);
@@ -114,22 +111,12 @@ std::function<void()> LeavingAnUnchangedJointWhole(std::function<void()> command
             command();
             return;
         }
-        std::string before;
-        {
-            KeepFilePath keep;
-            ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
-            before = ConnectionFileBytes();
-        }
-        if (!MatchesCleanSnapshot(before)) {
-            command();
-            return;
-        }
+        const std::string before = SnapshotBytes();
+        const bool unchanged = MatchesCleanSnapshot(before);
         command();
-        KeepFilePath keep;
-        ::CurrentFilePath = BraceSnapshotPath(kTemp1SnapshotName);
         // An output designs the joint afresh for itself; what that run set
         // of the joint's rows is not the user's and goes back.
-        if (ConnectionFileBytes() != before) TakeBackConnectionRows(before);
+        if (unchanged && SnapshotBytes() != before) TakeBackConnectionRows(before);
     };
 }
 

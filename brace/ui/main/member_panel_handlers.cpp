@@ -133,11 +133,9 @@ bool AddMaterialByPrompts() {
     if (name.empty()) return false;
     const std::string fyText = platform::InputBox("Fy (" + unit + "):", "Add Material");
     const std::string fuText = platform::InputBox("Fu (" + unit + "):", "Add Material");
-    // "50,5" read with a decimal comma would keep a grade of 50.5 ksi.
     if (fyText.find(',') != std::string::npos || fuText.find(',') != std::string::npos) {
-        platform::MsgBox("Fy and Fu of a material are typed with a point for their decimals and "
-                         "no comma.",
-                         platform::kOKOnly + platform::kExclamation, "Add Material");
+        platform::MsgBox(kMaterialStrengthsHoldAComma, platform::kOKOnly + platform::kExclamation,
+                         "Add Material");
         return false;
     }
     const float fy = PanelNumber(fyText);
