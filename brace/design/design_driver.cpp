@@ -40,6 +40,7 @@ BraceDesignRoutineTable RealRoutines() {
     r.GussetEdgeForces = &GussetEdgeForces;
     r.DesignGussetThickness = &DesignGussetThickness;
     r.DesignGussettoColumn = &DesignGussettoColumn;
+    r.ClipAngleRowsAsked = &ClipAngleRowsTheirForcesAsk;
     r.DesignGussettoBeam = &DesignGussettoBeam;
     r.DesignBeamtoColumn = &DesignBeamtoColumn;
     r.BraceEndLayout = &LayOutBraceEndOnly;
@@ -176,6 +177,7 @@ class BraceRun {
     void ConnectorRounds(Connector c);
     void SetbackRounds();
     void ThicknessRounds();
+    bool ClipRowsShort(Connector c);
     void FinalRound(Connector c);
     void GussetToBeam();
 
@@ -293,6 +295,17 @@ void BraceRun::ThicknessRounds() {
     if (std::isnan(t) || before > t) GussetData[m_].Thickness = before;
 }
 
+bool BraceRun::ClipRowsShort(Connector c) {
+    if (c != Connector::ClipAngles || ClipRowsSpecified[m_] != 0) return false;
+    r_.DesignBracetoGusset(m_);
+    r_.GussetDimensions(m_);
+    EdgeForces();
+    const int rows = r_.ClipAngleRowsAsked(m_);
+    if (rows <= ConnectionBolts[m_].Rows) return false;
+    ClipAngleFinalRows[m_] = static_cast<int16_t>(rows);
+    return true;
+}
+
 void BraceRun::FinalRound(Connector c) {
     r_.DesignBracetoGusset(m_);
     r_.GussetDimensions(m_);
@@ -338,25 +351,33 @@ void BraceRun::Design() {
     // 2. An empty slot.
     if (member[m_].Section.empty()) return;
     // 3. Every round before the final one is silent.
-    DesignPass = 1;
     const int16_t report = ReportOn, second = SecondReportFlag;
-    ReportOn = SecondReportFlag = 0;
-    ClipAngles[m_].Length = 0;
-    EndPlates[m_].Length = 0;
-    SinglePlates[m_].Width = 0;
-    ConnectorChoice = 0;
-    // 4. The connector rounds.
     const Connector c = ConnectorOf(m_);
-    ConnectorRounds(c);
-    // 5, 6. The setback rounds.
-    DesignPass = repeated_ ? 4 : 2;
-    SetbackRounds();
-    // 7.
-    SetbackSettled[m_] = -1;
-    ReportOn = report, SecondReportFlag = second;
-    ReportOn = 0;
-    // 8, 9. The thickness rounds.
-    ThicknessRounds();
+    // The final round keeps the clip angle rows the rounds found, and its
+    // geometry moves the forces on them: where they ask more rows, the
+    // rounds run again from those (a silent look at the final geometry).
+    for (int i = 0; i <= kClipSettleRounds; ++i) {
+        DesignPass = 1;
+        ReportOn = SecondReportFlag = 0;
+        SetbackSettled[m_] = 0;
+        ClipAngles[m_].Length = 0;
+        EndPlates[m_].Length = 0;
+        SinglePlates[m_].Width = 0;
+        ConnectorChoice = 0;
+        // 4. The connector rounds.
+        ConnectorRounds(c);
+        // 5, 6. The setback rounds.
+        DesignPass = repeated_ ? 4 : 2;
+        SetbackRounds();
+        // 7.
+        SetbackSettled[m_] = -1;
+        SecondReportFlag = second;
+        // 8, 9. The thickness rounds.
+        ThicknessRounds();
+        if (i == kClipSettleRounds) break;
+        SecondReportFlag = 0;
+        if (!ClipRowsShort(c)) break;
+    }
     // 10. The final round writes the brace's section.
     ReportOn = report;
     FinalRound(c);
@@ -426,6 +447,10 @@ void DesignBraceConnection() {
                 SinglePlates[m].Thickness = FractionofinchN(6);
         }
     }
+    // Clip angle rows an earlier design's final forces asked are no floor
+    // for this one: it finds its own.
+    for (int m = 3; m <= 6; ++m)
+        ClipAngleFinalRows[m] = 0;
     // 4. A silent pass, then the reported one.
     for (int pass = 1; pass <= 2; ++pass) {
         ReportOn = pass == 1 ? 0 : report.value();

@@ -30,6 +30,9 @@ void DesignBraceConnection();
 inline constexpr int kConnectorRounds = 11;
 inline constexpr int kSetbackRounds = 6;
 inline constexpr int kThicknessRounds = 20;
+/// Rounds in which clip angle rows that fail the final forces are found
+/// again before the reported round.
+inline constexpr int kClipSettleRounds = 4;
 
 /// The routines the design run calls, by their own signatures; the defaults
 /// are the real ones. BraceEndLayout lays out brace m's end by its section
@@ -40,6 +43,9 @@ struct BraceDesignRoutineTable {
     std::function<void(int m, float& Hb, float& Vb, float& Hc, float& Vc)> GussetEdgeForces;
     std::function<float(int m)> DesignGussetThickness;
     std::function<void(int m)> DesignGussettoColumn;
+    /// The clip angle rows brace m's gusset edge forces ask, no fewer than
+    /// it has.
+    std::function<int(int m)> ClipAngleRowsAsked;
     std::function<void(int& m, float& t, float& Hb, float& Vb, float& wmax, bool& print,
                        float& wreq)>
         DesignGussettoBeam;

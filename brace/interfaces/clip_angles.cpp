@@ -18,6 +18,7 @@
 #include "brace/records/file_rows.h"
 #include "brace/records/geometry_points.h"
 #include "brace/records/gusset.h"
+#include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
 #include "brace/records/section_tables.h"
 #include "brace/records/units.h"
@@ -338,11 +339,12 @@ std::string NormalForceWithMomentLine(float H, float M, float L) {
 }
 
 float ClipGroupMoment(int m) {
-    // A gusset's moment at its column edge with no beam beside it (none on
-    // that side, or a gusset on a base plate) loads the outermost bolts
-    // most: the angles are checked at the peak of the normal force.
-    const bool noBeam = JointConfiguration == 2 && m >= 3 && m <= 6 && WeldedToBasePlate[m] != 0;
-    return ClipAnglesWithoutBeam(m) || noBeam ? std::fabs(GussetData[m].Mc) : 0.0f;
+    // A gusset's moment at its column edge loads the outermost bolts most,
+    // a beam beside it or not: the angles are checked at the peak of the
+    // normal force, with the moment of the case whose tension they carry
+    // (the gusset record holds the compression case once it is reported).
+    if (m < 3 || m > 6) return 0.0f;
+    return std::fabs(InterfaceForces[m][kTensionCase].Mc);
 }
 
 void ClipAngleCapacities(ClipAngleDesignTerms& d) {

@@ -29,9 +29,9 @@ float ClipNormalForceWithMoment(float H, float M, float L);
 /// unit, N = ClipNormalForceWithMoment(H, M, L).
 std::string NormalForceWithMomentLine(float H, float M, float L);
 
-/// The moment member m's clip angles take into their normal force: that of
-/// a gusset whose side has no beam, which nothing else on the column carries
-/// (its beam's connection carries it where there is one); 0 elsewhere.
+/// The moment member m's clip angles take into their normal force: a
+/// gusset's (3..6) at its column edge in the case of the tension they carry;
+/// 0 for a beam.
 float ClipGroupMoment(int m);
 
 } // namespace brace

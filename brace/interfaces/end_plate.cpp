@@ -1,5 +1,6 @@
 #include "brace/interfaces/end_plate.h"
 
+#include "brace/interfaces/clip_angles.h"
 #include "brace/interfaces/plate_buckling.h"
 #include "brace/interfaces/prying.h"
 #include "brace/kernel/bearing.h"
@@ -60,6 +61,13 @@ float EpBoltTension(int m, float H, float V, int n) {
 float EpMinimumEdge(const BoltRecord& bolts, bool along) {
     const float minimum = bolts.MinEdge > 0 ? bolts.MinEdge : MinimumEdgeDistance(bolts);
     return along ? minimum + EdgeDistanceIncrement(bolts) : minimum;
+}
+
+/// The tension the plate's bolts meet: a gusset's moment adds its peak
+/// over the plate's length to the tension case's force.
+float EpDemand(const EndPlateTerms& k) {
+    if (k.beam || k.Mt == 0) return k.H;
+    return std::max(k.H, ClipNormalForceWithMoment(k.Ht, k.Mt, EndPlates[k.m].Length));
 }
 
 void EpSetRows(int m, int n) {
@@ -155,6 +163,7 @@ void DesignEndPlate(int m, float Ht, float Hc, float V, float M) {
     k.V = V;
     k.M = M;
     k.beam = m <= 2;
+    if (!k.beam) k.Mt = std::fabs(InterfaceForces[m][kTensionCase].Mc);
     k.hss = SectionType[0] == 4;
     k.inPlane = ColumnWebInPlane();
     const float h16 = FractionofinchN(1), t38 = FractionofinchN(6);
@@ -209,6 +218,14 @@ void DesignEndPlate(int m, float Ht, float Hc, float V, float M) {
     ReportOn = 0;
     const float nfix = rowsTyped ? -static_cast<float>(bolts.Rows) : 0.0f;
     int n = static_cast<int>(std::max(2.0, BoltsForShearAndTension(m, k.H / 2, V / 2, nfix)));
+    // Rows added lengthen the plate and lower the moment's peak: the least
+    // count whose own length asks no more.
+    for (int pass = 0; pass < kEndPlatePasses && !rowsTyped && k.Mt != 0 && s > 0; ++pass) {
+        const float L = static_cast<float>(n - 1) * s + 2 * bolts.EdgeLongMember;
+        const float peak = std::max(k.H, ClipNormalForceWithMoment(k.Ht, k.Mt, L));
+        if (static_cast<int>(BoltsForShearAndTension(m, peak / 2, V / 2, 0)) <= n) break;
+        ++n;
+    }
     if (!rowsTyped || bolts.Rows < 2) EpSetRows(m, n);
     // 7. The first trial. Prying reads the tributary length Length / Rows,
     // so the length follows the rows from here on; a new plate has none yet.
@@ -224,7 +241,7 @@ void DesignEndPlate(int m, float Ht, float Hc, float V, float M) {
     for (int pass = 0; pass < kEndPlatePasses; ++pass) {
         float aUsed = a;
         const float P = 2 * PryingBoltTension(m, t, aUsed, b, B) * n;
-        if (!(P < k.H)) break;
+        if (!(P < EpDemand(k))) break;
         if (t < LengthFactor) {
             t += h16;
         } else if (n < R1 && !rowsTyped) {
@@ -247,7 +264,8 @@ void DesignEndPlate(int m, float Ht, float Hc, float V, float M) {
         La = WeldedToBasePlate[m] != 0
                  ? GussetData[m].ColumnSide + 2 * LengthFactor - plate.TopDistance + ev
                  : 100 * LengthFactor;
-        k.Tm = MomentTensionOnBolts(GussetData[m].Mc, bolts.Rows, s);
+        // A moment in the bolts' peak tension reduces their strength no more.
+        k.Tm = k.Mt != 0 ? 0.0f : MomentTensionOnBolts(GussetData[m].Mc, bolts.Rows, s);
     }
     const float R2 = EpRowsIn(La - 2 * ev, s);
 
@@ -276,8 +294,8 @@ void DesignEndPlate(int m, float Ht, float Hc, float V, float M) {
         for (int pass = 0; pass < kEndPlatePasses; ++pass) {
             float aUsed = ac;
             const float P = 2 * PryingBoltTension(m, t, aUsed, k.c, B) * bolts.Rows;
-            if (P < k.H) t += h16;
-            if (!(P < k.H && t < LengthFactor)) break;
+            if (P < EpDemand(k)) t += h16;
+            if (!(P < EpDemand(k) && t < LengthFactor)) break;
         }
         if (ConnectionPlateThicknessSpecified[m] == 0)
             ConnectionPlateThickness[m] = std::max(PlateThickness(t), t38);
@@ -293,8 +311,9 @@ void DesignEndPlate(int m, float Ht, float Hc, float V, float M) {
         float aUsed = a;
         const float Ta = PryingBoltTension(m, t, aUsed, b, B);
         const float P = 2 * Ta * bolts.Rows;
-        const bool addRow = P < k.H && t > LengthFactor && bolts.Rows < R2 && !rowsTyped;
-        if (!((P < k.H && P > 0) || addRow)) break;
+        const float demand = EpDemand(k);
+        const bool addRow = P < demand && t > LengthFactor && bolts.Rows < R2 && !rowsTyped;
+        if (!((P < demand && P > 0) || addRow)) break;
         if (addRow) {
             EpSetRows(m, bolts.Rows + 1);
             t = t0;
@@ -321,7 +340,7 @@ void DesignEndPlate(int m, float Ht, float Hc, float V, float M) {
         }
         if (bolts.Rows > rows) EndPlateFlangeRows[m] = bolts.Rows;
         B = EpBoltTension(m, k.H, V, bolts.Rows);
-        if (!k.beam) k.Tm = MomentTensionOnBolts(GussetData[m].Mc, bolts.Rows, s);
+        if (!k.beam && k.Mt == 0) k.Tm = MomentTensionOnBolts(GussetData[m].Mc, bolts.Rows, s);
     }
     k.B = B;
     // 15. The final thickness.

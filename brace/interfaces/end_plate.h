@@ -11,12 +11,15 @@ struct EndPlateTerms {
     float Ht = 0; ///< horizontal force, tension case (kips or N)
     float H = 0;  ///< Max(Ht, Hc)
     float V = 0;
-    float M = 0;          ///< moment for the weld group's eccentricity (kip-in. or N-mm)
-    float ts = 0;         ///< supported part: beam web or gusset thickness
-    float wf = 0;         ///< HSS face width (0 on a W column)
-    float c = 0;          ///< HSS face side to each bolt line
-    float B = 0;          ///< tension strength per bolt of the sizing (braces)
-    float Tm = 0;         ///< bolt tension used up by the gusset moment (braces)
+    float M = 0;  ///< moment for the weld group's eccentricity (kip-in. or N-mm)
+    float ts = 0; ///< supported part: beam web or gusset thickness
+    float wf = 0; ///< HSS face width (0 on a W column)
+    float c = 0;  ///< HSS face side to each bolt line
+    float B = 0;  ///< tension strength per bolt of the sizing (braces)
+    float Tm = 0; ///< bolt tension used up by the gusset moment (braces)
+    /// The gusset moment in the tension case (braces): the bolts meet the
+    /// peak of their tension, Ht + 6 Mt / L over the plate's length L.
+    float Mt = 0;
     bool beam = false;    ///< members 1, 2
     bool hss = false;     ///< SectionType(0) is 4
     bool inPlane = false; ///< the column meets the plate with its flange

@@ -3,6 +3,7 @@
 // the connection plate and its weld to the face.
 #include "brace/interfaces/end_plate.h"
 
+#include "brace/interfaces/clip_angles.h"
 #include "brace/interfaces/plate_buckling.h"
 #include "brace/interfaces/prying.h"
 #include "brace/kernel/bearing.h"
@@ -23,6 +24,7 @@
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -148,9 +150,22 @@ void EprTension(const EndPlateTerms& k, float t, float a, float b, float B, floa
         PrintReportLine(phi + "Rn = n * Ta");
         PrintReportLine("= " + f_(2 * n) + " * " + f_(Ta));
         PrintReportLine("= " + f_(Rn) + EprCompare(Rn, demand));
+    } else if (k.Mt != 0) {
+        // The moment is in the bolts' tension at its peak, which the plate's
+        // bolts meet with their prying strength.
+        const float L = EndPlates[k.m].Length;
+        const float peak = std::max(demand, ClipNormalForceWithMoment(k.Ht, k.Mt, L));
+        const float Rn = 2 * n * Ta;
+        PrintReportLine(NormalForceWithMomentLine(k.Ht, k.Mt, L));
+        PrintReportLine(" ");
+        PrintReportLine("3" + StrengthAdjective + " Tension Strength:");
+        PrintReportLine(" ");
+        PrintReportLine(phi + "Rn = 2 * n * Ta");
+        PrintReportLine("= 2 * " + f_(n) + " * " + f_(Ta));
+        PrintReportLine("= " + f_(Rn) + EprCompare(Rn, peak));
     } else {
-        // The tension the gusset moment takes from the bolts is the design's
-        // open end: the sizing does not subtract it, so the report may say NG.
+        // Without a moment in the tension case, the compression case's is
+        // taken off the bolts' strength.
         const float Rn = 2 * n * Ta - k.Tm;
         PrintReportLine("Reduction in Tension Strength due to Moment = Tm");
         PrintReportLine("= " + f_(k.Tm) + ForceUnit);

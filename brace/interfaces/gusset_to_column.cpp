@@ -7,6 +7,7 @@
 #include "brace/interfaces/single_plate.h"
 #include "brace/interfaces/single_plate_terms.h"
 #include "brace/kernel/bolt_tension.h"
+#include "brace/kernel/column_flange.h"
 #include "brace/kernel/column_local.h"
 #include "brace/kernel/globals.h"
 #include "brace/kernel/local_checks.h"
@@ -14,6 +15,7 @@
 #include "brace/kernel/report.h"
 #include "brace/kernel/welds.h"
 #include "brace/records/bolt_record.h"
+#include "brace/records/bolt_rows.h"
 #include "brace/records/connectors.h"
 #include "brace/records/electrode.h"
 #include "brace/records/file_rows.h"
@@ -385,9 +387,11 @@ void GcClipAngles(int m) {
     // Without a beam the gusset's moment stays in the angles: the bolts are
     // sized for the tension at the group's outer rows.
     const float M = ClipGroupMoment(m);
+    // Rows the final forces asked, where the rounds ran again for them.
+    const int floor = given == 0 ? ClipAngleFinalRows[m] : 0;
     int nr = 0;
     if (M != 0) {
-        nr = GcRowsWithMoment(m, ConnectorTension[m], M, V, given);
+        nr = std::max<int>(GcRowsWithMoment(m, ConnectorTension[m], M, V, given), floor);
         const float L = static_cast<float>(nr - 1) * bolts.SpacingLong + 2 * bolts.EdgeLongMember;
         if (ReportOn != 0) {
             PrintReportLine("Moment on Clip Angles, M = " + f_(M) + MomentUnit);
@@ -408,7 +412,7 @@ void GcClipAngles(int m) {
     }
     if (ReportOn != 0) ClipAngleColumnBoltShear(m, Ft, V, "= 2*");
     if (M == 0)
-        nr = static_cast<int>(BoltsForShearAndTension(m, Ft, V, given));
+        nr = std::max<int>(static_cast<int>(BoltsForShearAndTension(m, Ft, V, given)), floor);
     else if (ReportOn != 0)
         BoltsForShearAndTension(m, Ft, V, given);
     bolts.Rows = static_cast<int16_t>(nr);
@@ -478,6 +482,37 @@ void ClipAngleColumnBoltShear(int m, float Ft, float V, const std::string& numbe
         PrintReportLine("= " + f_(Rn) + verdict);
     }
     PrintReportLine("");
+}
+
+int ClipAngleRowsTheirForcesAsk(int m) {
+    using namespace gusset_column_detail;
+    BoltRecord& bolts = ConnectionBolts[m];
+    const int rows = bolts.Rows;
+    if (m < 3 || m > 6 || ColumnConnectionType[m] != "Clip Angles" || WeldedToColumn[m] != 0 ||
+        ClipAngles[m].Position == 4)
+        return rows;
+    const int16_t report = ReportOn;
+    ReportOn = 0;
+    ConnectorForces(m);
+    const float V = std::fabs(ConnectorForceValue(ConnectorVerticalForce[m])) / 2;
+    int n = std::max(rows, GcRowsWithMoment(m, ConnectorTension[m], ClipGroupMoment(m), V, 0));
+    if (SectionType[0] == 0 && ColumnWebInPlane()) {
+        // The flange is checked at the rows and length tried, the angle and
+        // gage as they stand; the record is put back after.
+        float& length = ClipAngles[m].Length;
+        const float heldLength = length;
+        const float s = bolts.SpacingLong, e = bolts.EdgeLongMember;
+        const int most = static_cast<int>(MaxBoltRows[m]);
+        for (; n < most; ++n) {
+            bolts.Rows = static_cast<int16_t>(n);
+            length = static_cast<float>(n - 1) * s + 2 * e;
+            if (Meets(MemberSection[0].tf, ColumnFlangeThicknessForBending(m))) break;
+        }
+        bolts.Rows = static_cast<int16_t>(rows);
+        length = heldLength;
+    }
+    ReportOn = report;
+    return n;
 }
 
 void DesignGussettoColumn(int m) {

@@ -17,6 +17,13 @@ namespace brace {
 /// GussetData(m).Mc. Writes its report section while ReportOn is set.
 void DesignGussettoColumn(int m);
 
+/// The clip angle rows brace m's gusset edge forces as they stand ask: no
+/// fewer than it has, bolts enough for the tension at the peak its moment
+/// gives, and on a W column flange in plane enough for the flange to carry
+/// them, within the angles' row limit. The rows it has for any other
+/// connection. Writes the connector forces; silent.
+int ClipAngleRowsTheirForcesAsk(int m);
+
 /// Shear of member m's angle-to-column bolts while ReportOn is set: the
 /// heading lines, then 2 n Fv (bearing bolts) or 2 n Fv (1 - k Ft / (1.13
 /// Tm n)) for slip-critical bolts, k = 1.5 under ASD and 1 under LRFD,

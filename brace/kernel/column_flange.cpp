@@ -10,6 +10,7 @@
 #include "brace/records/connectors.h"
 #include "brace/records/file_rows.h"
 #include "brace/records/gusset.h"
+#include "brace/records/gusset_state.h"
 #include "brace/records/members.h"
 #include "kernel/helpers.h"
 #include "kernel/number_text.h"
@@ -148,25 +149,41 @@ FlangeLevers FlangeLeversOf(int m) {
     return l;
 }
 
-/// Clip angles that carry a gusset's moment (one on a column side without a
-/// beam, or on a base plate) put on the flange the tension they are checked
-/// for, the peak of its linear spread over their length.
+/// The length of the clip angles or end plate whose bolts carry gusset m's
+/// moment at their peak; 0 for any other connection.
+float PeakLength(int m) {
+    if (m < 3) return 0.0f;
+    if (ColumnConnectionType[m] == "Clip Angles") return ClipAngles[m].Length;
+    if (ColumnConnectionType[m] == "End Plate") return EndPlates[m].Length;
+    return 0.0f;
+}
+
+/// Clip angles and end plates that carry a gusset's moment put on the flange
+/// the tension they are checked for, the peak of its linear spread over
+/// their length.
 bool FlangeTakesAnglesPeak(int m, float M) {
-    const bool noBeam = ClipAnglesWithoutBeam(m) ||
-                        (JointConfiguration == 2 && m >= 3 && WeldedToBasePlate[m] != 0);
-    return M != 0 && noBeam && ClipAngles[m].Length > 0;
+    return M != 0 && PeakLength(m) > 0;
+}
+
+/// The gusset moment member m puts on the flange: on clip angles or an end
+/// plate, that of the case whose tension they carry, as they are checked
+/// for it.
+float FlangeMoment(int m) {
+    if (IsBeam(m)) return 0.0f;
+    if (PeakLength(m) > 0) return std::fabs(InterfaceForces[m][kTensionCase].Mc);
+    return std::fabs(GussetData[m].Mc);
 }
 
 /// The length over which the bolts' tension spreads the moment M.
 float FlangeMomentLength(int m, float M) {
-    if (FlangeTakesAnglesPeak(m, M)) return ClipAngles[m].Length;
+    if (FlangeTakesAnglesPeak(m, M)) return PeakLength(m);
     return (ConnectionBolts[m].Rows + 1) * ConnectionBolts[m].SpacingLong;
 }
 
 /// H', the tension on one line of the flange's bolts: (H + 6 M / L) / 2
 /// under clip angles with a moment, L their length, else (H + 3 M / L) / 2.
 float FlangeBoltTension(int m) {
-    const float M = IsBeam(m) ? 0.0f : std::fabs(GussetData[m].Mc);
+    const float M = FlangeMoment(m);
     const float L = FlangeMomentLength(m, M);
     const float k = FlangeTakesAnglesPeak(m, M) ? 6.0f : 3.0f;
     return (ConnectorTension[m] + LocalQuotient(k * M, L)) / 2;
@@ -232,8 +249,7 @@ void ColumnBoltBearing(int m) {
 
 void ColumnFlangeBendingAndShear(int m) {
     if (m < 1 || m > 6) return;
-    const bool beam = IsBeam(m);
-    const float M = beam ? 0.0f : std::fabs(GussetData[m].Mc);
+    const float M = FlangeMoment(m);
     const float H = ConnectorTension[m];
     const float V = ConnectorForceValue(ConnectorVerticalForce[m]);
     const BoltRecord& bolts = ConnectionBolts[m];

@@ -149,6 +149,7 @@ struct ConnectorState {
     PerMember<int16_t> TeeWiderThanColumnFace{};
     PerMember<float> HSSBoltClearance{};
     PerMember<int16_t> EndPlateFlangeRows{};
+    PerMember<int16_t> ClipAngleFinalRows{};
     PerMember<float> BeamWebWeldSize{};
     int16_t FillersRequiredRight{};
     int16_t FillersRequiredLeft{};
@@ -246,6 +247,7 @@ PerMember<int16_t>& TeeWiderThanColumnFace = connectorState.TeeWiderThanColumnFa
 PerMember<int16_t>& SinglePlateBoltsCentered = connectorState.SinglePlateBoltsCentered;
 PerMember<float>& HSSBoltClearance = connectorState.HSSBoltClearance;
 PerMember<int16_t>& EndPlateFlangeRows = connectorState.EndPlateFlangeRows;
+PerMember<int16_t>& ClipAngleFinalRows = connectorState.ClipAngleFinalRows;
 PerMember<float>& BeamWebWeldSize = connectorState.BeamWebWeldSize;
 int16_t& FillersRequiredRight = connectorState.FillersRequiredRight;
 int16_t& FillersRequiredLeft = connectorState.FillersRequiredLeft;

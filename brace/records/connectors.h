@@ -474,6 +474,12 @@ extern PerMember<float>& HSSBoltClearance;
 /// design starts its plate from them. Cleared with the untyped connectors
 /// at the start of a design. Not saved.
 extern PerMember<int16_t>& EndPlateFlangeRows;
+/// The bolt rows a gusset's clip angles took in this design's final round,
+/// where the rows the rounds before found fail the final forces (the bolts
+/// at the peak tension, or the column flange under them); the rounds run
+/// again start their rows from them. Cleared at the start of each design
+/// run. Not saved.
+extern PerMember<int16_t>& ClipAngleFinalRows;
 /// Fillet weld of a side beam's web welded directly to the column (a
 /// length, in. or mm).
 extern PerMember<float>& BeamWebWeldSize;

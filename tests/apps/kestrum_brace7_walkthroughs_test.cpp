@@ -2496,7 +2496,7 @@ TEST(KestrumBrace7Paths, AnScbfResultRunAgainSummarisesTheDesignItReports) {
     const std::string& report = files.batch.at("S1.rpt");
     const std::string& again = files.rerun.at("S1.rpt");
     ASSERT_TRUE(Has(again, "\r\nFraming Type: SCBF\r\n")) << again;
-    for (const char* line : {"  Thickness: .75 in.", "3Try t = 3/4\"", "  OSL: 3 in."})
+    for (const char* line : {"  Thickness: .625 in.", "3Try t = 5/8\"", "  OSL: 3 in."})
         EXPECT_TRUE(Has(again, "\r\n" + std::string(line) + "\r\n")) << line << "\n" << again;
     EXPECT_TRUE(WithoutFileNames(again, "S1") == WithoutFileNames(report, "S1"))
         << FirstDifference(WithoutFileNames(report, "S1"), WithoutFileNames(again, "S1"));
@@ -4971,8 +4971,16 @@ TEST(KestrumBrace7MoreData, ANumberBoxHoldingACommaIsRefusedByName) {
 // is, and not at Hc with the moment's share taken off their strength. A pair
 // of HSS6X6X3/8 at 120 kips: 42.379 + 6 x 48.637 / 15 = 61.834 kips, which the
 // 2L2-1/2X2-1/2X1/4 once listed OK (2 x 5 x 5.082 = 50.8 kips) does not
-// carry and 2L3X3X5/16 does (2 x 5 x 6.6794 = 66.794 kips).
-TEST(KestrumBrace7Reports, ClipAnglesBesideAMomentAreCheckedAtThePeakBoltTension) {
+// carry and 2L3X3X5/16 does (2 x 5 x 6.6794 = 66.794 kips). A beam beside
+// the gusset changes none of it: an SCBF brace's gusset beside a W18X50
+// puts 112 + 6 x 211.7 / 18 = 182.5 kips on six rows of 7/8 in. bolts,
+// where five once took the moment off the angles' strength and left the
+// W14X90's 0.71 in. flange short (0.7395 in., "Increasing the number of
+// bolt rows to 6"); at six rows it needs 0.626 in. An end plate on that
+// gusset is checked so too: 117.1 + 6 x 43.617 / 18 = 131.7 kips against
+// 2 x 6 x 15.293 = 183.5 kips, where 2 x 6 x 9.7875 - 2.9334 = 114.5 kips
+// once fell short of 117.3 kips on a 1/2 in. plate.
+TEST(KestrumBrace7Reports, GussetEdgeBoltsBesideAMomentAreCheckedAtThePeakBoltTension) {
     const struct {
         const char* name;
         const char* joint;
@@ -4992,6 +5000,31 @@ TEST(KestrumBrace7Reports, ClipAnglesBesideAMomentAreCheckedAtThePeakBoltTension
           "= 2 * 5 * 6.6794", "= 66.794 >_ 61.834 kips (OK)", "3Use 2L3X3X5/16",
           "Force, H' = (H+6*M/L)/2 = (42.379 + 6*48.637/15)/2 = 30.917  kips"},
          {"- 4.8637", "2L2-1/2X2-1/2X1/4"}},
+        {"SCBF gusset beside a beam",
+         "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+         "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+         "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nPULL_BACK_END_OF_BRACE TRUE\n",
+         1,
+         {"Moment on Clip Angles, M = 211.7 k-in.",
+          "Normal Force with Moment = Hc + 6 * Mc / L = 112. + 6 * 211.7 / 18 = 182.5  kips",
+          "= (91.264/0.75 + 2.5 * 100.6) / (117 * 0.6013)", "= 5.3051, Use 6 Bolts",
+          // Prying at B = 21.322 kips, alpha' past 1: 21.322 (0.5 / 0.7607)^2 1.6875.
+          "= 2 * 6 * 15.545", "= 186.5 >_ 182.5 kips (OK)", "3Use 2L3X3X1/2",
+          "Force, H' = (H+6*M/L)/2 = (112. + 6*211.7/18)/2 = 91.264  kips",
+          "Force per Bolt, T = H'/n = 15.211 kips/Bolt", "= 0.626 <_ 0.71 in. (OK)"},
+         {"- 16.202", "Increasing the number of bolt rows"}},
+        {"end plate beside a beam",
+         "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+         "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+         "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nPULL_BACK_END_OF_BRACE TRUE\n"
+         "UPPER_RIGHT_BRACE_GUSSET_TO_COLUMN_CONNECTION END PLATE\n",
+         1,
+         {"Normal Force with Moment = Hc + 6 * Mc / L = 117.1 + 6 * 43.617 / 18 = 131.7  kips",
+          // Alpha' past 1 on the 5/8 in. plate: 30.744 (0.625 / 1.1512)^2 1.6875.
+          "= 2 * 6 * 15.293", "= 183.5 >_ 131.7 kips (OK)",
+          "Force, H' = (H+6*M/L)/2 = (117.1 + 6*43.617/18)/2 = 65.843  kips",
+          "Force per Bolt, T = H'/n = 10.974 kips/Bolt", "= 0.635 <_ 0.71 in. (OK)"},
+         {"- 2.9334", "114.5 << 117.3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

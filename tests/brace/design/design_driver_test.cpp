@@ -118,6 +118,7 @@ class DesignDriverTest : public brace_strength_test::StrengthTest {
             if (s.layouts > 0 && s.firstSetbackRounds == 0) s.firstSetbackRounds = s.layouts;
             return thicknessScript ? thicknessScript(s.thicknessCalls) : GussetData[m].Thickness;
         };
+        r.ClipAngleRowsAsked = [](int m) { return static_cast<int>(ConnectionBolts[m].Rows); };
         r.DesignGussettoColumn = [this](int) {
             if (ReportOn != 0 && ColumnConnectionType[3] != "Direct Welding")
                 s.flagInFinal = *SpecifiedFlag();

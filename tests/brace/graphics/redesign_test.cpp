@@ -38,6 +38,7 @@ class Redesign : public BraceGraphicsTest {
             design.DesignBeamtoColumn = design.BraceEndLayout = [](int) {};
         design.GussetEdgeForces = [](int, float&, float&, float&, float&) {};
         design.DesignGussetThickness = [](int m) { return GussetData[m].Thickness; };
+        design.ClipAngleRowsAsked = [](int m) { return static_cast<int>(ConnectionBolts[m].Rows); };
         design.DesignGussettoBeam = [](int&, float&, float&, float&, float&, bool&, float&) {};
         design.BraceJointGeometry = [] {};
         Area().SetCanvas(std::make_unique<platform::RecordingCanvas>());
