@@ -5,6 +5,7 @@
 #include "brace/interfaces/prying.h"
 #include "brace/kernel/bearing.h"
 #include "brace/kernel/bolt_tension.h"
+#include "brace/kernel/column_flange.h"
 #include "brace/kernel/connection_start.h"
 #include "brace/kernel/fallback_angle.h"
 #include "brace/kernel/globals.h"
@@ -65,6 +66,26 @@ int ClipMostRows(float L, float e, float s) {
     const float q = std::floor((L - 2 * e) / s);
     if (!std::isfinite(q)) return 2;
     return 1 + static_cast<int>(std::clamp(q, -1.0f, 1000.0f));
+}
+
+/// A brace's own gusset on clip angles on a W column's flange, with no beam
+/// beside it: the search checks everything its report does, the flange
+/// under the angles too. (On the column web the report's web bending goes
+/// unchecked by the search.)
+bool ClipOwnBeamlessGusset(int m) {
+    return ClipAnglesWithoutBeam(m) && SharedColumnGusset[m] == 0 && SectionType[0] == 0 &&
+           ColumnWebInPlane();
+}
+
+/// Whether the column flange holds under the angle being tried, at the
+/// rows, length and gage it stands at.
+bool ClipTriedFlangeHolds(const ClipAngleDesignTerms& d) {
+    ClipAngleRecord& rec = ClipAngles[d.m];
+    const float held = rec.OslLeg;
+    rec.OslLeg = d.OSL;
+    const bool holds = Meets(MemberSection[0].tf, ColumnFlangeThicknessForBending(d.m));
+    rec.OslLeg = held;
+    return holds;
 }
 
 /// Both braces on beam m's side (3, 4 for beam 1; 5, 6 for beam 2).
@@ -258,6 +279,11 @@ bool ClipTryAngle(ClipAngleDesignTerms& d, int i, bool& strength) {
     ClipAngleCapacities(d);
 
     all = all && Meets(ClipOslTension(d), d.HT);
+    // Under a gusset with no beam beside it the column flange takes the
+    // angles' peak bolt tension alone: an angle whose gage bends the flange
+    // past its thickness does not serve at these rows, and the angles after
+    // it are tried at the same rows.
+    if (all && ClipOwnBeamlessGusset(m)) all = ClipTriedFlangeHolds(d);
     if (!d.bolted) {
         d.wmin = MinimumFilletWeld(d.t, d.tp);
         d.wmax = d.t < QuarterInch ? d.t : d.t - FractionofinchN(1);
@@ -383,6 +409,14 @@ void ClipAngleBoltRows(int m, float& length, float& weldLength, float& weldCapac
     const float given = typedRows ? -static_cast<float>(col.Rows) : 0.0f;
     const float V = ConnectorForceValue(ConnectorVerticalForce[m]);
     int n = static_cast<int>(BoltsForShearAndTension(m, ConnectorTension[m] / 2, V / 2, given));
+    // The bolt sizing leaves its own least rows, half the gusset's column
+    // edge; a brace's own gusset with no beam beside it takes the angles'
+    // length limits above, the ones its report prints. Held to half the
+    // edge, the search raised the rows at the first angle it tried, and the
+    // angles after it were checked at more rows than any check asked. (A
+    // gusset two braces share moves its moment with where their angles
+    // stand: its rows stay as they were.)
+    if (ClipOwnBeamlessGusset(m)) MinBoltRows[m] = static_cast<float>(ClipLeastRows(Lmin, e, s));
     if (!typedRows) n = std::max(n, static_cast<int>(MinBoltRows[m]));
     n = std::max(n, 1);
     col.Rows = static_cast<int16_t>(n);

@@ -3763,16 +3763,16 @@ TEST(KestrumBrace7ClipAngles, ABeamlessGussetIsWeldedOnlyWhenNothingElseIsAsked)
     EXPECT_FALSE(Has(left, "Weld Length on Each Side of Gusset Plate")) << left;
     // A gusset on the column alone is centred on its brace's axis, and so
     // are its angles: its moment is Hc = 150 x 0.7071 = 106.07 kips times
-    // the 1/2 in. clearance, 53.033 k-in., and 106.07 + 6 x 53.033 / 21 =
-    // 121.22 kips at the peak over its 7 rows.
+    // the 1/2 in. clearance, 53.033 k-in., and 106.07 + 6 x 53.033 / 15 =
+    // 127.28 kips at the peak over its 5 rows, 63.64 on each angle.
     const std::string alone = ClipAngleJointReport(
         ColumnBeamAndBrace("LOWER_LEFT_BRACE_SECTION HSS6X6X1/2\nLOWER_LEFT_BRACE_AXIAL_FORCE 150\n"
                            "LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n"),
         1);
     for (const char* line :
          {"Eccentricity = 0.5 in.", "Moment on Clip Angles, M = 53.033 k-in.",
-          "Normal Force with Moment = Hc + 6 * Mc / L = 106 + 6 * 53.033 / 21 = 121.2  kips",
-          "Horizontal Tension on Each Clip Angle, Ft = 60.609  kips", "= 3.0331, Use 7 Bolts"})
+          "Normal Force with Moment = Hc + 6 * Mc / L = 106 + 6 * 53.033 / 15 = 127.3  kips",
+          "Horizontal Tension on Each Clip Angle, Ft = 63.64  kips", "= 3.0906, Use 5 Bolts"})
         EXPECT_TRUE(HasReportLine(alone, line)) << line << "\n" << alone;
     EXPECT_FALSE(Has(alone, "Clear Distance between Upper and Lower Brace Clip Angles")) << alone;
     const std::string welded = ClipAngleJointReport(jointA, 4);
@@ -4813,13 +4813,16 @@ TEST(KestrumBrace7ClipAngles, TheirBlockShearTearsOutToTheToe) {
 TEST(KestrumBrace7ClipAngles, TheColumnFlangeUnderThemTakesTheForceTheyCarry) {
     const std::string report = JointReport15(kClipAngleJointB, 2);
     for (const char* line :
-         {"Normal Force with Moment = Hc + 6 * Mc / L = 70.711 + 6 * 35.355 / 15 = 84.853  kips",
-          // (70.711 + 6 x 35.355 / 15) / 2 = 42.426, 8.4853 on each of 5 bolts;
-          // Beta = (40.589 / 8.4853 - 1) / 0.7671 > 1, Alpha' 1, and
-          // (4 / 0.9 x 8.4853 x 1.3425 / (3 x 50 x 1.6875))^0.5 = 0.4472.
-          "Force, H' = (H+6*M/L)/2 = (70.711 + 6*35.355/15)/2 = 42.426  kips",
-          "Force per Bolt, T = H'/n = 8.4853 kips/Bolt",
-          "= (4/0.9*8.4853 * 1.3425/(3*50*(1+0.6875*1)))^0.5", "= 0.4472 <_ 0.71 in. (OK)"})
+         {"Normal Force with Moment = Hc + 6 * Mc / L = 70.711 + 6 * 35.355 / 9 = 94.281  kips",
+          // (70.711 + 6 x 35.355 / 9) / 2 = 47.14, 15.713 on each of 3 bolts;
+          // at the 4 1/2 in. column gage (the 2L4X3X5/8's 4 3/8 in. rounded
+          // up to the quarter) b' = (4.5 - 0.44) / 2 - 0.4375 = 1.5925;
+          // Beta = (30.669 / 15.713 - 1) / 1.0617 = 0.8965, Alpha' =
+          // Min(1, 0.8965 / (0.6875 x 0.1035)) = 1, and
+          // (4 / 0.9 x 15.713 x 1.5925 / (3 x 50 x 1.6875))^0.5 = 0.6629.
+          "Force, H' = (H+6*M/L)/2 = (70.711 + 6*35.355/9)/2 = 47.14  kips",
+          "Force per Bolt, T = H'/n = 15.713 kips/Bolt",
+          "= (4/0.9*15.713 * 1.5925/(3*50*(1+0.6875*1)))^0.5", "= 0.6629 <_ 0.71 in. (OK)"})
         EXPECT_TRUE(HasReportLine(report, line)) << line << "\n" << report;
     EXPECT_FALSE(Has(report, "(H+3*M/L)/2 = (70.711")) << report;
 }
@@ -4964,6 +4967,88 @@ TEST(KestrumBrace7MoreData, ANumberBoxHoldingACommaIsRefusedByName) {
         });
     const std::string after = FreshReport(w);
     EXPECT_EQ(after, before) << FirstDifference(before, after);
+}
+
+// Clip angles on a gusset with no beam beside it end at the fewest rows at
+// which an angle of the table passes every check the report prints, the
+// column flange under them too: they were held to half the gusset's column
+// edge, which no check asks, and the angles after the first one tried were
+// checked at those rows. 7/8 in. A325-N bolts, F'nt = 117 - 2.5 fv (J3.7),
+// prying by the Manual's Part 9 (Ta = B (t / tc)^2 (1 + delta) with Alpha'
+// >= 1, which is 0.9 x 3 x 58 x t^2 x 1.6875 / (4 b') whatever B is).
+TEST(KestrumBrace7Reports, ClipAnglesOfABeamlessGussetEndAtTheFewestRowsThatPass) {
+    const std::string upperLeft140 =
+        "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+        "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X1/2\n"
+        "UPPER_RIGHT_BRACE_AXIAL_FORCE 150\nUPPER_LEFT_BRACE_SECTION 2L4X4X1/2\n"
+        "UPPER_LEFT_BRACE_AXIAL_FORCE 140\n"
+        "UPPER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n";
+    struct Case {
+        const char* name;
+        std::string joint;
+        int braces;
+        const char* side;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        // 70.711 + 6 x 35.355 / 9 = 94.281 kips: (47.14 / 0.75 + 2.5 x
+        // 35.355) / (117 x 0.6013) = 2.15 bolts a line; the L4X3X5/8 at its
+        // 4 3/8 in. gage (b' = 1.125, a' = 1.5625) gives 2 x 3 x 22.939 =
+        // 137.6 kips. Two rows take 70.711 + 6 x 35.355 / 6 = 106.07 kips,
+        // 2.26 bolts a line. It stood on five rows of 2L3X3X3/8.
+        {"upper left 2L4X4X1/2 at 100 kips",
+         kClipAngleJointB,
+         2,
+         "2Upper Left Brace Gusset to Column Connection",
+         {"Normal Force with Moment = Hc + 6 * Mc / L = 70.711 + 6 * 35.355 / 9 = 94.281  kips",
+          "= 2.1497, Use 3 Bolts", "= (3 - 1) * 3 +2 * 1.5", "= 2 * 3 * 22.939",
+          "= 137.6 >_ 94.281 kips (OK)", "3Use 2L4X3X5/8", "= 0.6629 <_ 0.71 in. (OK)"},
+         {"= 2 * 5 * 9.2905"}},
+        // 98.995 + 6 x 49.497 / 12 = 123.74 kips, 2.93 bolts a line; the
+        // L3X3X1/2 (b' = 1.0625) gives 2 x 4 x 15.545 = 124.36 kips, the
+        // flange 0.6313 in. Three rows take 132.0 kips, 3.01 bolts a
+        // line. It stood on six rows of 2L3X3X7/16.
+        {"upper left 2L4X4X1/2 at 140 kips",
+         upperLeft140,
+         2,
+         "2Upper Left Brace Gusset to Column Connection",
+         {"Normal Force with Moment = Hc + 6 * Mc / L = 98.995 + 6 * 49.497 / 12 = 123.7  kips",
+          "= 2.9314, Use 4 Bolts", "= 2 * 4 * 15.545", "= 124.4 >_ 123.7 kips (OK)",
+          "3Use 2L3X3X1/2", "= 0.6313 <_ 0.71 in. (OK)"},
+         {"= 2 * 6 * 12.287"}},
+        // Four rows ask 3.14 bolts a line for 132.58 kips: the L3X3X1/2
+        // and the L4X3X1/2 give 2 x 4 x 15.545 = 124.4 kips, and the
+        // L4X3X5/8's 5 in. gage bends the flange: T = 16.57 kips, b' =
+        // 1.8425, treq = (4 / 0.9 x 16.57 x 1.8425 / (3 x 50 x
+        // 1.6875))^0.5 = 0.732 in. > 0.71. Five rows: 127.28 kips, 2 x 5 x
+        // 15.545 = 155.4, the flange 0.6195 in. It stood on seven rows of
+        // 2L3X3X3/8.
+        {"lower left HSS6X6X1/2 at 150 kips, alone on its side",
+         ColumnBeamAndBrace("LOWER_LEFT_BRACE_SECTION HSS6X6X1/2\n"
+                            "LOWER_LEFT_BRACE_AXIAL_FORCE 150\n"
+                            "LOWER_LEFT_BRACE_GUSSET_TO_COLUMN_CONNECTION CLIP ANGLES\n"),
+         1,
+         "2Lower Left Brace Gusset to Column Connection",
+         {"Normal Force with Moment = Hc + 6 * Mc / L = 106 + 6 * 53.033 / 15 = 127.3  kips",
+          "= 3.0906, Use 5 Bolts", "= 2 * 5 * 15.545", "= 155.4 >_ 127.3 kips (OK)",
+          "3Use 2L3X3X1/2", "Force per Bolt, T = H'/n = 12.728 kips/Bolt",
+          "= 0.6195 <_ 0.71 in. (OK)"},
+         {"= 2 * 7 * 9.2905"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The side's connection to the column, its angles and the column
+        // under them, up to the beam's connection.
+        const std::string side =
+            ReportPart(JointReport15(c.joint, c.braces), c.side, "2Right Side Beam");
+        ASSERT_FALSE(side.empty());
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(HasReportLine(side, line)) << line << "\n" << side;
+        for (const std::string& text : c.absent)
+            EXPECT_FALSE(Has(side, text)) << text;
+        EXPECT_FALSE(Has(side, "(NG)")) << side;
+    }
 }
 
 // Clip angles on a column base's gusset carry its moment: they are checked
