@@ -265,6 +265,38 @@ TEST_F(DesignDriverTest, SpecifiedFlagIsSetForTheFinalRoundAndPutBack) {
     }
 }
 
+// Clip angle rows that the final geometry's forces ask for run the brace's
+// rounds again, silently, from those rows; rows that carry their forces
+// run nothing more; forces that ask more every time stop at the bound; and
+// the next design starts without the floor.
+TEST_F(DesignDriverTest, ClipAngleRowsTheFinalForcesAskRunTheRoundsAgain) {
+    ConnectionBolts[3].Rows = 4;
+    const auto roundsWith = [this](std::function<int(int)> asked) {
+        BraceDesignRoutines().ClipAngleRowsAsked = [asked](int m) {
+            EXPECT_EQ(ReportOn, 0);
+            return asked(m);
+        };
+        s = Script{};
+        BraceReportOf([] { DesignBraceConnection(); });
+        EXPECT_EQ(s.reportedRounds, 1);
+        return s.rounds;
+    };
+    const auto carried = [](int m) { return static_cast<int>(ConnectionBolts[m].Rows); };
+    const int plain = roundsWith(carried);
+    EXPECT_EQ(ClipAngleFinalRows[3], 0);
+    int asks = 0;
+    const int once = roundsWith([&asks](int m) {
+        return ++asks == 1 ? ConnectionBolts[m].Rows + 2 : ConnectionBolts[m].Rows;
+    });
+    EXPECT_GT(once, plain);
+    EXPECT_EQ(ClipAngleFinalRows[3], 6);
+    const int always = roundsWith([](int m) { return ConnectionBolts[m].Rows + 1; });
+    EXPECT_GT(always, once);
+    EXPECT_LT(always, (kClipSettleRounds + 2) * plain);
+    EXPECT_EQ(roundsWith(carried), plain);
+    EXPECT_EQ(ClipAngleFinalRows[3], 0);
+}
+
 TEST_F(DesignDriverTest, NoBeamAndSharedOrColumnOnlyGussetsWeldDirectly) {
     struct Case {
         const char* name;
