@@ -376,7 +376,9 @@ void BraceRun::Design() {
         ThicknessRounds();
         if (i == kClipSettleRounds) break;
         SecondReportFlag = 0;
-        if (!ClipRowsShort(c)) break;
+        const bool again = ClipRowsShort(c);
+        SecondReportFlag = second;
+        if (!again) break;
     }
     // 10. The final round writes the brace's section.
     ReportOn = report;

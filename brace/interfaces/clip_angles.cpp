@@ -80,12 +80,9 @@ bool ClipOwnBeamlessGusset(int m) {
 /// Whether the column flange holds under the angle being tried, at the
 /// rows, length and gage it stands at.
 bool ClipTriedFlangeHolds(const ClipAngleDesignTerms& d) {
-    ClipAngleRecord& rec = ClipAngles[d.m];
-    const float held = rec.OslLeg;
-    rec.OslLeg = d.OSL;
-    const bool holds = Meets(MemberSection[0].tf, ColumnFlangeThicknessForBending(d.m));
-    rec.OslLeg = held;
-    return holds;
+    const float treq =
+        ClipAngleFlangeThicknessAt(d.m, ConnectionBolts[d.m].Rows, ClipAngles[d.m].Length, d.OSL);
+    return Meets(MemberSection[0].tf, treq);
 }
 
 /// Both braces on beam m's side (3, 4 for beam 1; 5, 6 for beam 2).

@@ -486,7 +486,7 @@ void ClipAngleColumnBoltShear(int m, float Ft, float V, const std::string& numbe
 
 int ClipAngleRowsTheirForcesAsk(int m) {
     using namespace gusset_column_detail;
-    BoltRecord& bolts = ConnectionBolts[m];
+    const BoltRecord& bolts = ConnectionBolts[m];
     const int rows = bolts.Rows;
     if (m < 3 || m > 6 || ColumnConnectionType[m] != "Clip Angles" || WeldedToColumn[m] != 0 ||
         ClipAngles[m].Position == 4)
@@ -498,18 +498,14 @@ int ClipAngleRowsTheirForcesAsk(int m) {
     int n = std::max(rows, GcRowsWithMoment(m, ConnectorTension[m], ClipGroupMoment(m), V, 0));
     if (SectionType[0] == 0 && ColumnWebInPlane()) {
         // The flange is checked at the rows and length tried, the angle and
-        // gage as they stand; the record is put back after.
-        float& length = ClipAngles[m].Length;
-        const float heldLength = length;
+        // gage as they stand.
         const float s = bolts.SpacingLong, e = bolts.EdgeLongMember;
         const int most = static_cast<int>(MaxBoltRows[m]);
         for (; n < most; ++n) {
-            bolts.Rows = static_cast<int16_t>(n);
-            length = static_cast<float>(n - 1) * s + 2 * e;
-            if (Meets(MemberSection[0].tf, ColumnFlangeThicknessForBending(m))) break;
+            const float length = static_cast<float>(n - 1) * s + 2 * e;
+            const float treq = ClipAngleFlangeThicknessAt(m, n, length, ClipAngles[m].OslLeg);
+            if (Meets(MemberSection[0].tf, treq)) break;
         }
-        bolts.Rows = static_cast<int16_t>(rows);
-        length = heldLength;
     }
     ReportOn = report;
     return n;

@@ -161,7 +161,7 @@ float PeakLength(int m) {
 /// Clip angles and end plates that carry a gusset's moment put on the flange
 /// the tension they are checked for, the peak of its linear spread over
 /// their length.
-bool FlangeTakesAnglesPeak(int m, float M) {
+bool FlangeTakesPeak(int m, float M) {
     return M != 0 && PeakLength(m) > 0;
 }
 
@@ -176,7 +176,7 @@ float FlangeMoment(int m) {
 
 /// The length over which the bolts' tension spreads the moment M.
 float FlangeMomentLength(int m, float M) {
-    if (FlangeTakesAnglesPeak(m, M)) return PeakLength(m);
+    if (FlangeTakesPeak(m, M)) return PeakLength(m);
     return (ConnectionBolts[m].Rows + 1) * ConnectionBolts[m].SpacingLong;
 }
 
@@ -185,7 +185,7 @@ float FlangeMomentLength(int m, float M) {
 float FlangeBoltTension(int m) {
     const float M = FlangeMoment(m);
     const float L = FlangeMomentLength(m, M);
-    const float k = FlangeTakesAnglesPeak(m, M) ? 6.0f : 3.0f;
+    const float k = FlangeTakesPeak(m, M) ? 6.0f : 3.0f;
     return (ConnectorTension[m] + LocalQuotient(k * M, L)) / 2;
 }
 
@@ -205,6 +205,22 @@ float ColumnFlangeThicknessForBending(int m) {
     const float treq =
         FlangeBendingOf(member[0].Fy, LocalQuotient(Hp, n), B, l.bp, l.ro, l.p, l.delta).treq;
     return std::isfinite(treq) ? treq : 0.0f;
+}
+
+float ClipAngleFlangeThicknessAt(int m, int rows, float length, float oslLeg) {
+    if (m < 1 || m > 6) return 0;
+    BoltRecord& bolts = ConnectionBolts[m];
+    ClipAngleRecord& clip = ClipAngles[m];
+    const int16_t heldRows = bolts.Rows;
+    const float heldLength = clip.Length, heldLeg = clip.OslLeg;
+    bolts.Rows = static_cast<int16_t>(rows);
+    clip.Length = length;
+    clip.OslLeg = oslLeg;
+    const float treq = ColumnFlangeThicknessForBending(m);
+    bolts.Rows = heldRows;
+    clip.Length = heldLength;
+    clip.OslLeg = heldLeg;
+    return treq;
 }
 
 void ColumnBoltBearing(int m) {
@@ -267,7 +283,7 @@ void ColumnFlangeBendingAndShear(int m) {
     // 3.
     PrintReportLine("3Column Flange Bending:");
     PrintReportLine("  ");
-    const std::string k = FlangeTakesAnglesPeak(m, M) ? "6" : "3";
+    const std::string k = FlangeTakesPeak(m, M) ? "6" : "3";
     PrintReportLine("Force, H' = (H+" + k + "*M/L)/2 = (" + f_(H) + " + " + k + "*" + f_(M) + "/" +
                     f_(L) + ")/2 = " + f_(Hp) + " " + ForceUnit);
     // 4. Tensile strength per bolt under half the shear.

@@ -27,4 +27,9 @@ void ColumnFlangeBendingAndShear(int m);
 /// line leaves no lever arm.
 float ColumnFlangeThicknessForBending(int m);
 
+/// ColumnFlangeThicknessForBending(m) for clip angles tried at `rows` rows
+/// of length `length` with the outstanding leg `oslLeg`; the records are as
+/// they were on return.
+float ClipAngleFlangeThicknessAt(int m, int rows, float length, float oslLeg);
+
 } // namespace brace

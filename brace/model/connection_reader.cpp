@@ -9,6 +9,8 @@
 #include "brace/model/legacy_file.h"
 #include "brace/records/batch_state.h"
 #include "brace/records/connectors.h"
+#include "brace/records/gusset_state.h"
+#include "brace/records/members.h"
 #include "brace/records/section_tables.h"
 #include "brace/windows/angles_and_plates.h"
 #include "brace/windows/kes_brace.h"
@@ -234,6 +236,16 @@ void Restore(const std::string& snapshot, const DerivedState& derived, const std
     UserFileLoaded = derived.userFileLoaded;
 }
 
+/// Every design of a joint with a brace ends with a pass run again from
+/// the results of the one before it, and the file holds that pass's joint:
+/// the joint read designs on from there, as it did before it was saved, and
+/// not as the first design of a new joint, whatever was designed before it.
+void DesignPassOfTheJointRead() {
+    DesignPass = 0;
+    for (int m = 3; m <= 6; ++m)
+        if (!member[m].Section.empty()) DesignPass = 4;
+}
+
 } // namespace
 
 std::size_t LargestConnectionFileBytes() {
@@ -418,6 +430,7 @@ bool ReadConnectionFile() {
             ReadLegacyConnectionFile(bytes);
             MemberForcesFromRecords();
             SetComponentNames(JointConfiguration);
+            DesignPassOfTheJointRead();
             platform::Close(6);
             return true;
         }
@@ -455,6 +468,7 @@ bool ReadConnectionFile() {
         LoadingFile = -1;
         ReplayUserActions(!reader.LastRowsRead());
         LoadingFile = loading;
+        DesignPassOfTheJointRead();
         return true;
     } catch (const std::exception& e) {
         platform::Close(6);

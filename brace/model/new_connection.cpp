@@ -112,6 +112,9 @@ bool InMaterialTable(int16_t position) {
 
 void ClearMemberResults() {
     OCBFSelected = SCBFSelected = RGreaterThan3 = 0;
+    // A new joint has had no design: its first is a first run, whatever
+    // joint was designed before it.
+    DesignPass = 0;
     TransferForceRightTension = TransferForceRightCompression = 0;
     TransferForceLeftTension = TransferForceLeftCompression = 0;
     for (int m = 0; m < MemberCount; ++m) {

@@ -4722,6 +4722,51 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
     }
 }
 
+// An SCBF brace's gusset whose final geometry asked its clip angles for
+// more rows than the rounds before it found: the batch's file, opened in
+// the window and calculated and reported twice, is the joint it holds, and
+// leaving asks nothing and leaves the file as it was.
+TEST(KestrumBrace7Paths, AnScbfJointWhoseAnglesTookMoreRowsOpensAsItsFileHoldsIt) {
+    std::string saved;
+    {
+        Walkthrough w(KestrumBrace7());
+        const std::string out = w.Path("out");
+        std::filesystem::create_directories(out);
+        WriteText(w.Path("jobs.txt"),
+                  "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
+                      "\nCONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+                      "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
+                      "UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+                      "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n"
+                      "PULL_BACK_END_OF_BRACE TRUE\nEND\nEND\n");
+        w.WhenInput("Enter unbraced length of upper right brace", "15");
+        w.Start({w.Path("jobs.txt")});
+        saved = Walkthrough::ReadFile(out + "/B1.kbr");
+        // Six rows: 112 + 6 x 211.7 / 18 = 182.5 kips on the angles' bolts.
+        EXPECT_TRUE(Has(Walkthrough::ReadFile(out + "/B1.rpt"), "= 5.3051, Use 6 Bolts"));
+        w.Menu(kMain, {"File", "Exit"});
+    }
+    ASSERT_FALSE(saved.empty());
+    Walkthrough w(KestrumBrace7());
+    const std::string path = StartOnFourBraceFile(w, saved);
+    const std::string opened = Walkthrough::ReadFile(w.UserPath("brace/temp1"));
+    for (int look = 0; look < 2; ++look) {
+        w.MaybeMessage("Scan Report for NGs!");
+        w.Menu(kMain, {"View", "Calculate"});
+        w.MaybeMessage("Scan Report for NGs!");
+        w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
+        w.Menu(kMain, {"Report"});
+    }
+    bool ask = true;
+    brace::CheckIfSaved(2, ask);
+    EXPECT_FALSE(ask);
+    EXPECT_TRUE(Walkthrough::ReadFile(w.UserPath("brace/temp2")) == opened)
+        << "the joint is no longer the one opened";
+    w.Menu(kMain, {"File", "Exit"});
+    EXPECT_TRUE(w.Ended());
+    EXPECT_TRUE(Walkthrough::ReadFile(path) == saved) << "B1.kbr rewritten";
+}
+
 // The change test's snapshots and the printout are new files of the user
 // folder: links planted under their names are replaced, and what they point
 // to is never made or written.
