@@ -3522,6 +3522,13 @@ const MixedBlock kMixedBlocks[] = {
      "JOINT_CONFIGURATION BEAM\nR_BEAM_SECTION W18X50\nLOWER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
      "LOWER_LEFT_BRACE_SECTION HSS6X6X3/8\nPULL_BACK_END_OF_BRACE TRUE\n",
      {"lower right", "lower left"}},
+    // A pulled-back SCBF brace on clip angles: its design draws the pull-back
+    // only once a design has run, so it must start as a new joint's would.
+    {"COL_SCBF",
+     "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
+     "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS5X5X1/2\n"
+     "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nPULL_BACK_END_OF_BRACE TRUE\n",
+     {"upper right"}},
     {"COL_2L",
      "JOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\nR_BEAM_SECTION W18X50\n"
      "R_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION 2L4X4X1/2\n"
