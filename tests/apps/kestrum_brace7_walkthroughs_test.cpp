@@ -4624,6 +4624,25 @@ std::string StartOnFourBraceFile(Walkthrough& w, const std::string& file) {
     return path;
 }
 
+/// Opens the file `saved` and looks at its joint twice: the joint stays the
+/// one opened, and leaving asks nothing and leaves the file as it was.
+void ExpectLookingLeavesTheJointOpened(const std::string& saved,
+                                       const std::function<void(Walkthrough&)>& look) {
+    Walkthrough w(KestrumBrace7());
+    const std::string path = StartOnFourBraceFile(w, saved);
+    const std::string opened = Walkthrough::ReadFile(w.UserPath("brace/temp1"));
+    look(w);
+    look(w);
+    bool ask = true;
+    brace::CheckIfSaved(2, ask);
+    EXPECT_FALSE(ask);
+    EXPECT_TRUE(Walkthrough::ReadFile(w.UserPath("brace/temp2")) == opened)
+        << "the joint is no longer the one opened";
+    w.Menu(kMain, {"File", "Exit"});
+    EXPECT_TRUE(w.Ended());
+    EXPECT_TRUE(Walkthrough::ReadFile(path) == saved) << "B1.kbr rewritten";
+}
+
 } // namespace
 
 // A joint opened and only looked at (drawn again, calculated, printed, its
@@ -4678,19 +4697,7 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
     };
     for (const auto& [what, look] : looks) {
         SCOPED_TRACE(what);
-        Walkthrough w(KestrumBrace7());
-        const std::string path = StartOnFourBraceFile(w, saved);
-        const std::string opened = Walkthrough::ReadFile(w.UserPath("brace/temp1"));
-        look(w);
-        look(w);
-        bool ask = true;
-        brace::CheckIfSaved(2, ask);
-        EXPECT_FALSE(ask);
-        EXPECT_TRUE(Walkthrough::ReadFile(w.UserPath("brace/temp2")) == opened)
-            << "the joint is no longer the one opened";
-        w.Menu(kMain, {"File", "Exit"});
-        EXPECT_TRUE(w.Ended());
-        EXPECT_TRUE(Walkthrough::ReadFile(path) == saved) << "B1.kbr rewritten";
+        ExpectLookingLeavesTheJointOpened(saved, look);
     }
     for (const char* leave : {"New", "Exit"}) {
         SCOPED_TRACE(leave);
@@ -4734,44 +4741,21 @@ TEST(KestrumBrace7Paths, AnOpenedJointLookedAtIsTheJointItsFileHolds) {
 // the window and calculated and reported twice, is the joint it holds, and
 // leaving asks nothing and leaves the file as it was.
 TEST(KestrumBrace7Paths, AnScbfJointWhoseAnglesTookMoreRowsOpensAsItsFileHoldsIt) {
-    std::string saved;
-    {
-        Walkthrough w(KestrumBrace7());
-        const std::string out = w.Path("out");
-        std::filesystem::create_directories(out);
-        WriteText(w.Path("jobs.txt"),
-                  "SPECIFICATION LRFD\nUNITS US\nWORKING_DIRECTORY " + out +
-                      "\nCONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
-                      "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\n"
-                      "UPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
-                      "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\n"
-                      "PULL_BACK_END_OF_BRACE TRUE\nEND\nEND\n");
-        w.WhenInput("Enter unbraced length of upper right brace", "15");
-        w.Start({w.Path("jobs.txt")});
-        saved = Walkthrough::ReadFile(out + "/B1.kbr");
-        // Six rows: 112 + 6 x 211.7 / 18 = 182.5 kips on the angles' bolts.
-        EXPECT_TRUE(Has(Walkthrough::ReadFile(out + "/B1.rpt"), "= 5.3051, Use 6 Bolts"));
-        w.Menu(kMain, {"File", "Exit"});
-    }
+    const std::map<std::string, std::string> files = RunKeywordBlocks(
+        "CONNECTION_ID B1\nJOINT_CONFIGURATION COLUMN\nCOLUMN_SECTION W14X90\n"
+        "R_BEAM_SECTION W18X50\nR_BEAM_SHEAR_FORCE 40\nUPPER_RIGHT_BRACE_SECTION HSS6X6X3/8\n"
+        "UPPER_RIGHT_BRACE_TO_GUSSET_CONNECTION WELDED\nPULL_BACK_END_OF_BRACE TRUE\nEND\n");
+    // Six rows: 112 + 6 x 211.7 / 18 = 182.5 kips on the angles' bolts.
+    EXPECT_TRUE(Has(files.at("B1.rpt"), "= 5.3051, Use 6 Bolts"));
+    const std::string& saved = files.at("B1.kbr");
     ASSERT_FALSE(saved.empty());
-    Walkthrough w(KestrumBrace7());
-    const std::string path = StartOnFourBraceFile(w, saved);
-    const std::string opened = Walkthrough::ReadFile(w.UserPath("brace/temp1"));
-    for (int look = 0; look < 2; ++look) {
+    ExpectLookingLeavesTheJointOpened(saved, [](Walkthrough& w) {
         w.MaybeMessage("Scan Report for NGs!");
         w.Menu(kMain, {"View", "Calculate"});
         w.MaybeMessage("Scan Report for NGs!");
         w.WhenForm("Report", [&w] { w.Menu("Report", {"Close"}); });
         w.Menu(kMain, {"Report"});
-    }
-    bool ask = true;
-    brace::CheckIfSaved(2, ask);
-    EXPECT_FALSE(ask);
-    EXPECT_TRUE(Walkthrough::ReadFile(w.UserPath("brace/temp2")) == opened)
-        << "the joint is no longer the one opened";
-    w.Menu(kMain, {"File", "Exit"});
-    EXPECT_TRUE(w.Ended());
-    EXPECT_TRUE(Walkthrough::ReadFile(path) == saved) << "B1.kbr rewritten";
+    });
 }
 
 // The change test's snapshots and the printout are new files of the user
